@@ -1,0 +1,24 @@
+#include "AppSettings.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace AppSettings {
+
+QString filePath() { return QStringLiteral("settings.ini"); }
+
+QString value(const QString &key)
+{
+    if (!QFileInfo::exists(filePath())) {
+        qDebug() << "settings file missing, skipped:" << key;
+        return {};
+    }
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QString v = settings.value(key).toString();
+    if (v.isEmpty())
+        qDebug() << "setting missing, skipped:" << key;
+    return v;
+}
+
+} // namespace AppSettings

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Site settings of the installation ("settings.ini" in the working directory,
+// INI format). Secrets (database password, the default account's password and
+// answers) and site addresses live here, never in the code.
+// Thread-safe: every call reads the file through its own QSettings.
+namespace AppSettings {
+
+// The settings file's path, relative to the working directory.
+QString filePath();
+
+// The value under "group/key", or an empty text (with a debug line naming the
+// key, never the value) when the file or key is missing.
+QString value(const QString &key);
+
+inline QString databasePassword() { return value(QStringLiteral("database/password")); }
+inline QString adminPassword() { return value(QStringLiteral("account/admin_password")); }
+inline QString adminAnswer1() { return value(QStringLiteral("account/admin_answer1")); }
+inline QString adminAnswer2() { return value(QStringLiteral("account/admin_answer2")); }
+inline QString updateUrl() { return value(QStringLiteral("web/update_url")); }
+inline QString serviceUrl() { return value(QStringLiteral("web/service_url")); }
+
+} // namespace AppSettings
