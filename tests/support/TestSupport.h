@@ -1,1 +1,85 @@
 #pragma once
+
+// Shared fixture for the Qt Test programs.
+//
+//   class tst_Foo : public QObject {
+//       Q_OBJECT
+//       TestWorkDir m_dir{TestWorkDir::WithPictures};  // chdir into a fresh temp dir
+//       NoticeRecorder m_notices;                       // notices close at once
+//   private slots:
+//       void init() { m_notices.clear(); resetDatabases(); }
+//       void saves() { ...; QCOMPARE(m_notices.texts(), QStringList{"保存成功"}); }
+//   };
+//   QTEST_MAIN(tst_Foo)
+//
+// TestWorkDir: a temporary working directory (in /dev/shm where it exists) for the whole test program
+// holding "images/", "log/", "Calibration/" and a copy of settings.ini from
+// the build's run directory; optionally "language/" and the "images/icon/" and
+// "images/tooth/" pictures. The previous directory comes back and the folder
+// is removed when it is destroyed.
+//
+// NoticeRecorder: while alive, every message::showMessage() records its text
+// and duration and returns at once without showing the notice.
+//
+// resetDatabases(): closes and forgets both shared database connections,
+// deletes both database files and forgets the handed-out result numbers, so
+// the next database operation starts from new, empty tables. Existing
+// Model/Localconfig instances may stay: they hold no connection of their own.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <memory>
+
+class TestWorkDir
+{
+public:
+    enum Option { Plain = 0, WithLanguage = 1, WithPictures = 2, WithAll = 3 };
+
+    explicit TestWorkDir(int options = Plain);
+    ~TestWorkDir();
+    TestWorkDir(const TestWorkDir &) = delete;
+    TestWorkDir &operator=(const TestWorkDir &) = delete;
+
+    bool isValid() const;
+    QString path() const;
+    // Absolute path of a file below the working directory.
+    QString filePath(const QString &relative) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+class NoticeRecorder
+{
+public:
+    struct Notice
+    {
+        QString text;
+        int ms;
+    };
+
+    NoticeRecorder();
+    ~NoticeRecorder();
+    NoticeRecorder(const NoticeRecorder &) = delete;
+    NoticeRecorder &operator=(const NoticeRecorder &) = delete;
+
+    QVector<Notice> notices() const;
+    QStringList texts() const;
+    QString lastText() const;
+    void clear();
+
+private:
+    std::shared_ptr<QVector<Notice>> m_notices;
+};
+
+// Copies a file or folder (recursively) from the build's run directory into
+// the current working directory; false when the source is missing.
+bool copyFromRunDir(const QString &relative);
+
+void resetDatabases();
+// Forgets both shared connections but keeps the files: what the next start
+// of the program sees.
+void forgetDatabaseConnections();

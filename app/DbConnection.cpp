@@ -1,0 +1,114 @@
+#include "DbConnection.h"
+
+#include "AppSettings.h"
+
+#include <QAtomicInt>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadStorage>
+
+namespace {
+
+struct Shared
+{
+    QString file;
+    QThread *owner = nullptr;
+};
+
+QMutex &registryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, Shared> &registry()
+{
+    static QHash<QString, Shared> shared;
+    return shared;
+}
+
+QAtomicInt threadConnectionCounter;
+
+// The private connections of one thread; removed when the thread ends.
+struct ThreadConnections
+{
+    QHash<QString, QString> byShared; // shared name -> private name
+    ~ThreadConnections()
+    {
+        for (const QString &name : qAsConst(byShared)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+
+QThreadStorage<ThreadConnections *> &threadConnections()
+{
+    static QThreadStorage<ThreadConnections *> storage;
+    return storage;
+}
+
+void configure(QSqlDatabase &db, const QString &file)
+{
+    db.setDatabaseName(file);
+    db.setUserName(QStringLiteral("root"));
+    db.setPassword(AppSettings::databasePassword());
+}
+
+} // namespace
+
+bool DbConnection::addShared(const QString &name, const QString &file)
+{
+    QMutexLocker lock(&registryMutex());
+    if (registry().contains(name))
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    configure(db, file);
+    registry().insert(name, Shared{file, QThread::currentThread()});
+    return true;
+}
+
+QSqlDatabase DbConnection::forCurrentThread(const QString &name)
+{
+    QString file;
+    {
+        QMutexLocker lock(&registryMutex());
+        const auto it = registry().constFind(name);
+        if (it == registry().constEnd())
+            return {};
+        if (it->owner == QThread::currentThread())
+            return QSqlDatabase::database(name, false);
+        file = it->file;
+    }
+    auto &storage = threadConnections();
+    if (!storage.hasLocalData())
+        storage.setLocalData(new ThreadConnections);
+    ThreadConnections *mine = storage.localData();
+    QString privateName = mine->byShared.value(name);
+    if (privateName.isEmpty()) {
+        privateName = QStringLiteral("%1_thread_%2").arg(name).arg(threadConnectionCounter.fetchAndAddRelaxed(1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), privateName);
+        configure(db, file);
+        mine->byShared.insert(name, privateName);
+    }
+    return QSqlDatabase::database(privateName, false);
+}
+
+void DbConnection::removeShared(const QString &name)
+{
+    QMutexLocker lock(&registryMutex());
+    registry().remove(name);
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}

@@ -1,0 +1,256 @@
+#include "Login.h"
+
+#include "AskDialog.h"
+#include "Forget.h"
+#include "Localconfig.h"
+#include "Model.h"
+#include "Reading.h"
+#include "Register.h"
+#include "ui_Login.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+Login::Login(QWidget *parent) : QWidget(parent)
+{
+    m_model = new Model;
+    m_localconfig = new Localconfig;
+    // Builds every window of the main window and starts opening the detector,
+    // so the sensor is ready before anybody logs in.
+    m_mainWindow = new Reading;
+    m_askDialog = new AskDialog;
+
+    m_ui = new Ui_Login;
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("Velquin"));
+    m_ui->hint->hide();
+
+    m_register = new Register;
+    m_forget = new Forget;
+
+    connect(m_register, &Register::windowClose, this, &QWidget::show);
+    connect(m_forget, &Forget::windowClose, this, &QWidget::show);
+    connect(m_ui->login, &QPushButton::clicked, this, &Login::doLogin);
+    connect(m_ui->register_2, &QPushButton::clicked, this, [this] {
+        close();
+        m_register->show();
+    });
+    connect(m_ui->forget, &QPushButton::clicked, this, [this] {
+        close();
+        m_forget->show();
+    });
+    connect(m_askDialog, &AskDialog::do_this, this, &Login::doContinue);
+    connect(m_askDialog, &AskDialog::cancel, this, &Login::doCancel);
+    // A prompt dismissed by its title bar or Escape answers as its cancel
+    // button; otherwise no window would be left to continue from.
+    connect(m_askDialog, &QDialog::finished, this, [this] {
+        if (!m_promptAnswered)
+            doCancel();
+    });
+
+    // Editing a field ends the remembered login shown in it.
+    connect(m_ui->phone, &QLineEdit::textEdited, this, [this] {
+        if (!m_rememberedToken.isEmpty())
+            forgetRememberedField();
+    });
+    connect(m_ui->password, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_rememberedToken.isEmpty())
+            return;
+        // Keep what the user typed after the placeholder; a deletion inside it
+        // leaves the field empty.
+        const QString placeholder = rememberedPlaceholder();
+        QString typed;
+        if (text.startsWith(placeholder))
+            typed = text.mid(placeholder.size());
+        else if (!placeholder.startsWith(text))
+            typed = text;
+        forgetRememberedField();
+        m_ui->password->setText(typed);
+    });
+
+    m_ui->phone->setFocus();
+    m_ui->phone->setEchoMode(QLineEdit::Normal);
+    m_ui->password->setEchoMode(QLineEdit::Password);
+
+    loadRememberedLogin();
+    setAttribute(Qt::WA_TranslucentBackground);
+    alignToTexts();
+
+    const QString logDir = QDir::current().absoluteFilePath(QStringLiteral("log"));
+    if (!QDir(logDir).exists())
+        QDir().mkpath(logDir);
+
+    ensureDefaultAdmin();
+}
+
+Login::~Login()
+{
+    delete m_forget;
+    delete m_register;
+    delete m_ui;
+    delete m_askDialog;
+    delete m_mainWindow;
+    delete m_localconfig;
+    delete m_model;
+}
+
+QString Login::rememberedPlaceholder()
+{
+    return QStringLiteral("********");
+}
+
+void Login::loadRememberedLogin()
+{
+    const QString phone = m_localconfig->getRememberedPhone();
+    if (phone.isEmpty())
+        return;
+    m_ui->phone->setText(phone);
+    m_ui->checkBox->setChecked(true);
+    // A token made before the last password change is worthless: the user
+    // types the password again and the box re-remembers it.
+    const QString token = m_localconfig->getRememberedPassword();
+    if (!token.isEmpty() && m_model->checkRememberToken(phone, token)) {
+        m_rememberedPhone = phone;
+        m_rememberedToken = token;
+        m_ui->password->setText(rememberedPlaceholder());
+    }
+}
+
+void Login::forgetRememberedField()
+{
+    m_rememberedPhone.clear();
+    m_rememberedToken.clear();
+    m_ui->password->clear();
+}
+
+void Login::ensureDefaultAdmin()
+{
+    // Created from the settings file only; an existing "admin" is left as it is.
+    m_model->ensureDefaultAdmin();
+}
+
+void Login::alignToTexts()
+{
+    // Translations differ in length: keep the login button left of cancel and
+    // the labels flush right against their fields.
+    QPushButton *login = m_ui->login;
+    QPushButton *cancel = m_ui->cancel;
+    login->resize(login->sizeHint().width(), cancel->height());
+    login->move(cancel->x() - (login->width() - 1) - 56, cancel->y());
+
+    const auto alignLabel = [](QLabel *label, QLineEdit *field) {
+        label->resize(label->sizeHint().width(), field->height());
+        label->move(field->x() - (label->width() - 1) - 11, field->y());
+    };
+    alignLabel(m_ui->label, m_ui->phone);
+    alignLabel(m_ui->label_2, m_ui->password);
+
+    m_ui->label_3->resize(m_ui->label_3->sizeHint());
+}
+
+int Login::checkTyped(const QString &phone, const QString &password)
+{
+    const bool remembered = !m_rememberedToken.isEmpty() && phone == m_rememberedPhone
+        && password == rememberedPlaceholder();
+    if (!remembered)
+        return m_model->checkLogin(phone, password);
+
+    if (m_model->checkRememberToken(phone, m_rememberedToken))
+        return Model::PasswordMatch;
+    // The password changed since the login was remembered (or the account
+    // went away): the placeholder is no password, so drop it.
+    forgetRememberedField();
+    return m_model->rememberToken(phone).isEmpty() ? Model::UnknownPhone : Model::WrongPassword;
+}
+
+void Login::doLogin()
+{
+    const QString phone = m_ui->phone->text();
+    const QString password = m_ui->password->text();
+    if (phone.isEmpty() || password.isEmpty())
+        return;
+    const bool remember = m_ui->checkBox->isChecked();
+
+    switch (checkTyped(phone, password)) {
+    case Model::PasswordMatch:
+        // A failed update is only logged by Localconfig; the login goes on.
+        if (remember)
+            m_localconfig->updateRememberedPassword(phone, m_model->rememberToken(phone));
+        else
+            m_localconfig->updateRememberedPassword(QString(), QString());
+        m_ui->password->clear();
+        m_rememberedPhone.clear();
+        m_rememberedToken.clear();
+        m_mainWindow->setEnabled(false);
+        m_mainWindow->showMaximized();
+        m_mainWindow->init_doctor(phone);
+        break;
+    case Model::WrongPassword:
+        m_promptAnswered = false;
+        m_askDialog->setAskInfo(tr("密码错误！"), false, QStringLiteral("login"));
+        break;
+    default:
+        m_promptAnswered = false;
+        m_askDialog->setAskInfo(tr("用户名不存在，请注册！"), true, QStringLiteral("login"));
+        break;
+    }
+    close();
+}
+
+void Login::doContinue()
+{
+    m_promptAnswered = true;
+    auto *window = new Register;
+    m_promptRegisters.emplace_back(window);
+    connect(window, &Register::windowClose, this, &QWidget::show);
+    close();
+    window->show();
+}
+
+void Login::doCancel()
+{
+    m_promptAnswered = true;
+    show();
+}
+
+void Login::on_close_clicked()
+{
+    // The main window's close runs the one shutdown, which ends the program.
+    m_mainWindow->close();
+    close();
+}
+
+void Login::on_cancel_clicked()
+{
+    m_mainWindow->close();
+    close();
+}
+
+void Login::keyPressEvent(QKeyEvent *event)
+{
+    // Line edits pass Return on, so it arrives here from the fields too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        doLogin();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Login::mousePressEvent(QMouseEvent *event)
+{
+    m_dragStart = event->globalPos();
+}
+
+void Login::mouseReleaseEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+}
+
+void Login::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    move(pos() + (event->globalPos() - m_dragStart));
+    m_dragStart = event->globalPos();
+}

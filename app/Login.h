@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class AskDialog;
+class Forget;
+class Localconfig;
+class Model;
+class Reading;
+class Register;
+class Ui_Login;
+
+// The first window: a doctor logs in with phone and password. Building it
+// builds the hidden main window (which opens the detector), the registration
+// and recovery windows, and the default account. One instance for the run;
+// it hides after every login check and shows again when the prompt is
+// cancelled or a window it opened reports its closing.
+//
+// A remembered login stores a token derived from the account's password
+// hash, never the password: the password field then holds a masked
+// placeholder, and logging in with that field untouched checks the token.
+// Any password change ends the remembered login.
+//
+// GUI thread only.
+class Login : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Login(QWidget *parent = nullptr);
+    ~Login() override;
+
+    // What the untouched password field holds when a login is remembered.
+    static QString rememberedPlaceholder();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void doContinue();
+    void doCancel();
+    void on_close_clicked();
+    void on_cancel_clicked();
+
+private:
+    void doLogin();
+    // LoginResult of the typed phone and password, through the remembered
+    // token while the placeholder is untouched.
+    int checkTyped(const QString &phone, const QString &password);
+    void loadRememberedLogin();
+    void forgetRememberedField();
+    void ensureDefaultAdmin();
+    void alignToTexts();
+
+    Model *m_model = nullptr;
+    Localconfig *m_localconfig = nullptr;
+    Reading *m_mainWindow = nullptr;
+    AskDialog *m_askDialog = nullptr;
+    QPoint m_dragStart;
+    Ui_Login *m_ui = nullptr;
+
+    Register *m_register = nullptr;
+    Forget *m_forget = nullptr;
+    // Registration windows opened from the "no such user" prompt.
+    std::vector<std::unique_ptr<Register>> m_promptRegisters;
+
+    // Remembered login while the password field shows the placeholder;
+    // empty once the user edits either field.
+    QString m_rememberedPhone;
+    QString m_rememberedToken;
+    // Set when a prompt button answered, so a prompt dismissed by its title
+    // bar or Escape can act as its cancel button.
+    bool m_promptAnswered = true;
+};

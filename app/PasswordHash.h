@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Password storage: Argon2id hash strings (libsodium, interactive limits),
+// random recovery passwords, and the remembered-login token. Thread-safe.
+class PasswordHash
+{
+public:
+    // An encoded Argon2id hash; empty when hashing fails (out of memory).
+    static QString hash(const QString &password);
+    static bool isHash(const QString &stored);
+    static bool verify(const QString &storedHash, const QString &password);
+    // Constant-time comparison of two texts.
+    static bool equalPlain(const QString &a, const QString &b);
+    // 8 to 10 characters from an alphabet without look-alikes (0/O, 1/l/I).
+    static QString randomPassword();
+    // HMAC-SHA256 over the phone, keyed by the stored hash, in hex: it changes
+    // with every password change and reveals nothing about the password.
+    static QString token(const QString &storedHash, const QString &phone);
+};

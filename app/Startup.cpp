@@ -1,0 +1,69 @@
+#include "Startup.h"
+
+#include "AppConstants.h"
+#include "Localconfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSharedMemory>
+#include <QThreadPool>
+#include <QTranslator>
+
+void Startup::prepareFramework()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(100);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+}
+
+void Startup::createWorkFolders()
+{
+    QDir().mkpath(QStringLiteral("./log/"));
+    QDir().mkpath(QStringLiteral("./Calibration/"));
+}
+
+bool Startup::acquireSingleInstance(QSharedMemory &segment)
+{
+    // On Unix a segment outlives a crashed process; attaching and detaching
+    // destroys it when nobody else holds it, and leaves a live holder alone.
+    if (segment.attach(QSharedMemory::ReadOnly))
+        segment.detach();
+    return segment.create(4, QSharedMemory::ReadOnly);
+}
+
+QString Startup::translationFileFor(const QString &language)
+{
+    static const QHash<QString, QString> files = {
+        {QStringLiteral("en"), QStringLiteral("EN")},
+        {QStringLiteral("ch"), QStringLiteral("CH")},
+        {QStringLiteral("spain"), QStringLiteral("Spain")},
+        {QStringLiteral("french"), QStringLiteral("French")},
+        {QStringLiteral("Arabic"), QStringLiteral("Arabic")},
+        {QStringLiteral("Portuguese"), QStringLiteral("Portuguese")},
+        {QStringLiteral("Persian"), QStringLiteral("Persian")},
+        {QStringLiteral("Russian"), QStringLiteral("Russian")},
+        {QStringLiteral("Vietnamese"), QStringLiteral("Vietnamese")},
+        {QStringLiteral("Thai"), QStringLiteral("Thai")},
+        {QStringLiteral("Turkish"), QStringLiteral("Turkish")},
+        {QStringLiteral("Japanese"), QStringLiteral("Japanese")},
+    };
+    const QString name = language.isEmpty() ? QStringLiteral("EN") : files.value(language);
+    return name.isEmpty() ? QString() : QStringLiteral("./language/Language_%1.qm").arg(name);
+}
+
+QString Startup::installStoredTranslation(QCoreApplication &app, Localconfig &config)
+{
+    const QString key = QString::fromLatin1(kInstallationKey);
+    const QString language = config.getLanguage(key);
+    if (language.isEmpty())
+        config.insertLanguage(QStringLiteral("en"), key);
+    const QString file = translationFileFor(language);
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return QString();
+    auto *translator = new QTranslator(&app);
+    translator->load(file);
+    QCoreApplication::installTranslator(translator);
+    return file;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+class QSharedMemory;
+class Localconfig;
+
+// The steps of program start-up that stand on their own, so tests can run
+// them without starting the program. GUI thread.
+class Startup
+{
+public:
+    // Global pool of 100 threads and high-DPI scaling; before the
+    // application object exists.
+    static void prepareFramework();
+    // "./log/" and "./Calibration/" below the working directory.
+    static void createWorkFolders();
+    // Takes the 4-byte single-instance segment of `segment`'s key. A segment
+    // left behind by a crashed instance is cleared first (attaching and
+    // detaching the last user removes it), so only a live holder blocks.
+    static bool acquireSingleInstance(QSharedMemory &segment);
+    // Translation file of a stored language code (exact, case-sensitive);
+    // the English file for an empty code; empty for any other text.
+    static QString translationFileFor(const QString &language);
+    // Reads the installation language (storing "en" when there is none) and
+    // installs its translation when the file exists. The file installed, or
+    // an empty text.
+    static QString installStoredTranslation(QCoreApplication &app, Localconfig &config);
+};

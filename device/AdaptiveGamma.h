@@ -1,0 +1,56 @@
+#pragma once
+
+// Adaptive gamma: lifts or lowers each pixel by the mean brightness around it.
+// Pure functions of their arguments; callable from any thread.
+
+#include <opencv2/core.hpp>
+
+// Side of the box window used for the local mean. kernelSize -1 derives it from
+// the smaller image side (one thirtieth); an even size is lowered by one and
+// anything below 1 becomes 1, so tiny images still get a valid window.
+int gamma_kernel_size(int rows, int cols, int kernelSize);
+
+// Applies the adaptive gamma with strength k to an 8-bit 3-channel BGR image and
+// returns a new image of the same size and type. Returns an empty image when the
+// input is empty or not 8-bit 3-channel, or k is not a positive finite number.
+// The input is left unchanged.
+cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k);
+
+// Loop body for images that are dark as a whole: each channel c of F becomes
+// c ^ 2^((Bl - k) / k + offset). Writes only the rows of its range.
+class ParallelBGR : public cv::ParallelLoopBody
+{
+public:
+    ParallelBGR(const cv::Mat *blurred, cv::Mat *bgr, float k, float offset)
+        : m_blurred(blurred), m_bgr(bgr), m_k(k), m_offset(offset)
+    {
+    }
+    ~ParallelBGR() override = default;
+    void operator()(const cv::Range &rows) const override;
+
+private:
+    const cv::Mat *m_blurred; // CV_32FC1 local mean
+    cv::Mat *m_bgr;           // CV_32FC3 in 0..1, changed in place
+    float m_k;
+    float m_offset; // mean(Bl) - k
+};
+
+// Loop body for images of normal brightness: V becomes V ^ h with h from the
+// local mean; in dark neighbourhoods F carries an extra lift, elsewhere F is
+// cleared. Writes only the rows of its range.
+class ParallelMix : public cv::ParallelLoopBody
+{
+public:
+    ParallelMix(cv::Mat *value, const cv::Mat *blurred, cv::Mat *bgr, float k)
+        : m_value(value), m_blurred(blurred), m_bgr(bgr), m_k(k)
+    {
+    }
+    ~ParallelMix() override = default;
+    void operator()(const cv::Range &rows) const override;
+
+private:
+    cv::Mat *m_value;         // CV_32FC1 HSV value plane, changed in place
+    const cv::Mat *m_blurred; // CV_32FC1 local mean
+    cv::Mat *m_bgr;           // CV_32FC3 in 0..1, changed in place
+    float m_k;
+};

@@ -1,0 +1,290 @@
+#include "DeviceControl.h"
+
+#include "Device_XV.h"
+#include "Device_iRay.h"
+#include "Dialog_Device.h"
+#include "Localconfig.h"
+#include "Model.h"
+#include "ResultStamp.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonObject>
+#include <QThreadPool>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kPassPauseMs = 200;
+constexpr int kExitPollMs = 20;
+constexpr char kResultFile[] = "images/result.bmp";
+// Long-lived tasks (this monitor, the flat-panel monitor, the hint loop,
+// the XV open loop) must never wait for a free pool thread.
+constexpr int kMinPoolThreads = 16;
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Writes through a temporary name so the numbered file is whole or absent.
+bool saveBmp(const QImage &image, const QString &path)
+{
+    const QString temp = path + QStringLiteral(".part");
+    QFile::remove(temp);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP", 100)) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (pool->maxThreadCount() < kMinPoolThreads)
+        pool->setMaxThreadCount(kMinPoolThreads);
+
+    m_model = new Model;
+    m_localconfig = new Localconfig;
+    m_dialogDevice = new Dialog_Device;
+    m_deviceXV = new Device_XV;
+    m_deviceType = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
+    qDebug() << "current device type:" << m_deviceType;
+    m_deviceIRay = new Device_iRay;
+    pool->start([this] { device_state_monitor(); });
+}
+
+DeviceControl::~DeviceControl()
+{
+    // The program never destroys the coordinator; tests do, after which no
+    // task may still use it.
+    if (!m_exitDone)
+        app_exit_slot();
+    {
+        std::unique_lock<std::mutex> lock(m_monitorMutex);
+        m_monitorWake.wait_for(lock, std::chrono::seconds(5), [this] { return m_monitorDone; });
+    }
+    for (int i = 0; i < 500 && !m_deviceIRay->monitorFinished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (m_deviceIRay->monitorFinished())
+        delete m_deviceIRay;
+    delete m_deviceXV;
+    delete m_dialogDevice;
+    delete m_localconfig;
+    delete m_model;
+}
+
+bool DeviceControl::isXvType() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_deviceType == QLatin1String("XV");
+}
+
+bool DeviceControl::monitorFinished()
+{
+    std::lock_guard<std::mutex> g(m_monitorMutex);
+    return m_monitorDone;
+}
+
+void DeviceControl::kickMonitor()
+{
+    {
+        std::lock_guard<std::mutex> g(m_monitorMutex);
+        m_monitorKicked = true;
+    }
+    m_monitorWake.notify_all();
+}
+
+void DeviceControl::monitorPause(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_monitorMutex);
+    m_monitorWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_monitorKicked || m_exit.load(); });
+    m_monitorKicked = false;
+}
+
+void DeviceControl::app_exit_slot()
+{
+    if (m_exitDone.exchange(true))
+        return;
+    // An upload in progress may finish within the grace time, so its image
+    // is stored and announced before the device closes.
+    m_exitDeadlineMs = nowMs() + kExitGraceMs;
+    m_exit = true;
+    kickMonitor();
+    {
+        std::unique_lock<std::mutex> lock(m_monitorMutex);
+        m_monitorWake.wait_for(lock, std::chrono::milliseconds(kExitGraceMs + 500),
+                               [this] { return m_monitorDone; });
+    }
+    close_device_slot();
+    m_deviceIRay->device_iRay_exit();
+    // Deliver what the monitor announced last (its results row) before the
+    // event loop ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void DeviceControl::expose_slot()
+{
+    if (!isXvType())
+        return;
+    const int code = device_xv_expose();
+    if (code == 0)
+        return;
+    qDebug() << "device_xv_expose:" << code;
+    if (code == Xv::ErrNoCalibration)
+        showCalibrationWarning();
+    emit device_error_signal();
+}
+
+void DeviceControl::showCalibrationWarning()
+{
+    Dialog_Device *dialog = m_dialogDevice;
+    // Runs here on the GUI thread, or is posted there from the monitor.
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog] {
+            if (!dialog->isVisible())
+                dialog->show();
+        },
+        Qt::AutoConnection);
+}
+
+void DeviceControl::stop_expose_slot()
+{
+    if (isXvType())
+        device_xv_stop_expose();
+}
+
+void DeviceControl::close_device_slot()
+{
+    if (isXvType())
+        device_xv_close();
+    else
+        m_deviceIRay->device_iRay_close();
+    m_closeRequested = true;
+    kickMonitor();
+}
+
+void DeviceControl::open_device_slot()
+{
+    const QString type = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_deviceType = type;
+    }
+    qDebug() << "current open device type:" << type;
+    if (isXvType())
+        m_deviceXV->device_xv_open();
+    else
+        m_deviceIRay->device_iRay_open();
+}
+
+void DeviceControl::update_now_tooth_slot(int now_tooth)
+{
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_toothFlags.fill(false);
+        if (now_tooth >= 1 && now_tooth <= int(m_toothFlags.size()))
+            m_toothFlags[size_t(now_tooth - 1)] = true;
+    }
+    qDebug() << "now tooth:" << now_tooth;
+}
+
+void DeviceControl::device_state_monitor()
+{
+    for (;;) {
+        const bool xv = isXvType();
+        std::atomic<bool> &connected = xv ? xv_connected : iray_connected;
+        std::atomic<bool> &acquiring = xv ? xv_acquiring : iray_acquiring;
+        std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
+
+        if (m_closeRequested.exchange(false) && m_lastConnected) {
+            m_lastConnected = 0;
+            emit change_device_state(0);
+            continue;
+        }
+        const uint8_t c = connected.load(std::memory_order_acquire) ? 1 : 0;
+        if (c != m_lastConnected) {
+            m_lastConnected = c;
+            emit change_device_state(c);
+            continue;
+        }
+        const bool isAcquiring = acquiring.load(std::memory_order_acquire);
+        if (isAcquiring && !m_acquiringSeen) {
+            m_acquiringSeen = true;
+            emit change_device_state(2);
+            continue;
+        }
+        if (!isAcquiring)
+            m_acquiringSeen = false;
+        // Taken before the file is read: a frame finishing meanwhile sets it
+        // again and is handled in the next pass.
+        if (ready.exchange(false, std::memory_order_acq_rel)) {
+            make_result_image(xv);
+            emit change_device_state(3);
+            if (xv)
+                expose_slot();
+        }
+        if (xv && xv_timeout.exchange(false))
+            expose_slot();
+        if (m_exit) {
+            if (isAcquiring && nowMs() < m_exitDeadlineMs) {
+                monitorPause(kExitPollMs);
+                continue;
+            }
+            qDebug() << "device_state_monitor return";
+            break;
+        }
+        monitorPause(kPassPauseMs);
+    }
+    {
+        std::lock_guard<std::mutex> g(m_monitorMutex);
+        m_monitorDone = true;
+    }
+    m_monitorWake.notify_all();
+}
+
+bool DeviceControl::make_result_image(bool xvFamily)
+{
+    QImageReader reader(QString::fromLatin1(kResultFile));
+    const QImage frame = reader.read();
+    if (frame.isNull() || frame.width() <= 0 || frame.height() <= 0) {
+        qWarning() << "make_result_image: no result frame:" << reader.errorString();
+        return false;
+    }
+    int tooth = 0;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        tooth = ResultStamp::firstChosenTooth(m_toothFlags);
+    }
+    const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
+    const int n = m_model->allocateResultNumber();
+    if (n < 0) {
+        qWarning() << "make_result_image: no image number (database unreadable); frame not stored";
+        return false;
+    }
+    const QString path = QStringLiteral("images/%1.bmp").arg(n);
+    qDebug() << "add imageurl:" << path;
+    if (!saveBmp(stamped, path)) {
+        qWarning() << "make_result_image: cannot write" << path;
+        return false;
+    }
+    if (tooth > 0)
+        emit add_result(tooth, path);
+    return true;
+}

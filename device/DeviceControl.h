@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+class Device_XV;
+class Device_iRay;
+class Dialog_Device;
+class Localconfig;
+class Model;
+
+// Coordinates the configured sensor: opens and closes it, arms exposures and
+// turns every finished frame into a stamped, numbered result image.
+//
+// Lives on the GUI thread; its slots run there, except expose_slot when the
+// monitor re-arms the sensor itself. The signals are emitted on the monitor's
+// pool thread, so receivers on the GUI thread get them queued, in order.
+class DeviceControl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceControl(QObject *parent = nullptr);
+    ~DeviceControl() override;
+
+signals:
+    void connect_device_vx();
+    // 0 disconnected, 1 connected, 2 acquiring, 3 image stored.
+    void change_device_state(int state);
+    // The "XV" sensor refused to arm an exposure.
+    void device_error_signal();
+    // One finished acquisition: chose_tooth is the chosen FDI number and
+    // iamge_url the relative path of the stored image ("images/<n>.bmp").
+    void add_result(int chose_tooth, QString iamge_url);
+
+public slots:
+    // Ends the monitor (waiting briefly for an image being stored) and
+    // closes the device; the program is about to quit.
+    void app_exit_slot();
+    void expose_slot();
+    void stop_expose_slot();
+    void close_device_slot();
+    void open_device_slot();
+    void update_now_tooth_slot(int now_tooth);
+
+public:
+    // How long the program's exit waits for an upload in progress.
+    static constexpr int kExitGraceMs = 1000;
+    // True once the monitor task has ended.
+    bool monitorFinished();
+
+private:
+    void device_state_monitor();
+    // Stamps and stores the frame in "images/result.bmp"; false when nothing
+    // could be stored.
+    bool make_result_image(bool xvFamily);
+    bool isXvType() const;
+    // Pauses the monitor for ms; exit and close cut it short.
+    void monitorPause(int ms);
+    void kickMonitor();
+    void showCalibrationWarning();
+
+    Device_XV *m_deviceXV = nullptr;
+    uint8_t m_lastConnected = 0;
+    bool m_acquiringSeen = false;
+    std::atomic<bool> m_exit{false};
+    std::array<bool, 85> m_toothFlags{};
+    Model *m_model = nullptr;
+    Localconfig *m_localconfig = nullptr;
+    QString m_deviceType;
+    Device_iRay *m_deviceIRay = nullptr;
+    Dialog_Device *m_dialogDevice = nullptr;
+
+    // Guards m_deviceType and m_toothFlags.
+    mutable std::mutex m_lock;
+    // A close reports the sensor disconnected even when it is back before
+    // the monitor looks again.
+    std::atomic<bool> m_closeRequested{false};
+    std::atomic<bool> m_exitDone{false};
+    std::atomic<int64_t> m_exitDeadlineMs{0};
+    // Wakes the monitor's pause and tells app_exit_slot that it ended.
+    std::mutex m_monitorMutex;
+    std::condition_variable m_monitorWake;
+    bool m_monitorKicked = false;
+    bool m_monitorDone = false;
+};

@@ -1,0 +1,348 @@
+#include "Device_iRay.h"
+
+#include "FpdSysLoader.h"
+#include "Localconfig.h"
+#include "iRayPipeline.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+std::atomic<bool> iray_connected{false};
+std::atomic<bool> iray_acquiring{false};
+std::atomic<bool> iray_image_ready{false};
+std::atomic<bool> iray_wake{false};
+std::atomic<bool> iray_sleep_request{true};
+std::atomic<bool> iray_asleep{false};
+std::atomic<bool> iray_exit{false};
+std::atomic<int32_t> iray_frame_width{0};
+std::atomic<int32_t> iray_frame_height{0};
+std::atomic<FpdSysLoader *> iray_loader{nullptr};
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 10000;
+constexpr int kCorrectTimeoutMs = 2000;
+constexpr int kWriteParamsTimeoutMs = 3000;
+constexpr int kDisconnectTimeoutMs = 2000;
+constexpr int kAwakePauseMs = 1000;
+constexpr int kAsleepPauseMs = 5000;
+
+// Keeps the callback's use of the adapter and the adapter's deletion apart.
+std::mutex g_loaderLock;
+// Lets a close win over a state read that is still in flight.
+std::mutex g_connectedLock;
+// Wakes the monitor's pauses.
+std::mutex g_kickMutex;
+std::condition_variable g_kick;
+bool g_kicked = false;
+
+void kickMonitor()
+{
+    {
+        std::lock_guard<std::mutex> g(g_kickMutex);
+        g_kicked = true;
+    }
+    g_kick.notify_all();
+}
+
+QString errText(FpdSysLoader *loader, int32_t code)
+{
+    const QString text = loader ? loader->getErrInfo(code) : QString();
+    return text.isEmpty() ? QString::number(code) : QStringLiteral("%1 (%2)").arg(text).arg(code);
+}
+
+} // namespace
+
+int32_t iray_correction_option(bool hasDefectMap, bool hasGainMap)
+{
+    return (1 << 17) | (hasGainMap ? (1 << 18) : 0) | (hasDefectMap ? (1 << 20) : 0);
+}
+
+int32_t iray_correction_option_for(const QString &workDirFileContent)
+{
+    const QDir dir(workDirFileContent + QStringLiteral("/Correct/Default"));
+    const bool dft = !dir.entryList({QStringLiteral("*.dft")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    const bool gn = !dir.entryList({QStringLiteral("*.gn")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    const char *what = !dft && !gn ? "nothing" : dft && gn ? "all" : gn ? "only gn" : "only dft";
+    qDebug() << "correction files:" << what;
+    return iray_correction_option(dft, gn);
+}
+
+int32_t iray_trigger_mode_code(const QString &mode) { return mode == QLatin1String("AC") ? 7 : 6; }
+
+int32_t iray_threshold_code(const QString &threshold)
+{
+    if (threshold == QLatin1String("5uGy"))
+        return 1;
+    if (threshold == QLatin1String("20uGy"))
+        return 2;
+    if (threshold == QLatin1String("100uGy"))
+        return 4;
+    if (threshold == QLatin1String("150uGy"))
+        return 5;
+    if (threshold == QLatin1String("200uGy"))
+        return 6;
+    return 3;
+}
+
+Device_iRay::Device_iRay(QObject *parent) : QObject(parent), m_localconfig(new Localconfig)
+{
+    // One back end per process; a fresh one starts asleep with no request.
+    iray_exit = false;
+    iray_asleep = false;
+    iray_wake = false;
+    iray_sleep_request = true;
+    QThreadPool::globalInstance()->start([this] { device_iRay_monitor(); });
+}
+
+Device_iRay::~Device_iRay() = default;
+
+void Device_iRay::device_iRay_open()
+{
+    iray_wake = true;
+    kickMonitor();
+}
+
+void Device_iRay::device_iRay_close()
+{
+    {
+        std::lock_guard<std::mutex> g(g_connectedLock);
+        iray_sleep_request = true;
+        iray_wake = false;
+        // A closed panel counts as disconnected at once.
+        iray_connected = false;
+        iray_acquiring = false;
+    }
+    kickMonitor();
+}
+
+void Device_iRay::device_iRay_exit()
+{
+    iray_exit = true;
+    kickMonitor();
+}
+
+void Device_iRay::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(g_kickMutex);
+    g_kick.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_kicked; });
+    g_kicked = false;
+}
+
+void Device_iRay::device_iRay_monitor()
+{
+    for (;;) {
+        pause(kAwakePauseMs);
+        bool woken = false;
+        while (iray_asleep) {
+            if (iray_exit) {
+                qDebug() << "device_iRay return";
+                m_finished = true;
+                return;
+            }
+            if (iray_wake) {
+                iray_asleep = false;
+                iray_sleep_request = false;
+                woken = true;
+                break;
+            }
+            pause(kAsleepPauseMs);
+        }
+        if (!woken && iray_sleep_request) {
+            qDebug() << "device_iRay_sleep";
+            device_iRay_release();
+            {
+                std::lock_guard<std::mutex> g(g_connectedLock);
+                iray_connected = false;
+                iray_acquiring = false;
+            }
+            iray_asleep = true;
+            continue;
+        }
+        if (FpdSysLoader *loader = iray_loader.load()) {
+            char state[512];
+            loader->getAttr(Fpd::AttrState, state);
+            int32_t value = 0;
+            std::memcpy(&value, state, sizeof(value));
+            if (value == Fpd::StateReady) {
+                std::lock_guard<std::mutex> g(g_connectedLock);
+                if (!iray_sleep_request)
+                    iray_connected = true;
+                continue;
+            }
+        }
+        iray_connected = false;
+        iray_acquiring = false;
+        iray_image_ready = false;
+        device_iRay_release();
+
+        int32_t r = device_iRay_create(this);
+        if (r == 0 && !iray_sleep_request)
+            r = device_iRay_connect();
+        if (r == 0 && !iray_sleep_request)
+            r = SetParams();
+        if (r != 0 || iray_sleep_request)
+            device_iRay_release();
+    }
+}
+
+int32_t device_iRay_create(Device_iRay *)
+{
+    auto *loader = new FpdSysLoader;
+    iray_loader = loader;
+    qDebug() << "Load libray";
+    int32_t r = loader->load();
+    if (r != 0) {
+        qDebug() << "[NO]-" << r;
+        return r;
+    }
+    qDebug() << "[YES]";
+    qDebug() << "Create instance";
+    const QByteArray workDir = FpdSysLoader::readWorkDirPath().toUtf8();
+    r = loader->create(workDir.constData(), device_iRay_event_callback);
+    if (r == 0) {
+        qDebug() << "[YES]";
+        return 0;
+    }
+    qDebug() << "[NO]-error:" << errText(loader, r);
+    return r;
+}
+
+int32_t device_iRay_connect()
+{
+    qDebug() << "Connect device";
+    FpdSysLoader *loader = iray_loader.load();
+    if (!loader || !loader->isLoaded())
+        return Fpd::ErrNotLoaded;
+    int32_t r = loader->invokeWithIntParams(Fpd::CmdConnect, {}, kConnectTimeoutMs);
+    if (r != 0) {
+        qDebug() << "[NO] - error:" << errText(loader, r);
+        return r;
+    }
+    qDebug() << "[YES]";
+    qDebug() << "Set correction";
+    int32_t option = iray_correction_option(false, false);
+    QFile file(QStringLiteral("./workdir_path.txt"));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        option = iray_correction_option_for(QString::fromUtf8(file.readAll())); // the content as it stands
+    r = loader->invokeWithIntParams(Fpd::CmdSetCorrectOption, {option}, kCorrectTimeoutMs);
+    if (r != 0) {
+        qDebug() << "[NO]-error:" << errText(loader, r);
+        return r;
+    }
+    qDebug() << "[YES]";
+    return 0;
+}
+
+int32_t Device_iRay::SetParams()
+{
+    qDebug() << "SetParams";
+    const QJsonObject cfg = m_localconfig->getDeviceConfig();
+    if (!cfg.isEmpty()) {
+        m_triggerModeCode = iray_trigger_mode_code(cfg.value(QStringLiteral("mode")).toString());
+        m_thresholdCode = iray_threshold_code(cfg.value(QStringLiteral("threshold")).toString());
+        qDebug().noquote() << QStringLiteral("%1    %2").arg(m_triggerModeCode).arg(m_thresholdCode);
+    }
+    FpdSysLoader *loader = iray_loader.load();
+    if (!loader || !loader->isLoaded())
+        return Fpd::ErrNotLoaded;
+    int32_t r = loader->setAttrInt(Fpd::AttrTriggerMode, m_triggerModeCode);
+    if (r != 0) {
+        qDebug() << "Set TriggerMode failed:" << errText(loader, r);
+        return r;
+    }
+    r = loader->setAttrInt(Fpd::AttrTriggerThreshold, m_thresholdCode);
+    if (r != 0) {
+        qDebug() << "Set TriggerThreshold failed:" << errText(loader, r);
+        return r;
+    }
+    r = loader->invokeWithIntParams(Fpd::CmdWriteParams, {}, kWriteParamsTimeoutMs);
+    if (r != 0) {
+        qDebug() << "Write params failed:" << errText(loader, r);
+        return r;
+    }
+    qDebug() << "[YES]";
+    return 0;
+}
+
+void device_iRay_release()
+{
+    FpdSysLoader *loader = iray_loader.load();
+    if (!loader)
+        return;
+    qDebug() << "destroy1111";
+    const int32_t r = loader->invokeWithIntParams(Fpd::CmdDisconnect, {}, kDisconnectTimeoutMs);
+    if (r != 0)
+        qDebug() << "disconnect error:" << errText(loader, r);
+    qDebug() << "destroy2222";
+    loader->destroy();
+    qDebug() << "destroy333";
+    loader->unload();
+    qDebug() << "destroy444";
+    {
+        std::lock_guard<std::mutex> g(g_loaderLock);
+        iray_loader = nullptr;
+        delete loader;
+    }
+    qDebug() << "destroyok";
+}
+
+void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t level, const char *message,
+                                int32_t param1, int32_t param2, int32_t ptrLength, void *ptrParam)
+{
+    {
+        std::lock_guard<std::mutex> g(g_loaderLock);
+        if (FpdSysLoader *loader = iray_loader.load())
+            loader->onSdkEvent(detectorId, eventId, level, message, param1, param2, ptrLength);
+    }
+    qDebug() << "nEventID:" << eventId;
+    switch (eventId) {
+    case Fpd::EvtProgress:
+        if (param1 == Fpd::ProgressAcquiring) {
+            qDebug() << "Acquiring image...";
+            iray_image_ready = false;
+            iray_acquiring = true;
+        }
+        break;
+    case Fpd::EvtImageReceived: {
+        FpdFrameInfo info;
+        std::memset(&info, 0, sizeof(info));
+        if (ptrParam && ptrLength >= int32_t(sizeof(FpdFrameInfo)))
+            std::memcpy(&info, ptrParam, sizeof(info));
+        const uint16_t *pixels = nullptr;
+        std::memcpy(&pixels, reinterpret_cast<const char *>(&info) + offsetof(FpdFrameInfo, pixels),
+                    sizeof(pixels));
+        qDebug() << "检测图片";
+        qDebug().noquote() << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
+        iray_frame_height = info.height;
+        iray_frame_width = info.width;
+        // A frame that cannot be processed leaves no result file; the
+        // coordinator still ends the upload for it.
+        if (!device_iRay_receive_image(pixels, info.width, info.height))
+            qWarning() << "flat panel: frame" << info.width << "x" << info.height << "gave no result image";
+        iray_image_ready.store(true, std::memory_order_release);
+        iray_acquiring = false;
+        break;
+    }
+    case Fpd::EvtTaskSucceed:
+        qDebug() << "Evt_TaskResult_Succeed";
+        break;
+    case Fpd::EvtTaskFailed:
+        qDebug() << "Evt_TaskResult_Failed";
+        break;
+    case Fpd::EvtWaitImageTimeout:
+        qDebug() << "Evt_WaitImage_Timeout";
+        // The next acquisition must show as a new one.
+        iray_acquiring = false;
+        break;
+    default:
+        break;
+    }
+}

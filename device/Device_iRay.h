@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+class FpdSysLoader;
+class Localconfig;
+
+// Hand-over state of the flat-panel family (see DeviceControl): set by the
+// back end's threads, read by the coordinator's monitor.
+extern std::atomic<bool> iray_connected;
+extern std::atomic<bool> iray_acquiring;
+extern std::atomic<bool> iray_image_ready;
+// Requests to the flat-panel monitor.
+extern std::atomic<bool> iray_wake;
+extern std::atomic<bool> iray_sleep_request;
+extern std::atomic<bool> iray_asleep;
+extern std::atomic<bool> iray_exit;
+extern std::atomic<int32_t> iray_frame_width;
+extern std::atomic<int32_t> iray_frame_height;
+extern std::atomic<FpdSysLoader *> iray_loader;
+
+// Correction option for the connect sequence, from what the correction
+// folder holds.
+int32_t iray_correction_option(bool hasDefectMap, bool hasGainMap);
+// Option for a work folder as named by the work-folder file's whole content.
+int32_t iray_correction_option_for(const QString &workDirFileContent);
+int32_t iray_trigger_mode_code(const QString &mode);
+int32_t iray_threshold_code(const QString &threshold);
+
+// Flat-panel sensors ("K1", "K1.5", "K2"). Keeps the detector connected in
+// the background and turns every frame into "images/result.bmp".
+//
+// Threads: open/close/exit run on the GUI thread; the monitor task on the
+// global pool alone talks to the library; the event callback runs on the
+// library's thread.
+class Device_iRay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Device_iRay(QObject *parent = nullptr);
+    ~Device_iRay() override;
+
+    void device_iRay_open();
+    void device_iRay_close();
+    void device_iRay_exit();
+    // True once the monitor task has returned (after exit while asleep).
+    bool monitorFinished() const { return m_finished; }
+
+    int32_t SetParams();
+
+private:
+    void device_iRay_monitor();
+    // Waits up to ms; open, close and exit cut it short.
+    void pause(int ms);
+
+    Localconfig *m_localconfig = nullptr;
+    int32_t m_triggerModeCode = 6;
+    int32_t m_thresholdCode = 3;
+    std::atomic<bool> m_finished{false};
+};
+
+int32_t device_iRay_create(Device_iRay *device);
+int32_t device_iRay_connect();
+void device_iRay_release();
+void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t level, const char *message,
+                                int32_t param1, int32_t param2, int32_t ptrLength, void *ptrParam);

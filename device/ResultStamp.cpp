@@ -1,0 +1,49 @@
+#include "ResultStamp.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+namespace ResultStamp {
+
+QRect textRect(int width, int height, bool xvFamily)
+{
+    if (xvFamily)
+        return QRect(width / 10, 10, 4 * width / 5, height / 2);
+    return QRect(width / 5, 10, 3 * width / 5, height / 2);
+}
+
+int fontPointSize(bool xvFamily) { return xvFamily ? 24 : 40; }
+
+QString text(int tooth)
+{
+    const QString label = QCoreApplication::translate("DeviceControl", "牙位 : ");
+    return tooth > 0 ? label + QString::number(tooth) : label;
+}
+
+int firstChosenTooth(const std::array<bool, 85> &flags)
+{
+    for (size_t i = 0; i < flags.size(); ++i)
+        if (flags[i])
+            return int(i) + 1;
+    return 0;
+}
+
+QImage stamp(const QImage &frame, int tooth, bool xvFamily)
+{
+    if (frame.isNull())
+        return QImage();
+    QImage image = frame.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::white, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    QFont font(QStringLiteral("宋体"), fontPointSize(xvFamily), QFont::Black, false);
+    painter.setFont(font);
+    painter.drawText(textRect(image.width(), image.height(), xvFamily), Qt::AlignHCenter | Qt::TextWordWrap,
+                     text(tooth));
+    painter.end();
+    return image;
+}
+
+} // namespace ResultStamp

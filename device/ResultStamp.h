@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+// The tooth stamp on a stored result image. Pure functions; any thread.
+namespace ResultStamp {
+
+// Text box: flat panel x = w/5, width 3w/5; XV x = w/10, width 4w/5; both
+// y = 10 and height h/2 (integer division).
+QRect textRect(int width, int height, bool xvFamily);
+int fontPointSize(bool xvFamily);
+// "牙位 : " followed by the tooth number; the label alone for 0.
+QString text(int tooth);
+// The lowest chosen tooth number (index + 1), 0 when none is chosen.
+int firstChosenTooth(const std::array<bool, 85> &flags);
+// The gray frame as RGB with the stamp painted on; null for a null image.
+QImage stamp(const QImage &frame, int tooth, bool xvFamily);
+
+} // namespace ResultStamp

@@ -1,0 +1,218 @@
+#include "iRayPipeline.h"
+
+#include "AdaptiveGamma.h"
+#include "ImageTestApi.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <math.h>
+#include <exception>
+#include <limits>
+#include <vector>
+
+const char *const kIrayOriginalFile = "images/ori_sdk.bmp";
+const char *const kIrayClaheFile = "images/3_CLAHE.bmp";
+const char *const kIrayGammaFile = "images/3_Gamma.bmp";
+const char *const kIrayResultFile = "images/result.bmp";
+
+namespace {
+
+constexpr float kGammaStrength = 0.58f;
+
+// The coordinator stamps whatever "images/result.bmp" holds once the frame is
+// reported, so an old result must never survive a failed run.
+bool removeStaleResult()
+{
+    if (!QFile::exists(kIrayResultFile) || QFile::remove(kIrayResultFile))
+        return true;
+    qWarning() << "iRay pipeline: cannot remove the previous" << kIrayResultFile;
+    return false;
+}
+
+// Reads through Qt so that non-ASCII paths work on every platform.
+cv::Mat readBgr(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return {};
+    const cv::Mat buffer(1, bytes.size(), CV_8UC1, const_cast<char *>(bytes.constData()));
+    return cv::imdecode(buffer, cv::IMREAD_COLOR);
+}
+
+cv::Mat toGray(const cv::Mat &bgr)
+{
+    cv::Mat gray;
+    cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
+    return gray;
+}
+
+bool writeStep(const cv::Mat &image, const char *path)
+{
+    if (iray_write_bmp(image, path))
+        return true;
+    qWarning() << "iRay pipeline: cannot write" << path;
+    return false;
+}
+
+bool processImage(const QString &path)
+{
+    if (!removeStaleResult())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "不存在对应原图，无法进行显示调整";
+        return false;
+    }
+    qDebug() << "imageName==============" << path;
+    const cv::Mat original = readBgr(path);
+    if (original.empty()) {
+        qWarning() << "iRay pipeline: cannot read" << path;
+        return false;
+    }
+    qDebug() << "imread succeed";
+
+    if (!writeStep(iray_clahe(toGray(original)), kIrayClaheFile))
+        return false;
+    // The equalised image travels through its file, read back as three channels.
+    const cv::Mat equalised = readBgr(kIrayClaheFile);
+    if (equalised.empty()) {
+        qWarning() << "iRay pipeline: cannot read" << kIrayClaheFile;
+        return false;
+    }
+
+    cv::Mat enhanced = gamma_correction(equalised, -1, kGammaStrength);
+    if (enhanced.empty() || !writeStep(toGray(enhanced), kIrayGammaFile))
+        return false;
+
+    ImageTestRecord record{enhanced.cols, enhanced.rows, static_cast<std::int32_t>(enhanced.step[0]),
+                           kImageTestFormat, enhanced.data, 3};
+    const int rc = IPFuncMUSICA(&record, enhanced.data);
+    if (rc != kImageTestOk)
+        qWarning() << "iRay pipeline: multi-scale contrast step skipped, code" << rc;
+
+    return writeStep(toGray(enhanced), kIrayResultFile);
+}
+
+bool receiveImage(const std::uint16_t *pixels, int width, int height)
+{
+    if (!removeStaleResult())
+        return false;
+    qDebug() << "开始分析背景色度";
+    const cv::Mat gray = iray_frame_to_gray(pixels, width, height);
+    qDebug() << "分析色度结束";
+    if (gray.empty()) {
+        qWarning() << "iRay pipeline: no frame to process" << width << height;
+        return false;
+    }
+    if (!writeStep(gray, kIrayOriginalFile))
+        return false;
+    return processImage(kIrayOriginalFile);
+}
+
+// These run on the vendor library's thread: nothing may escape into its C code.
+template <typename F> bool guarded(const char *what, F &&f)
+{
+    try {
+        return f();
+    } catch (const std::exception &e) {
+        qWarning() << "iRay pipeline:" << what << "failed:" << e.what();
+    }
+    removeStaleResult();
+    return false;
+}
+
+} // namespace
+
+int iray_normalise(std::uint16_t raw, std::uint16_t max)
+{
+    if (max == 0)
+        return 0;
+    return static_cast<int>(raw * 255.0 / max);
+}
+
+std::uint8_t iray_tone(int n)
+{
+    if (n >= 250)
+        return 255;
+    if (n <= 1)
+        return 0;
+    const float v = static_cast<float>(n - 1) / 249.0f;
+    const float curved = ::powf(v, 0.4f); // single precision on purpose
+    return static_cast<std::uint8_t>(static_cast<int>(curved * 255.0f));
+}
+
+cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height)
+{
+    if (pixels == nullptr || width <= 0 || height <= 0 ||
+        static_cast<long long>(width) * height > std::numeric_limits<int>::max())
+        return {};
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::uint16_t max = *std::max_element(pixels, pixels + count);
+
+    // Every raw value maps through the same chain, so one table per frame
+    // replaces a division and a power per pixel.
+    std::vector<std::uint8_t> table(static_cast<std::size_t>(max) + 1);
+    for (int raw = 0; raw <= max; ++raw)
+        table[raw] = static_cast<std::uint8_t>(255 - iray_tone(iray_normalise(static_cast<std::uint16_t>(raw), max)));
+
+    cv::Mat gray(height, width, CV_8UC1);
+    cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
+        for (int i = rows.start; i < rows.end; ++i) {
+            const std::uint16_t *in = pixels + static_cast<std::size_t>(i) * width;
+            std::uint8_t *out = gray.ptr<std::uint8_t>(i);
+            for (int j = 0; j < width; ++j)
+                out[j] = table[in[j]];
+        }
+    });
+    return gray;
+}
+
+cv::Mat iray_clahe(const cv::Mat &gray)
+{
+    if (gray.empty() || gray.type() != CV_8UC1)
+        return {};
+    cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(40.0, cv::Size(8, 8));
+    clahe->setClipLimit(2.0);
+    clahe->setTilesGridSize(cv::Size(10, 10));
+    cv::Mat out;
+    clahe->apply(gray, out);
+    return out;
+}
+
+bool iray_write_bmp(const cv::Mat &image, const QString &path)
+{
+    if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
+        return false;
+    std::vector<uchar> bytes;
+    if (!cv::imencode(".bmp", image, bytes))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool device_iRay_receive_image(const std::uint16_t *pixels, int width, int height)
+{
+    return guarded("frame", [&] { return receiveImage(pixels, width, height); });
+}
+
+bool device_iRay_process_image(const QString &path)
+{
+    return guarded("processing", [&] { return processImage(path); });
+}

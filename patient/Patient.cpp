@@ -1,0 +1,665 @@
+#include "Patient.h"
+
+#include "AppConstants.h"
+#include "DeletepatientItem.h"
+#include "Localconfig.h"
+#include "Model.h"
+#include "PatientButtonDelegate.h"
+#include "PatientRules.h"
+#include "doctorname.h"
+#include "message.h"
+#include "ui_Patient.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QHeaderView>
+#include <QIcon>
+#include <QJsonArray>
+#include <QListView>
+#include <QMessageBox>
+#include <QNetworkReply>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QToolButton>
+
+using namespace PatientRules;
+
+namespace {
+
+enum Column { IdColumn = 0, StarColumn, NameColumn, PhoneColumn, TimeColumn, DeleteColumn };
+constexpr int kColumnWidths[] = {60, 70, 80, 140, 100, 40};
+// The list queries take a page size; the local database ignores it for the
+// dated lists and applies it to the starred one.
+constexpr int kPageSize = 30;
+
+const char kStartHeader[] = QT_TRANSLATE_NOOP("QObject", "编号,  ,姓名,电话,时间,删除");
+const char kFilterHeader[] = QT_TRANSLATE_NOOP("Patient", "编号,,姓名,电话,时间,删除");
+
+QString jsonText(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+qint64 jsonNumber(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toVariant().toLongLong();
+}
+
+QIcon starIcon(bool starred)
+{
+    return QIcon(PatientButtonDelegate::picture(starred ? QStringLiteral("star_filled.png")
+                                                        : QStringLiteral("star_empty.png")));
+}
+
+// A typed year shows on the calendar's year button at once.
+void followTypedYear(QCalendarWidget* calendar)
+{
+    auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    if (!yearEdit)
+        return;
+    QObject::connect(yearEdit, &QSpinBox::editingFinished, calendar, [calendar] {
+        auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        if (button && edit)
+            button->setText(edit->text());
+    });
+}
+
+QString installationLanguage()
+{
+    Localconfig config;
+    return config.getLanguage(QString::fromLatin1(kInstallationKey));
+}
+
+const char kListStyle[] =
+    "QTableView{background-color:#0b070d; alternate-background-color:#050306; color:#ffffff;"
+    " selection-background-color:#007aff; selection-color:#ffffff; border:none;}"
+    "QHeaderView::section{background-color:#36223f; color:#ffffff; border:none; padding:4px;}"
+    "QTableCornerButton::section{background-color:#36223f; border:none;}"
+    "QScrollBar:vertical{width:10px; background:#050306; margin:10px 0 10px 0;}"
+    "QScrollBar::handle:vertical{background:#36223f; border-radius:4px; min-height:20px;}"
+    "QScrollBar::sub-line:vertical{height:10px; subcontrol-position:top; subcontrol-origin:margin;"
+    " image:url(./images/icon/scroll-up-arrow.png);}"
+    "QScrollBar::add-line:vertical{height:10px; subcontrol-position:bottom; subcontrol-origin:margin;"
+    " image:url(./images/icon/scroll-down-arrow.png);}"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:none;}";
+
+const char kClassifyStyle[] =
+    "QListView{color:#ffffff; background-color:rgb(26,26,26); border:none; font-size:9pt;}"
+    "QListView::item{height:36px;}"
+    "QListView::item:selected{background-color:#007aff; color:#ffffff;}";
+
+} // namespace
+
+Patient::Patient(QWidget* parent) : QWidget(parent)
+{
+    for (QString& caption : m_classifyCaptions)
+        caption.clear();
+    m_message = new message;
+    m_model = new Model;
+
+    m_busyBox = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton,
+                                nullptr);
+    m_tableModel = new QStandardItemModel(this);
+    m_classifyView = new QListView;
+    m_deleteDialog = new DeletepatientItem;
+    m_nameDialog = new doctorname;
+
+    m_ui = new Ui::patient;
+    m_ui->setupUi(this);
+    m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
+    m_ui->birth->setCalendarPopup(true);
+    m_ui->birth->setDate(QDate(2020, 12, 31));
+
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("患者管理"));
+
+    m_ui->birth->setMaximumDate(QDate::currentDate());
+    m_ui->save_time->hide();
+
+    // Patient list.
+    setHeaderLabels(kStartHeader, true);
+    QTableView* list = m_ui->patient_list;
+    list->setModel(m_tableModel);
+    list->horizontalHeader()->setVisible(true);
+    list->verticalHeader()->setVisible(false);
+    connect(list, &QTableView::clicked, this, &Patient::patientItem);
+    connect(list, &QTableView::doubleClicked, this, &Patient::patientItem_2);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(false);
+    list->setAlternatingRowColors(true);
+    list->setAutoScroll(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet(QString::fromLatin1(kListStyle));
+    // Hover feedback of the delete picture.
+    list->setMouseTracking(true);
+    list->viewport()->setAttribute(Qt::WA_Hover, true);
+    auto* buttons = new PatientButtonDelegate(StarColumn, DeleteColumn, list);
+    list->setItemDelegate(buttons);
+    connect(buttons, &PatientButtonDelegate::deleteClicked, this,
+            &Patient::ClickdeleteButton_patient);
+    setColumnWidths();
+
+    // Filter list.
+    m_classifyCaptions[0] = tr("   今天");
+    m_classifyCaptions[1] = tr("   本周");
+    m_classifyCaptions[2] = tr("   本月");
+    m_classifyCaptions[3] = tr("   全部");
+    m_classifyCaptions[4] = tr("   标星患者");
+    QStringList captions;
+    for (const QString& caption : m_classifyCaptions) {
+        if (caption.isEmpty())
+            break;
+        captions << caption;
+    }
+    auto* classifyModel = new QStringListModel(captions, m_classifyView);
+    m_classifyView->setModel(classifyModel);
+    m_ui->classify->layout()->addWidget(m_classifyView);
+    m_classifyView->setStyleSheet(QString::fromLatin1(kClassifyStyle));
+    m_classifyView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_classifyView->setWordWrap(true);
+    connect(m_classifyView, &QListView::clicked, this, &Patient::classifyItem);
+
+    connect(m_ui->star, &QPushButton::clicked, this, [this] { alterPatient(0); });
+    connect(m_deleteDialog, &DeletepatientItem::deleteEnsure, this, &Patient::deletepatientItem);
+    connect(m_deleteDialog, &DeletepatientItem::deletepatientclose, this,
+            &Patient::deletepatientdone);
+    connect(m_nameDialog, &doctorname::changeName, this, &Patient::setDoctorName);
+    connect(m_ui->birth, &QDateEdit::dateChanged, this, [this] {
+        if (!m_showingDetails)
+            m_birthdayEdited = true;
+    });
+
+    // Scale the fixed size with the screen's DPI.
+    if (QScreen* screen = this->screen()) {
+        const qreal dpi = screen->logicalDotsPerInch();
+        const qreal dpiX = screen->logicalDotsPerInchX();
+        qDebug() << "Patient dpi:" << dpi << dpiX;
+        setFixedSize(int(width() * dpi / 96), int(height() * dpiX / 96));
+    }
+
+    if (const auto language = calendarLanguage(installationLanguage()))
+        m_ui->birth->calendarWidget()->setLocale(QLocale(*language, QLocale::AnyCountry));
+    followTypedYear(m_ui->birth->calendarWidget());
+
+    m_busyBox->setModal(false);
+    m_busyBox->setWindowFlags(Qt::WindowStaysOnTopHint);
+    m_busyBox->setStyleSheet(QStringLiteral("QMessageBox{font-size:15pt;}"));
+
+    setLanguageFont();
+    m_ui->star->setIcon(starIcon(false));
+    setDetailEditable(false);
+}
+
+Patient::~Patient()
+{
+    delete m_ui;
+    delete m_nameDialog;
+    delete m_deleteDialog;
+    delete m_busyBox;
+    delete m_classifyView;
+    delete m_model;
+    delete m_message;
+}
+
+void Patient::setDoctorPhone(const QString& phone)
+{
+    m_online = false;
+    m_doctorPhone = phone;
+    refreshPatients();
+}
+
+// ---- List loading ---------------------------------------------------------
+
+void Patient::setHeaderLabels(const char* source, bool inQObjectContext)
+{
+    const QString translated = inQObjectContext ? QObject::tr(source) : tr(source);
+    m_tableModel->setHorizontalHeaderLabels(PatientRules::headerLabels(translated));
+    setColumnWidths();
+}
+
+void Patient::setColumnWidths()
+{
+    for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
+        m_ui->patient_list->setColumnWidth(c, kColumnWidths[c]);
+}
+
+void Patient::clearList(const char* header, bool inQObjectContext)
+{
+    m_tableModel->clear();
+    setHeaderLabels(header, inQObjectContext);
+}
+
+void Patient::getAllPatients()
+{
+    if (m_online)
+        return; // the web client delivers rows through getPatientsByHttpFinish
+    const TimeRange range = wholeListRange(QDateTime::currentDateTime());
+    const QJsonArray rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page,
+                                                 m_doctorPhone);
+    qDebug() << "patients.size:" << rows.size();
+    appendPatientRows(rows);
+}
+
+void Patient::getPatientsByTime(const QString& begin, const QString& end)
+{
+    if (m_online)
+        return;
+    appendPatientRows(
+        m_model->getPatients(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
+}
+
+void Patient::getStarPatients()
+{
+    if (m_online)
+        return;
+    appendPatientRows(m_model->getStarPatients(kPageSize, m_page, m_doctorPhone));
+}
+
+QList<QStandardItem*> Patient::makePatientRow(const QJsonObject& item)
+{
+    auto centred = [](const QString& text) {
+        auto* cell = new QStandardItem(text);
+        cell->setTextAlignment(Qt::AlignCenter);
+        return cell;
+    };
+    auto* star = new QStandardItem;
+    star->setData(int(jsonNumber(item, "star")), PatientButtonDelegate::StarRole);
+    return {centred(paddedId(jsonNumber(item, "id"))), star, centred(jsonText(item, "name")),
+            centred(jsonText(item, "phone")), centred(jsonText(item, "late_time").left(10)),
+            new QStandardItem};
+}
+
+void Patient::addPatientRow(const QJsonObject& item)
+{
+    m_tableModel->appendRow(makePatientRow(item));
+    setColumnWidths();
+}
+
+void Patient::appendPatientRows(const QJsonArray& rows)
+{
+    for (const QJsonValue& value : rows)
+        m_tableModel->appendRow(makePatientRow(value.toObject()));
+    setColumnWidths();
+}
+
+void Patient::refreshPatients()
+{
+    clearList(kStartHeader, true);
+    getAllPatients();
+    m_classifyView->reset();
+    showFirstRow();
+}
+
+void Patient::showFirstRow()
+{
+    if (m_tableModel->rowCount() == 0)
+        return;
+    getPatientInfo(m_tableModel->item(0, IdColumn)->text());
+    m_ui->patient_list->selectRow(0);
+}
+
+void Patient::classifyItem(QModelIndex index)
+{
+    if (!index.isValid())
+        return;
+    clearList(kFilterHeader, false);
+    m_page = 1;
+    switch (index.row()) {
+    case Today:
+    case ThisWeek:
+    case ThisMonth: {
+        const TimeRange range = filterRange(index.row(), QDate::currentDate());
+        getPatientsByTime(range.begin, range.end);
+        break;
+    }
+    case All:
+        getAllPatients();
+        break;
+    case Starred:
+        getStarPatients();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Details --------------------------------------------------------------
+
+void Patient::patientItem(QModelIndex index)
+{
+    // The star and delete cells act as buttons and never choose a patient.
+    if (!index.isValid() || isButtonColumn(index.column()))
+        return;
+    getPatientInfo(m_tableModel->item(index.row(), IdColumn)->text());
+}
+
+bool Patient::isButtonColumn(int column) const
+{
+    return column == StarColumn || column == DeleteColumn;
+}
+
+void Patient::getPatientInfo(const QString& id)
+{
+    if (m_online)
+        return; // answered by getPatientInfoByHttpFinish
+    showPatientInfo(m_model->getPatientInfo(idFromText(id)));
+}
+
+void Patient::showPatientInfo(const QJsonObject& info)
+{
+    m_showingDetails = true;
+    const qint64 id = jsonNumber(info, "id");
+    m_ui->lineEdit_2->setText(QString::number(id));
+    m_ui->name->setText(jsonText(info, "name"));
+    if (jsonText(info, "gender") == QLatin1String("1"))
+        m_ui->man->setChecked(true);
+    else
+        m_ui->women->setChecked(true);
+    m_loadedBirthday = jsonText(info, "birthday");
+    const QDate birthday = QDate::fromString(m_loadedBirthday, QStringLiteral("yyyy-MM-dd"));
+    if (birthday.isValid())
+        m_ui->birth->setDate(birthday);
+    m_birthdayEdited = false;
+    m_ui->phone->setText(jsonText(info, "phone"));
+    m_ui->allergy->setText(jsonText(info, "allergic"));
+    const QString doctor = jsonText(info, "doctor");
+    const QString nurse = jsonText(info, "nurse");
+    m_ui->doctor->setText(doctor.isEmpty() ? m_doctorPhone : doctor);
+    m_ui->nurse->setText(nurse.isEmpty() ? m_doctorPhone : nurse);
+    m_ui->deal_date->setText(jsonText(info, "created_at").left(10));
+    m_currentId = QString::number(id);
+    m_currentStar = jsonNumber(info, "star") == 1;
+    m_ui->star->setIcon(starIcon(m_currentStar));
+    setDetailEditable(false);
+    m_showingDetails = false;
+}
+
+void Patient::setDetailEditable(bool editable)
+{
+    const QList<QWidget*> editors = {m_ui->lineEdit_2, m_ui->name,  m_ui->man,
+                                     m_ui->women,      m_ui->birth, m_ui->phone,
+                                     m_ui->allergy,    m_ui->doctor, m_ui->nurse};
+    for (QWidget* editor : editors)
+        editor->setEnabled(editable);
+}
+
+void Patient::on_pushButton_3_clicked()
+{
+    setDetailEditable(true);
+}
+
+void Patient::on_save_clicked()
+{
+    alterPatient(1);
+    setDetailEditable(false);
+}
+
+bool Patient::currentPatientExists()
+{
+    if (!isPatientId(m_currentId))
+        return false;
+    const int id = idFromText(m_currentId);
+    const QJsonObject info = m_model->getPatientInfo(id);
+    return !info.isEmpty() && jsonNumber(info, "id") == id;
+}
+
+void Patient::alterPatient(int mode)
+{
+    if (m_online)
+        return; // the web client sends the update and answers in alterPatientByHttpFinish
+
+    // An update that matches no row would still "succeed" in the database;
+    // the pane must name a stored patient for a save or star to count.
+    bool ok = currentPatientExists();
+    const int id = idFromText(m_currentId);
+    if (ok && mode == 0) {
+        const bool starred = !m_currentStar;
+        ok = m_model->setPatientStar(id, starred);
+        if (ok)
+            m_currentStar = starred;
+    } else if (ok) {
+        const QString birthday =
+            birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
+        ok = m_model->updatePatient(id, storable(m_ui->phone->text()),
+                                    storable(m_ui->name->text()),
+                                    m_ui->man->isChecked() ? QStringLiteral("1")
+                                                           : QStringLiteral("2"),
+                                    storable(birthday), storable(m_ui->allergy->text()),
+                                    storable(m_ui->doctor->text()),
+                                    storable(m_ui->nurse->text()));
+        if (ok) {
+            m_loadedBirthday = birthday;
+            m_birthdayEdited = false;
+        }
+    }
+    if (!ok) {
+        m_message->showMessage(tr("更新失败"), 2000);
+        return;
+    }
+    afterPatientChanged();
+}
+
+void Patient::afterPatientChanged()
+{
+    clearList(kStartHeader, true);
+    getAllPatients();
+    m_ui->star->setIcon(starIcon(m_currentStar));
+    m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    m_ui->save_time->show();
+    m_message->showMessage(tr("更新成功"), 1000);
+}
+
+void Patient::on_doctor_clicked()
+{
+    m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    m_nameDialog->show();
+    m_nameDialog->setNameMode(true);
+}
+
+void Patient::on_nurse_clicked()
+{
+    m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    m_nameDialog->show();
+    m_nameDialog->setNameMode(false);
+}
+
+void Patient::setDoctorName(QString name, bool isdoctor)
+{
+    if (name.isEmpty())
+        return;
+    (isdoctor ? m_ui->doctor : m_ui->nurse)->setText(name);
+}
+
+// ---- Choosing a patient ---------------------------------------------------
+
+void Patient::patientItem_2(QModelIndex index)
+{
+    if (!index.isValid() || isButtonColumn(index.column()))
+        return;
+    const int row = index.row();
+    auto text = [this, row](int column) { return m_tableModel->item(row, column)->text(); };
+    const int id = idFromText(text(IdColumn));
+    const QJsonObject info = m_model->getPatientInfo(id);
+    emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
+                         jsonText(info, "birthday"));
+    close();
+    m_selectedId = id;
+}
+
+void Patient::closeEvent(QCloseEvent* event)
+{
+    // A disabled manager without the delete confirmation open is busy with
+    // the data archive; it must stay until the task ends.
+    if (m_archiveBusy || (!isEnabled() && !m_deleteDialog->isVisible())) {
+        m_message->showMessage(tr("患者数据导入/导出中，请勿操作！"), 3000);
+        event->ignore();
+        return;
+    }
+    emit readingPageEnable(true);
+    event->accept();
+}
+
+// ---- Search and deletion --------------------------------------------------
+
+void Patient::runSearch()
+{
+    clearList(kStartHeader, true);
+    const QString keyword = storable(m_ui->lineEdit->text());
+    QJsonArray rows = m_model->searchPatients(keyword, m_doctorPhone);
+    const int matches = rows.size();
+    if (matches == 0) {
+        const TimeRange range = wholeListRange(QDateTime::currentDateTime());
+        rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
+    }
+    appendPatientRows(rows);
+    showFirstRow();
+    m_classifyView->reset();
+    if (searchNoticeNeeded(keyword, matches))
+        m_message->showMessage(tr("未检索到查询信息"), 2000);
+}
+
+void Patient::on_lineEdit_returnPressed()
+{
+    runSearch();
+}
+
+void Patient::on_SearchButton_clicked()
+{
+    runSearch();
+}
+
+void Patient::ClickdeleteButton_patient()
+{
+    // The selected row is the one deleted, whichever row's button was pressed.
+    const QModelIndexList selected = m_ui->patient_list->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first().row();
+    m_deleteRow = row;
+    m_deleteId = idFromText(m_tableModel->item(row, IdColumn)->text());
+    m_deleteDialog->setPatientName(m_tableModel->item(row, NameColumn)->text());
+    m_deleteDialog->show();
+    setStaysOnTop(false);
+    setEnabled(false);
+    m_deleteDialog->raise();
+    m_deleteDialog->activateWindow();
+}
+
+int Patient::rowOfPatient(int id) const
+{
+    auto holds = [this, id](int row) {
+        const QStandardItem* cell = m_tableModel->item(row, IdColumn);
+        return cell && idFromText(cell->text()) == id;
+    };
+    if (m_deleteRow >= 0 && m_deleteRow < m_tableModel->rowCount() && holds(m_deleteRow))
+        return m_deleteRow;
+    for (int row = 0; row < m_tableModel->rowCount(); ++row)
+        if (holds(row))
+            return row;
+    return -1;
+}
+
+void Patient::deletepatientItem()
+{
+    // The number recorded at the request decides, not whoever sits at the
+    // remembered row now: the list may have been reloaded meanwhile.
+    const int id = m_deleteId;
+    m_deleteId = -1;
+    if (id <= 0)
+        return;
+    m_model->deletePatient(id);
+    const int row = rowOfPatient(id);
+    if (row >= 0)
+        m_tableModel->removeRow(row);
+    showFirstRow();
+    if (id == m_selectedId)
+        emit selectPatientID(QStringLiteral("-1"), QString(), QString(), QString(), QString());
+}
+
+void Patient::deletepatientdone()
+{
+    setStaysOnTop(true);
+    setEnabled(true);
+}
+
+void Patient::setStaysOnTop(bool onTop)
+{
+    // Changing the flags hides a shown window; show it again in place.
+    const bool shown = isVisible();
+    setWindowFlags(onTop ? (windowFlags() | Qt::WindowStaysOnTopHint)
+                         : (windowFlags() & ~Qt::WindowStaysOnTopHint));
+    if (shown)
+        show();
+}
+
+// ---- Slots nobody connects, the data archive and the web client -----------
+
+void Patient::recordItem(QModelIndex index)
+{
+    m_recordIndex = index;
+}
+
+void Patient::commitFinish() {}
+
+void Patient::deleteIndexItem_clicked(bool) {}
+
+void Patient::updateWindowEnable(bool enable)
+{
+    setEnabled(enable);
+}
+
+void Patient::recoreChange()
+{
+    clearList(kFilterHeader, false);
+    getPatientInfo(m_currentId);
+    getAllPatients();
+    m_classifyView->setCurrentIndex(QModelIndex());
+}
+
+void Patient::on_output_data_clicked()
+{
+    // Export of the patient data set comes with the archive task.
+}
+
+void Patient::on_input_data_clicked()
+{
+    // Import of a patient data set comes with the archive task.
+}
+
+void Patient::getPatientsByHttpFinish(QNetworkReply* reply)
+{
+    if (reply)
+        reply->deleteLater();
+}
+
+void Patient::getPatientInfoByHttpFinish(QNetworkReply* reply)
+{
+    if (reply)
+        reply->deleteLater();
+}
+
+void Patient::alterPatientByHttpFinish(QNetworkReply* reply)
+{
+    if (reply)
+        reply->deleteLater();
+}
+
+void Patient::setLanguageFont()
+{
+    if (installationLanguage() != QLatin1String("Russian"))
+        return;
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setBold(true);
+    m_ui->input_data->setFont(font);
+    m_ui->output_data->setFont(font);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QListView;
+class QMessageBox;
+class QNetworkReply;
+class QStandardItem;
+class QStandardItemModel;
+class DeletepatientItem;
+class Model;
+class doctorname;
+class message;
+
+namespace Ui {
+class patient;
+}
+
+// The patient manager: filters, searches, stars, edits and deletes the
+// logged-in doctor's patients and hands the chosen one to the main window.
+// GUI thread only; the data archive tasks are the one exception.
+class Patient : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Patient(QWidget* parent = nullptr);
+    ~Patient() override;
+
+    // Switches to the local database for good, then loads the doctor's
+    // whole list and shows the first patient.
+    void setDoctorPhone(const QString& phone);
+
+signals:
+    void windowEnable(bool);
+    void readingPageEnable(bool);
+    // id, name, phone, latest visit date, birthday; "-1" and four empty
+    // texts clear the main window's patient.
+    void selectPatientID(QString, QString, QString, QString, QString);
+    void restart_signal();
+
+public slots:
+    void classifyItem(QModelIndex index);
+    void patientItem(QModelIndex index);
+    void patientItem_2(QModelIndex index);
+    void recordItem(QModelIndex index);
+    void getPatientsByHttpFinish(QNetworkReply* reply);
+    void getPatientInfoByHttpFinish(QNetworkReply* reply);
+    void alterPatientByHttpFinish(QNetworkReply* reply);
+    void commitFinish();
+    void recoreChange();
+    void updateWindowEnable(bool);
+    void deleteIndexItem_clicked(bool sta);
+    void deletepatientItem();
+    void deletepatientdone();
+    void setDoctorName(QString name, bool isdoctor);
+
+private slots:
+    void on_save_clicked();
+    void ClickdeleteButton_patient();
+    void on_lineEdit_returnPressed();
+    void on_doctor_clicked();
+    void on_nurse_clicked();
+    void on_SearchButton_clicked();
+    void on_output_data_clicked();
+    void on_input_data_clicked();
+    void on_pushButton_3_clicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void getAllPatients();
+    void getPatientsByTime(const QString& begin, const QString& end);
+    void getStarPatients();
+    void addPatientRow(const QJsonObject& item);
+    void refreshPatients();
+    void getPatientInfo(const QString& id);
+    void showPatientInfo(const QJsonObject& info);
+    void alterPatient(int mode);
+    void setLanguageFont();
+
+    void setHeaderLabels(const char* source, bool inQObjectContext);
+    void setColumnWidths();
+    void clearList(const char* header, bool inQObjectContext);
+    static QList<QStandardItem*> makePatientRow(const QJsonObject& item);
+    void appendPatientRows(const QJsonArray& rows);
+    bool isButtonColumn(int column) const;
+    void setDetailEditable(bool editable);
+    void showFirstRow();
+    bool currentPatientExists();
+    void afterPatientChanged();
+    void runSearch();
+    int rowOfPatient(int id) const;
+    void setStaysOnTop(bool onTop);
+
+    QString m_classifyCaptions[7];
+    QString m_currentId;
+    bool m_currentStar = false;
+    int m_userId = 0;
+    QString m_token;
+    QString m_userPhone;
+    message* m_message = nullptr;
+    bool m_online = true;
+    QString m_doctorPhone;
+    Model* m_model = nullptr;
+    int m_page = 1;
+    int m_deleteRow = -1;
+    QMessageBox* m_busyBox = nullptr;
+    QStandardItemModel* m_tableModel = nullptr;
+    QListView* m_classifyView = nullptr;
+    QString m_nextPageUrl;
+    DeletepatientItem* m_deleteDialog = nullptr;
+    doctorname* m_nameDialog = nullptr;
+    int m_selectedId = -1;
+    Ui::patient* m_ui = nullptr;
+
+    // Number of the patient awaiting delete confirmation; the row may move
+    // while the dialog is open, so the number decides what is deleted.
+    int m_deleteId = -1;
+    // Birthday text as loaded, kept so an unparsable stored value survives
+    // a save that did not touch the date.
+    QString m_loadedBirthday;
+    bool m_birthdayEdited = false;
+    // True while the pane is filled from the database, so that filling is
+    // not taken for the user's edit.
+    bool m_showingDetails = false;
+    QModelIndex m_recordIndex;
+    // Set while a data import or export runs; closing is refused then.
+    bool m_archiveBusy = false;
+};

@@ -1,0 +1,112 @@
+#include "PatientRules.h"
+
+namespace PatientRules {
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+}
+
+TimeRange wholeListRange(const QDateTime& now)
+{
+    return {QString::fromLatin1(kListStart), now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))};
+}
+
+QDate filterFirstDay(int filter, const QDate& today)
+{
+    switch (filter) {
+    case Today:
+        return today;
+    case ThisWeek:
+        return today.addDays(1 - today.dayOfWeek()); // Monday = 1 ... Sunday = 7
+    case ThisMonth:
+        return QDate(today.year(), today.month(), 1);
+    default:
+        return {};
+    }
+}
+
+TimeRange filterRange(int filter, const QDate& today)
+{
+    const QDate first = filterFirstDay(filter, today);
+    if (!first.isValid())
+        return {};
+    return {first.toString(kDateFormat) + QStringLiteral(" 00"),
+            today.toString(kDateFormat) + QStringLiteral(" 23")};
+}
+
+QString timeRangeEnd(const QString& end)
+{
+    return end + QStringLiteral(":59:59");
+}
+
+QString paddedId(qint64 id)
+{
+    return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'));
+}
+
+int idFromText(const QString& text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok, 10);
+    return ok && id >= 0 ? id : -1;
+}
+
+bool isPatientId(const QString& text)
+{
+    return idFromText(text) > 0;
+}
+
+int ageInYears(const QDate& birth, const QDate& today)
+{
+    if (!birth.isValid() || !today.isValid())
+        return 0;
+    int age = today.year() - birth.year();
+    if (today.month() < birth.month()
+        || (today.month() == birth.month() && today.day() < birth.day()))
+        --age;
+    return age;
+}
+
+QStringList headerLabels(const QString& translated)
+{
+    return translated.simplified().split(QLatin1Char(','));
+}
+
+bool searchNoticeNeeded(const QString& keyword, int matches)
+{
+    return matches == 0 && !keyword.isEmpty();
+}
+
+QString birthdayToSave(const QString& loaded, bool edited, const QDate& editorDate)
+{
+    return edited ? editorDate.toString(kDateFormat) : loaded;
+}
+
+QString storable(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+std::optional<QLocale::Language> calendarLanguage(const QString& code)
+{
+    struct Entry
+    {
+        const char* code;
+        QLocale::Language language;
+    };
+    static const Entry table[] = {
+        {"", QLocale::English},           {"en", QLocale::English},
+        {"ch", QLocale::Chinese},         {"spain", QLocale::Spanish},
+        {"french", QLocale::French},      {"Arabic", QLocale::Arabic},
+        {"Portuguese", QLocale::Portuguese}, {"Persian", QLocale::Persian},
+        {"Russian", QLocale::Russian},    {"Vietnamese", QLocale::Vietnamese},
+        {"Thai", QLocale::Thai},          {"Turkish", QLocale::Turkish},
+        {"Japanese", QLocale::Japanese},
+    };
+    for (const Entry& e : table)
+        if (code == QLatin1String(e.code))
+            return e.language;
+    return std::nullopt;
+}
+
+} // namespace PatientRules

@@ -1,0 +1,203 @@
+#include "new_patient.h"
+
+#include "AppConstants.h"
+#include "AskDialog.h"
+#include "Localconfig.h"
+#include "Model.h"
+#include "PatientRules.h"
+#include "message.h"
+#include "ui_new_patient.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QToolButton>
+
+new_patient::new_patient(QWidget* parent) : QDialog(parent)
+{
+    m_message = new message;
+    m_model = new Model;
+    m_askDialog = new AskDialog;
+    m_ui = new Ui::new_patient;
+    m_ui->setupUi(this);
+
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("新建患者"));
+    m_ui->birthday->setMaximumDate(QDate::currentDate());
+
+    QCalendarWidget* calendar = m_ui->birthday->calendarWidget();
+    {
+        Localconfig config;
+        const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey));
+        if (const auto calendarLanguage = PatientRules::calendarLanguage(language))
+            calendar->setLocale(QLocale(*calendarLanguage, QLocale::AnyCountry));
+    }
+
+    connect(m_askDialog, &AskDialog::create, this, &new_patient::docreate);
+    connect(m_askDialog, &AskDialog::against, this, &new_patient::donotcreate);
+
+    // A year typed into the calendar shows on its year button at once.
+    if (auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))) {
+        connect(yearEdit, &QSpinBox::editingFinished, calendar, [calendar] {
+            auto* button =
+                calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+            auto* edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+            if (button && edit)
+                button->setText(edit->text());
+        });
+    }
+}
+
+new_patient::~new_patient()
+{
+    delete m_ui;
+    delete m_askDialog;
+    delete m_model;
+    delete m_message;
+}
+
+void new_patient::setDoctorPhone(const QString& phone)
+{
+    m_doctorPhone = phone;
+}
+
+void new_patient::setPhone(const QString& phone)
+{
+    m_ui->phone->setText(phone);
+}
+
+void new_patient::on_commit_clicked(bool)
+{
+    commitInput();
+}
+
+void new_patient::on_name_returnPressed()
+{
+    commitInput();
+}
+
+void new_patient::on_phone_returnPressed()
+{
+    commitInput();
+}
+
+void new_patient::on_allergic_returnPressed()
+{
+    commitInput();
+}
+
+void new_patient::on_cancel_clicked(bool)
+{
+    close();
+}
+
+void new_patient::commitInput()
+{
+    // Same-name patients are allowed, but only after the user agrees.
+    if (m_model->patientNameExists(PatientRules::storable(m_ui->name->text()))) {
+        m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+        m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true,
+                                QStringLiteral("createpatient"));
+        return;
+    }
+    createFromFields();
+    clearInput();
+}
+
+void new_patient::docreate()
+{
+    createFromFields();
+    clearInput();
+}
+
+void new_patient::donotcreate()
+{
+    clearInput();
+}
+
+void new_patient::createFromFields()
+{
+    using PatientRules::storable;
+    createPatient(storable(m_ui->name->text()), storable(m_ui->phone->text()),
+                  storable(m_ui->allergic->text()),
+                  m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")),
+                  m_ui->star->isChecked() ? 1u : 0u, m_ui->man->isChecked() ? 1u : 2u,
+                  storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
+}
+
+void new_patient::createPatient(const QString& name, const QString& phone,
+                                const QString& allergic, const QString& birthday, unsigned star,
+                                unsigned gender, const QString& doctor, const QString& nurse)
+{
+    const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender),
+                                          birthday, allergic, QString::number(star), doctor,
+                                          nurse);
+    if (id == -1) {
+        m_message->showMessage(tr("新建患者失败"), 2000);
+        return;
+    }
+    m_message->showMessage(tr("成功新建患者"), 1000);
+    emit addPatient(QString::number(id));
+
+    if (m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString()) == -1) {
+        m_message->showMessage(tr("病历创建失败"), 2000);
+        return;
+    }
+    m_message->showMessage(tr("病历创建成功"), 1000);
+    emit selectPatientID(QString::number(id), name, QString(),
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                         birthday);
+    close();
+}
+
+void new_patient::clearInput()
+{
+    m_ui->name->clear();
+    m_ui->phone->clear();
+    m_ui->allergic->clear();
+    m_ui->doctor->clear();
+    m_ui->nurse->clear();
+}
+
+void new_patient::on_birthday_dateChanged(QDate date)
+{
+    qDebug() << "birthday:" << date;
+    m_ui->label_age->setText(
+        QString::number(PatientRules::ageInYears(date, QDate::currentDate())));
+}
+
+void new_patient::on_star_stateChanged(int state)
+{
+    m_ui->label_13->setPixmap(QPixmap(state != 0 ? QStringLiteral("./images/icon/star_filled.png")
+                                                 : QStringLiteral("./images/icon/star_empty.png")));
+}
+
+void new_patient::closeEvent(QCloseEvent* event)
+{
+    emit sPageEnable(true);
+    m_closingReported = isVisible();
+    event->accept();
+}
+
+void new_patient::hideEvent(QHideEvent* event)
+{
+    // Escape hides the dialog without a close event; the main window must
+    // hear of every way the dialog goes away.
+    if (!m_closingReported)
+        emit sPageEnable(true);
+    m_closingReported = false;
+    QDialog::hideEvent(event);
+}
+
+void new_patient::keyPressEvent(QKeyEvent* event)
+{
+    // Return in a field already created the patient; the dialog must not
+    // press a default button as well.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

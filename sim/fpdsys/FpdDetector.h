@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FpdSysApi.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One simulated flat-panel detector: a worker thread that completes commands
+// and delivers exposures through the event callback.
+class FpdDetector
+{
+public:
+    FpdDetector(int32_t id, std::string workDir, FpdEventCallback callback);
+    ~FpdDetector();
+
+    // False when the work folder holds no detector description.
+    bool configured() const { return m_width > 0 && m_height > 0; }
+
+    int32_t getAttr(int32_t attr, FpdAttrValue *out) const;
+    int32_t setAttr(int32_t attr, const FpdAttrValue *value);
+    int32_t invoke(int32_t command, const FpdCmdParam *params, int32_t count);
+    void fire(int kind);
+
+private:
+    void run();
+    void post(std::function<void()> task, int delayMs);
+    void emitEvent(int32_t event, int32_t p1, int32_t p2, const char *message = "", int32_t len = 0,
+                   void *ptr = nullptr);
+    void acquire(bool deliver);
+    std::vector<uint16_t> renderFrame();
+    bool correctionFilePresent(const char *suffix) const;
+
+    const int32_t m_id;
+    const std::string m_workDir;
+    const FpdEventCallback m_callback;
+    int m_width = 0;
+    int m_height = 0;
+    double m_pitchMm = 0.02;
+    int m_transferMs = 300;
+    bool m_present = true;
+
+    std::atomic<int32_t> m_state{2};
+    std::atomic<int32_t> m_triggerMode{6};
+    std::atomic<int32_t> m_threshold{3};
+    std::atomic<int32_t> m_correction{0};
+    std::atomic<int> m_pendingFire{-1};
+    uint32_t m_frameSeed = 1;
+
+    struct Task
+    {
+        std::function<void()> run;
+        std::chrono::steady_clock::time_point due;
+    };
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Task> m_tasks;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};

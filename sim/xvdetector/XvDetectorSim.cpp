@@ -1,0 +1,271 @@
+// The simulated XV detector library: one sensor, one worker thread that
+// connects, waits for exposures and delivers frames through the callbacks.
+
+#include "XvDetectorApi.h"
+#include "XvSensor.h"
+
+#include "ExposureTrigger.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Library
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread worker;
+    bool initialised = false;
+    bool stop = false;
+    bool connected = false;
+    bool armed = false;
+    bool receiving = false;
+    int mode = Xv::ModeNormal;
+    int pendingFire = -1;
+    Clock::time_point armedAt;
+    XvSensor sensor;
+    uint32_t frameSeed = 11;
+    std::atomic<XvImageCallback> imageCallback{nullptr};
+    std::atomic<XvEventCallback> eventCallback{nullptr};
+    // Serialises init and release: the program may call them from two threads.
+    std::mutex lifecycle;
+};
+
+Library &lib()
+{
+    static Library l;
+    return l;
+}
+
+void emitEvent(int id)
+{
+    if (XvEventCallback cb = lib().eventCallback.load())
+        cb(id);
+}
+
+void deliver(std::unique_lock<std::mutex> &lock, bool frame)
+{
+    Library &l = lib();
+    l.receiving = true;
+    const bool flat = l.mode == Xv::ModeCalibration;
+    const uint32_t seed = l.frameSeed++;
+    const XvSensor sensor = l.sensor;
+    lock.unlock();
+
+    if (!frame) {
+        emitEvent(Xv::EvtExposureTimeout);
+        lock.lock();
+        l.receiving = false;
+        return;
+    }
+    const auto start = Clock::now();
+    emitEvent(Xv::EvtExposureStarted);
+    std::vector<float> gain;
+    if (!flat) {
+        bool exists = false;
+        gain = readCalibration(sensor.calibrationFile(), &exists);
+    }
+    std::vector<uint32_t> pixels = sensor.frame(flat, seed, gain);
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(sensor.transferMs));
+    XvImage image{};
+    image.width = sensor.width;
+    image.height = sensor.height;
+    image.pixels = pixels.data();
+    lock.lock();
+    const bool stillOn = !l.stop;
+    lock.unlock();
+    if (stillOn)
+        if (XvImageCallback cb = l.imageCallback.load())
+            cb(&image);
+    lock.lock();
+    l.receiving = false;
+}
+
+void run()
+{
+    Library &l = lib();
+    std::unique_lock<std::mutex> lock(l.mutex);
+    const auto connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
+    while (!l.stop) {
+        const auto now = Clock::now();
+        if (!l.connected && l.sensor.present && now >= connectAt) {
+            l.connected = true;
+            lock.unlock();
+            emitEvent(Xv::EvtConnected);
+            lock.lock();
+            continue;
+        }
+        if (l.connected && l.armed) {
+            int kind = l.pendingFire;
+            l.pendingFire = -1;
+            if (kind < 0) {
+                lock.unlock();
+                const sim::Trigger t = sim::takeTriggerFile();
+                lock.lock();
+                if (t != sim::Trigger::None)
+                    kind = t == sim::Trigger::Timeout ? 1 : 0;
+            }
+            if (kind < 0 && now - l.armedAt >= std::chrono::milliseconds(l.sensor.exposureTimeoutMs))
+                kind = 1;
+            if (kind >= 0 && l.armed) {
+                l.armed = false; // one frame per arming
+                deliver(lock, kind == 0);
+                continue;
+            }
+        }
+        l.wake.wait_for(lock, std::chrono::milliseconds(50));
+    }
+    const bool wasConnected = l.connected;
+    l.connected = false;
+    l.armed = false;
+    lock.unlock();
+    if (wasConnected)
+        emitEvent(Xv::EvtDisconnected);
+}
+
+} // namespace
+
+extern "C" {
+
+XV_API int XV_CALL xvInit(const char *settingsDir)
+{
+    Library &l = lib();
+    if (!settingsDir)
+        return Xv::ErrNullParameter;
+    std::lock_guard<std::mutex> life(l.lifecycle);
+    XvSensor sensor;
+    if (!sensor.load(settingsDir))
+        return Xv::ErrNoConfiguration;
+    if (!sensor.present)
+        return 5; // failed to turn on detector
+    std::lock_guard<std::mutex> g(l.mutex);
+    if (l.initialised)
+        return 0;
+    l.sensor = sensor;
+    l.initialised = true;
+    l.stop = false;
+    l.connected = false;
+    l.armed = false;
+    l.mode = Xv::ModeNormal;
+    l.pendingFire = -1;
+    l.worker = std::thread(run);
+    return 0;
+}
+
+XV_API void XV_CALL xvRelease()
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> life(l.lifecycle);
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        if (!l.initialised)
+            return;
+        l.initialised = false;
+        l.stop = true;
+        worker = std::move(l.worker);
+    }
+    l.wake.notify_all();
+    if (worker.joinable() && worker.get_id() != std::this_thread::get_id())
+        worker.join();
+    else if (worker.joinable())
+        worker.detach();
+}
+
+XV_API const char *XV_CALL xvGetVersion() { return "XVDetector 1.4.2 (simulated)"; }
+
+XV_API bool XV_CALL xvSetCalibrationMode(int mode)
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    if (!l.initialised || (mode != Xv::ModeNormal && mode != Xv::ModeCalibration))
+        return false;
+    l.mode = mode;
+    return true;
+}
+
+XV_API int XV_CALL xvGenerateCalibration(const char *rawDir, const char *outDir)
+{
+    return generateCalibration(rawDir, outDir);
+}
+
+XV_API int XV_CALL xvStartExposure()
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    if (!l.initialised || !l.connected)
+        return Xv::ErrNotConnected;
+    if (l.receiving)
+        return Xv::ErrReceiving;
+    if (l.mode == Xv::ModeNormal) {
+        bool exists = false;
+        const std::vector<float> gain = readCalibration(l.sensor.calibrationFile(), &exists);
+        if (!exists)
+            return Xv::ErrNoCalibration;
+        if (gain.size() != size_t(l.sensor.width) * size_t(l.sensor.height))
+            return Xv::ErrLoadCalibration;
+    }
+    if (!l.armed) {
+        l.armed = true;
+        l.armedAt = Clock::now();
+    }
+    return 0;
+}
+
+XV_API int XV_CALL xvStopExposure()
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    if (!l.armed)
+        return Xv::ErrNotExposing;
+    l.armed = false;
+    return 0;
+}
+
+XV_API void XV_CALL xvSetImageCallback(XvImageCallback callback, void *) { lib().imageCallback = callback; }
+XV_API void XV_CALL xvSetEventCallback(XvEventCallback callback, void *) { lib().eventCallback = callback; }
+
+XV_API void XV_CALL xvSimFire(int kind)
+{
+    Library &l = lib();
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        l.pendingFire = kind == 1 ? 1 : 0;
+    }
+    l.wake.notify_all();
+}
+
+XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir)
+{
+    if (!rawDir)
+        return Xv::ErrNullParameter;
+    XvSensor sensor;
+    {
+        Library &l = lib();
+        std::lock_guard<std::mutex> g(l.mutex);
+        sensor = l.sensor;
+    }
+    if (sensor.width <= 0 && !sensor.load("./sdk/Settings"))
+        return Xv::ErrNoConfiguration;
+    std::error_code ec;
+    std::filesystem::create_directories(rawDir, ec);
+    for (int k = 1; k <= 8; ++k) {
+        const std::vector<uint32_t> frame = sensor.frame(true, 1000u + uint32_t(k), {});
+        std::ofstream out(std::string(rawDir) + "/raw" + std::to_string(k) + ".raw", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(frame.data()), std::streamsize(frame.size() * 4));
+        if (!out)
+            return Xv::ErrNoRawFiles;
+    }
+    return 0;
+}
+
+} // extern "C"

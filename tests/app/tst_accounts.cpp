@@ -1,0 +1,364 @@
+#include "Model.h"
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString scalar(const QString &sql)
+{
+    QString out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                out = q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return out;
+}
+
+QStringList names(const QJsonArray &items)
+{
+    QStringList out;
+    for (const QJsonValue &v : items)
+        out << v.toObject().value("name").toString();
+    return out;
+}
+
+const QString kDoctor = QStringLiteral("13800000001");
+const QString kFrom = QStringLiteral("2020-01-26 00:00:00");
+const QString kTo = QStringLiteral("2999-12-31 23:59:59");
+
+} // namespace
+
+class tst_Accounts : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+    std::unique_ptr<Model> m_model;
+
+    int patient(const QString &name, const QString &doctor = kDoctor, const QString &phone = QString(),
+                const QString &star = QStringLiteral("0"))
+    {
+        return m_model->insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-05-06"),
+                                      QString(), star, QString(), QString());
+    }
+
+    // Sets late_time of a patient directly: nothing in the program changes it.
+    static void setLateTime(int id, const QString &time)
+    {
+        scalar(QStringLiteral("UPDATE patients SET late_time = '%1' WHERE id = %2").arg(time).arg(id));
+    }
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        m_model = std::make_unique<Model>();
+    }
+
+    // --- Doctors
+
+    void passwordsAreStoredAsArgon2idHashes()
+    {
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("s3cret!"), QStringLiteral("111"),
+                                      QStringLiteral("222")));
+        const QString stored = scalar(QStringLiteral("SELECT passwords FROM doctors"));
+        QVERIFY2(stored.startsWith(QStringLiteral("$argon2id$")), qPrintable(stored));
+        QVERIFY(!stored.contains(QStringLiteral("s3cret!")));
+    }
+
+    void checkLogin_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("match") << kDoctor << "Abc123" << int(Model::PasswordMatch);
+        QTest::newRow("other letter case") << kDoctor << "abc123" << int(Model::WrongPassword);
+        QTest::newRow("empty password") << kDoctor << "" << int(Model::WrongPassword);
+        QTest::newRow("unknown phone") << "13900000000" << "Abc123" << int(Model::UnknownPhone);
+        QTest::newRow("phone in another case") << "ADMIN" << "x" << int(Model::UnknownPhone);
+        // Same phone twice: the lower id decides.
+        QTest::newRow("duplicate, second password") << kDoctor << "later" << int(Model::WrongPassword);
+    }
+    void checkLogin()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, password);
+        QFETCH(int, expected);
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("Abc123"), QStringLiteral("1"), QStringLiteral("2")));
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("later"), QStringLiteral("1"), QStringLiteral("2")));
+        QCOMPARE(m_model->checkLogin(phone, password), expected);
+    }
+
+    void legacyPlainPasswordIsAcceptedOnceAndHashed()
+    {
+        scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
+                              "VALUES ('old', '007abc', '1', '2')"));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC")), int(Model::WrongPassword));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")), int(Model::PasswordMatch));
+        QVERIFY(scalar(QStringLiteral("SELECT passwords FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")), int(Model::PasswordMatch));
+    }
+
+    void findPasswordResetsTheOneMatchingAccount()
+    {
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("0012ab"), QStringLiteral("123"),
+                                      QStringLiteral("456")));
+        QVERIFY(m_model->insertDoctor(QStringLiteral("other"), QStringLiteral("pw"), QStringLiteral("123"),
+                                      QStringLiteral("789")));
+        const QString fresh = m_model->findPassword(QStringLiteral("123"), QStringLiteral("456"));
+        QVERIFY(!fresh.isNull());
+        QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
+        QCOMPARE(m_model->checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")), int(Model::WrongPassword));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")), int(Model::PasswordMatch));
+        QVERIFY(m_model->findPassword(QStringLiteral("123"), QStringLiteral("456")) != fresh);
+    }
+
+    void findPasswordGivesNullWithoutExactlyOneMatch_data()
+    {
+        QTest::addColumn<QString>("answer1");
+        QTest::addColumn<QString>("answer2");
+        QTest::newRow("no match") << "999" << "999";
+        QTest::newRow("answers swapped") << "456" << "123";
+        QTest::newRow("several accounts") << "111" << "222";
+    }
+    void findPasswordGivesNullWithoutExactlyOneMatch()
+    {
+        QFETCH(QString, answer1);
+        QFETCH(QString, answer2);
+        QVERIFY(m_model->insertDoctor(QStringLiteral("a"), QStringLiteral("pa"), QStringLiteral("123"),
+                                      QStringLiteral("456")));
+        QVERIFY(m_model->insertDoctor(QStringLiteral("b"), QStringLiteral("pb"), QStringLiteral("111"),
+                                      QStringLiteral("222")));
+        QVERIFY(m_model->insertDoctor(QStringLiteral("c"), QStringLiteral("pc"), QStringLiteral("111"),
+                                      QStringLiteral("222")));
+        QVERIFY(m_model->findPassword(answer1, answer2).isNull());
+        // Nobody's password changed.
+        QCOMPARE(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa")), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb")), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("c"), QStringLiteral("pc")), int(Model::PasswordMatch));
+    }
+
+    void rememberTokenEndsWithAPasswordChange()
+    {
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("pw1"), QStringLiteral("1"), QStringLiteral("2")));
+        const QString token = m_model->rememberToken(kDoctor);
+        QVERIFY(!token.isEmpty());
+        QVERIFY(!token.contains(QStringLiteral("pw1")));
+        QVERIFY(m_model->checkRememberToken(kDoctor, token));
+        QVERIFY(!m_model->checkRememberToken(kDoctor, QString()));
+        QVERIFY(!m_model->checkRememberToken(kDoctor, QStringLiteral("pw1")));
+        QVERIFY(!m_model->checkRememberToken(QStringLiteral("nobody"), token));
+        QVERIFY(m_model->rememberToken(QStringLiteral("nobody")).isEmpty());
+
+        QVERIFY(!m_model->findPassword(QStringLiteral("1"), QStringLiteral("2")).isNull());
+        QVERIFY(!m_model->checkRememberToken(kDoctor, token));
+    }
+
+    void defaultAdminFromSettings()
+    {
+        QVERIFY(m_model->ensureDefaultAdmin());
+        QSettings settings(QStringLiteral("settings.ini"), QSettings::IniFormat);
+        const QString password = settings.value(QStringLiteral("account/admin_password")).toString();
+        QVERIFY(!password.isEmpty());
+        QCOMPARE(m_model->checkLogin(QStringLiteral("admin"), password), int(Model::PasswordMatch));
+        // An existing admin is never changed or duplicated.
+        QVERIFY(m_model->ensureDefaultAdmin());
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
+        QVERIFY(!m_model->findPassword(settings.value(QStringLiteral("account/admin_answer1")).toString(),
+                                       settings.value(QStringLiteral("account/admin_answer2")).toString())
+                     .isNull());
+    }
+
+    void noDefaultAdminWhenASettingIsMissing()
+    {
+        QFile::copy(QStringLiteral("settings.ini"), QStringLiteral("settings.keep"));
+        {
+            QSettings settings(QStringLiteral("settings.ini"), QSettings::IniFormat);
+            settings.remove(QStringLiteral("account/admin_answer2"));
+        }
+        const bool created = m_model->ensureDefaultAdmin();
+        QFile::remove(QStringLiteral("settings.ini"));
+        QFile::rename(QStringLiteral("settings.keep"), QStringLiteral("settings.ini"));
+        QVERIFY(!created);
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("0"));
+    }
+
+    // --- Patients
+
+    void insertPatientStampsBothTimesAlike()
+    {
+        const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const int id = m_model->insertPatient(QStringLiteral("139"), kDoctor, QStringLiteral("O'Neil \"Jr\""),
+                                              QStringLiteral("2"), QStringLiteral("1980-02-29"),
+                                              QStringLiteral("penicillin"), QStringLiteral("1"), QStringLiteral("Dr"),
+                                              QStringLiteral("N"));
+        QVERIFY(id > 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT late_time = created_at FROM patients")), QStringLiteral("1"));
+        QCOMPARE(scalar(QStringLiteral("SELECT typeof(gender) || typeof(star) FROM patients")),
+                 QStringLiteral("integerinteger"));
+        const QJsonObject info = m_model->getPatientInfo(id);
+        QVERIFY(info.value("created_at").toString() >= before);
+        QCOMPARE(info.value("name").toString(), QStringLiteral("O'Neil \"Jr\""));
+        QCOMPARE(info.value("gender").toString(), QStringLiteral("2"));
+        QCOMPARE(info.value("star").toInt(), 1);
+        QCOMPARE(info.value("birthday").toString(), QStringLiteral("1980-02-29"));
+        QCOMPARE(info.value("allergic").toString(), QStringLiteral("penicillin"));
+        QCOMPARE(info.value("doctor").toString(), QStringLiteral("Dr"));
+        QCOMPARE(info.value("nurse").toString(), QStringLiteral("N"));
+        QCOMPARE(info.value("phone").toString(), QStringLiteral("139"));
+        QVERIFY(info.value("records").toArray().isEmpty());
+    }
+
+    void getPatientsRangeAndOrder()
+    {
+        const int a = patient(QStringLiteral("a"));
+        const int b = patient(QStringLiteral("b"));
+        const int c = patient(QStringLiteral("c"));
+        const int d = patient(QStringLiteral("d"));
+        const int other = patient(QStringLiteral("other doctor's"), QStringLiteral("13800000002"));
+        setLateTime(a, QStringLiteral("2024-03-01 08:00:00"));
+        setLateTime(b, QStringLiteral("2024-03-05 08:00:00"));
+        setLateTime(c, QStringLiteral("2024-03-03 08:00:00"));
+        setLateTime(d, QStringLiteral("2019-01-01 08:00:00"));
+        setLateTime(other, QStringLiteral("2024-03-02 08:00:00"));
+
+        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor)), (QStringList{"b", "c", "a"}));
+        // Both bounds are included; page size and page are ignored for a doctor.
+        QCOMPARE(names(m_model->getPatients(QStringLiteral("2024-03-01 08:00:00"), QStringLiteral("2024-03-03 08:00:00"),
+                                            1, 5, kDoctor)),
+                 (QStringList{"c", "a"}));
+        QCOMPARE(m_model->getPatients(kTo, kFrom, 30, 1, kDoctor), QJsonArray());
+
+        const QJsonObject first = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).first().toObject();
+        QCOMPARE(first, (QJsonObject{{"id", b}, {"name", "b"}, {"star", 0}, {"late_time", "2024-03-05 08:00:00"},
+                                     {"phone", ""}}));
+        // Every doctor, paged.
+        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 1, QString())), (QStringList{"b", "c"}));
+        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 2, QString())), (QStringList{"other doctor's", "a"}));
+    }
+
+    void getStarPatientsPages()
+    {
+        for (int i = 1; i <= 70; ++i)
+            patient(QString::number(i), kDoctor, QString(), i % 7 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        patient(QStringLiteral("elsewhere"), QStringLiteral("x"), QString(), QStringLiteral("1"));
+        QStringList starred;
+        for (int i = 1; i <= 70; ++i)
+            if (i % 7 != 0)
+                starred << QString::number(i);
+        QCOMPARE(names(m_model->getStarPatients(30, 1, kDoctor)), starred.mid(0, 30));
+        QCOMPARE(names(m_model->getStarPatients(30, 2, kDoctor)), starred.mid(30, 30));
+        QCOMPARE(names(m_model->getStarPatients(30, 3, kDoctor)), starred.mid(60));
+        QVERIFY(m_model->setPatientStar(1, false));
+        QCOMPARE(names(m_model->getStarPatients(30, 1, kDoctor)).first(), QStringLiteral("2"));
+    }
+
+    void searchPatients_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("name") << "Wang" << kDoctor << QStringList{"Wang"};
+        QTest::newRow("name in another case") << "wang" << kDoctor << QStringList{};
+        QTest::newRow("phone") << "13912345678" << kDoctor << QStringList{"Li"};
+        QTest::newRow("id") << "12" << kDoctor << QStringList{"twelve"};
+        QTest::newRow("zero-padded id") << "000012" << kDoctor << QStringList{"twelve"};
+        QTest::newRow("not a number") << "12a" << kDoctor << QStringList{};
+        QTest::newRow("name that is an id") << "3" << kDoctor << QStringList{"3", "Li"};
+        QTest::newRow("empty keyword") << "" << kDoctor << QStringList{"twelve"};
+        QTest::newRow("other doctor excluded") << "Zhao" << kDoctor << QStringList{};
+        QTest::newRow("every doctor") << "Zhao" << "" << QStringList{"Zhao"};
+        QTest::newRow("quote") << "O'Brien" << kDoctor << QStringList{"O'Brien"};
+    }
+    void searchPatients()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, doctor);
+        QFETCH(QStringList, expected);
+        patient(QStringLiteral("Wang"), kDoctor, QStringLiteral("1"));
+        patient(QStringLiteral("3"), kDoctor, QStringLiteral("2"));
+        patient(QStringLiteral("Li"), kDoctor, QStringLiteral("13912345678"));
+        patient(QStringLiteral("Zhao"), QStringLiteral("13800000002"), QStringLiteral("4"));
+        patient(QStringLiteral("O'Brien"), kDoctor, QStringLiteral("5"));
+        for (int i = 6; i < 12; ++i)
+            patient(QStringLiteral("filler"), QStringLiteral("nobody"), QString::number(i));
+        QCOMPARE(patient(QStringLiteral("twelve"), kDoctor, QString()), 12);
+        QCOMPARE(names(m_model->searchPatients(keyword, doctor)), expected);
+    }
+
+    void patientNameExistsForAnyDoctor()
+    {
+        patient(QStringLiteral("Chen"), QStringLiteral("other"));
+        QVERIFY(m_model->patientNameExists(QStringLiteral("Chen")));
+        QVERIFY(!m_model->patientNameExists(QStringLiteral("chen")));
+        QVERIFY(!m_model->patientNameExists(QStringLiteral("Chen ")));
+    }
+
+    void updatePatientKeepsStarOwnerAndTimes()
+    {
+        const int id = patient(QStringLiteral("before"), kDoctor, QStringLiteral("1"), QStringLiteral("1"));
+        setLateTime(id, QStringLiteral("2024-01-01 00:00:00"));
+        QVERIFY(m_model->updatePatient(id, QStringLiteral("2"), QStringLiteral("after"), QStringLiteral("2"),
+                                       QStringLiteral("2001-01-01"), QStringLiteral("none"), QStringLiteral("D"),
+                                       QStringLiteral("N")));
+        QVERIFY(m_model->updatePatient(999, QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("1"), QString(),
+                                       QString(), QString(), QString()));
+        const QJsonArray list = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().toObject(), (QJsonObject{{"id", id}, {"name", "after"}, {"star", 1},
+                                                       {"late_time", "2024-01-01 00:00:00"}, {"phone", "2"}}));
+        QCOMPARE(m_model->getPatientInfo(id).value("gender").toString(), QStringLiteral("2"));
+    }
+
+    void deletedPatientKeepsRecordsAndReadsEmpty()
+    {
+        const int id = patient(QStringLiteral("gone"));
+        const int first = m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("ache"), QString());
+        const int second = m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("check"), QString());
+        QVERIFY(first > 0 && second > first);
+        scalar(QStringLiteral("UPDATE records SET created_at = '2024-01-01 00:00:00' WHERE id = %1").arg(first));
+        m_model->deletePatient(id);
+
+        const QJsonObject info = m_model->getPatientInfo(id);
+        QCOMPARE(info.value("id").toInt(), 0);
+        QCOMPARE(info.value("name").toString(), QString());
+        QCOMPARE(info.value("gender").toString(), QStringLiteral("0"));
+        QCOMPARE(info.value("star").toInt(), 0);
+        const QJsonArray records = info.value("records").toArray();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).toObject().value("id").toInt(), second); // newest first
+        QCOMPARE(records.at(0).toObject().value("dcotor_phone").toString(), kDoctor);
+        QCOMPARE(records.at(1).toObject().value("chief_ask").toString(), QStringLiteral("ache"));
+        QCOMPARE(m_model->getRecordId(QString::number(id)), QString::number(first));
+    }
+
+    void getRecordIdWithoutRecordIsEmpty()
+    {
+        const int id = patient(QStringLiteral("new"));
+        QCOMPARE(m_model->getRecordId(QString::number(id)), QString());
+        QCOMPARE(m_model->getRecordId(QStringLiteral("999")), QString());
+    }
+
+    void languageOfTheMainDatabase()
+    {
+        QCOMPARE(m_model->getLanguage(QStringLiteral("456")), QString());
+        scalar(QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES ('456', 'ch')"));
+        QCOMPARE(m_model->getLanguage(QStringLiteral("456")), QStringLiteral("ch"));
+    }
+};
+
+QTEST_MAIN(tst_Accounts)
+#include "tst_accounts.moc"

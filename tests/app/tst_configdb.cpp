@@ -1,0 +1,232 @@
+#include "AppConstants.h"
+#include "Localconfig.h"
+#include "TestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QtConcurrent>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Reads the configuration file through a connection of our own, so checks
+// do not go through the code under test.
+QList<QStringList> rows(const QString &sql)
+{
+    QList<QStringList> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(QStringLiteral("VintrasolSQL_config.db"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(sql);
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row << q.value(i).toString();
+                out << row;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return out;
+}
+
+void exec(const QString &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(QStringLiteral("VintrasolSQL_config.db"));
+        db.open();
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+}
+
+const QString key = QString::fromLatin1(kInstallationKey);
+
+} // namespace
+
+class tst_ConfigDb : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+    std::unique_ptr<Localconfig> m_config;
+
+private slots:
+    void init()
+    {
+        m_config.reset();
+        resetDatabases();
+        m_config = std::make_unique<Localconfig>();
+    }
+
+    void newFileHoldsExactlyTheSixTables()
+    {
+        QVERIFY(QFile::exists(QStringLiteral("VintrasolSQL_config.db")));
+        const auto tables = rows(QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY rowid"));
+        const QList<QStringList> expected = {
+            {"settinginfo", "CREATE TABLE settinginfo(id integer primary key autoincrement not NULL,phone "
+                            "varchar(11),language varchar(11))"},
+            {"repassword", "CREATE TABLE repassword(id integer primary key autoincrement not NULL,phone "
+                           "varchar(11),password varchar(11),num varchar(11))"},
+            {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
+                           "varchar(11),color varchar(11))"},
+            {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"deviceconfig", "CREATE TABLE deviceconfig(id integer primary key autoincrement not NULL,type "
+                             "varchar(11),mode varchar(11),threshold varchar(11))"},
+        };
+        QCOMPARE(tables, expected);
+        QVERIFY(rows(QStringLiteral("SELECT * FROM settinginfo")).isEmpty());
+    }
+
+    void laterStartKeepsRowsAndCreatesNothing()
+    {
+        QVERIFY(m_config->insertLanguage(QStringLiteral("ch"), key));
+        m_config.reset();
+        // A new process: the shared connection is gone, the file stays.
+        forgetDatabaseConnections();
+        m_config = std::make_unique<Localconfig>();
+        QCOMPARE(m_config->getLanguage(key), QStringLiteral("ch"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
+                 QStringLiteral("7")); // six tables and SQLite's sequence table
+        Localconfig second; // shares the connection
+        QCOMPARE(second.getLanguage(key), QStringLiteral("ch"));
+    }
+
+    void languageRows()
+    {
+        QCOMPARE(m_config->getLanguage(key), QString());
+        QVERIFY(m_config->insertLanguage(QStringLiteral("en"), key));
+        QVERIFY(m_config->insertLanguage(QStringLiteral("Thai"), QStringLiteral("other")));
+        QCOMPARE(m_config->getLanguage(key), QStringLiteral("en"));
+        QVERIFY(m_config->updateLanguage(QStringLiteral("Japanese"), key));
+        QCOMPARE(m_config->getLanguage(key), QStringLiteral("Japanese"));
+        QCOMPARE(m_config->getLanguage(QStringLiteral("other")), QStringLiteral("Thai"));
+    }
+
+    void rememberedLogin()
+    {
+        QCOMPARE(m_config->getRememberedPassword(), QString());
+        QVERIFY(rows(QStringLiteral("SELECT * FROM repassword")).isEmpty());
+        // Updating a missing row changes nothing and still succeeds.
+        QVERIFY(m_config->updateRememberedPassword(QStringLiteral("138"), QStringLiteral("t")));
+        QVERIFY(rows(QStringLiteral("SELECT * FROM repassword")).isEmpty());
+
+        QCOMPARE(m_config->getRememberedPhone(), QString());
+        QCOMPARE(m_config->getRememberedPhone(), QString());
+        QCOMPARE(rows(QStringLiteral("SELECT phone, password, num FROM repassword")),
+                 (QList<QStringList>{{"", "", key}}));
+
+        QVERIFY(m_config->updateRememberedPassword(QStringLiteral("13800000000"), QStringLiteral("it's")));
+        QCOMPARE(m_config->getRememberedPhone(), QStringLiteral("13800000000"));
+        QCOMPARE(m_config->getRememberedPassword(), QStringLiteral("it's"));
+    }
+
+    void colours()
+    {
+        QCOMPARE(m_config->getColor(QStringLiteral("line")), QStringLiteral("#ff0000"));
+        QCOMPARE(rows(QStringLiteral("SELECT name, color FROM colortable")),
+                 (QList<QStringList>{{"line", "#ff0000"}}));
+        QVERIFY(m_config->updateColor(QStringLiteral("line"), QStringLiteral("#00ff00")));
+        QCOMPARE(m_config->getColor(QStringLiteral("line")), QStringLiteral("#00ff00"));
+        // Keys are case-sensitive: "Line" is a tool of its own.
+        QCOMPARE(m_config->getColor(QStringLiteral("Line")), QStringLiteral("#ff0000"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM colortable")).first().first(), QStringLiteral("2"));
+    }
+
+    void deviceConfigDefaultIsStoredOnce()
+    {
+        const QJsonObject expected{{"type", "K1"}, {"mode", "DC"}, {"threshold", "50uGy"}};
+        QCOMPARE(m_config->getDeviceConfig(), expected);
+        QCOMPARE(m_config->getDeviceConfig(), expected);
+        QCOMPARE(rows(QStringLiteral("SELECT id, type, mode, threshold FROM deviceconfig")),
+                 (QList<QStringList>{{"1", "K1", "DC", "50uGy"}}));
+        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("5uGy")));
+        QCOMPARE(m_config->getDeviceConfig(),
+                 (QJsonObject{{"type", "XV"}, {"mode", "AC"}, {"threshold", "5uGy"}}));
+    }
+
+    void deviceConfigReadsTheRowUpdatesChange()
+    {
+        // Only a row with another id: the update finds nothing, still true.
+        exec(QStringLiteral("INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (5, 'K2', 'AC', '20uGy')"));
+        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("DC"), QStringLiteral("5uGy")));
+        QCOMPARE(m_config->getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
+        // With row 1 present as well, reads and updates both address it.
+        exec(QStringLiteral("INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (1, 'K1', 'DC', '50uGy')"));
+        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("K1.5"), QStringLiteral("AC"), QStringLiteral("200uGy")));
+        QCOMPARE(m_config->getDeviceConfig(),
+                 (QJsonObject{{"type", "K1.5"}, {"mode", "AC"}, {"threshold", "200uGy"}}));
+    }
+
+    void deviceConfigFailureIsAnEmptyObject()
+    {
+        exec(QStringLiteral("DROP TABLE deviceconfig"));
+        QCOMPARE(m_config->getDeviceConfig(), QJsonObject());
+        QVERIFY(!m_config->updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
+        QVERIFY(!m_config->insertDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
+    }
+
+    void quotesAreStoredUnchanged_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("single quote") << QStringLiteral("O'Brien");
+        QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
+        QTest::newRow("sql") << QStringLiteral("'); DROP TABLE colortable; --");
+    }
+    void quotesAreStoredUnchanged()
+    {
+        QFETCH(QString, value);
+        QVERIFY(m_config->insertColor(value, value));
+        QCOMPARE(m_config->getColor(value), value);
+        QVERIFY(m_config->insertDevice(value));
+        QCOMPARE(m_config->getDevice(), value);
+        QVERIFY(m_config->insertDevice2(value));
+        QCOMPARE(m_config->getDevice2(), value);
+    }
+
+    void readsFromPoolThreadsUseConnectionsOfTheirOwn()
+    {
+        QVERIFY(m_config->insertDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("20uGy")));
+        Localconfig *shared = m_config.get();
+        QList<QFuture<QJsonObject>> futures;
+        for (int i = 0; i < 16; ++i)
+            futures << QtConcurrent::run([shared] { return shared->getDeviceConfig(); });
+        for (auto &f : futures)
+            QCOMPARE(f.result().value("type").toString(), QStringLiteral("XV"));
+        // The GUI thread's connection is still usable and unaffected.
+        QCOMPARE(m_config->getDeviceConfig().value("mode").toString(), QStringLiteral("AC"));
+    }
+
+    void threadConnectionIsRemovedWhenTheThreadEnds()
+    {
+        Localconfig *shared = m_config.get();
+        QStringList namesInThread;
+        QThread *thread = QThread::create([&] {
+            shared->getDeviceConfig();
+            namesInThread = QSqlDatabase::connectionNames();
+        });
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        delete thread;
+        QStringList added;
+        for (const QString &name : namesInThread)
+            if (!QSqlDatabase::connectionNames().contains(name))
+                added << name;
+        QCOMPARE(added.size(), 1);
+        QVERIFY(added.first().startsWith(QStringLiteral("qt_sql_vintrasol_config")));
+    }
+
+};
+
+QTEST_MAIN(tst_ConfigDb)
+#include "tst_configdb.moc"

@@ -1,0 +1,412 @@
+// Registration and password recovery windows against a real main database.
+
+#include "Forget.h"
+#include "Model.h"
+#include "Register.h"
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *part(QWidget *window, const char *name)
+{
+    T *w = window->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+void fill(QWidget *window, const char *name, const QString &text)
+{
+    part<QLineEdit>(window, name)->setText(text);
+}
+
+QString text(QWidget *window, const char *name)
+{
+    return part<QLineEdit>(window, name)->text();
+}
+
+// Accounts present before every test.
+const QString kDoctor = QStringLiteral("13600000001");
+const QString kDoctorPassword = QStringLiteral("0012ab");
+const QString kTwinA = QStringLiteral("13600000002");
+const QString kTwinB = QStringLiteral("13600000003");
+const QString kTwinPassword = QStringLiteral("twin-pass");
+
+const QString kDatabase = QStringLiteral("images/VintrasolSQL.db");
+const QString kSeed = QStringLiteral("seed.db");
+
+const QString kRed = QStringLiteral("color: rgb(255, 0, 0);");
+const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
+
+} // namespace
+
+class tst_LoginAccounts : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void registration_data();
+    void registration();
+    void mismatchKeepsEarlierTip();
+    void databaseFailureKeepsForm();
+    void pressingAgainDuringSuccessPause();
+    void cancelDuringSuccessPauseClosesAtOnce();
+    void closingEmptiesForm();
+
+    void recovery_data();
+    void recovery();
+    void recoveryReplacesPassword();
+    void wrongAnswerAfterSuccessHidesPassword();
+    void closingForgetsShownPassword();
+};
+
+void tst_LoginAccounts::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Register::setSuccessPauseMs(20);
+
+    // Hashing is slow on purpose: seed the accounts once and start every test
+    // from a copy of that database.
+    resetDatabases();
+    {
+        Model model;
+        QVERIFY(model.ensureDefaultAdmin());
+        QVERIFY(model.insertDoctor(kDoctor, kDoctorPassword, QStringLiteral("1234"),
+                                   QStringLiteral("5678")));
+        QVERIFY(model.insertDoctor(kTwinA, kTwinPassword, QStringLiteral("9999"),
+                                   QStringLiteral("8888")));
+        QVERIFY(model.insertDoctor(kTwinB, kTwinPassword, QStringLiteral("9999"),
+                                   QStringLiteral("8888")));
+    }
+    QFile::remove(kSeed);
+    QVERIFY(QFile::copy(kDatabase, kSeed));
+}
+
+void tst_LoginAccounts::init()
+{
+    resetDatabases();
+    QVERIFY(QFile::copy(kSeed, kDatabase));
+}
+
+void tst_LoginAccounts::registration_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("password2");
+    QTest::addColumn<QString>("answer1");
+    QTest::addColumn<QString>("answer2");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QString>("tip"); // empty: hidden
+    QTest::addColumn<bool>("stored");
+
+    const QString fill = QStringLiteral("请完善注册信息！");
+    const QString taken = QStringLiteral("用户名已存在！");
+    QTest::newRow("complete") << "13500000001" << "pw1" << "pw1" << "1" << "2" << false << "" << true;
+    QTest::newRow("phone of blanks stored as typed")
+        << "   " << "pw" << "pw" << "1" << "2" << false << "" << true;
+    QTest::newRow("phone of letters") << "doctor" << "pw" << "pw" << "1" << "2" << false << "" << true;
+    QTest::newRow("both passwords empty count as equal")
+        << "13500000002" << "" << "" << "1" << "2" << false << fill << false;
+    QTest::newRow("mismatch reported before emptiness")
+        << "" << "a" << "b" << "" << "" << true << "" << false;
+    QTest::newRow("mismatch in letter case")
+        << "13500000003" << "pw" << "PW" << "1" << "2" << true << "" << false;
+    QTest::newRow("phone empty") << "" << "pw" << "pw" << "1" << "2" << false << fill << false;
+    QTest::newRow("answer 1 empty") << "13500000004" << "pw" << "pw" << "" << "2" << false << fill << false;
+    QTest::newRow("answer 2 empty") << "13500000005" << "pw" << "pw" << "1" << "" << false << fill << false;
+    QTest::newRow("default account taken") << "admin" << "x" << "x" << "1" << "2" << false << taken << false;
+    QTest::newRow("taken whatever the password")
+        << kDoctor << kDoctorPassword << kDoctorPassword << "1" << "2" << false << taken << false;
+}
+
+void tst_LoginAccounts::registration()
+{
+    QFETCH(QString, phone);
+    QFETCH(QString, password);
+    QFETCH(QString, password2);
+    QFETCH(QString, answer1);
+    QFETCH(QString, answer2);
+    QFETCH(bool, hint);
+    QFETCH(QString, tip);
+    QFETCH(bool, stored);
+
+    const bool existed = Model().checkLogin(phone, password) != Model::UnknownPhone;
+    Register window;
+    window.show();
+    QSignalSpy closed(&window, &Register::windowClose);
+    fill(&window, "phone", phone);
+    fill(&window, "password", password);
+    fill(&window, "password2", password2);
+    fill(&window, "answer1", answer1);
+    fill(&window, "answer2", answer2);
+
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+
+    QCOMPARE(part<QLabel>(&window, "hint")->isVisible(), hint);
+    QCOMPARE(part<QLabel>(&window, "tip")->isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(part<QLabel>(&window, "tip")->text(), tip);
+
+    Model model;
+    if (stored) {
+        QVERIFY(!window.isVisible());
+        QVERIFY(closed.count() >= 1);
+        QCOMPARE(model.checkLogin(phone, password), int(Model::PasswordMatch));
+        for (const char *edit : {"phone", "password", "password2", "answer1", "answer2"})
+            QVERIFY2(text(&window, edit).isEmpty(), edit);
+    } else {
+        QVERIFY(window.isVisible());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(text(&window, "phone"), phone);
+        QCOMPARE(text(&window, "answer1"), answer1);
+        if (!existed)
+            QCOMPARE(model.checkLogin(phone, password), int(Model::UnknownPhone));
+    }
+}
+
+void tst_LoginAccounts::mismatchKeepsEarlierTip()
+{
+    Register window;
+    window.show();
+    fill(&window, "phone", QStringLiteral("admin"));
+    fill(&window, "password", QStringLiteral("x"));
+    fill(&window, "password2", QStringLiteral("x"));
+    fill(&window, "answer1", QStringLiteral("1"));
+    fill(&window, "answer2", QStringLiteral("2"));
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>(&window, "tip")->text(), QStringLiteral("用户名已存在！"));
+
+    fill(&window, "password2", QStringLiteral("y"));
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+    QVERIFY(part<QLabel>(&window, "hint")->isVisible());
+    QVERIFY(part<QLabel>(&window, "tip")->isVisible());
+    QCOMPARE(part<QLabel>(&window, "tip")->text(), QStringLiteral("用户名已存在！"));
+}
+
+void tst_LoginAccounts::databaseFailureKeepsForm()
+{
+    Register window;
+    window.show();
+    {
+        QSqlQuery drop(QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol")));
+        QVERIFY(drop.exec(QStringLiteral("DROP TABLE doctors")));
+    }
+    fill(&window, "phone", QStringLiteral("13500000009"));
+    fill(&window, "password", QStringLiteral("pw"));
+    fill(&window, "password2", QStringLiteral("pw"));
+    fill(&window, "answer1", QStringLiteral("1"));
+    fill(&window, "answer2", QStringLiteral("2"));
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+
+    QVERIFY(window.isVisible());
+    QCOMPARE(part<QLabel>(&window, "tip")->text(), QStringLiteral("数据库更新失败，请稍后重试！"));
+    QVERIFY(part<QLabel>(&window, "tip")->isVisible());
+    QVERIFY(!part<QLabel>(&window, "register_ok")->isVisible());
+    QCOMPARE(text(&window, "phone"), QStringLiteral("13500000009"));
+    QCOMPARE(text(&window, "password"), QStringLiteral("pw"));
+}
+
+void tst_LoginAccounts::pressingAgainDuringSuccessPause()
+{
+    Register::setSuccessPauseMs(300);
+    Register window;
+    window.show();
+    fill(&window, "phone", QStringLiteral("13500000010"));
+    fill(&window, "password", QStringLiteral("pw"));
+    fill(&window, "password2", QStringLiteral("pw"));
+    fill(&window, "answer1", QStringLiteral("1"));
+    fill(&window, "answer2", QStringLiteral("2"));
+
+    QString tipDuringPause;
+    bool okShown = false;
+    QTimer::singleShot(20, &window, [&] {
+        okShown = part<QLabel>(&window, "register_ok")->isVisible();
+        QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+        tipDuringPause = part<QLabel>(&window, "tip")->text();
+    });
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+    Register::setSuccessPauseMs(20);
+
+    QVERIFY(okShown);
+    QCOMPARE(tipDuringPause, QStringLiteral("请完善注册信息！"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(!part<QLabel>(&window, "tip")->isVisibleTo(&window));
+    QCOMPARE(Model().checkLogin(QStringLiteral("13500000010"), QStringLiteral("pw")),
+             int(Model::PasswordMatch));
+}
+
+void tst_LoginAccounts::cancelDuringSuccessPauseClosesAtOnce()
+{
+    Register::setSuccessPauseMs(300);
+    Register window;
+    window.show();
+    QSignalSpy closed(&window, &Register::windowClose);
+    fill(&window, "phone", QStringLiteral("13500000011"));
+    fill(&window, "password", QStringLiteral("pw"));
+    fill(&window, "password2", QStringLiteral("pw"));
+    fill(&window, "answer1", QStringLiteral("1"));
+    fill(&window, "answer2", QStringLiteral("2"));
+
+    bool visibleAfterCancel = true;
+    int closedAfterCancel = 0;
+    QTimer::singleShot(20, &window, [&] {
+        QTest::mouseClick(part<QPushButton>(&window, "cancel"), Qt::LeftButton);
+        visibleAfterCancel = window.isVisible();
+        closedAfterCancel = closed.count();
+    });
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+    Register::setSuccessPauseMs(20);
+
+    QVERIFY(!visibleAfterCancel);
+    QCOMPARE(closedAfterCancel, 1);
+    // The pending close still reports itself when the pause ends.
+    QVERIFY(closed.count() > 1);
+    QVERIFY(!window.isVisible());
+}
+
+void tst_LoginAccounts::closingEmptiesForm()
+{
+    Register window;
+    window.show();
+    fill(&window, "phone", QStringLiteral("admin"));
+    fill(&window, "password", QStringLiteral("a"));
+    fill(&window, "password2", QStringLiteral("b"));
+    fill(&window, "answer1", QStringLiteral("1"));
+    QTest::mouseClick(part<QPushButton>(&window, "register_2"), Qt::LeftButton);
+    QVERIFY(part<QLabel>(&window, "hint")->isVisible());
+
+    QSignalSpy closed(&window, &Register::windowClose);
+    window.close(); // title bar
+    QCOMPARE(closed.count(), 1);
+    window.show();
+    for (const char *edit : {"phone", "password", "password2", "answer1", "answer2"})
+        QVERIFY2(text(&window, edit).isEmpty(), edit);
+    for (const char *label : {"hint", "tip", "register_ok"})
+        QVERIFY2(!part<QLabel>(&window, label)->isVisible(), label);
+}
+
+void tst_LoginAccounts::recovery_data()
+{
+    QTest::addColumn<QString>("answer1");
+    QTest::addColumn<QString>("answer2");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("text"); // the shown text, or its prefix for a match
+
+    const QString incomplete = QStringLiteral("请完整填写答案！");
+    const QString wrong = QStringLiteral("回答错误！");
+    QTest::newRow("both empty") << "" << "" << kRed << incomplete;
+    QTest::newRow("first empty") << "" << "5678" << kRed << incomplete;
+    QTest::newRow("second empty") << "1234" << "" << kRed << incomplete;
+    QTest::newRow("blanks are answers") << " " << " " << kRed << wrong;
+    QTest::newRow("swapped fields") << "5678" << "1234" << kRed << wrong;
+    QTest::newRow("trailing blank") << "1234 " << "5678" << kRed << wrong;
+    QTest::newRow("two doctors share the answers") << "9999" << "8888" << kRed << wrong;
+    QTest::newRow("match") << "1234" << "5678" << kBlue << "您的密码是: ";
+}
+
+void tst_LoginAccounts::recovery()
+{
+    QFETCH(QString, answer1);
+    QFETCH(QString, answer2);
+    QFETCH(QString, style);
+    QFETCH(QString, text);
+
+    Forget window;
+    window.show();
+    fill(&window, "answer1", answer1);
+    fill(&window, "answer2", answer2);
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+
+    QLabel *result = part<QLabel>(&window, "passwords");
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->styleSheet(), style);
+    if (style == kBlue)
+        QVERIFY2(result->text().startsWith(text), qPrintable(result->text()));
+    else
+        QCOMPARE(result->text(), text);
+
+    // Only a unique match changes a password.
+    Model model;
+    QCOMPARE(model.checkLogin(kTwinA, kTwinPassword), int(Model::PasswordMatch));
+    QCOMPARE(model.checkLogin(kTwinB, kTwinPassword), int(Model::PasswordMatch));
+    if (style == kRed)
+        QCOMPARE(model.checkLogin(kDoctor, kDoctorPassword), int(Model::PasswordMatch));
+}
+
+void tst_LoginAccounts::recoveryReplacesPassword()
+{
+    Forget window;
+    window.show();
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+
+    const QString prefix = QStringLiteral("您的密码是: ");
+    const QString shown = part<QLabel>(&window, "passwords")->text();
+    QVERIFY(shown.startsWith(prefix));
+    const QString fresh = shown.mid(prefix.size());
+    QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
+
+    Model model;
+    QCOMPARE(model.checkLogin(kDoctor, kDoctorPassword), int(Model::WrongPassword));
+    QCOMPARE(model.checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
+
+    // Asking again hands out yet another password; the previous one ends too.
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+    const QString again = part<QLabel>(&window, "passwords")->text().mid(prefix.size());
+    QVERIFY(again != fresh);
+    QCOMPARE(model.checkLogin(kDoctor, fresh), int(Model::WrongPassword));
+    QCOMPARE(model.checkLogin(kDoctor, again), int(Model::PasswordMatch));
+}
+
+void tst_LoginAccounts::wrongAnswerAfterSuccessHidesPassword()
+{
+    Forget window;
+    window.show();
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kBlue);
+
+    fill(&window, "answer2", QStringLiteral("0000"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kRed);
+    QCOMPARE(part<QLabel>(&window, "passwords")->text(), QStringLiteral("回答错误！"));
+}
+
+void tst_LoginAccounts::closingForgetsShownPassword()
+{
+    Forget window;
+    window.show();
+    QSignalSpy closed(&window, &Forget::windowClose);
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+
+    QTest::mouseClick(part<QPushButton>(&window, "cancel"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(text(&window, "answer1").isEmpty());
+    QVERIFY(text(&window, "answer2").isEmpty());
+    QLabel *result = part<QLabel>(&window, "passwords");
+    QVERIFY(!result->isVisibleTo(&window));
+    QVERIFY(!result->text().contains(QStringLiteral("您的密码是")));
+}
+
+QTEST_MAIN(tst_LoginAccounts)
+#include "tst_login_accounts.moc"

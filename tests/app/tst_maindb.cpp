@@ -1,0 +1,158 @@
+#include "Model.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+QList<QStringList> rows(const QString &sql)
+{
+    QList<QStringList> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(sql);
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row << q.value(i).toString();
+                out << row;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return out;
+}
+
+} // namespace
+
+class tst_MainDb : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+
+private slots:
+    void init()
+    {
+        QDir().mkpath(QStringLiteral("images"));
+        resetDatabases();
+    }
+
+    void newFileHoldsExactlyTheThirteenEmptyTables()
+    {
+        Model model;
+        QVERIFY(QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
+        // SQLite keeps each CREATE statement as written, less its semicolon.
+        const QList<QStringList> expected = {
+            {"doctors", "CREATE TABLE doctors(id integer primary key autoincrement not NULL,phone varchar(11),"
+                        "passwords varchar(11),answer1 varchar(11),answer2 varchar(11))"},
+            {"patients", "CREATE TABLE patients(id integer primary key autoincrement not NULL,phone varchar(11),"
+                         "doctor_phone varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender "
+                         "tinyint,birthday date,allergic varchar(255),star tinyint,created_at datetime,late_time "
+                         "datetime null)"},
+            {"records", "CREATE TABLE records(id integer primary key autoincrement not NULL,patient_id int,"
+                        "doctor_phone varchar(11),chief_ask varchar(255),medical_history varchar(255),created_at "
+                        "datetime)"},
+            {"results", "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth "
+                        "varchar(255),type int(1),symptoms varchar(255),diagnose varchar(255),scheme "
+                        "varchar(255),img_url varchar(255),created_at datetime)"},
+            {"appointments", "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone "
+                             "varchar(11),patient_id int,phone varchar(11),note varchar(255),date date,time "
+                             "time,created_at datetime)"},
+            {"personalinfo", "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone "
+                             "varchar(11),clinicname varchar(11),cliniccode varchar(25),imgpath varchar(255))"},
+            {"settinginfo", "CREATE TABLE settinginfo(id integer primary key autoincrement not NULL,phone "
+                            "varchar(11),language varchar(11))"},
+            {"repassword", "CREATE TABLE repassword(id integer primary key autoincrement not NULL,phone "
+                           "varchar(11),password varchar(11),num varchar(11))"},
+            {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
+                           "varchar(11),color varchar(11))"},
+            {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"deviceconfig", "CREATE TABLE deviceconfig(id integer primary key autoincrement not NULL,type "
+                             "varchar(11),mode varchar(11),threshold varchar(11))"},
+            {"hinttext", "CREATE TABLE hinttext(id integer primary key autoincrement not NULL,text varchar(255))"},
+        };
+        QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                     "AND name <> 'sqlite_sequence' ORDER BY rowid")),
+                 expected);
+        for (const QStringList &table : expected)
+            QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM ") + table.first()).first().first(),
+                     QStringLiteral("0"));
+    }
+
+    void existingFileIsLeftAsItIs()
+    {
+        {
+            Model model;
+            QVERIFY(model.insertPatient("1", "d", "kept", "1", "2000-01-01", "", "0", "", "") > 0);
+            QCOMPARE(model.getHintText(1), QStringLiteral("preset"));
+        }
+        const auto schemaBefore = rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid"));
+        forgetDatabaseConnections(); // the next start of the program
+        Model model;
+        QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid")), schemaBefore);
+        QCOMPARE(model.searchPatients(QStringLiteral("kept"), QStringLiteral("d")).size(), 1);
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM hinttext")).first().first(), QStringLiteral("7"));
+    }
+
+    void tableWithAnotherLayoutStaysAndFailsItsOperations()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE results(id integer primary key, other text)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        Model model;
+        QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));
+        QCOMPARE(model.getRecordResults(QStringLiteral("1")), QJsonArray());
+        QCOMPARE(rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'results'")).first().first(),
+                 QStringLiteral("CREATE TABLE results(id integer primary key, other text)"));
+        // The other tables were still created.
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'hinttext'")).first().first(),
+                 QStringLiteral("1"));
+    }
+
+    void secondInstanceFindsTheConnectionOpen()
+    {
+        Model first;
+        first.deletePatient(1); // closes the shared connection
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).isOpen());
+        Model second;
+        QVERIFY(QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).isOpen());
+    }
+
+    void missingImagesFolderFailsEveryOperation()
+    {
+        QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
+        Model model;
+        QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
+        QCOMPARE(model.getMaxResultId(), -1);
+        QCOMPARE(model.allocateResultNumber(), -1);
+        QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")), int(Model::UnknownPhone));
+        QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", ""), -1);
+        QCOMPARE(model.insertRecord("1", "d", "", ""), -1);
+        QCOMPARE(model.getPatients(QStringLiteral("2020-01-01 00:00:00"), QStringLiteral("2999-01-01 00:00:00"), 30,
+                                   1, QStringLiteral("d")),
+                 QJsonArray());
+        QCOMPARE(model.getPatientInfo(1), QJsonObject());
+        QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));
+        QVERIFY(model.getRecordId(QStringLiteral("1")).isEmpty());
+        QVERIFY(!model.updateHintText(1, QStringLiteral("x")));
+        QCOMPARE(model.getPersonalInfo(QStringLiteral("d")), QJsonObject());
+        QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
+    }
+};
+
+QTEST_MAIN(tst_MainDb)
+#include "tst_maindb.moc"

@@ -1,0 +1,276 @@
+// The flat-panel adapter: synchronous commands over the library's events,
+// time-outs, loading, and the work-folder file.
+
+#include "FpdSysLoader.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Scripted library: what Invoke answers and which event it sends, when.
+struct Script
+{
+    int32_t invokeResult = 1;
+    int32_t eventId = 4;
+    bool eventForOtherCommand = false;
+    int32_t param2 = 0;
+    bool sendEvent = true;
+    bool eventBeforeReturn = false; // completion overtakes Invoke's return
+    int32_t seenCount = -1;
+    int32_t seenTimeout = -1;
+    std::vector<int32_t> seenParams;
+};
+Script g_script;
+FpdSysLoader *g_loader = nullptr;
+std::thread g_eventThread;
+
+void deliver(int32_t command)
+{
+    const int32_t p1 = g_script.eventForOtherCommand ? command + 1000 : command;
+    g_loader->onSdkEvent(1, g_script.eventId, 0, "", p1, g_script.param2, 0);
+}
+
+int32_t FPDSYS_CALL fakeInvoke(int32_t, int32_t command, FpdCmdParam *params, int32_t count)
+{
+    g_script.seenCount = count;
+    g_script.seenParams.clear();
+    for (int32_t i = 0; i < count; ++i)
+        g_script.seenParams.push_back(params[i].intValue);
+    g_script.seenTimeout = params[count].intValue; // carried along, not counted
+    if (g_script.invokeResult == 1 && g_script.sendEvent) {
+        if (g_script.eventBeforeReturn) {
+            deliver(command);
+        } else {
+            g_eventThread = std::thread([command] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                deliver(command);
+            });
+        }
+    }
+    return g_script.invokeResult;
+}
+
+int32_t FPDSYS_CALL fakeOk0(int32_t) { return 0; }
+int32_t FPDSYS_CALL fakeGetAttr(int32_t, int32_t attr, FpdAttrValue *out)
+{
+    if (attr == 1)
+        return 8;
+    out->type = 0;
+    out->intValue = 4;
+    return 0;
+}
+
+FpdSysExports completeExports()
+{
+    FpdSysExports e;
+    auto any = reinterpret_cast<void (*)()>(+[] {});
+    e.create = reinterpret_cast<FpdCreateFn>(any);
+    e.destroy = fakeOk0;
+    e.getAttr = fakeGetAttr;
+    e.setAttr = reinterpret_cast<FpdSetAttrFn>(any);
+    e.invoke = fakeInvoke;
+    e.abort = reinterpret_cast<FpdAbortFn>(any);
+    e.getErrInfo = reinterpret_cast<FpdGetErrInfoFn>(any);
+    e.getSdkVersion = reinterpret_cast<FpdGetSdkVersionFn>(any);
+    e.scanOnce = reinterpret_cast<FpdScanOnceFn>(any);
+    e.scanOnceEx = reinterpret_cast<FpdScanOnceExFn>(any);
+    e.getAuthority = reinterpret_cast<FpdGetAuthorityFn>(any);
+    e.registerScanNotify = reinterpret_cast<FpdRegisterScanNotifyFn>(any);
+    e.registerScanNotifyEx = reinterpret_cast<FpdRegisterScanNotifyExFn>(any);
+    e.useImageBuf = reinterpret_cast<FpdUseImageBufFn>(any);
+    e.clearImageBuf = reinterpret_cast<FpdClearImageBufFn>(any);
+    e.queryImageBuf = reinterpret_cast<FpdQueryImageBufFn>(any);
+    e.getImageFromBuf = reinterpret_cast<FpdGetImageFromBufFn>(any);
+    e.openDefectTemplateFile = reinterpret_cast<FpdOpenDefectTemplateFileFn>(any);
+    e.saveDefectTemplateFile = reinterpret_cast<FpdSaveDefectTemplateFileFn>(any);
+    e.closeDefectTemplateFile = reinterpret_cast<FpdCloseDefectTemplateFileFn>(any);
+    return e;
+}
+
+} // namespace
+
+class tst_FpdSysLoader : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+
+private slots:
+    void cleanup()
+    {
+        if (g_eventThread.joinable())
+            g_eventThread.join();
+        FpdSysLoader::setLibraryPath(QString());
+    }
+
+    void synchronousCommand_data()
+    {
+        QTest::addColumn<int>("invokeResult");
+        QTest::addColumn<int>("eventId");
+        QTest::addColumn<bool>("otherCommand");
+        QTest::addColumn<int>("param2");
+        QTest::addColumn<bool>("sendEvent");
+        QTest::addColumn<bool>("beforeReturn");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("done at once") << 0 << 4 << false << 0 << false << false << 0;
+        QTest::newRow("error at once") << 7 << 4 << false << 0 << false << false << 7;
+        QTest::newRow("pending, succeeded") << 1 << 4 << false << 0 << true << false << 0;
+        QTest::newRow("pending, failed with 3") << 1 << 5 << false << 3 << true << false << 3;
+        QTest::newRow("pending, aborted") << 1 << 6 << false << 9 << true << false << 2;
+        QTest::newRow("completion overtakes return") << 1 << 4 << false << 0 << true << true << 0;
+        QTest::newRow("event of another command") << 1 << 4 << true << 0 << true << false << 22;
+        QTest::newRow("other event id ignored") << 1 << 7 << false << 0 << true << false << 22;
+        QTest::newRow("no event") << 1 << 4 << false << 0 << false << false << 22;
+    }
+    void synchronousCommand()
+    {
+        QFETCH(int, invokeResult);
+        QFETCH(int, eventId);
+        QFETCH(bool, otherCommand);
+        QFETCH(int, param2);
+        QFETCH(bool, sendEvent);
+        QFETCH(bool, beforeReturn);
+        QFETCH(int, expected);
+        g_script = Script{};
+        g_script.invokeResult = invokeResult;
+        g_script.eventId = eventId;
+        g_script.eventForOtherCommand = otherCommand;
+        g_script.param2 = param2;
+        g_script.sendEvent = sendEvent;
+        g_script.eventBeforeReturn = beforeReturn;
+        FpdSysLoader loader;
+        g_loader = &loader;
+        QCOMPARE(loader.useExports(completeExports()), 0);
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, 150), expected);
+        if (g_eventThread.joinable())
+            g_eventThread.join();
+    }
+
+    void parameterListCarriesUncountedTimeout()
+    {
+        g_script = Script{};
+        g_script.invokeResult = 0;
+        FpdSysLoader loader;
+        g_loader = &loader;
+        loader.useExports(completeExports());
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdSetCorrectOption, {1441792}, 2000), 0);
+        QCOMPARE(g_script.seenCount, 1);
+        QCOMPARE(g_script.seenParams, std::vector<int32_t>{1441792});
+        QCOMPARE(g_script.seenTimeout, 2000);
+    }
+
+    void lateCompletionStoresResultWithoutWaking()
+    {
+        // A task result for another command is kept, but the waiter goes on waiting.
+        g_script = Script{};
+        g_script.eventForOtherCommand = true;
+        g_script.param2 = 5;
+        g_script.eventId = 5;
+        FpdSysLoader loader;
+        g_loader = &loader;
+        loader.useExports(completeExports());
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, 100), 22);
+        loader.onSdkEvent(1, 4, 0, "", 999, 0, 0);
+        QCOMPARE(loader.waitEvent(0), 22);
+        loader.onSdkEvent(1, 5, 0, "", Fpd::CmdConnect, 3, 0);
+        QCOMPARE(loader.waitEvent(0), 3);
+    }
+
+    void missingExportLeavesLibraryUnusable()
+    {
+        FpdSysExports e = completeExports();
+        e.closeDefectTemplateFile = nullptr;
+        FpdSysLoader loader;
+        QCOMPARE(loader.useExports(e), 9);
+        QVERIFY(!loader.isLoaded());
+        char buffer[512];
+        QCOMPARE(loader.getAttr(Fpd::AttrState, buffer), 6);
+        QCOMPARE(loader.setAttrInt(Fpd::AttrTriggerMode, 6), 6);
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, 10), 6);
+        QCOMPARE(loader.invoke(Fpd::CmdConnect, 0, 1), 6);
+        QVERIFY(loader.getErrInfo(3).isEmpty());
+    }
+
+    void failedReadZeroesBuffer()
+    {
+        FpdSysLoader loader;
+        loader.useExports(completeExports());
+        char buffer[512];
+        std::memset(buffer, 0x5a, sizeof(buffer));
+        QCOMPARE(loader.getAttr(1, buffer), 8);
+        QVERIFY(std::all_of(buffer, buffer + 512, [](char c) { return c == 0; }));
+        int32_t state = 0;
+        QCOMPARE(loader.getAttr(Fpd::AttrState, buffer), 0);
+        std::memcpy(&state, buffer, 4);
+        QCOMPARE(state, 4);
+    }
+
+    void loadsOnlyFromTheProgramFolder()
+    {
+        const QString path = FpdSysLoader::defaultLibraryPath();
+        QVERIFY(QFileInfo(path).isAbsolute());
+        QCOMPARE(QFileInfo(path).absolutePath(), QCoreApplication::applicationDirPath());
+
+        FpdSysLoader::setLibraryPath(m_dir.filePath("nowhere/libFpdSys.so"));
+        FpdSysLoader missing;
+        QCOMPARE(missing.load(), 9);
+        QCOMPARE(missing.create("./work_dir/Rodud0001X", nullptr), 9);
+
+        FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+        FpdSysLoader real;
+        QCOMPARE(real.load(), 0);
+        QVERIFY(real.getErrInfo(22).contains("Time out"));
+        QVERIFY(!real.getSdkVersion().isEmpty());
+    }
+
+    void workDirFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no line end") << QByteArray("./work_dir/Rodud0001X") << true << "./work_dir/Rodud0001X";
+        QTest::newRow("two line feeds") << QByteArray("./work_dir/Rodud0001X\n\n") << true << "./work_dir/Rodud0001X";
+        QTest::newRow("empty after XV") << QByteArray() << true << "";
+        QTest::newRow("longer than 127 bytes") << QByteArray(200, 'a') << true << QString(127, 'a');
+        QTest::newRow("no file") << QByteArray() << false << "";
+    }
+    void workDirFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        QFETCH(QString, expected);
+        QFile::remove("workdir_path.txt");
+        if (present) {
+            QFile f("workdir_path.txt");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QCOMPARE(FpdSysLoader::readWorkDirPath(), expected);
+    }
+
+    void attrListSearch()
+    {
+        FpdAttrEntry list[3];
+        std::memset(list, 0, sizeof(list));
+        list[0].id = 7;
+        list[1].id = Fpd::AttrImageId;
+        list[1].value.intValue = 42;
+        list[2].id = 9;
+        list[2].value.type = 1;
+        QCOMPARE(FpdSysLoader::findAttrRecord(list, 3, Fpd::AttrImageId), 42);
+        QCOMPARE(FpdSysLoader::findAttrRecord(list, 3, 9), -1);  // not an integer
+        QCOMPARE(FpdSysLoader::findAttrRecord(list, 3, 11), -1); // absent
+        QCOMPARE(FpdSysLoader::findAttrRecord(list, 0, 7), -1);
+        QCOMPARE(FpdSysLoader::findAttrRecordChecked(nullptr, 3, 7), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FpdSysLoader)
+#include "tst_fpdsysloader.moc"

@@ -1,0 +1,479 @@
+#include "DeletepatientItem.h"
+#include "Patient.h"
+#include "PatientRules.h"
+#include "PatientTestData.h"
+#include "TestSupport.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+using namespace PatientTestData;
+
+class tst_PatientManager : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+    std::unique_ptr<Model> m_db;
+    std::unique_ptr<Patient> m_w;
+
+    QTableView* list() const { return m_w->findChild<QTableView*>("patient_list"); }
+    QListView* filters() const { return m_w->findChild<QWidget*>("classify")->findChild<QListView*>(); }
+    template <typename T> T* field(const char* name) const { return m_w->findChild<T*>(name); }
+
+    QStringList column(int c) const
+    {
+        QStringList out;
+        const QAbstractItemModel* m = list()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, c).data().toString();
+        return out;
+    }
+    QStringList ids() const { return column(0); }
+
+    void openManager()
+    {
+        m_w = std::make_unique<Patient>();
+        m_w->setDoctorPhone(kDoctor);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    }
+    void chooseFilter(int row) { QTest::mouseClick(filters()->viewport(), Qt::LeftButton, {}, filters()->visualRect(filters()->model()->index(row, 0)).center()); }
+    void clickCell(int row, int col)
+    {
+        list()->scrollTo(list()->model()->index(row, col));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(list()->model()->index(row, col)).center());
+    }
+    void doubleClickCell(int row, int col)
+    {
+        const QPoint at = list()->visualRect(list()->model()->index(row, col)).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    }
+    DeletepatientItem* deleteDialog() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<DeletepatientItem*>(w))
+                return d;
+        return nullptr;
+    }
+    QString storedText(const char* columnName, int id) const
+    {
+        return scalar(QString("SELECT %1 FROM patients WHERE id = ?").arg(columnName), {id}).toString();
+    }
+
+private slots:
+    void init()
+    {
+        m_notices.clear();
+        resetDatabases();
+        m_db = std::make_unique<Model>();
+    }
+    void cleanup()
+    {
+        m_w.reset();
+        m_db.reset();
+    }
+
+    void doctorWithoutPatients();
+    void wholeListBoundsAndOrder();
+    void datedFilters();
+    void starredFilterShowsThirtyInStorageOrder();
+    void paddedIdInListPlainIdInPane();
+    void doubleClickSendsPaddedIdAndCloses();
+    void emptyDoctorFieldSavesDoctorPhone();
+    void saveOrStarWithoutStoredPatientFails_data();
+    void saveOrStarWithoutStoredPatientFails();
+    void starTogglesAndReloadsWholeList();
+    void unparsableBirthdayKeptUnlessEdited();
+    void search_data();
+    void search();
+    void deleteAsksForSelectedRowAndCancelKeepsAll();
+    void deleteConfirmedRemovesRowAndPatientOnly();
+    void deleteWithoutSelectionDoesNothing();
+    void deletingChosenPatientClearsMainWindow();
+    void deleteUsesNumberRecordedAtRequest();
+};
+
+void tst_PatientManager::doctorWithoutPatients()
+{
+    addPatient(*m_db, "other", "1", kOtherDoctor);
+    openManager();
+    QCOMPARE(list()->model()->rowCount(), 0);
+    QVERIFY(list()->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString());
+
+    // Nothing shown: neither a star nor a save may report success.
+    field<QPushButton>("star")->click();
+    field<QPushButton>("save")->click();
+    QCOMPARE(m_notices.texts(), QStringList({"更新失败", "更新失败"}));
+    QCOMPARE(m_notices.notices().first().ms, 2000);
+    QCOMPARE(storedText("star", 1), QString("0"));
+}
+
+void tst_PatientManager::wholeListBoundsAndOrder()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    addPatient(*m_db, "tooEarly", "", kDoctor, "2020-01-25 23:59:59");
+    const int first = addPatient(*m_db, "firstDay", "", kDoctor, "2020-01-26 00:00:00");
+    const int recent = addPatient(*m_db, "recent", "", kDoctor, stamp(now.addSecs(-3600)));
+    addPatient(*m_db, "future", "", kDoctor, stamp(now.addDays(1)));
+    addPatient(*m_db, "foreign", "", kOtherDoctor, stamp(now.addSecs(-60)));
+    const int middle = addPatient(*m_db, "middle", "", kDoctor, "2023-05-06 07:08:09");
+    openManager();
+
+    using PatientRules::paddedId;
+    QCOMPARE(ids(), QStringList({paddedId(recent), paddedId(middle), paddedId(first)}));
+    QCOMPARE(column(4), QStringList({now.addSecs(-3600).toString("yyyy-MM-dd"), "2023-05-06", "2020-01-26"}));
+    QCOMPARE(list()->model()->headerData(1, Qt::Horizontal).toString(), QString(" "));
+    // The first row is chosen and shown.
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("recent"));
+}
+
+void tst_PatientManager::datedFilters()
+{
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString("yyyy-MM-dd");
+    const int tonight = addPatient(*m_db, "tonight", "", kDoctor, day + " 23:40:00");
+    const int dawn = addPatient(*m_db, "dawn", "", kDoctor, day + " 00:00:00");
+    const QDate monday = PatientRules::filterFirstDay(PatientRules::ThisWeek, today);
+    const int weekStart = addPatient(*m_db, "monday", "", kDoctor, monday.toString("yyyy-MM-dd") + " 00:00:00");
+    const int beforeWeek = addPatient(*m_db, "lastSunday", "", kDoctor, monday.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
+    const QDate firstOfMonth(today.year(), today.month(), 1);
+    const int monthStart = addPatient(*m_db, "monthStart", "", kDoctor, firstOfMonth.toString("yyyy-MM-dd") + " 00:00:00");
+    const int beforeMonth = addPatient(*m_db, "lastMonth", "", kDoctor, firstOfMonth.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
+    addPatient(*m_db, "tomorrow", "", kDoctor, today.addDays(1).toString("yyyy-MM-dd") + " 00:00:00");
+    addPatient(*m_db, "foreignToday", "", kOtherDoctor, day + " 10:00:00");
+    openManager();
+    const QString shownName = field<QLineEdit>("name")->text();
+
+    auto listed = [this](int id) { return ids().contains(PatientRules::paddedId(id)); };
+    chooseFilter(PatientRules::Today);
+    QCOMPARE(list()->model()->headerData(1, Qt::Horizontal).toString(), QString());
+    QVERIFY(list()->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(field<QLineEdit>("name")->text(), shownName); // the pane keeps its patient
+    QVERIFY(listed(tonight) && listed(dawn));
+    QCOMPARE(list()->model()->rowCount(), 2 + (monday == today ? 1 : 0) + (firstOfMonth == today ? 1 : 0));
+
+    chooseFilter(PatientRules::ThisWeek);
+    QVERIFY(listed(tonight) && listed(dawn) && listed(weekStart));
+    QVERIFY(!listed(beforeWeek));
+
+    chooseFilter(PatientRules::ThisMonth);
+    QVERIFY(listed(tonight) && listed(monthStart));
+    QVERIFY(!listed(beforeMonth));
+
+    chooseFilter(PatientRules::All);
+    QVERIFY(!listed(tonight) || QTime::currentTime() >= QTime(23, 40));
+    QVERIFY(listed(beforeMonth));
+}
+
+void tst_PatientManager::starredFilterShowsThirtyInStorageOrder()
+{
+    QStringList expected;
+    for (int i = 0; i < 35; ++i) {
+        // Later ids get earlier visits: storage order differs from time order.
+        const int id = addPatient(*m_db, QString("s%1").arg(i), "", kDoctor,
+                                  stamp(QDateTime::currentDateTime().addDays(-i - 1)), i % 5 == 4 ? "0" : "1");
+        if (i % 5 != 4 && expected.size() < 30)
+            expected << PatientRules::paddedId(id);
+    }
+    addPatient(*m_db, "foreign", "", kOtherDoctor, QString(), "1");
+    openManager();
+    chooseFilter(PatientRules::Starred);
+    QCOMPARE(ids(), expected);
+    QCOMPARE(list()->model()->index(0, 1).data(Qt::UserRole + 1).toInt(), 1);
+}
+
+void tst_PatientManager::paddedIdInListPlainIdInPane()
+{
+    for (int i = 1; i <= 7; ++i)
+        addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(QDateTime::currentDateTime().addSecs(-i * 60)));
+    openManager();
+    QCOMPARE(ids().last(), QString("000007"));
+    clickCell(6, 2);
+    QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString("7"));
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("p7"));
+    QVERIFY(!field<QLineEdit>("name")->isEnabled());
+    // The star and delete cells are buttons; a click on them chooses nothing.
+    clickCell(3, 1);
+    QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString("7"));
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 6);
+}
+
+void tst_PatientManager::doubleClickSendsPaddedIdAndCloses()
+{
+    for (int i = 1; i <= 7; ++i)
+        addPatient(*m_db, QString("p%1").arg(i), QString("555%1").arg(i), kDoctor,
+                   stamp(QDateTime::currentDateTime().addSecs(-i * 60)));
+    exec("UPDATE patients SET birthday = '1988-08-08' WHERE id = 7");
+    openManager();
+    QSignalSpy chosen(m_w.get(), &Patient::selectPatientID);
+    QSignalSpy closing(m_w.get(), &Patient::readingPageEnable);
+    doubleClickCell(6, 2);
+    QCOMPARE(chosen.count(), 1);
+    const QString date = QDateTime::currentDateTime().addSecs(-7 * 60).toString("yyyy-MM-dd");
+    QCOMPARE(chosen.first(), QVariantList({"000007", "p7", "5557", date, "1988-08-08"}));
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(closing.first().first().toBool(), true);
+    QVERIFY(!m_w->isVisible());
+}
+
+void tst_PatientManager::emptyDoctorFieldSavesDoctorPhone()
+{
+    const int id = addPatient(*m_db, "zhang", "111");
+    exec("UPDATE patients SET nurse = 'Li' WHERE id = ?", {id});
+    openManager();
+    QCOMPARE(field<QPushButton>("doctor")->text(), kDoctor);
+    QCOMPARE(field<QPushButton>("nurse")->text(), QString("Li"));
+
+    field<QPushButton>("pushButton_3")->click();
+    QVERIFY(field<QLineEdit>("name")->isEnabled());
+    field<QLineEdit>("name")->setText("zhang san");
+    field<QRadioButton>("women")->setChecked(true);
+    field<QLineEdit>("lineEdit_2")->setText("99"); // never read by a save
+    field<QPushButton>("save")->click();
+
+    QCOMPARE(m_notices.texts(), QStringList({"更新成功"}));
+    QCOMPARE(storedText("name", id), QString("zhang san"));
+    QCOMPARE(storedText("gender", id), QString("2"));
+    QCOMPARE(storedText("doctor", id), kDoctor);
+    QCOMPARE(storedText("nurse", id), QString("Li"));
+    QVERIFY(!field<QLineEdit>("name")->isEnabled());
+    QVERIFY(field<QLabel>("save_time")->isVisible());
+    QVERIFY(field<QLabel>("save_time")->text().startsWith("保存成功 "));
+    QCOMPARE(column(2), QStringList({"zhang san"}));
+    QVERIFY(list()->selectionModel()->selectedRows().isEmpty());
+}
+
+void tst_PatientManager::saveOrStarWithoutStoredPatientFails_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("save") << "save";
+    QTest::newRow("star") << "star";
+}
+
+void tst_PatientManager::saveOrStarWithoutStoredPatientFails()
+{
+    QFETCH(QString, button);
+    const int gone = addPatient(*m_db, "gone");
+    const int stays = addPatient(*m_db, "stays", "", kDoctor, "2021-01-01 00:00:00");
+    openManager();
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("gone"));
+    m_db->deletePatient(gone); // by another window meanwhile
+
+    field<QPushButton>("pushButton_3")->click();
+    field<QLineEdit>("name")->setText("revived");
+    field<QPushButton>(button.toLatin1())->click();
+    QCOMPARE(m_notices.texts(), QStringList({"更新失败"}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients").toInt(), 1);
+    QCOMPARE(storedText("name", stays), QString("stays"));
+    QCOMPARE(storedText("star", stays), QString("0"));
+    QCOMPARE(ids().size(), 2); // the list stays as it was
+}
+
+void tst_PatientManager::starTogglesAndReloadsWholeList()
+{
+    const int a = addPatient(*m_db, "a", "", kDoctor, "2021-01-01 00:00:00");
+    const int b = addPatient(*m_db, "b", "", kDoctor, "2022-01-01 00:00:00");
+    openManager();
+    chooseFilter(PatientRules::Starred);
+    QCOMPARE(list()->model()->rowCount(), 0);
+
+    field<QPushButton>("star")->click(); // b is shown
+    QCOMPARE(storedText("star", b), QString("1"));
+    QCOMPARE(storedText("star", a), QString("0"));
+    QCOMPARE(ids().size(), 2); // the whole list, whatever the filter
+    QCOMPARE(filters()->selectionModel()->selectedRows().value(0).row(), int(PatientRules::Starred));
+    QCOMPARE(list()->model()->index(0, 1).data(Qt::UserRole + 1).toInt(), 1);
+
+    field<QPushButton>("star")->click();
+    QCOMPARE(storedText("star", b), QString("0"));
+    QCOMPARE(m_notices.texts(), QStringList({"更新成功", "更新成功"}));
+}
+
+void tst_PatientManager::unparsableBirthdayKeptUnlessEdited()
+{
+    const int id = addPatient(*m_db, "odd");
+    exec("UPDATE patients SET birthday = '1990/2/3' WHERE id = ?", {id});
+    openManager();
+    field<QPushButton>("pushButton_3")->click();
+    field<QLineEdit>("allergy")->setText("penicillin");
+    field<QPushButton>("save")->click();
+    QCOMPARE(storedText("birthday", id), QString("1990/2/3"));
+    QCOMPARE(storedText("allergic", id), QString("penicillin"));
+
+    field<QPushButton>("pushButton_3")->click();
+    field<QDateEdit>("birth")->setDate(QDate(1985, 7, 1));
+    field<QPushButton>("save")->click();
+    QCOMPARE(storedText("birthday", id), QString("1985-07-01"));
+}
+
+void tst_PatientManager::search_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("notices");
+
+    // Fixture: ids 1-11 "p1".."p11" (p5 has no phone), 12 "zhang"/"555",
+    // 13 another doctor's "wang"/"777", 14 "zhang" again, 15 with no name.
+    const QStringList all = {"000015", "000014", "000012", "000011", "000010", "000009", "000008",
+                             "000007", "000006", "000005", "000004", "000003", "000002", "000001"};
+    QTest::newRow("name, two matches in storage order") << "zhang" << QStringList({"000012", "000014"}) << QStringList();
+    QTest::newRow("padded number") << "000012" << QStringList({"000012"}) << QStringList();
+    QTest::newRow("plain number") << "12" << QStringList({"000012"}) << QStringList();
+    QTest::newRow("phone") << "555" << QStringList({"000012"}) << QStringList();
+    QTest::newRow("another doctor's name") << "wang" << all << QStringList({"未检索到查询信息"});
+    QTest::newRow("another doctor's number") << "13" << all << QStringList({"未检索到查询信息"});
+    QTest::newRow("another doctor's phone") << "777" << all << QStringList({"未检索到查询信息"});
+    QTest::newRow("case differs") << "Zhang" << all << QStringList({"未检索到查询信息"});
+    QTest::newRow("blank around name") << "zhang " << all << QStringList({"未检索到查询信息"});
+    QTest::newRow("empty finds empty name or phone") << "" << QStringList({"000005", "000015"}) << QStringList();
+}
+
+void tst_PatientManager::search()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, notices);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 1; i <= 11; ++i)
+        addPatient(*m_db, QString("p%1").arg(i), i == 5 ? QString("") : QString("100%1").arg(i), kDoctor,
+                   stamp(now.addSecs(-3600 + i)));
+    addPatient(*m_db, "zhang", "555", kDoctor, stamp(now.addSecs(-1000)));
+    addPatient(*m_db, "wang", "777", kOtherDoctor);
+    addPatient(*m_db, "zhang", "556", kDoctor, stamp(now.addSecs(-900)));
+    addPatient(*m_db, "", "558", kDoctor, stamp(now.addSecs(-800)));
+    openManager();
+    chooseFilter(PatientRules::Today);
+
+    field<QLineEdit>("lineEdit")->setText(keyword);
+    QTest::keyClick(field<QLineEdit>("lineEdit"), Qt::Key_Return);
+    QCOMPARE(ids(), expected);
+    QCOMPARE(m_notices.texts(), notices);
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString::number(expected.first().toInt()));
+    QVERIFY(filters()->selectionModel()->selectedRows().isEmpty());
+}
+
+void tst_PatientManager::deleteAsksForSelectedRowAndCancelKeepsAll()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 1; i <= 4; ++i)
+        addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-i * 60)));
+    openManager();
+    clickCell(3, 5); // row 0 stays selected
+    DeletepatientItem* dialog = deleteDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->prompt(), QString("  您确定删除 [p1] 患者吗？"));
+    QVERIFY(!m_w->isEnabled());
+    QVERIFY(!(m_w->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(m_w->isVisible());
+
+    dialog->findChild<QPushButton*>("cancel")->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_w->isEnabled());
+    QVERIFY(m_w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients").toInt(), 4);
+    QCOMPARE(ids().size(), 4);
+
+    // Closing from the title bar answers the same way.
+    clickCell(3, 5);
+    dialog->close();
+    QVERIFY(m_w->isEnabled());
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients").toInt(), 4);
+}
+
+void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    int ids_[3];
+    for (int i = 0; i < 3; ++i)
+        ids_[i] = addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-(i + 1) * 60)));
+    m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", "");
+    openManager();
+    clickCell(1, 2);
+    clickCell(0, 5);
+    QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));
+    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+
+    QVERIFY(!deleteDialog()->isVisible());
+    QVERIFY(m_w->isEnabled());
+    QCOMPARE(ids(), QStringList({PatientRules::paddedId(ids_[0]), PatientRules::paddedId(ids_[2])}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {ids_[1]}).toInt(), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM records WHERE patient_id = ?", {ids_[1]}).toInt(), 1);
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("p0"));
+
+    // A new patient never takes the deleted number.
+    QVERIFY(addPatient(*m_db, "new") > ids_[2]);
+}
+
+void tst_PatientManager::deleteWithoutSelectionDoesNothing()
+{
+    addPatient(*m_db, "a");
+    openManager();
+    chooseFilter(PatientRules::All); // a filter leaves no row selected
+    clickCell(0, 5);
+    QVERIFY(!deleteDialog() || !deleteDialog()->isVisible());
+    QVERIFY(m_w->isEnabled());
+}
+
+void tst_PatientManager::deletingChosenPatientClearsMainWindow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
+    addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    addPatient(*m_db, "c", "", kDoctor, stamp(now.addSecs(-180)));
+    openManager();
+    QSignalSpy chosen(m_w.get(), &Patient::selectPatientID);
+    doubleClickCell(0, 2);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.takeFirst().first().toString(), PatientRules::paddedId(a));
+
+    m_w->setDoctorPhone(kDoctor);
+    m_w->show();
+    clickCell(1, 2); // b: another patient
+    clickCell(1, 5);
+    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    QCOMPARE(chosen.count(), 0);
+
+    clickCell(0, 2); // a: the chosen one
+    clickCell(0, 5);
+    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first(), QVariantList({"-1", "", "", "", ""}));
+}
+
+void tst_PatientManager::deleteUsesNumberRecordedAtRequest()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
+    const int b = addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    clickCell(0, 5); // a is selected after loading
+    QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [a] 患者吗？"));
+
+    // The list is reloaded while the question is open and b moves to row 0.
+    exec("UPDATE patients SET late_time = ? WHERE id = ?", {stamp(now.addSecs(-10)), b});
+    m_w->setDoctorPhone(kDoctor);
+    QCOMPARE(ids().first(), PatientRules::paddedId(b));
+
+    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {a}).toInt(), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {b}).toInt(), 1);
+    QCOMPARE(ids(), QStringList({PatientRules::paddedId(b)}));
+}
+
+QTEST_MAIN(tst_PatientManager)
+#include "tst_patientmanager.moc"

@@ -1,0 +1,93 @@
+#pragma once
+// Shared set-up of the main-window tests of the workbench: a shown main
+// window, a patient with a record, and result images whose blue level tells
+// them apart.
+
+#include "Model.h"
+#include "Reading.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace workbench_test {
+
+// A flat image of one grey level; entries of a list get different levels.
+inline QImage levelImage(int level, QSize size = QSize(40, 30))
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(qRgb(level, level, level));
+    return img;
+}
+
+inline int levelOf(const QImage &img)
+{
+    return img.isNull() ? -1 : qBlue(img.pixel(0, 0));
+}
+
+inline int levelOf(const QLabel *label)
+{
+    if (!label || label->pixmap(Qt::ReturnByValue).isNull())
+        return -1;
+    const QImage img = label->pixmap(Qt::ReturnByValue).toImage();
+    return qBlue(img.pixel(img.width() / 2, img.height() / 2));
+}
+
+// Stores an image the way the program does: next number, file, then row.
+inline QString addResult(Model &model, const QString &recordId, const QImage &img,
+                         const QString &tooth = "11")
+{
+    const int n = model.allocateResultNumber();
+    const QString path = QString("images/%1.bmp").arg(n);
+    if (!img.save(path, "BMP", 100) || !model.insertResult(recordId.toInt(), tooth, path))
+        return QString();
+    return path;
+}
+
+struct Patient {
+    int id = -1;
+    QString recordId;
+    QString idText() const { return QString("%1").arg(id, 6, 10, QChar('0')); }
+};
+
+inline Patient addPatient(Model &model, const QString &name = "Li Lei", const QString &birthday = "1990-04-02",
+                          const QString &gender = "1")
+{
+    Patient p;
+    p.id = model.insertPatient("13800000000", "admin", name, gender, birthday, "none", "0", "Dr Wang",
+                               "Nurse Zhao");
+    p.recordId = QString::number(model.insertRecord(QString::number(p.id), "admin", "pain", ""));
+    return p;
+}
+
+inline std::unique_ptr<Reading> openWindow()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(100);
+    auto w = std::make_unique<Reading>();
+    w->resize(1520, 900);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("main window not exposed");
+    return w;
+}
+
+inline void choose(Reading &w, const Patient &p)
+{
+    w.sPatientInfo(p.idText(), "Li Lei", "13800000000", "2024-05-01", "1990-04-02");
+}
+
+// The list levels of the cells 0..3 as their images hold them.
+inline QVector<int> cellLevels(const Reading &w)
+{
+    QVector<int> out;
+    for (int i = 0; i < 4; ++i)
+        out << (w.cell_loaded[i] ? levelOf(w.cell_images[i]) : -1);
+    return out;
+}
+
+} // namespace workbench_test

@@ -1,0 +1,282 @@
+// Thumbnail list, viewer cells and full screen of the main window.
+#include "AppShutdown.h"
+#include "WorkbenchFixture.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSlider>
+
+using namespace workbench_test;
+
+namespace {
+const QString kSelected = "QLabel{border:2px solid #000000;}";
+const QString kDeselected = "QLabel{border:0px solid #000000;}";
+int level(int k) { return 20 + 40 * k; }
+} // namespace
+
+class tst_WorkbenchCells : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+    Patient patient;
+
+    void load(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            QVERIFY(!addResult(*model, patient.recordId, levelImage(level(k))).isEmpty());
+        choose(*w, patient);
+        QCOMPARE(w->image_list.size(), n);
+    }
+
+    void doubleClickCell(int i, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseDClick(w->cell_widgets[i], button);
+    }
+
+    // Makes cell i current and shows list entry k in it.
+    void showIn(int i, int k)
+    {
+        if (w->current_cell != i)
+            doubleClickCell(i);
+        QCOMPARE(w->current_cell, i);
+        if (w->cell_list_index[i] != k)
+            QTest::mouseClick(w->thumbnail_labels[k], Qt::LeftButton);
+        QCOMPARE(w->cell_list_index[i], k);
+    }
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        model = new Model;
+        patient = addPatient(*model);
+        w = openWindow();
+        m_notices.clear();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        delete model;
+        model = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
+    }
+
+    void reloadListsNewestFirst()
+    {
+        load(3);
+        auto *grid = w->findChild<QGridLayout *>("picturewidget_2");
+        QCOMPARE(grid->itemAt(0)->widget(), w->thumbnail_labels[2]);
+        QCOMPARE(grid->itemAt(1)->widget(), w->caption_labels[2]);
+        QCOMPARE(grid->itemAt(4)->widget(), w->thumbnail_labels[0]);
+        for (int k = 0; k < 3; ++k) {
+            const QString created = w->image_list.at(k).toObject().value("created_at").toString();
+            QCOMPARE(w->caption_labels[k]->text(), created + "  " + QString::number(k + 1));
+            QVERIFY(!w->thumbnail_labels[k]->pixmap(Qt::ReturnByValue).isNull());
+        }
+        QVERIFY(w->findChild<QWidget *>("scrollAreaWidgetContents")->height() >= 3 * 306);
+
+        // The newest entry is shown in the current cell, selected, with a fresh history.
+        QCOMPARE(w->cell_list_index[0], 2);
+        QCOMPARE(w->thumbnail_labels[2]->styleSheet(), kSelected);
+        QVERIFY(w->thumbnail_labels[0]->styleSheet().isEmpty());
+        QCOMPARE(levelOf(w->working_image), level(2));
+        QCOMPARE(w->history_count, 1);
+        QVERIFY(w->cell_labels[0]->isVisible());
+        QCOMPARE(levelOf(w->cell_labels[0]), level(2));
+        const QSize cell = w->cell_widgets[0]->size();
+        QCOMPARE(w->display_width, int(cell.width() * 0.35));
+        QCOMPARE(w->display_height, int(cell.height() * 0.35));
+    }
+
+    // Tall thumbnails need more than 306 pixels each; the column grows with them.
+    void columnHeightFitsTallThumbnails()
+    {
+        for (int k = 0; k < 3; ++k)
+            addResult(*model, patient.recordId, levelImage(level(k), QSize(100, 400)));
+        choose(*w, patient);
+        auto *grid = w->findChild<QGridLayout *>("picturewidget_2");
+        const int contents = w->findChild<QWidget *>("scrollAreaWidgetContents")->height();
+        QVERIFY(contents >= grid->sizeHint().height());
+        QVERIFY(contents > 3 * 306);
+    }
+
+    void emptyRecord()
+    {
+        load(0);
+        QCOMPARE(w->findChild<QWidget *>("scrollAreaWidgetContents")->height(), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w->cell_list_index[i], -1);
+        QVERIFY(!w->cell_labels[0]->isVisible());
+    }
+
+    void thumbnailPressRules()
+    {
+        load(3);
+        w->findChild<QPushButton *>("rotate90")->click();
+        QCOMPARE(w->history_count, 2);
+
+        // The entry already shown: the press is swallowed and nothing restarts.
+        QTest::mouseClick(w->thumbnail_labels[2], Qt::LeftButton);
+        QCOMPARE(w->history_count, 2);
+
+        // Another entry, with the right button: measurement state reset, selection moves.
+        w->mm_factor = 2.5;
+        w->last_is_distance = true;
+        QTest::mouseClick(w->thumbnail_labels[0], Qt::RightButton);
+        QCOMPARE(w->cell_list_index[0], 0);
+        QCOMPARE(w->thumbnail_labels[0]->styleSheet(), kSelected);
+        QCOMPARE(w->thumbnail_labels[2]->styleSheet(), kDeselected);
+        QCOMPARE(w->mm_factor, 1.0);
+        QVERIFY(!w->last_is_distance);
+        QCOMPARE(w->history_count, 1);
+        QCOMPARE(levelOf(w->working_image), level(0));
+        QCOMPARE(w->findChild<QComboBox *>("comboBox")->currentIndex(), 0);
+        QCOMPARE(w->tool_mode, 0);
+    }
+
+    void sameDivisionDoesNothing()
+    {
+        load(2);
+        w->findChild<QPushButton *>("rotate90")->click();
+        QWidget *cell = w->cell_widgets[0];
+        w->findChild<QPushButton *>("division_1")->click();
+        QCOMPARE(w->cell_widgets[0], cell);
+        QCOMPARE(w->history_count, 2);
+    }
+
+    // Cells keep what they showed by index: 4 -> 2 -> 4 shows a, b, c, d again, unprocessed.
+    void fourTwoFourShowsAllAgain()
+    {
+        load(4);
+        w->sWindowDivision_4();
+        QVERIFY(!w->findChild<QWidget *>("widget_hide_H")->isHidden());
+        for (int i = 0; i < 4; ++i)
+            showIn(i, i);
+        w->findChild<QPushButton *>("opposition")->click(); // cell 3 edited, not stored
+        QCOMPARE(cellLevels(*w), (QVector<int>{level(0), level(1), level(2), level(3)}));
+
+        w->sWindowDivision_2();
+        QVERIFY(w->findChild<QWidget *>("widget_hide_H")->isHidden());
+        QVERIFY(!w->findChild<QWidget *>("widget_hide_V")->isHidden());
+        QVERIFY(!w->cell_widgets[2] && !w->cell_widgets[3]);
+        QCOMPARE(w->current_cell, 0);
+        QCOMPARE(levelOf(w->cell_labels[0]), level(0));
+        QCOMPARE(levelOf(w->cell_labels[1]), level(1));
+
+        w->sWindowDivision_4();
+        QCOMPARE(w->current_cell, 0);
+        QCOMPARE(w->history_count, 1);
+        QCOMPARE(levelOf(w->working_image), level(0));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w->cell_list_index[i], i);
+            QVERIFY(w->cell_labels[i]->isVisible());
+            QCOMPARE(levelOf(w->cell_labels[i]), level(i));
+            QCOMPARE(w->cell_display_width[i], w->display_width);
+        }
+        QCOMPARE(w->thumbnail_labels[0]->styleSheet(), kSelected);
+
+        // Replaced cells go away once control is back in the event loop.
+        QPointer<QWidget> old = w->cell_widgets[3];
+        w->sWindowDivision_1();
+        QTRY_VERIFY(old.isNull());
+    }
+
+    void doubleClickOnCells()
+    {
+        load(2);
+        w->sWindowDivision_2();
+        w->findChild<QPushButton *>("rotate90")->click();
+        QCOMPARE(w->history_count, 2);
+        w->findChild<QSlider *>("adjustcontrastBar")->setValue(150);
+
+        doubleClickCell(1, Qt::RightButton);
+        QCOMPARE(w->current_cell, 0);
+
+        // An empty cell becomes current; sliders go neutral, the history stays.
+        w->cell_display_width[1] = 77;
+        w->cell_display_height[1] = 55;
+        doubleClickCell(1);
+        QCOMPARE(w->current_cell, 1);
+        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->findChild<QSlider *>("adjustcontrastBar")->value(), 100);
+        QCOMPARE(w->display_width, 77);
+        QCOMPARE(w->display_height, 55);
+
+        // Back to the cell with an image: its history restarts from it.
+        doubleClickCell(0);
+        QCOMPARE(w->current_cell, 0);
+        QCOMPARE(w->history_count, 1);
+        QCOMPARE(levelOf(w->working_image), level(1));
+        QCOMPARE(w->thumbnail_labels[1]->styleSheet(), kSelected);
+    }
+
+    void resizeRebuildsCells()
+    {
+        load(1);
+        w->findChild<QPushButton *>("rotate90")->click();
+        QCOMPARE(w->history_count, 2);
+        w->resize(1700, 1000);
+        QTRY_COMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
+        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->findChild<QWidget *>("widget_6")->size(), w->findChild<QWidget *>("stackedWidget")->size());
+    }
+
+    void fullScreenRefusals_data()
+    {
+        QTest::addColumn<bool>("patient");
+        QTest::addColumn<int>("images");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no patient") << false << 0 << "请先选择患者！";
+        QTest::newRow("no images") << true << 0 << "无影像！";
+    }
+    void fullScreenRefusals()
+    {
+        QFETCH(bool, patient);
+        QFETCH(int, images);
+        QFETCH(QString, notice);
+        if (patient)
+            load(images);
+        m_notices.clear();
+        w->findChild<QPushButton *>("fullscreen")->click();
+        QCOMPARE(m_notices.texts(), QStringList{notice});
+        QVERIFY(w->full_screen_label.isNull());
+    }
+
+    void fullScreenOpensAndCloses()
+    {
+        load(1);
+        doubleClickCell(0); // the current cell opens full screen
+        QPointer<QLabel> view = w->full_screen_label;
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(levelOf(view), level(0));
+
+        w->uploading = true; // closing gestures wait for the upload
+        QTest::keyRelease(view, Qt::Key_Escape);
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QVERIFY(view->isVisible());
+
+        w->uploading = false;
+        QTest::mouseDClick(view, Qt::RightButton);
+        QVERIFY(view->isVisible());
+        QTest::keyRelease(view, Qt::Key_Escape);
+        QVERIFY(view->isHidden());
+        QTRY_VERIFY(view.isNull()); // freed once hidden
+
+        w->on_fullscreen_clicked();
+        view = w->full_screen_label;
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QTRY_VERIFY(view.isNull());
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchCells)
+#include "tst_workbench_cells.moc"

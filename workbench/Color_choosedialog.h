@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+
+// Picks which tool's colour to change; the parent's setChoose does the rest.
+// GUI thread only.
+class Color_choosedialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Connects setChoose to the parent's slot of the same name.
+    explicit Color_choosedialog(QWidget* parent = nullptr);
+    ~Color_choosedialog() override;
+
+signals:
+    void setChoose(int index);
+
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    QComboBox* m_combo = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "DialogSeam.h"
+
+#include <QFileDialog>
+
+namespace {
+DialogSeam::OpenFile &openHook()
+{
+    static DialogSeam::OpenFile hook;
+    return hook;
+}
+DialogSeam::SaveFile &saveHook()
+{
+    static DialogSeam::SaveFile hook;
+    return hook;
+}
+} // namespace
+
+QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    if (openHook())
+        return openHook()(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter)
+{
+    if (saveHook())
+        return saveHook()(parent, caption, dir, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+}
+
+void DialogSeam::setOpenFile(OpenFile hook) { openHook() = std::move(hook); }
+
+void DialogSeam::setSaveFile(SaveFile hook) { saveHook() = std::move(hook); }

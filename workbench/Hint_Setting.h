@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+// Editor of the seven preset annotation texts. GUI thread only.
+class Hint_Setting : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Hint_Setting(QWidget* parent = nullptr);
+    ~Hint_Setting() override;
+
+signals:
+    // The preset texts were saved; the main window rereads its menu.
+    void update_hint_text_signal();
+
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    QLineEdit* m_lines[7] = {};
+};

@@ -1,0 +1,261 @@
+#include "ImageOps.h"
+
+#include <QDebug>
+#include <QTransform>
+#include <algorithm>
+#include <math.h>
+#include <opencv2/imgproc.hpp>
+
+namespace ImageOps {
+
+namespace {
+
+inline int clampLevel(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+QImage asRgb32(const QImage &image)
+{
+    if (image.isNull() || image.format() == QImage::Format_RGB32)
+        return image;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Applies one table to blue, green and red of every word; alpha is kept.
+template <typename PerWord> QImage mapWords(QImage image, PerWord perWord)
+{
+    image = asRgb32(image);
+    if (image.isNull())
+        return image;
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = perWord(line[x]);
+    }
+    return image;
+}
+
+QImage mapChannels(QImage image, const ChannelLut &lut)
+{
+    return mapWords(std::move(image), [&lut](quint32 p) {
+        return (p & 0xff000000u) | (quint32(lut[(p >> 16) & 0xff]) << 16) |
+               (quint32(lut[(p >> 8) & 0xff]) << 8) | quint32(lut[p & 0xff]);
+    });
+}
+
+} // namespace
+
+int brightnessLevel(int v, int amount) { return clampLevel(v + amount); }
+
+int contrastLevel(int v, int a)
+{
+    if (a >= 1 && a <= 199) {
+        // The factor is worked out in double and then held in single precision,
+        // as is the per-level product; truncation comes before clamping.
+        const float k = static_cast<float>(1.0 / (1.0 - a / 200.0) - 1.0);
+        const float r = static_cast<float>(v - 127) * k + static_cast<float>(v);
+        return clampLevel(static_cast<int>(r));
+    }
+    const double r = (a * (v - 127)) / 200.0 + v;
+    return clampLevel(static_cast<int>(r));
+}
+
+ChannelLut gammaTable(float gamma)
+{
+    ChannelLut t{};
+    for (int i = 0; i < 256; ++i) {
+        const float p = powf(static_cast<float>(i / 255.0), gamma) * 255.0f;
+        t[i] = static_cast<std::uint8_t>(clampLevel(static_cast<int>(p)));
+    }
+    return t;
+}
+
+QImage adjustBrightness(QImage image, int amount)
+{
+    ChannelLut t{};
+    for (int v = 0; v < 256; ++v)
+        t[v] = static_cast<std::uint8_t>(brightnessLevel(v, amount));
+    return mapChannels(std::move(image), t);
+}
+
+QImage adjustContrast(QImage image, int amount)
+{
+    ChannelLut t{};
+    for (int v = 0; v < 256; ++v)
+        t[v] = static_cast<std::uint8_t>(contrastLevel(v, amount));
+    return mapChannels(std::move(image), t);
+}
+
+void applyGammaLut(const cv::Mat &src, cv::Mat &dst, float gamma)
+{
+    dst = src.clone();
+    if (dst.empty() || dst.depth() != CV_8U || (dst.channels() != 1 && dst.channels() != 3))
+        return;
+    const ChannelLut t = gammaTable(gamma);
+    const int bytesPerRow = dst.cols * dst.channels();
+    for (int y = 0; y < dst.rows; ++y) {
+        uchar *row = dst.ptr<uchar>(y);
+        for (int x = 0; x < bytesPerRow; ++x)
+            row[x] = t[row[x]];
+    }
+}
+
+cv::Mat toBgrMat(const QImage &image)
+{
+    if (image.isNull())
+        return cv::Mat();
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    if (bgr.isNull())
+        return cv::Mat();
+    const cv::Mat view(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
+                       static_cast<size_t>(bgr.bytesPerLine()));
+    return view.clone();
+}
+
+QImage matToQImage(const cv::Mat &m)
+{
+    if (m.empty() || m.depth() != CV_8U)
+        return QImage();
+    const int stride = static_cast<int>(m.step[0]);
+    switch (m.channels()) {
+    case 1:
+        return QImage(m.data, m.cols, m.rows, stride, QImage::Format_Grayscale8)
+            .convertToFormat(QImage::Format_RGB32);
+    case 3:
+        return QImage(m.data, m.cols, m.rows, stride, QImage::Format_BGR888)
+            .convertToFormat(QImage::Format_RGB32);
+    case 4:
+        return QImage(m.data, m.cols, m.rows, stride, QImage::Format_ARGB32)
+            .convertToFormat(QImage::Format_RGB32);
+    default:
+        return QImage();
+    }
+}
+
+QImage adjustGamma(QImage image, float gamma)
+{
+    const cv::Mat src = toBgrMat(image);
+    if (src.empty()) {
+        qDebug() << "Error: Could not load image";
+        return image;
+    }
+    cv::Mat dst;
+    applyGammaLut(src, dst, gamma);
+    return matToQImage(dst);
+}
+
+float gammaFromPosition(int gammaPosition) { return static_cast<float>(gammaPosition * 0.1); }
+
+QImage sliderPipelineReference(const QImage &base, int contrastPosition, int brightnessPosition,
+                               int gammaPosition)
+{
+    if (base.isNull())
+        return QImage();
+    QImage out = adjustBrightness(base.copy(), brightnessPosition - 100);
+    out = adjustContrast(out, contrastPosition - 100);
+    return adjustGamma(out, gammaFromPosition(gammaPosition));
+}
+
+ChannelLut sliderLut(int contrastPosition, int brightnessPosition, int gammaPosition)
+{
+    const ChannelLut g = gammaTable(gammaFromPosition(gammaPosition));
+    ChannelLut t{};
+    for (int v = 0; v < 256; ++v) {
+        const int b = brightnessLevel(v, brightnessPosition - 100);
+        t[v] = g[contrastLevel(b, contrastPosition - 100)];
+    }
+    return t;
+}
+
+QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
+{
+    const QImage src = asRgb32(image);
+    if (src.isNull())
+        return QImage();
+    QImage out(src.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    // Blue and green share one 16-bit table so each word costs two look-ups.
+    static thread_local std::array<quint16, 65536> pair;
+    for (int hi = 0; hi < 256; ++hi)
+        for (int lo = 0; lo < 256; ++lo)
+            pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
+    const int w = src.width();
+    const int h = src.height();
+    for (int y = 0; y < h; ++y) {
+        const auto *in = reinterpret_cast<const quint32 *>(src.constScanLine(y));
+        auto *o = reinterpret_cast<quint32 *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const quint32 p = in[x];
+            o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pair[p & 0xffff];
+        }
+    }
+    return out;
+}
+
+QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPosition, int gammaPosition)
+{
+    return applyChannelLut(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
+}
+
+float presetGamma(int index)
+{
+    switch (index) {
+    case 0:
+        return 1.0f;
+    case 1:
+        return 0.9f;
+    case 2:
+        return 0.75f;
+    default:
+        return -1.0f;
+    }
+}
+
+QImage denoise(const QImage &image)
+{
+    const cv::Mat src = toBgrMat(image);
+    if (src.empty())
+        return QImage();
+    cv::Mat dst;
+    cv::blur(src, dst, cv::Size(3, 3));
+    return matToQImage(dst);
+}
+
+QImage sharpen(const QImage &image)
+{
+    cv::Mat m = toBgrMat(image);
+    if (m.empty())
+        return QImage();
+    cv::GaussianBlur(m, m, cv::Size(3, 3), 0, 0);
+    cv::cvtColor(m, m, cv::COLOR_BGR2GRAY);
+    const cv::Mat kernel = (cv::Mat_<schar>(3, 3) << 0, -1, 0, -1, 5, -1, 0, -1, 0);
+    cv::Mat out;
+    cv::filter2D(m, out, CV_8U, kernel);
+    cv::convertScaleAbs(out, out, 1, 0);
+    return matToQImage(out);
+}
+
+QImage invert(const QImage &image)
+{
+    QImage out = asRgb32(image).copy();
+    if (!out.isNull())
+        out.invertPixels(QImage::InvertRgb);
+    return out;
+}
+
+QImage rotate90(const QImage &image)
+{
+    if (image.isNull())
+        return QImage();
+    return asRgb32(image).transformed(QTransform().rotate(90.0), Qt::FastTransformation);
+}
+
+QImage mirror(const QImage &image, bool horizontal, bool vertical)
+{
+    if (image.isNull())
+        return QImage();
+    return asRgb32(image).mirrored(horizontal, vertical);
+}
+
+} // namespace ImageOps

@@ -1,0 +1,351 @@
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include "AppConstants.h"
+#include "AppShutdown.h"
+#include "AskDialog.h"
+#include "CalibrationWidget.h"
+#include "Color_choosedialog.h"
+#include "DeviceControl.h"
+#include "Distancesetting.h"
+#include "Doctor.h"
+#include "Hint_Setting.h"
+#include "Localconfig.h"
+#include "Model.h"
+#include "Print_view.h"
+#include "TextDialog.h"
+#include "about.h"
+#include "deviceconfig.h"
+#include "editpatient.h"
+#include "message.h"
+#include "new_patient.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <chrono>
+
+namespace {
+
+// Locale of the birthday calendar for each stored language code. An empty
+// code means English; a code outside the table leaves the system's language.
+bool calendar_language(const QString& code, QLocale::Language* language)
+{
+    static const QHash<QString, QLocale::Language> table = {
+        {"", QLocale::English},          {"en", QLocale::English},
+        {"ch", QLocale::Chinese},        {"spain", QLocale::Spanish},
+        {"french", QLocale::French},     {"Arabic", QLocale::Arabic},
+        {"Portuguese", QLocale::Portuguese}, {"Persian", QLocale::Persian},
+        {"Russian", QLocale::Russian},   {"Vietnamese", QLocale::Vietnamese},
+        {"Thai", QLocale::Thai},         {"Turkish", QLocale::Turkish},
+        {"Japanese", QLocale::Japanese},
+    };
+    const auto it = table.constFind(code);
+    if (it == table.constEnd())
+        return false;
+    *language = it.value();
+    return true;
+}
+
+} // namespace
+
+Reading::Reading(QWidget* parent) : QMainWindow(parent), ui(new Ui::Reading)
+{
+    ask_dialog = new AskDialog;
+    message_dialog = new message;
+    doctor_window = new Doctor;
+    model = new Model;
+    new_patient_dialog = new new_patient;
+    edit_patient_window = new editpatient;
+    device_config_window = new deviceconfig;
+    localconfig = new Localconfig;
+    distance_window = new Distancesetting;
+    calibration_window = new CalibrationWidget;
+    print_window = new Print_view;
+    hint_window = new Hint_Setting;
+
+    // Builds every widget and connects the on_<object>_<signal> slots; no slot
+    // runs, since the initial values are set before the connections exist.
+    ui->setupUi(this);
+
+    connect(ask_dialog, SIGNAL(do_reading_this()), this, SLOT(dele_photo_fuction()));
+
+    color_dialog = new Color_choosedialog(this);
+    text_dialog = new TextDialog(this);
+    color_dialog->hide();
+    text_dialog->hide();
+
+    setWindowTitle(tr("Velquin"));
+    setMouseTracking(true);
+
+    ui->picture->hide();
+    build_first_cell();
+    ui->widget_hide_H->hide();
+    ui->widget_hide_V->hide();
+
+    QLabel* const tooth_labels[] = {
+        ui->label_1,  ui->label_2,  ui->label_3,  ui->label_4,  ui->label_5,  ui->label_6,
+        ui->label_7,  ui->label_8,  ui->label_9,  ui->label_10, ui->label_11, ui->label_12,
+        ui->label_13, ui->label_14, ui->label_15, ui->label_16, ui->label_17, ui->label_18,
+        ui->label_19, ui->label_20, ui->label_21, ui->label_22, ui->label_23, ui->label_24,
+        ui->label_25, ui->label_26, ui->label_27, ui->label_28, ui->label_29, ui->label_30,
+        ui->label_31, ui->label_32, ui->label_65, ui->label_66, ui->label_68, ui->label_69,
+        ui->label_70, ui->label_71, ui->label_72, ui->label_73, ui->label_74, ui->label_75,
+        ui->label_76, ui->label_78, ui->label_79, ui->label_80, ui->label_81, ui->label_82,
+        ui->label_86, ui->label_89, ui->label_91, ui->label_94,
+    };
+    for (QLabel* label : tooth_labels)
+        label->installEventFilter(this);
+
+    on_adult_tooth_clicked();
+
+    for (const char* key :
+         {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
+        tool_colors[key] = QColor(localconfig->getColor(key));
+
+    connect(doctor_window, SIGNAL(alterDoctor()), this, SLOT(alterClinic()));
+    connect(this, SIGNAL(setvalue(double)), distance_window, SLOT(getvalue(double)));
+    connect(distance_window, SIGNAL(changevalue(double)), this, SLOT(distancechange(double)));
+    emit setvalue(last_distance_mm);
+
+    connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
+    connect(calibration_window, &CalibrationWidget::close_widget_signal, this,
+            &Reading::calib_widget_close);
+
+    current_language = localconfig->getLanguage(kInstallationKey);
+    set_calendar_language(current_language);
+    if (QCalendarWidget* calendar = ui->patient_birth->calendarWidget()) {
+        if (auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit"))
+            connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
+    }
+
+    connect(this, SIGNAL(updatePrintView(QString)), print_window, SLOT(update_patient(QString)));
+    connect(this, SIGNAL(edit_template_function_signals()), print_window,
+            SLOT(edit_template_newfunction()));
+
+    ui->progressBar_device->hide();
+    sensor_connected = 0;
+    uploading = false;
+    tooth_chosen = false;
+    exposing = false;
+
+    // Registered before any task starts, so whatever ends the run stops them.
+    QPointer<Reading> self(this);
+    AppShutdown::setHandler([self] {
+        if (self)
+            self->shutdown();
+    });
+
+    device_hint_label();
+
+    device_control = new DeviceControl;
+    connect(device_control, &DeviceControl::change_device_state, this,
+            &Reading::device_state_changed);
+    connect(this, &Reading::close_exe_signal, device_control, &DeviceControl::app_exit_slot);
+    connect(this, &Reading::expose_signal, device_control, &DeviceControl::expose_slot);
+    connect(device_control, &DeviceControl::device_error_signal, this, &Reading::device_error_slot);
+    connect(this, &Reading::stop_expose_signal, device_control, &DeviceControl::stop_expose_slot);
+    connect(this, &Reading::update_now_tooth_signal, device_control,
+            &DeviceControl::update_now_tooth_slot);
+    connect(device_control, &DeviceControl::add_result, this, &Reading::sAdd_result);
+    connect(this, &Reading::open_device_signal, device_control, &DeviceControl::open_device_slot);
+    connect(this, &Reading::close_device_signal, device_control,
+            &DeviceControl::close_device_slot);
+    emit open_device_signal();
+
+    connect(device_config_window, &deviceconfig::device_change_signal, this,
+            &Reading::device_change_slot);
+
+    init_hint_menu();
+
+    connect(hint_window, &Hint_Setting::update_hint_text_signal, this, &Reading::update_hint_Menu);
+}
+
+Reading::~Reading()
+{
+    // A main window that goes away must not leave a task reading its members
+    // or a detector running.
+    stop_tasks();
+    delete ui;
+}
+
+void Reading::build_first_cell()
+{
+    auto* cell = new QWidget(ui->widget_show);
+    cell->setGeometry(QRect(QPoint(0, 0), ui->widget_show->size()));
+    cell->show();
+    cell->installEventFilter(this);
+    cell->setMouseTracking(true);
+    cell_widgets[0] = cell;
+
+    auto* label = new QLabel(cell);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::OpenHandCursor);
+    label->setMouseTracking(true);
+    label->setGeometry(-10, -10, 0, 0);
+    cell_labels[0] = label;
+}
+
+void Reading::set_calendar_language(const QString& language)
+{
+    QLocale::Language calendar;
+    if (calendar_language(language, &calendar))
+        ui->patient_birth->calendarWidget()->setLocale(QLocale(calendar, QLocale::AnyCountry));
+    if (language == "Russian") {
+        const QFont font("Arial", 8, QFont::Bold);
+        for (QWidget* w : {static_cast<QWidget*>(ui->output_photo),
+                           static_cast<QWidget*>(ui->input_photo),
+                           static_cast<QWidget*>(ui->manager),
+                           static_cast<QWidget*>(ui->new_patient),
+                           static_cast<QWidget*>(ui->pushButton),
+                           static_cast<QWidget*>(ui->pushButton_save_patient)})
+            w->setFont(font);
+    }
+}
+
+// The calendar's year button keeps the old year after the year is typed;
+// copy the typed text so the header shows it.
+void Reading::sync_calendar_year()
+{
+    QCalendarWidget* calendar = ui->patient_birth->calendarWidget();
+    auto* button = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
+    auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+    if (button && year)
+        button->setText(year->text());
+}
+
+// ---- opening secondary windows ----
+
+void Reading::sEnablePage(bool enable)
+{
+    setEnabled(enable);
+}
+
+void Reading::sMycenter()
+{
+    doctor_window->loadClinicInfo(current_doctor_phone);
+    doctor_window->showNormal();
+}
+
+void Reading::sDevice()
+{
+    if (!calibration_window->isHidden()) {
+        message_dialog->showMessage(tr("请先关闭校准窗口！"), 3000);
+        return;
+    }
+    if (!device_config_window->isHidden()) {
+        message_dialog->showMessage(tr("窗口已存在！"), 3000);
+        return;
+    }
+    device_config_window->load_device_config();
+    device_config_window->showNormal();
+}
+
+void Reading::sDeviceCalib()
+{
+    if (!device_config_window->isHidden()) {
+        message_dialog->showMessage(tr("请先关闭设备窗口！"), 3000);
+        return;
+    }
+    if (!calibration_window->isHidden()) {
+        message_dialog->showMessage(tr("窗口已存在！"), 3000);
+        return;
+    }
+    // The XV sensor cannot be calibrated while it is open; the window's close
+    // reopens it.
+    if (localconfig->getDeviceConfig().value("type").toString() == "XV")
+        emit close_device_signal();
+    calibration_window->show();
+}
+
+void Reading::on_clinic_information_triggered()
+{
+    sMycenter();
+}
+
+void Reading::on_device_set_triggered()
+{
+    sDevice();
+}
+
+void Reading::on_device_calibration_triggered()
+{
+    sDeviceCalib();
+}
+
+void Reading::on_about_triggered()
+{
+    about_window = new about;
+    about_window->show();
+    connect(about_window, SIGNAL(sPageEnable(bool)), this, SLOT(sEnablePage(bool)));
+    setDisabled(true);
+}
+
+void Reading::alterResultByHttpFinish(QNetworkReply* reply)
+{
+    if (!reply)
+        return;
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    if (reason == "OK") {
+        message_dialog->showMessage(tr("保存成功"), 1000);
+        return;
+    }
+    const QString msg = QJsonDocument::fromJson(body).object().value("msg").toString();
+    message_dialog->showMessage(msg, 2000);
+}
+
+// ---- shutdown ----
+
+bool Reading::hint_pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(hint_mutex);
+    return !hint_wake.wait_for(lock, std::chrono::milliseconds(ms),
+                               [this] { return closing.load(std::memory_order_acquire); });
+}
+
+void Reading::stop_tasks()
+{
+    if (tasks_stopped)
+        return;
+    tasks_stopped = true;
+    {
+        std::lock_guard<std::mutex> lock(hint_mutex);
+        closing.store(true, std::memory_order_release);
+    }
+    hint_wake.notify_all();
+    // The task only hands texts over queued, so waiting here cannot deadlock;
+    // afterwards no expose request can reach the closed detector.
+    hint_task.waitForFinished();
+
+    if (calibration_window && !calibration_window->isHidden())
+        emit close_calb_device();
+    emit closedevice();
+    emit close_exe_signal();
+}
+
+void Reading::shutdown()
+{
+    stop_tasks();
+    QCoreApplication::quit();
+}
+
+void Reading::closeEvent(QCloseEvent* event)
+{
+    AppShutdown::run();
+    // Another window may hold the registration (tests build several).
+    if (!tasks_stopped)
+        shutdown();
+    event->accept();
+}

@@ -1,0 +1,376 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QMainWindow>
+#include <QString>
+#include <QPointer>
+#include <QVector>
+
+#include "ImageHistory.h"
+#include "ToothChoice.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class AskDialog;
+class CalibrationWidget;
+class Color_choosedialog;
+class DeviceControl;
+class Distancesetting;
+class Doctor;
+class Hint_Setting;
+class Localconfig;
+class Model;
+class Patient;
+class Print_view;
+class QCloseEvent;
+class QLabel;
+class QLayout;
+class QNetworkReply;
+class QPrinter;
+class TextDialog;
+class about;
+class deviceconfig;
+class editpatient;
+class message;
+class new_patient;
+
+namespace Ui {
+class Reading;
+}
+
+// The workstation's one main window. Built hidden by the login window before
+// anybody logs in; it builds every secondary window and service once and
+// keeps them for the whole run (windows are hidden, never deleted).
+//
+// Everything here runs on the GUI thread except the exposure-hint task,
+// which runs on the global pool and reads only the atomics below.
+// Every way of ending the program goes through one shutdown (closeEvent).
+class Reading : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Reading(QWidget* parent = nullptr);
+    // Stops the hint task and the detector if the shutdown has not run;
+    // owned windows and services are left alone.
+    ~Reading() override;
+
+signals:
+    void open_device_signal();
+    void close_device_signal();
+    void expose_signal();
+    void stop_expose_signal();
+    void update_now_tooth_signal(int now_tooth);
+    void close_exe_signal();
+    void close_calb_device();
+    void closedevice();
+    void setvalue(double i);
+    void updatePrintView(QString id);
+    void edit_template_function_signals();
+
+public slots:
+    // ---- frame: opening secondary windows ----
+    void sEnablePage(bool enable);
+    void sMycenter();
+    void sDevice();
+    void sDeviceCalib();
+    void alterResultByHttpFinish(QNetworkReply* reply);
+
+private slots:
+    void on_clinic_information_triggered();
+    void on_device_set_triggered();
+    void on_device_calibration_triggered();
+    void on_about_triggered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The shutdown proper: stop the hint task, end a calibration, close the
+    // detector, quit the loop. Registered with AppShutdown so it runs once
+    // whatever ends the program.
+    void shutdown();
+    // Steps of the shutdown that leave the event loop running; idempotent.
+    void stop_tasks();
+    void sync_calendar_year();
+    void set_calendar_language(const QString& language);
+    void build_first_cell();
+
+public:
+    // ---- owned windows and services (built once, never deleted) ----
+    Ui::Reading* ui = nullptr;
+    AskDialog* ask_dialog = nullptr;
+    message* message_dialog = nullptr;
+    Doctor* doctor_window = nullptr;
+    Model* model = nullptr;
+    new_patient* new_patient_dialog = nullptr;
+    editpatient* edit_patient_window = nullptr;
+    deviceconfig* device_config_window = nullptr;
+    Localconfig* localconfig = nullptr;
+    Distancesetting* distance_window = nullptr;
+    CalibrationWidget* calibration_window = nullptr;
+    Print_view* print_window = nullptr;
+    Hint_Setting* hint_window = nullptr;
+    Color_choosedialog* color_dialog = nullptr;
+    TextDialog* text_dialog = nullptr;
+    DeviceControl* device_control = nullptr;
+    Patient* patient_window = nullptr;  // built by init_doctor at login
+    about* about_window = nullptr;      // the newest about window
+
+    // ---- shared state ----
+    static constexpr int kHistorySize = 128;
+    int history_capacity = kHistorySize;
+    QImage image_history[kHistorySize];
+    int contrast_history[kHistorySize] = {100};
+    int brightness_history[kHistorySize] = {100};
+    int gamma_history[kHistorySize] = {10};
+    int history_index = 0;
+    int history_count = 0;
+    int tool_mode = 0;
+
+    QString current_doctor_phone;
+    QString current_patient_id;
+    QString current_patient_name;
+    QString current_treatment;
+    QString current_checkdate;
+    QString current_birthday;
+    QString current_record_id;
+    QString current_language;
+
+    int division = 1;
+    int current_cell = 0;
+    int cell_list_index[4] = {-1, -1, -1, -1};
+    // The constructor builds cell 0; the cell code builds the others.
+    QWidget* cell_widgets[4] = {};
+    QLabel* cell_labels[4] = {};
+
+    bool chose_tooth[85] = {};
+    QJsonArray image_list;
+    // Keyed by tool: "distance", "drawArc", "line", "drawText", "drawRect",
+    // "drawCircle", "Implant".
+    QHash<QString, QColor> tool_colors;
+
+    QString clinic_title;
+    QString clinic_number;
+    QString clinic_address;
+
+    double live_distance_raw_mm = 0.0;
+    double last_distance_raw_mm = 0.0;
+    double last_distance_mm = 0.0;
+    double mm_factor = 1.0;
+    bool last_is_distance = false;
+
+    // Read by the hint task on a pool thread.
+    std::atomic<int> sensor_connected{0};
+    std::atomic<bool> tooth_chosen{false};
+    std::atomic<bool> exposing{false};
+    std::atomic<bool> uploading{false};
+    std::atomic<bool> closing{false};
+
+    // The hint task's pause: waits up to ms and returns at once when the
+    // shutdown sets `closing`. Returns true while the task should go on.
+    // Runs on the hint task's thread.
+    bool hint_pause(int ms);
+    // The running hint task; the shutdown waits for it. The task must not
+    // block on the GUI thread (queued hand-overs only).
+    QFuture<void> hint_task;
+
+private:
+    std::mutex hint_mutex;
+    std::condition_variable hint_wake;
+    bool tasks_stopped = false;
+
+    // ---- patient, results, history, storage, tooth charts ----
+public:
+    void init_doctor(const QString& phone);
+
+public slots:
+    void sPatientInfo(QString id, QString name, QString treatment, QString checkdate,
+                      QString birthday);
+    void sEditPatientName(QString name);
+    void alterClinic();
+    void sAdd_result(int chose_tooth, QString iamge_url);
+    void dele_photo_fuction();
+    void sWindowDivision_1();
+    void sWindowDivision_2();
+    void sWindowDivision_4();
+    void sEndRead();
+
+private slots:
+    void on_manager_clicked();
+    void on_new_patient_clicked();
+    void on_pushButton_clicked();
+    void on_pushButton_save_patient_clicked();
+    void on_printer_clicked();
+    void on_input_photo_clicked();
+    void on_output_photo_clicked();
+    void on_photo_save_clicked();
+    void on_dele_photo_clicked();
+    void on_fullscreen_clicked();
+    void on_division_1_clicked();
+    void on_division_2_clicked();
+    void on_division_4_clicked();
+    void on_adult_tooth_clicked();
+    void on_children_tooth_clicked();
+    void on_original_clicked();
+    void on_back_clicked();
+    void on_next_clicked();
+    void on_rotate90_clicked();
+    void on_rotate_up_clicked();
+    void on_ratote_left_clicked();
+    void on_opposition_clicked();
+    void on_denoise_clicked();
+    void on_sharpen_clicked();
+    void on_comboBox_currentIndexChanged(int index);
+    void on_adjustcontrastBar_valueChanged(int value);
+    void on_adjustbrightnessBar_valueChanged(int value);
+    void on_adjustgamaBar_valueChanged(int value);
+    void on_adjustcontrastBar_sliderReleased();
+    void on_adjustbrightnessBar_sliderReleased();
+    void on_adjustgamaBar_sliderReleased();
+
+public:
+    // Patient panel.
+    void load_patient_info(const QString& id);
+    void set_record_id(const QString& id);
+    QString current_patient_phone;
+
+    // Result list and cells. Thumbnails and captions are indexed like
+    // image_list; replaced widgets go with deleteLater, since a notice's
+    // nested event loop may run a reload in the middle of a slot.
+    void set_record_and_reload(const QString& record_id);
+    void reload_image_list(const QString& record_id);
+    void clear_layout(QLayout* layout);
+    QVector<QLabel*> thumbnail_labels;
+    QVector<QLabel*> caption_labels;
+    QImage cell_images[4];
+    bool cell_loaded[4] = {};
+    QString cell_tooth[4];
+    QString cell_image_path[4];
+    int display_width = 0;
+    int display_height = 0;
+    int cell_display_width[4] = {};
+    int cell_display_height[4] = {};
+    QPointer<QLabel> full_screen_label;
+
+    // History and adjustments of the current cell's image.
+    void show_list_image(int n);
+    void reload_original();
+    void push_history(const QImage& image);
+    void reset_history(const QImage& image);
+    void show_working_image();
+    static QImage adjust_brightness(QImage image, int amount);
+    static QImage adjust_contrast(QImage image, int amount);
+    static QImage adjust_gamma(QImage image, float gamma);
+    QImage working_image;
+    QImage original_image;
+    // The image the sliders apply to: the last reset's, kept apart from the
+    // ring so slider moves start from it even after slot 0 was reused.
+    QImage slider_base;
+    int image_width = 0;
+    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
+                                               gamma_history, &history_index, &history_count,
+                                               &slider_base}};
+
+    // Tooth choice; its flags are chose_tooth.
+    void clear_chose_tooth();
+    void send_now_tooth();
+    ToothChoice tooth_choice{chose_tooth};
+
+private:
+    void lock_patient_panel(bool locked);
+    void build_cells(int n);
+    void place_cell_label(QLabel* label);
+    void select_thumbnail(int k, bool selected);
+    void reset_measurement();
+    bool thumbnail_event(QObject* watched, QEvent* event, bool* consumed);
+    bool cell_event(QObject* watched, QEvent* event);
+    bool full_screen_event(QObject* watched, QEvent* event);
+    bool tooth_event(QObject* watched, QEvent* event);
+    QLabel* tooth_label(int tooth) const;
+    void run_slider_pipeline(int contrast, int brightness, int gamma);
+    bool refuse_without_images();
+    void show_transformed(const QImage& image, bool rotated);
+    void push_filtered(const QImage& image);
+    bool store_new_result(const QImage& image);
+    // Birthday text of the loaded patient and the date shown for it, so an
+    // unparsable stored birthday is written back unchanged.
+    QString loaded_birthday;
+    QDate shown_birthday;
+    bool new_patient_connected = false;
+
+    // ---- device status ----
+public slots:
+    void device_state_changed(int state);
+    void device_error_slot();
+    void calib_widget_close();
+    void device_change_slot();
+
+public:
+    void device_hint_label();
+
+    // ---- annotation, colours, calibration, language, manuals, report page ----
+public slots:
+    void setHint(QString hint);
+    void setChoose(int index);
+    void update_hint_Menu();
+    void distancechange(double i);
+    void sLanguage_CH();
+    void sLanguage_EN();
+    void sLanguage_Spain();
+    void sLanguage_French();
+    void sLanguage_Arabic();
+    void sLanguage_Portuguese();
+    void sLanguage_Persian();
+    void sLanguage_Russian();
+    void sLanguage_Vietnamese();
+    void sLanguage_Thai();
+    void sLanguage_Turkish();
+    void sLanguage_Japanese();
+    void sUpdateSoftware();
+    void sManualOpen();
+    void Preview(QPrinter* printer);
+
+private slots:
+    void on_hint_line_clicked();
+    void on_hint_text_clicked();
+    void on_hint_rectangle_clicked();
+    void on_hint_circle_clicked();
+    void on_measure_distance_clicked();
+    void on_measure_angle_clicked();
+    void on_insert_implant_clicked();
+    void on_loupe_clicked();
+    void on_hint_text_setting_triggered();
+    void on_color_setting_triggered();
+    void on_distance_setting_triggered();
+    void on_language_en_triggered();
+    void on_language_ch_triggered();
+    void on_language_spain_triggered();
+    void on_language_french_triggered();
+    void on_language_Arabic_triggered();
+    void on_language_Portuguese_triggered();
+    void on_language_Persian_triggered();
+    void on_language_Russian_triggered();
+    void on_language_Vietnamese_triggered();
+    void on_language_Thai_triggered();
+    void on_language_Turkish_triggered();
+    void on_language_Japanese_triggered();
+    void on_update_software_triggered();
+    void on_manual_triggered();
+
+private:
+    void init_hint_menu();
+};

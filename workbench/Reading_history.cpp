@@ -1,0 +1,307 @@
+// The image history of the current cell and the adjustments that feed it.
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include "CellGeometry.h"
+#include "ImageOps.h"
+#include "message.h"
+
+#include <QDebug>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+static_assert(Reading::kHistorySize == ImageHistory::kCapacity, "the ring works on the window's slots");
+
+QImage Reading::adjust_brightness(QImage image, int amount)
+{
+    return ImageOps::adjustBrightness(std::move(image), amount);
+}
+
+QImage Reading::adjust_contrast(QImage image, int amount)
+{
+    return ImageOps::adjustContrast(std::move(image), amount);
+}
+
+QImage Reading::adjust_gamma(QImage image, float gamma)
+{
+    return ImageOps::adjustGamma(std::move(image), gamma);
+}
+
+void Reading::push_history(const QImage& image)
+{
+    history.push(image, SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),
+                                        ui->adjustgamaBar->value()});
+}
+
+void Reading::reset_history(const QImage& image)
+{
+    history.reset(image);
+    working_image = image;
+}
+
+void Reading::show_working_image()
+{
+    QLabel* label = cell_labels[current_cell];
+    if (!label)
+        return;
+    // Scaling the image before making the pixmap gives the same pixels and
+    // converts far fewer of them.
+    label->setPixmap(QPixmap::fromImage(working_image.scaled(
+        QSize(display_width, display_height), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    label->adjustSize();
+    label->show();
+}
+
+void Reading::show_list_image(int n)
+{
+    if (n < 1 || n > image_list.size())
+        return;
+    {
+        // The history is reset below; running the pipeline on the old one
+        // for each slider would only be thrown away.
+        const QSignalBlocker c(ui->adjustcontrastBar);
+        const QSignalBlocker b(ui->adjustbrightnessBar);
+        const QSignalBlocker g(ui->adjustgamaBar);
+        ui->adjustcontrastBar->setValue(100);
+        ui->adjustbrightnessBar->setValue(100);
+        ui->adjustgamaBar->setValue(10);
+    }
+    tool_mode = 0;
+
+    const QJsonObject entry = image_list.at(n - 1).toObject();
+    cell_image_path[current_cell] = entry.value("img_url").toString();
+    cell_tooth[current_cell] = entry.value("tooth").toString();
+
+    QPixmap picture;
+    picture.load(cell_image_path[current_cell]);
+    original_image = picture.toImage();
+    if (!original_image.isNull() && original_image.format() != QImage::Format_RGB32)
+        original_image = original_image.convertToFormat(QImage::Format_RGB32);
+    cell_images[current_cell] = original_image;
+    cell_loaded[current_cell] = true;
+
+    reset_history(original_image);
+    image_width = working_image.width();
+
+    QWidget* cell = cell_widgets[current_cell];
+    if (!cell)
+        return;
+    const QSize display = CellGeometry::displaySize(cell->size());
+    display_width = display.width();
+    display_height = display.height();
+    cell_display_width[current_cell] = display_width;
+    cell_display_height[current_cell] = display_height;
+
+    show_working_image();
+    place_cell_label(cell_labels[current_cell]);
+}
+
+void Reading::reload_original()
+{
+    if (image_list.isEmpty())
+        return;
+    show_list_image(cell_list_index[current_cell] + 1);
+    ui->adjustcontrastBar->setValue(100);
+    ui->adjustbrightnessBar->setValue(100);
+    ui->adjustgamaBar->setValue(10);
+    if (cell_labels[current_cell])
+        cell_labels[current_cell]->setCursor(Qt::OpenHandCursor);
+}
+
+void Reading::on_original_clicked()
+{
+    reload_original();
+    ui->comboBox->setCurrentIndex(0);
+    last_is_distance = false;
+}
+
+bool Reading::refuse_without_images()
+{
+    if (!image_list.isEmpty())
+        return false;
+    message_dialog->showMessage(tr("无影像!"), 2000);
+    return true;
+}
+
+void Reading::on_back_clicked()
+{
+    if (refuse_without_images() || !history.undo())
+        return;
+    working_image = history.current();
+    const SliderPositions p = history.currentPositions();
+    // A slider that really moves reruns the pipeline from the base image.
+    ui->adjustgamaBar->setSliderPosition(p.gamma);
+    ui->adjustcontrastBar->setSliderPosition(p.contrast);
+    ui->adjustbrightnessBar->setSliderPosition(p.brightness);
+    show_working_image();
+    last_is_distance = false;
+}
+
+void Reading::on_next_clicked()
+{
+    if (refuse_without_images() || !history.redo())
+        return;
+    working_image = history.current();
+    const SliderPositions p = history.currentPositions();
+    ui->adjustgamaBar->setSliderPosition(p.gamma);
+    ui->adjustcontrastBar->setSliderPosition(p.contrast);
+    ui->adjustbrightnessBar->setSliderPosition(p.brightness);
+    show_working_image();
+    last_is_distance = false;
+}
+
+void Reading::run_slider_pipeline(int contrast, int brightness, int gamma)
+{
+    const QImage out = ImageOps::sliderPipeline(slider_base, contrast, brightness, gamma);
+    if (out.isNull()) {
+        qDebug() << "Error: Could not load image";
+        return;
+    }
+    working_image = out;
+    if (display_width == 0)
+        display_width = static_cast<int>(working_image.width() * 0.35);
+    if (display_height == 0)
+        display_height = static_cast<int>(working_image.height() * 0.35);
+    show_working_image();
+    last_is_distance = false;
+}
+
+void Reading::on_adjustcontrastBar_valueChanged(int value)
+{
+    if (cell_images[current_cell].isNull() || refuse_without_images())
+        return;
+    run_slider_pipeline(value, ui->adjustbrightnessBar->value(), ui->adjustgamaBar->value());
+}
+
+void Reading::on_adjustbrightnessBar_valueChanged(int value)
+{
+    if (refuse_without_images() || cell_images[current_cell].isNull())
+        return;
+    run_slider_pipeline(ui->adjustcontrastBar->value(), value, ui->adjustgamaBar->value());
+}
+
+void Reading::on_adjustgamaBar_valueChanged(int value)
+{
+    if (refuse_without_images() || cell_images[current_cell].isNull())
+        return;
+    run_slider_pipeline(ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(), value);
+}
+
+void Reading::on_adjustcontrastBar_sliderReleased()
+{
+    if (refuse_without_images() || working_image.isNull())
+        return;
+    push_history(working_image);
+    last_is_distance = false;
+}
+
+void Reading::on_adjustbrightnessBar_sliderReleased()
+{
+    on_adjustcontrastBar_sliderReleased();
+}
+
+void Reading::on_adjustgamaBar_sliderReleased()
+{
+    on_adjustcontrastBar_sliderReleased();
+}
+
+void Reading::push_filtered(const QImage& image)
+{
+    working_image = image;
+    push_history(working_image);
+    show_working_image();
+    last_is_distance = false;
+}
+
+void Reading::on_denoise_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    push_filtered(ImageOps::denoise(history.current()));
+}
+
+void Reading::on_sharpen_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    push_filtered(ImageOps::sharpen(history.current()));
+}
+
+void Reading::show_transformed(const QImage& image, bool rotated)
+{
+    if (QLabel* label = cell_labels[current_cell]) {
+        const QSize target = rotated ? QSize(display_height, display_width) : QSize(display_width, display_height);
+        label->setPixmap(QPixmap::fromImage(
+            image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+        label->adjustSize();
+        label->show();
+        if (rotated) {
+            display_width = label->width();
+            display_height = label->height();
+            qDebug() << "rotate: display" << display_width << display_height << "image" << image.width()
+                     << image.height();
+        }
+    }
+    push_history(image);
+    working_image = image;
+    last_is_distance = false;
+}
+
+void Reading::on_rotate90_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    show_transformed(ImageOps::rotate90(history.current()), true);
+}
+
+void Reading::on_rotate_up_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    show_transformed(ImageOps::mirror(history.current(), false, true), false);
+}
+
+void Reading::on_ratote_left_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    show_transformed(ImageOps::mirror(history.current(), true, false), false);
+}
+
+void Reading::on_opposition_clicked()
+{
+    if (refuse_without_images() || history.current().isNull())
+        return;
+    show_transformed(ImageOps::invert(history.current()), false);
+}
+
+void Reading::on_comboBox_currentIndexChanged(int index)
+{
+    const float gamma = ImageOps::presetGamma(index);
+    if (gamma < 0 || refuse_without_images())
+        return;
+    // The preset starts from the file but keeps the current zoom and placement.
+    const int width = display_width;
+    const int height = display_height;
+    QLabel* label = cell_labels[current_cell];
+    const QPoint position = label ? label->pos() : QPoint();
+    reload_original();
+    display_width = width;
+    display_height = height;
+    if (label && label == cell_labels[current_cell])
+        label->move(position);
+    if (history.current().isNull())
+        return;
+    working_image = adjust_gamma(history.current(), gamma);
+    if (display_width == 0 || display_height == 0) {
+        if (QWidget* cell = cell_widgets[current_cell]) {
+            display_width = static_cast<int>(cell->width() * 0.35);
+            display_height = static_cast<int>(cell->height() * 0.35);
+        }
+    }
+    push_history(working_image);
+    show_working_image();
+    last_is_distance = false;
+}

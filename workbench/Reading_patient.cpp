@@ -1,0 +1,200 @@
+// Logged-in doctor, chosen patient and the patient panel of the main window.
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include "Model.h"
+#include "Patient.h"
+#include "Print_view.h"
+#include "message.h"
+#include "new_patient.h"
+
+#include <QJsonObject>
+#include <QListView>
+
+namespace {
+
+struct ClinicTexts {
+    QString title;
+    QString number;
+    QString address;
+};
+
+ClinicTexts clinic_texts(const QJsonObject& info, const QString& phone, const QString& emptyTitle,
+                         const QString& noAddress)
+{
+    ClinicTexts t{emptyTitle, phone, noAddress};
+    if (info.isEmpty())
+        return t;
+    t.title = info.value("clinicname").toString();
+    t.number = info.value("cliniccode").toString();
+    const QString address = info.value("imgpath").toString();
+    if (!address.isEmpty())
+        t.address = address;
+    return t;
+}
+
+} // namespace
+
+void Reading::init_doctor(const QString& phone)
+{
+    current_doctor_phone = phone;
+    const ClinicTexts t = clinic_texts(model->getPersonalInfo(current_doctor_phone), current_doctor_phone,
+                                       QString(), tr("无地址信息"));
+    clinic_title = t.title;
+    clinic_number = t.number;
+    clinic_address = t.address;
+
+    patient_window = new Patient;
+    patient_window->setDoctorPhone(phone);
+    patient_window->showNormal();
+
+    connect(patient_window, SIGNAL(readingPageEnable(bool)), this, SLOT(sEnablePage(bool)));
+    connect(patient_window, SIGNAL(selectPatientID(QString, QString, QString, QString, QString)), this,
+            SLOT(sPatientInfo(QString, QString, QString, QString, QString)));
+    connect(new_patient_dialog, SIGNAL(selectPatientID(QString, QString, QString, QString, QString)), this,
+            SLOT(sPatientInfo(QString, QString, QString, QString, QString)), Qt::UniqueConnection);
+    connect(patient_window, &Patient::restart_signal, this, [this] { close(); });
+}
+
+void Reading::alterClinic()
+{
+    const ClinicTexts t = clinic_texts(model->getPersonalInfo(current_doctor_phone), current_doctor_phone,
+                                       tr("Kavrel影像系统"), tr("无地址信息"));
+    clinic_title = t.title;
+    clinic_number = t.number;
+    clinic_address = t.address;
+}
+
+void Reading::on_manager_clicked()
+{
+    // Only a logged-in doctor has a patient manager.
+    if (!patient_window)
+        return;
+    patient_window->setDoctorPhone(current_doctor_phone);
+    patient_window->showNormal();
+    setEnabled(false);
+    last_is_distance = false;
+}
+
+void Reading::on_new_patient_clicked()
+{
+    new_patient_dialog->setDoctorPhone(current_doctor_phone);
+    new_patient_dialog->showNormal();
+    if (!new_patient_connected) {
+        connect(new_patient_dialog, SIGNAL(sPageEnable(bool)), this, SLOT(sEnablePage(bool)));
+        new_patient_connected = true;
+    }
+    setEnabled(false);
+    last_is_distance = false;
+}
+
+void Reading::sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday)
+{
+    sWindowDivision_1();
+    load_patient_info(id);
+    ui->patient_name->setText(name);
+
+    // "-1" is the manager saying the shown patient is gone: nothing may hang
+    // new results on it any more.
+    if (id == "-1") {
+        current_patient_id.clear();
+        current_patient_name.clear();
+        current_treatment.clear();
+        current_checkdate.clear();
+        current_birthday.clear();
+    } else {
+        current_patient_id = id;
+        current_patient_name = name;
+        current_treatment = treatment;
+        current_checkdate = checkdate;
+        current_birthday = birthday;
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        cell_loaded[i] = false;
+        cell_list_index[i] = -1;
+    }
+    current_record_id = current_patient_id.isEmpty() ? QString() : model->getRecordId(id);
+    set_record_and_reload(current_record_id);
+}
+
+void Reading::load_patient_info(const QString& id)
+{
+    const QJsonObject info = model->getPatientInfo(id.toInt());
+    current_patient_phone = info.value("phone").toString();
+
+    ui->patient_id->setText(QString::number(info.value("id").toInt()));
+    ui->patient_name->setText(info.value("name").toString());
+    loaded_birthday = info.value("birthday").toString();
+    const QDate birth = QDate::fromString(loaded_birthday, "yyyy-MM-dd");
+    if (birth.isValid())
+        ui->patient_birth->setDate(birth);
+    shown_birthday = ui->patient_birth->date();
+    ui->patient_allergy->setText(info.value("allergic").toString());
+    ui->patient_doctor->setText(info.value("doctor").toString());
+    ui->patient_nurse->setText(info.value("nurse").toString());
+    ui->patient_first_date->setText(info.value("created_at").toString().left(10));
+    if (info.value("gender").toString() == "1")
+        ui->radioButton_man->setChecked(true);
+    else
+        ui->radioButton_woman->setChecked(true);
+
+    lock_patient_panel(true);
+    ui->comboBox->setView(new QListView);
+}
+
+void Reading::lock_patient_panel(bool locked)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui->patient_name), static_cast<QWidget*>(ui->patient_birth),
+                       static_cast<QWidget*>(ui->patient_allergy), static_cast<QWidget*>(ui->patient_doctor),
+                       static_cast<QWidget*>(ui->patient_nurse), static_cast<QWidget*>(ui->radioButton_man),
+                       static_cast<QWidget*>(ui->radioButton_woman)})
+        w->setEnabled(!locked);
+}
+
+void Reading::on_pushButton_clicked()
+{
+    lock_patient_panel(false);
+}
+
+void Reading::on_pushButton_save_patient_clicked()
+{
+    if (current_patient_id.isEmpty()) {
+        lock_patient_panel(true);
+        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+        return;
+    }
+    // A stored birthday the editor could not show goes back as it was,
+    // unless the doctor picked a date.
+    const QDate shown = ui->patient_birth->date();
+    const QString birthday = shown == shown_birthday ? loaded_birthday : shown.toString("yyyy-MM-dd");
+    const bool ok = model->updatePatient(ui->patient_id->text().toInt(), current_patient_phone,
+                                         ui->patient_name->text(),
+                                         ui->radioButton_man->isChecked() ? "1" : "2", birthday,
+                                         ui->patient_allergy->text(), ui->patient_doctor->text(),
+                                         ui->patient_nurse->text());
+    lock_patient_panel(true);
+    if (ok) {
+        loaded_birthday = birthday;
+        shown_birthday = shown;
+    }
+    message_dialog->showMessage(ok ? tr("保存成功") : tr("保存失败"), 2000);
+}
+
+void Reading::on_printer_clicked()
+{
+    emit updatePrintView(ui->patient_id->text());
+    emit edit_template_function_signals();
+    print_window->close();
+    print_window->showNormal();
+}
+
+void Reading::sEditPatientName(QString name)
+{
+    current_patient_name = name;
+}
+
+void Reading::set_record_id(const QString& id)
+{
+    current_record_id = id;
+}

@@ -1,0 +1,361 @@
+// Result list (thumbnails), viewer cells, full screen and the event filter
+// of the main window.
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include "CellGeometry.h"
+#include "Model.h"
+#include "message.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QResizeEvent>
+
+namespace {
+
+const char* const kSelectedStyle = "QLabel{border:2px solid #000000;}";
+const char* const kDeselectedStyle = "QLabel{border:0px solid #000000;}";
+// Marks full-screen views, so every one of them can be closed, not only the newest.
+const char* const kFullScreenProperty = "workbenchFullScreen";
+
+} // namespace
+
+void Reading::set_record_and_reload(const QString& record_id)
+{
+    current_record_id = record_id;
+    reload_image_list(record_id);
+}
+
+void Reading::clear_layout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            // Deferred: a slot further up the stack may still be using it.
+            w->hide();
+            w->deleteLater();
+        }
+        if (QLayout* child = item->layout())
+            clear_layout(child);
+        delete item;
+    }
+}
+
+void Reading::reload_image_list(const QString& record_id)
+{
+    if (cell_labels[current_cell])
+        cell_labels[current_cell]->hide();
+    clear_layout(ui->picturewidget_2);
+    thumbnail_labels.clear();
+    caption_labels.clear();
+
+    image_list = record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+    const int n = image_list.size();
+    thumbnail_labels.resize(n);
+    caption_labels.resize(n);
+
+    int row = 0;
+    for (int k = n - 1; k >= 0; --k) {
+        const QJsonObject entry = image_list.at(k).toObject();
+        QPixmap picture;
+        picture.load(entry.value("img_url").toString());
+
+        auto* thumbnail = new QLabel;
+        thumbnail_labels[k] = thumbnail;
+        ui->picturewidget_2->addWidget(thumbnail, row++, 0);
+
+        auto* caption = new QLabel;
+        caption_labels[k] = caption;
+        caption->setStyleSheet("QLabel{color:white;font-size:11pt;padding-left:5px;}");
+        caption->setText(entry.value("created_at").toString() + "  " + QString::number(k + 1));
+        ui->picturewidget_2->addWidget(caption, row++, 0);
+
+        if (!picture.isNull())
+            thumbnail->setPixmap(picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        thumbnail->installEventFilter(this);
+    }
+    ui->scrollAreaWidgetContents->setFixedHeight(
+        CellGeometry::thumbnailColumnHeight(n, ui->picturewidget_2->sizeHint().height()));
+
+    if (n > 0) {
+        show_list_image(n);
+        cell_list_index[current_cell] = n - 1;
+        select_thumbnail(n - 1, true);
+        ui->comboBox->setCurrentIndex(0);
+    } else {
+        for (int& index : cell_list_index)
+            index = -1;
+    }
+}
+
+void Reading::select_thumbnail(int k, bool selected)
+{
+    if (k < 0 || k >= thumbnail_labels.size() || !thumbnail_labels[k])
+        return;
+    thumbnail_labels[k]->setStyleSheet(selected ? kSelectedStyle : kDeselectedStyle);
+}
+
+void Reading::reset_measurement()
+{
+    last_distance_raw_mm = 0;
+    last_distance_mm = 0;
+    last_is_distance = false;
+    mm_factor = 1.0;
+}
+
+void Reading::place_cell_label(QLabel* label)
+{
+    if (!label || !cell_widgets[0])
+        return;
+    label->move(
+        CellGeometry::labelPosition(division, cell_widgets[0]->geometry(), display_width, display_height));
+}
+
+void Reading::build_cells(int n)
+{
+    current_cell = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (cell_widgets[i]) {
+            cell_widgets[i]->hide();
+            cell_widgets[i]->deleteLater();
+        }
+        cell_widgets[i] = nullptr;
+        cell_labels[i] = nullptr;
+    }
+
+    const int w = ui->widget_show->width();
+    const int h = ui->widget_show->height();
+    bool reloaded = false;
+    for (int i = 0; i < n; ++i) {
+        const QRect rect = CellGeometry::cellRect(n, i, w, h);
+        auto* cell = new QWidget(ui->widget_show);
+        cell_widgets[i] = cell;
+        cell->setFixedSize(rect.size());
+        cell->move(rect.topLeft());
+        cell->show();
+        cell->installEventFilter(this);
+        cell->setMouseTracking(true);
+
+        auto* label = new QLabel(cell);
+        cell_labels[i] = label;
+        label->setAlignment(Qt::AlignCenter);
+        label->setCursor(Qt::OpenHandCursor);
+        label->setMouseTracking(true);
+        label->setGeometry(-10, -10, 0, 0);
+
+        if (!cell_images[i].isNull() && !image_list.isEmpty() && cell_loaded[i]) {
+            // Cell 0 is current again and starts over from its file; one
+            // reload does it for the whole rebuild.
+            if (!reloaded) {
+                on_original_clicked();
+                reloaded = true;
+            }
+            label->setPixmap(QPixmap::fromImage(cell_images[i].scaled(display_width, display_height,
+                                                                     Qt::KeepAspectRatioByExpanding,
+                                                                     Qt::SmoothTransformation)));
+            place_cell_label(label);
+            label->adjustSize();
+            label->show();
+            if (i == 0)
+                select_thumbnail(cell_list_index[0], true);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        cell_display_width[i] = display_width;
+        cell_display_height[i] = display_height;
+    }
+}
+
+void Reading::sWindowDivision_1()
+{
+    if (division == 1)
+        return;
+    division = 1;
+    for (int index : cell_list_index)
+        select_thumbnail(index, false);
+    build_cells(1);
+    ui->widget_hide_H->hide();
+    ui->widget_hide_V->hide();
+}
+
+void Reading::sWindowDivision_2()
+{
+    if (division == 2)
+        return;
+    division = 2;
+    for (int index : cell_list_index)
+        select_thumbnail(index, false);
+    build_cells(2);
+    ui->widget_hide_H->hide();
+    ui->widget_hide_V->raise();
+    ui->widget_hide_V->show();
+}
+
+void Reading::sWindowDivision_4()
+{
+    if (division == 4)
+        return;
+    division = 4;
+    for (int index : cell_list_index)
+        select_thumbnail(index, false);
+    build_cells(4);
+    ui->widget_hide_H->raise();
+    ui->widget_hide_H->show();
+    ui->widget_hide_V->raise();
+    ui->widget_hide_V->show();
+}
+
+void Reading::on_division_1_clicked()
+{
+    sWindowDivision_1();
+}
+
+void Reading::on_division_2_clicked()
+{
+    sWindowDivision_2();
+}
+
+void Reading::on_division_4_clicked()
+{
+    sWindowDivision_4();
+}
+
+void Reading::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QRect pages(QPoint(0, 0), ui->stackedWidget->size());
+    ui->widget_6->setGeometry(pages);
+    ui->widget_7->setGeometry(pages);
+
+    const int w = ui->widget_show->width();
+    const int h = ui->widget_show->height();
+    ui->widget_hide_H->setGeometry(0, h / 2 - 2, w, 5);
+    ui->widget_hide_V->setGeometry(w / 2 - 2, 0, 5, h);
+
+    if (division != 1)
+        for (int index : cell_list_index)
+            select_thumbnail(index, false);
+    build_cells(division);
+    if (division == 4)
+        ui->widget_hide_H->raise();
+    if (division != 1)
+        ui->widget_hide_V->raise();
+}
+
+void Reading::on_fullscreen_clicked()
+{
+    if (current_patient_id.isEmpty()) {
+        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+        return;
+    }
+    if (image_list.isEmpty()) {
+        message_dialog->showMessage(tr("无影像！"), 2000);
+        return;
+    }
+    auto* view = new QLabel;
+    full_screen_label = view;
+    view->setProperty(kFullScreenProperty, true);
+    view->setWindowFlag(Qt::WindowStaysOnTopHint);
+    view->setAlignment(Qt::AlignCenter);
+    view->showFullScreen();
+    const QImage& step = history.current();
+    if (!step.isNull())
+        view->setPixmap(QPixmap::fromImage(
+            step.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    view->installEventFilter(this);
+}
+
+bool Reading::full_screen_event(QObject* watched, QEvent* event)
+{
+    auto* view = qobject_cast<QLabel*>(watched);
+    if (!view || !view->property(kFullScreenProperty).toBool())
+        return false;
+    if (uploading.load(std::memory_order_acquire) || view->isHidden())
+        return true;
+    bool close = false;
+    if (event->type() == QEvent::KeyRelease)
+        close = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    else if (event->type() == QEvent::MouseButtonDblClick)
+        close = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (close) {
+        view->hide();
+        view->deleteLater();
+    }
+    return true;
+}
+
+bool Reading::thumbnail_event(QObject* watched, QEvent* event, bool* consumed)
+{
+    *consumed = false;
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    int k = 0;
+    while (k < thumbnail_labels.size() && thumbnail_labels[k] != watched)
+        ++k;
+    if (k >= thumbnail_labels.size() || k >= image_list.size())
+        return false;
+    if (k == cell_list_index[current_cell]) {
+        qDebug() << "点击当前图片，不操作";
+        *consumed = true;
+        return true;
+    }
+    qDebug() << "非当前图片";
+    reset_measurement();
+    if (cell_list_index[current_cell] != -1)
+        select_thumbnail(cell_list_index[current_cell], false);
+    cell_list_index[current_cell] = k;
+    select_thumbnail(k, true);
+    show_list_image(k + 1);
+    ui->comboBox->setCurrentIndex(0);
+    return true;
+}
+
+bool Reading::cell_event(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    int i = 0;
+    while (i < division && cell_widgets[i] != watched)
+        ++i;
+    if (i == division)
+        return false;
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    if (i == current_cell) {
+        on_fullscreen_clicked();
+        return true;
+    }
+    if (cell_list_index[current_cell] != -1)
+        select_thumbnail(cell_list_index[current_cell], false);
+    current_cell = i;
+    if (cell_list_index[i] != -1)
+        select_thumbnail(cell_list_index[i], true);
+    if (!cell_images[i].isNull() && cell_loaded[i]) {
+        original_image = cell_images[i];
+        reset_history(original_image);
+    }
+    ui->adjustcontrastBar->setValue(100);
+    ui->adjustbrightnessBar->setValue(100);
+    ui->adjustgamaBar->setValue(10);
+    reset_measurement();
+    display_width = cell_display_width[i];
+    display_height = cell_display_height[i];
+    return false;
+}
+
+bool Reading::eventFilter(QObject* watched, QEvent* event)
+{
+    if (tooth_event(watched, event) || full_screen_event(watched, event))
+        return QMainWindow::eventFilter(watched, event);
+    bool consumed = false;
+    if (thumbnail_event(watched, event, &consumed))
+        return consumed || QMainWindow::eventFilter(watched, event);
+    if (cell_event(watched, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

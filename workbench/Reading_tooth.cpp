@@ -1,0 +1,84 @@
+// Tooth charts and the single-tooth choice of the main window.
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include <QEvent>
+#include <QLabel>
+
+QLabel* Reading::tooth_label(int tooth) const
+{
+    const int toggle = ToothChoice::toggleOfTooth(tooth);
+    if (toggle < 0)
+        return nullptr;
+    return findChild<QLabel*>(QLatin1String(ToothChoice::labels()[toggle].label));
+}
+
+void Reading::clear_chose_tooth()
+{
+    for (int tooth : tooth_choice.clear())
+        if (QLabel* label = tooth_label(tooth))
+            label->setStyleSheet(ToothChoice::normalStyle(tooth));
+}
+
+void Reading::send_now_tooth()
+{
+    const int tooth = tooth_choice.firstChosen();
+    if (tooth > 0)
+        emit update_now_tooth_signal(tooth);
+}
+
+// True for every event of a tooth label; presses toggle the tooth. A double
+// click arrives as its own event type, so it toggles only once.
+bool Reading::tooth_event(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return false;
+    const QString name = watched->objectName();
+    int toggle = -1;
+    for (int i = 0; i < ToothChoice::kLabelCount && toggle < 0; ++i)
+        if (name == QLatin1String(ToothChoice::labels()[i].label))
+            toggle = i;
+    if (toggle < 0 || watched != tooth_label(ToothChoice::labels()[toggle].tooth))
+        return false;
+    if (uploading.load(std::memory_order_acquire))
+        return true;
+
+    const ToothChoice::Outcome outcome = tooth_choice.press(toggle, false);
+    for (int tooth : outcome.restoredTeeth) {
+        if (QLabel* label = tooth_label(tooth)) {
+            label->clear();
+            label->setStyleSheet(ToothChoice::normalStyle(tooth));
+        }
+    }
+    if (outcome.press == ToothChoice::Press::Chosen) {
+        static_cast<QLabel*>(watched)->setStyleSheet(ToothChoice::chosenStyle(outcome.tooth));
+        send_now_tooth();
+        tooth_chosen.store(true, std::memory_order_release);
+    } else if (outcome.press == ToothChoice::Press::Released) {
+        tooth_chosen.store(false, std::memory_order_release);
+    }
+    return true;
+}
+
+void Reading::on_adult_tooth_clicked()
+{
+    if (!ToothChoice::chartSwitchClears(ui->stackedWidget->currentIndex(), 0, uploading.load()))
+        return;
+    ui->stackedWidget->setCurrentIndex(0);
+    clear_chose_tooth();
+    tooth_chosen.store(false, std::memory_order_release);
+}
+
+void Reading::on_children_tooth_clicked()
+{
+    if (!ToothChoice::chartSwitchClears(ui->stackedWidget->currentIndex(), 1, uploading.load()))
+        return;
+    ui->stackedWidget->setCurrentIndex(1);
+    clear_chose_tooth();
+    tooth_chosen.store(false, std::memory_order_release);
+}
+
+void Reading::sEndRead()
+{
+    clear_chose_tooth();
+}

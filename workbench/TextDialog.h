@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+
+// Asks for a custom annotation text and hands it to its parent's setHint.
+// GUI thread only.
+class TextDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Connects setHint to the parent's slot of the same name.
+    explicit TextDialog(QWidget* parent = nullptr);
+    ~TextDialog() override;
+
+signals:
+    void setHint(QString hint);
+
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    QLineEdit* m_text = nullptr;
+};
