@@ -147,13 +147,16 @@ void Login::alignToTexts()
     alignLabel(m_ui->label, m_ui->phone);
     alignLabel(m_ui->label_2, m_ui->password);
 
-    m_ui->label_3->resize(m_ui->label_3->sizeHint());
+    // A long translation wraps rather than running under the register button.
+    QLabel *remember = m_ui->label_3;
+    const int width = qMin(remember->sizeHint().width(), m_ui->register_2->x() - remember->x());
+    remember->resize(width, qMax(remember->heightForWidth(width), remember->sizeHint().height()));
 }
 
 int Login::checkTyped(const QString &phone, const QString &password)
 {
-    const bool remembered = !m_rememberedToken.isEmpty() && phone == m_rememberedPhone
-        && password == rememberedPlaceholder();
+    const bool remembered =
+        !m_rememberedToken.isEmpty() && phone == m_rememberedPhone && password == rememberedPlaceholder();
     if (!remembered)
         return m_model->checkLogin(phone, password);
 

@@ -3,6 +3,7 @@
 
 #include "AppSettings.h"
 #include "DbConnection.h"
+#include "JsonRows.h"
 #include "PasswordHash.h"
 
 #include <QDateTime>
@@ -62,7 +63,8 @@ const char *const kTables[][2] = {
 // Look-up paths of the patient list and search; kept apart from the table
 // statements so the tables stay exactly as created by earlier versions.
 const char *const kIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS patients_doctor_late ON patients(doctor_phone, late_time)",
+    // Covers the whole patient list, so listing reads no table rows.
+    "CREATE INDEX IF NOT EXISTS patients_doctor_list ON patients(doctor_phone, late_time, name, star, phone)",
     "CREATE INDEX IF NOT EXISTS patients_name ON patients(name)",
     "CREATE INDEX IF NOT EXISTS patients_phone ON patients(phone)",
     "CREATE INDEX IF NOT EXISTS records_patient ON records(patient_id)",
@@ -95,15 +97,15 @@ QString text(const QVariant &v)
     return v.isNull() ? QString(QLatin1String("")) : v.toString();
 }
 
-QJsonObject patientListItem(const QSqlQuery &q)
+void addPatientListItem(JsonRows &rows, const QSqlQuery &q)
 {
-    QJsonObject item;
-    item.insert(QStringLiteral("id"), number(q.value(0)));
-    item.insert(QStringLiteral("name"), text(q.value(1)));
-    item.insert(QStringLiteral("star"), number(q.value(2)));
-    item.insert(QStringLiteral("late_time"), text(q.value(3)));
-    item.insert(QStringLiteral("phone"), text(q.value(4)));
-    return item;
+    rows.beginObject();
+    rows.addNumber("id", number(q.value(0)));
+    rows.addText("name", text(q.value(1)));
+    rows.addNumber("star", number(q.value(2)));
+    rows.addText("late_time", text(q.value(3)));
+    rows.addText("phone", text(q.value(4)));
+    rows.endObject();
 }
 
 // Result numbers handed out in this process; see allocateResultNumber().
@@ -381,8 +383,10 @@ QJsonArray Model::getPatients(const QString &from, const QString &to, int page_s
         if (!q.exec()) {
             qDebug() << q.lastError().text();
         } else {
+            JsonRows rows;
             while (q.next())
-                out.append(patientListItem(q));
+                addPatientListItem(rows, q);
+            out = rows.toArray();
         }
     }
     d.close();
@@ -403,8 +407,10 @@ QJsonArray Model::getStarPatients(int page_size, int page, const QString &doctor
         q.addBindValue(page_size);
         q.addBindValue(std::max(0, page_size * (page - 1)));
         if (q.exec()) {
+            JsonRows rows;
             while (q.next())
-                out.append(patientListItem(q));
+                addPatientListItem(rows, q);
+            out = rows.toArray();
         }
     }
     d.close();
@@ -417,8 +423,10 @@ QJsonArray Model::searchPatients(const QString &keyword, const QString &doctor_p
     const qlonglong asId = keyword.toLongLong(&isNumber);
     QString sql = QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
                                  "WHERE (name = ? OR phone = ? OR id = ?)");
+    // The unary plus keeps the planner off the doctor index, which would scan
+    // all of the doctor's patients, and on the name/phone/id look-ups.
     if (!doctor_phone.isEmpty())
-        sql += QStringLiteral(" AND doctor_phone = ?");
+        sql += QStringLiteral(" AND +doctor_phone = ?");
     sql += QStringLiteral(" ORDER BY id");
 
     QSqlDatabase d = db();
@@ -435,8 +443,10 @@ QJsonArray Model::searchPatients(const QString &keyword, const QString &doctor_p
         if (!doctor_phone.isEmpty())
             q.addBindValue(bound(doctor_phone));
         if (q.exec()) {
+            JsonRows rows;
             while (q.next())
-                out.append(patientListItem(q));
+                addPatientListItem(rows, q);
+            out = rows.toArray();
         }
     }
     d.close();
@@ -629,7 +639,7 @@ bool Model::insertResult(int record_id, const QString &tooth, const QString &img
         q.prepare(QStringLiteral("INSERT INTO results (record_id, tooth, symptoms, diagnose, scheme, img_url, "
                                  "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     }
-    q.addBindValue(bound(record_id));
+    q.addBindValue(record_id);
     for (const QString &v : {tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp})
         q.addBindValue(bound(v));
     return q.exec();

@@ -7,7 +7,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace {
+namespace
+{
 int successPauseMs = 2000;
 }
 
@@ -48,8 +49,8 @@ void Register::register_clicked()
     ui->hint->hide();
 
     // Blanks count as content: what is typed is what is stored.
-    if (phone.isEmpty() || password.isEmpty() || password2.isEmpty() || answer1.isEmpty()
-        || answer2.isEmpty()) {
+    if (phone.isEmpty() || password.isEmpty() || password2.isEmpty() || answer1.isEmpty() ||
+        answer2.isEmpty()) {
         ui->tip->setText(tr("请完善注册信息！"));
         ui->tip->show();
         return;

@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Frame {
     std::vector<std::uint16_t> raw;
@@ -36,7 +37,8 @@ std::vector<std::uint16_t> syntheticRaw(int width, int height)
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j)
             f.at<float>(i, j) = 42000.f - 6.f * j - 3.f * i;
-    cv::ellipse(f, {width / 3, height / 2}, {width / 7, height / 3}, 0, 0, 360, cv::Scalar(12000), cv::FILLED);
+    cv::ellipse(f, {width / 3, height / 2}, {width / 7, height / 3}, 0, 0, 360, cv::Scalar(12000),
+                cv::FILLED);
     cv::ellipse(f, {2 * width / 3, height / 2}, {width / 7, height / 3}, 0, 0, 360, cv::Scalar(15000),
                 cv::FILLED);
     cv::GaussianBlur(f, f, cv::Size(0, 0), 9);
@@ -118,7 +120,7 @@ void sizesAndThreads(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_Clahe)->Apply(sizesAndThreads);
-BENCHMARK(BM_Pipeline)->Apply(sizesAndThreads);
+BENCHMARK(BM_Pipeline)->Apply(sizesAndThreads)->MinTime(2.0);
 BENCHMARK(BM_AdaptiveGamma)->Apply(sizesAndThreads);
 BENCHMARK(BM_MultiScale)->Apply(sizesAndThreads);
 
@@ -132,7 +134,10 @@ public:
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const std::string name = run.benchmark_name();
+            std::string name = run.benchmark_name();
+            const auto minTime = name.find("/min_time:");
+            if (minTime != std::string::npos)
+                name.erase(minTime, name.find('/', minTime + 1) - minTime);
             const auto slash = name.find('/');
             m_times[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
         }

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double kDarkLimit = -0.4;
 
@@ -125,7 +126,10 @@ cv::Mat grayCorrection(const cv::Mat &input, int a, float k)
     const std::array<double, 256> &lg = log2Table();
     // Kept per thread between frames: fresh float planes cost more in page
     // faults than the filtering.
-    thread_local cv::Mat value, blurred;
+    thread_local cv::Mat valuePlane, blurredPlane;
+    // Named references: the worker threads below must see this thread's planes.
+    cv::Mat &value = valuePlane;
+    cv::Mat &blurred = blurredPlane;
     value.create(input.size(), CV_32FC1);
     cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range &rows) {
         for (int i = rows.start; i < rows.end; ++i) {

@@ -132,7 +132,8 @@ void Device_iRay::device_iRay_exit()
 void Device_iRay::pause(int ms)
 {
     std::unique_lock<std::mutex> lock(g_kickMutex);
-    g_kick.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_kicked; });
+    // An exit after a close must not sit out a pause.
+    g_kick.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_kicked || (iray_exit && iray_sleep_request); });
     g_kicked = false;
 }
 

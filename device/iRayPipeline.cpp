@@ -6,12 +6,12 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <math.h>
 #include <exception>
@@ -23,7 +23,8 @@ const char *const kIrayClaheFile = "images/3_CLAHE.bmp";
 const char *const kIrayGammaFile = "images/3_Gamma.bmp";
 const char *const kIrayResultFile = "images/result.bmp";
 
-namespace {
+namespace
+{
 
 constexpr float kGammaStrength = 0.58f;
 
@@ -94,8 +95,13 @@ bool processImage(const QString &path)
     if (enhanced.empty() || !writeStep(toGray(enhanced), kIrayGammaFile))
         return false;
 
-    ImageTestRecord record{enhanced.cols, enhanced.rows, static_cast<std::int32_t>(enhanced.step[0]),
-                           kImageTestFormat, enhanced.data, 3};
+    ImageTestRecord record{};
+    record.width = enhanced.cols;
+    record.height = enhanced.rows;
+    record.stride = static_cast<std::int32_t>(enhanced.step[0]);
+    record.format = kImageTestFormat;
+    record.pixels = enhanced.data;
+    record.channels = 3;
     const int rc = IPFuncMUSICA(&record, enhanced.data);
     if (rc != kImageTestOk)
         qWarning() << "iRay pipeline: multi-scale contrast step skipped, code" << rc;
@@ -161,9 +167,16 @@ cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height)
 
     // Every raw value maps through the same chain, so one table per frame
     // replaces a division and a power per pixel.
+    static const std::array<std::uint8_t, 256> inverted = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int n = 0; n < 256; ++n)
+            t[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(255 - iray_tone(n));
+        return t;
+    }();
     std::vector<std::uint8_t> table(static_cast<std::size_t>(max) + 1);
     for (int raw = 0; raw <= max; ++raw)
-        table[raw] = static_cast<std::uint8_t>(255 - iray_tone(iray_normalise(static_cast<std::uint16_t>(raw), max)));
+        table[static_cast<std::size_t>(raw)] =
+            inverted[static_cast<std::size_t>(iray_normalise(static_cast<std::uint16_t>(raw), max))];
 
     cv::Mat gray(height, width, CV_8UC1);
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
@@ -196,15 +209,21 @@ bool iray_write_bmp(const cv::Mat &image, const QString &path)
     std::vector<uchar> bytes;
     if (!cv::imencode(".bmp", image, bytes))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Readers only look after the frame is reported, so a rename is enough to
+    // keep them from half-written files; no sync to disk, which would cost more
+    // than the processing.
+    const QString temp = path + QStringLiteral(".part");
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const qint64 size = static_cast<qint64>(bytes.size());
+    bool ok = file.write(reinterpret_cast<const char *>(bytes.data()), size) == size;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    ok = ok && (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(temp, path);
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
 }
 
 bool device_iRay_receive_image(const std::uint16_t *pixels, int width, int height)

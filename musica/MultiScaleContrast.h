@@ -16,19 +16,18 @@
 // and the luminance change is added to each channel with rounding and
 // saturation. Every pixel result depends only on the input, never on how the
 // rows are split between threads.
-namespace musica {
+namespace musica
+{
 
-constexpr int kLevels = 6;        // band-pass levels at most
-constexpr int kMinSide = 8;       // no level smaller than this
-constexpr float kPower = 0.75f;   // p
-constexpr float kKnee = 32.0f;    // T, gray levels: gain 1 here
-constexpr float kLinear = 2.0f;   // C, gray levels: below, constant gain (about 2)
-
-// Gain curve applied to one band coefficient (gray levels); odd, monotonic.
-float amplify(float x);
+constexpr int kLevels = 6;      // band-pass levels at most
+constexpr int kMinSide = 8;     // no level smaller than this
+constexpr float kPower = 0.75f; // p
+constexpr float kKnee = 32.0f;  // T, gray levels: gain 1 here
+constexpr float kLinear = 2.0f; // C, gray levels: below, constant gain 2
 
 // Enhances a CV_8UC3 image (any row stride) in place. False, with the image
-// untouched, for other types or an empty image.
+// untouched, for other types or an empty image. Keeps its float working images
+// per calling thread between calls.
 bool enhance(cv::Mat &bgr);
 
 } // namespace musica

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-Print_view::Print_view(QWidget* parent) : QWidget(parent)
+Print_view::Print_view(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(tr("报告"));
     resize(800, 600);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     m_header = new QLabel(this);
     m_header->setObjectName("patient_header");
     layout->addWidget(m_header);

@@ -12,7 +12,7 @@ class Print_view : public QWidget
     Q_OBJECT
 
 public:
-    explicit Print_view(QWidget* parent = nullptr);
+    explicit Print_view(QWidget *parent = nullptr);
     ~Print_view() override;
 
     QString patientId() const { return m_patientId; }
@@ -26,5 +26,5 @@ public slots:
 
 private:
     QString m_patientId;
-    QLabel* m_header = nullptr;
+    QLabel *m_header = nullptr;
 };

@@ -1,4 +1,1167 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AskDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationWidget</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Color_choosedialog</name>
+    <message>
+        <source>长度测量</source>
+        <translation>Length Measurement</translation>
+    </message>
+    <message>
+        <source>角度测量</source>
+        <translation>Angle Measurement</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>文本标注</source>
+        <translation>Text Annotation</translation>
+    </message>
+    <message>
+        <source>矩形标注</source>
+        <translation>Rectangle Annotation</translation>
+    </message>
+    <message>
+        <source>圆形标注</source>
+        <translation>Circle Annotation</translation>
+    </message>
+    <message>
+        <source>种植体</source>
+        <translation>Implant</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请选择修改颜色的功能</source>
+        <translation>Select the tool whose color to change</translation>
+    </message>
+</context>
+<context>
+    <name>DeletepatientItem</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>  您确定删除 [</source>
+        <translation>  Are you sure you want to delete patient [</translation>
+    </message>
+    <message>
+        <source>] 患者吗？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceControl</name>
+    <message>
+        <source>牙位 : </source>
+        <translation>Tooth : </translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_Device</name>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>校准文件有误，请校准！</source>
+        <translation>The calibration file is invalid, please calibrate!</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>Distancesetting</name>
+    <message>
+        <source>测量长度：</source>
+        <translation>Measured length:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>长度校正</source>
+        <translation>Length Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>Doctor</name>
+    <message>
+        <source>诊所</source>
+        <translation>Clinic</translation>
+    </message>
+    <message>
+        <source>诊所号码</source>
+        <translation>Clinic Phone</translation>
+    </message>
+    <message>
+        <source>诊所地址</source>
+        <translation>Clinic Address</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>诊所：</source>
+        <translation>Clinic:</translation>
+    </message>
+    <message>
+        <source>诊所号码：</source>
+        <translation>Clinic Phone:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>诊所信息</source>
+        <translation>Clinic Information</translation>
+    </message>
+    <message>
+        <source>无地址信息</source>
+        <translation>No address information</translation>
+    </message>
+    <message>
+        <source>Kavrel影像系统</source>
+        <translation>Kavrel Imaging System</translation>
+    </message>
+    <message>
+        <source>更新成功 </source>
+        <translation>Updated </translation>
+    </message>
+    <message>
+        <source>更新失败 </source>
+        <translation>Update failed </translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Saved </translation>
+    </message>
+    <message>
+        <source>保存失败 </source>
+        <translation>Save failed </translation>
+    </message>
+</context>
+<context>
+    <name>Forget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>密码找回</source>
+        <translation>Password Recovery</translation>
+    </message>
+    <message>
+        <source>您的身份证后四位数是？</source>
+        <translation>What are the last four digits of your ID card?</translation>
+    </message>
+    <message>
+        <source>您的手机号后四位数是？</source>
+        <translation>What are the last four digits of your phone number?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation>Recover Password</translation>
+    </message>
+    <message>
+        <source>请完整填写答案！</source>
+        <translation>Please answer both questions!</translation>
+    </message>
+    <message>
+        <source>回答错误！</source>
+        <translation>Wrong answer!</translation>
+    </message>
+    <message>
+        <source>您的密码是: </source>
+        <translation>Your password is: </translation>
+    </message>
+</context>
+<context>
+    <name>Hint_Setting</name>
+    <message>
+        <source>预置文本</source>
+        <translation>Preset Texts</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存失败,请重试！</source>
+        <translation>Save failed, please try again!</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log In</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember password</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>忘记密码?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <source>Velquin</source>
+        <translation>Velquin</translation>
+    </message>
+    <message>
+        <source>密码错误！</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>用户名不存在，请注册！</source>
+        <translation>The user name does not exist, please register!</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Patient</name>
+    <message>
+        <source>编号,,姓名,电话,时间,删除</source>
+        <translation>ID,,Name,Phone,Time,Delete</translation>
+    </message>
+    <message>
+        <source>患者管理</source>
+        <translation>Patient Management</translation>
+    </message>
+    <message>
+        <source>   今天</source>
+        <translation>   Today</translation>
+    </message>
+    <message>
+        <source>   本周</source>
+        <translation>   This Week</translation>
+    </message>
+    <message>
+        <source>   本月</source>
+        <translation>   This Month</translation>
+    </message>
+    <message>
+        <source>   全部</source>
+        <translation>   All</translation>
+    </message>
+    <message>
+        <source>   标星患者</source>
+        <translation>   Starred</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Saved </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>患者数据导入/导出中，请勿操作！</source>
+        <translation>Patient data import/export in progress. Please wait!</translation>
+    </message>
+    <message>
+        <source>未检索到查询信息</source>
+        <translation>No matching records found</translation>
+    </message>
+</context>
+<context>
+    <name>Print_view</name>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>患者编号</source>
+        <translation>Patient ID</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>编号,  ,姓名,电话,时间,删除</source>
+        <translation>ID,  ,Name,Phone,Time,Delete</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>一键恢复</source>
+        <translation>Restore Original</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>正旋转</source>
+        <translation>Rotate Clockwise</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>长度测量</source>
+        <translation>Length Measurement</translation>
+    </message>
+    <message>
+        <source>角度测量</source>
+        <translation>Angle Measurement</translation>
+    </message>
+    <message>
+        <source>文本标注</source>
+        <translation>Text Annotation</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>矩形标注</source>
+        <translation>Rectangle Annotation</translation>
+    </message>
+    <message>
+        <source>圆形标注</source>
+        <translation>Circle Annotation</translation>
+    </message>
+    <message>
+        <source>种植体</source>
+        <translation>Implant</translation>
+    </message>
+    <message>
+        <source>局部放大</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>删除图像</source>
+        <translation>Delete Image</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>显示模式</source>
+        <translation>Display Mode</translation>
+    </message>
+    <message>
+        <source>根管</source>
+        <translation>Root Canal</translation>
+    </message>
+    <message>
+        <source>牙周</source>
+        <translation>Periodontal</translation>
+    </message>
+    <message>
+        <source>牙冠</source>
+        <translation>Crown</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>伽马值</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>锐化</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>去噪</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>反色</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>患者管理</source>
+        <translation>Patient Management</translation>
+    </message>
+    <message>
+        <source>新建患者</source>
+        <translation>New Patient</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>患者编号</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>过敏史</source>
+        <translation>Allergies</translation>
+    </message>
+    <message>
+        <source>主治医师</source>
+        <translation>Attending Doctor</translation>
+    </message>
+    <message>
+        <source>护士</source>
+        <translation>Nurse</translation>
+    </message>
+    <message>
+        <source>初诊日期:</source>
+        <translation>First Visit Date:</translation>
+    </message>
+    <message>
+        <source>传感器未连接</source>
+        <translation>Sensor not connected</translation>
+    </message>
+    <message>
+        <source>恒牙</source>
+        <translation>Adult</translation>
+    </message>
+    <message>
+        <source>儿牙</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>图像导入</source>
+        <translation>Import Image</translation>
+    </message>
+    <message>
+        <source>图片导入</source>
+        <translation>Import Image</translation>
+    </message>
+    <message>
+        <source>图像导出</source>
+        <translation>Export Image</translation>
+    </message>
+    <message>
+        <source>图片导出</source>
+        <translation>Export Image</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>User Manual</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>诊所信息</source>
+        <translation>Clinic Information</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>عربي</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <source>Portugués</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>فارسی</source>
+        <translation>فارسی</translation>
+    </message>
+    <message>
+        <source>Pусский</source>
+        <translation>Pусский</translation>
+    </message>
+    <message>
+        <source>Tiếng Việt</source>
+        <translation>Tiếng Việt</translation>
+    </message>
+    <message>
+        <source>ไทย</source>
+        <translation>ไทย</translation>
+    </message>
+    <message>
+        <source>Türk</source>
+        <translation>Türk</translation>
+    </message>
+    <message>
+        <source>日本</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>设备校准</source>
+        <translation>Device Calibration</translation>
+    </message>
+    <message>
+        <source>便捷设置</source>
+        <translation>Preset Texts</translation>
+    </message>
+    <message>
+        <source>色彩设置</source>
+        <translation>Color Settings</translation>
+    </message>
+    <message>
+        <source>长度校正</source>
+        <translation>Length Calibration</translation>
+    </message>
+    <message>
+        <source>Velquin</source>
+        <translation>Velquin</translation>
+    </message>
+    <message>
+        <source>请先关闭校准窗口！</source>
+        <translation>Please close the calibration window first!</translation>
+    </message>
+    <message>
+        <source>窗口已存在！</source>
+        <translation>The window is already open!</translation>
+    </message>
+    <message>
+        <source>请先关闭设备窗口！</source>
+        <translation>Please close the device window first!</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>无影像!</source>
+        <translation>No image!</translation>
+    </message>
+    <message>
+        <source>无地址信息</source>
+        <translation>No address information</translation>
+    </message>
+    <message>
+        <source>Kavrel影像系统</source>
+        <translation>Kavrel Imaging System</translation>
+    </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Please select a patient first!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>无影像！</source>
+        <translation>No image!</translation>
+    </message>
+    <message>
+        <source>结果新建失败</source>
+        <translation>Failed to create the image record</translation>
+    </message>
+    <message>
+        <source>结果新建成功</source>
+        <translation>Image record created</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>图片导出成功！</source>
+        <translation>Image exported!</translation>
+    </message>
+    <message>
+        <source>图片导出失败！</source>
+        <translation>Image export failed!</translation>
+    </message>
+    <message>
+        <source>是否删除?</source>
+        <translation>Delete this image?</translation>
+    </message>
+    <message>
+        <source>传感器已连接,请选择牙位</source>
+        <translation>Sensor connected, please select a tooth</translation>
+    </message>
+    <message>
+        <source>数据上传中</source>
+        <translation>Transferring image</translation>
+    </message>
+    <message>
+        <source>等待曝光.</source>
+        <translation>Waiting for exposure.</translation>
+    </message>
+    <message>
+        <source>等待曝光..</source>
+        <translation>Waiting for exposure..</translation>
+    </message>
+    <message>
+        <source>等待曝光...</source>
+        <translation>Waiting for exposure...</translation>
+    </message>
+    <message>
+        <source>等待曝光....</source>
+        <translation>Waiting for exposure....</translation>
+    </message>
+    <message>
+        <source>等待曝光.....</source>
+        <translation>Waiting for exposure.....</translation>
+    </message>
+    <message>
+        <source>等待曝光......</source>
+        <translation>Waiting for exposure......</translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>User Registration</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>请输入相同密码！</source>
+        <translation>The passwords do not match!</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>重置密码问题1：您的身份证后四位数是？</source>
+        <translation>Security question 1: What are the last four digits of your ID card?</translation>
+    </message>
+    <message>
+        <source>重置密码问题2：您的手机号后四位数是？</source>
+        <translation>Security question 2: What are the last four digits of your phone number?</translation>
+    </message>
+    <message>
+        <source>注册成功，请重新登录</source>
+        <translation>Registered successfully, please log in again</translation>
+    </message>
+    <message>
+        <source>请完善注册信息！</source>
+        <translation>Please complete the registration information!</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>用户名已存在！</source>
+        <translation>The user name already exists!</translation>
+    </message>
+    <message>
+        <source>数据库更新失败，请稍后重试！</source>
+        <translation>Database update failed, please try again later!</translation>
+    </message>
+</context>
+<context>
+    <name>TextDialog</name>
+    <message>
+        <source>请输入标注内容</source>
+        <translation>Please enter the annotation text</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文字标注</source>
+        <translation>Text Annotation</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>deviceconfig</name>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>传感器型号：</source>
+        <translation>Sensor model:</translation>
+    </message>
+    <message>
+        <source>触发模式：</source>
+        <translation>Trigger mode:</translation>
+    </message>
+    <message>
+        <source>触发剂量：</source>
+        <translation>Trigger dose:</translation>
+    </message>
+    <message>
+        <source>文件不存在，请重试！ </source>
+        <translation>The file does not exist, please try again! </translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Saved </translation>
+    </message>
+    <message>
+        <source>保存失败 </source>
+        <translation>Save failed </translation>
+    </message>
+</context>
+<context>
+    <name>doctorname</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>请输入姓名：</source>
+        <translation>Please enter the name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>输入信息为空！</source>
+        <translation>The input is empty!</translation>
+    </message>
+    <message>
+        <source>信息变更</source>
+        <translation>Change Information</translation>
+    </message>
+    <message>
+        <source>请输入主治医师姓名：</source>
+        <translation>Please enter the attending doctor&apos;s name:</translation>
+    </message>
+    <message>
+        <source>请输入护士姓名：</source>
+        <translation>Please enter the nurse&apos;s name:</translation>
+    </message>
+    <message>
+        <source>请输入诊所名：</source>
+        <translation>Please enter the clinic name:</translation>
+    </message>
+    <message>
+        <source>请输入诊所号码：</source>
+        <translation>Please enter the clinic phone number:</translation>
+    </message>
+    <message>
+        <source>请输入诊所地址:</source>
+        <translation>Please enter the clinic address:</translation>
+    </message>
+</context>
+<context>
+    <name>editpatient</name>
+    <message>
+        <source>编辑患者</source>
+        <translation>Edit Patient</translation>
+    </message>
+</context>
+<context>
+    <name>message</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Please select a patient first!</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>new_patient</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>新建患者</source>
+        <translation>New Patient</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation>Date of Birth</translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>过 敏 史</source>
+        <translation>Allergies</translation>
+    </message>
+    <message>
+        <source>主治医师</source>
+        <translation>Attending Doctor</translation>
+    </message>
+    <message>
+        <source>护士</source>
+        <translation>Nurse</translation>
+    </message>
+    <message>
+        <source>标星患者</source>
+        <translation>Starred</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已存在同名患者，是否继续创建？</source>
+        <translation>A patient with the same name already exists. Create anyway?</translation>
+    </message>
+    <message>
+        <source>新建患者失败</source>
+        <translation>Failed to create the patient</translation>
+    </message>
+    <message>
+        <source>成功新建患者</source>
+        <translation>Patient created</translation>
+    </message>
+    <message>
+        <source>病历创建失败</source>
+        <translation>Failed to create the medical record</translation>
+    </message>
+    <message>
+        <source>病历创建成功</source>
+        <translation>Medical record created</translation>
+    </message>
+</context>
+<context>
+    <name>patient</name>
+    <message>
+        <source>患者管理</source>
+        <translation>Patient Management</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>导入患者数据</source>
+        <translation>Import Patient Data</translation>
+    </message>
+    <message>
+        <source>导出患者数据</source>
+        <translation>Export Patient Data</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Patient Details</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Allergies:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Attending Doctor:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Nurse:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>First Visit Date:</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-Color_choosedialog::Color_choosedialog(QWidget* parent) : QDialog(parent)
+Color_choosedialog::Color_choosedialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName("Color_choosedialog");
     setFixedSize(300, 200);
@@ -15,12 +15,12 @@ Color_choosedialog::Color_choosedialog(QWidget* parent) : QDialog(parent)
                        tr("圆形标注"), tr("种植体")});
     m_combo->setStyleSheet("QComboBox{color:white;background:#36223f;font-size:13pt;}"
                            "QComboBox::down-arrow{image:url(./images/icon/show_type_arrow.png);}");
-    const char* buttonStyle = "background:rgb(54,34,63);color:white;border-radius:5px;";
-    auto* ok = new QPushButton(tr("确定"), this);
+    const char *buttonStyle = "background:rgb(54,34,63);color:white;border-radius:5px;";
+    auto *ok = new QPushButton(tr("确定"), this);
     ok->setObjectName("pushButton");
     ok->setGeometry(10, 120, 100, 31);
     ok->setStyleSheet(buttonStyle);
-    auto* cancel = new QPushButton(tr("取消"), this);
+    auto *cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName("pushButton_2");
     cancel->setGeometry(180, 120, 100, 31);
     cancel->setStyleSheet(buttonStyle);

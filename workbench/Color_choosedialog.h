@@ -12,7 +12,7 @@ class Color_choosedialog : public QDialog
 
 public:
     // Connects setChoose to the parent's slot of the same name.
-    explicit Color_choosedialog(QWidget* parent = nullptr);
+    explicit Color_choosedialog(QWidget *parent = nullptr);
     ~Color_choosedialog() override;
 
 signals:
@@ -23,5 +23,5 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
-    QComboBox* m_combo = nullptr;
+    QComboBox *m_combo = nullptr;
 };

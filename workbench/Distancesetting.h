@@ -12,7 +12,7 @@ class Distancesetting : public QWidget
     Q_OBJECT
 
 public:
-    explicit Distancesetting(QWidget* parent = nullptr);
+    explicit Distancesetting(QWidget *parent = nullptr);
     ~Distancesetting() override;
 
     double measuredLength() const { return m_measuredLength; }
@@ -30,6 +30,6 @@ private slots:
 
 private:
     double m_measuredLength = 0.0;
-    QLineEdit* m_distance = nullptr;
-    QLabel* m_status = nullptr;
+    QLineEdit *m_distance = nullptr;
+    QLabel *m_status = nullptr;
 };

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+class Model;
 class QLineEdit;
+class QShowEvent;
+class message;
 
 // Editor of the seven preset annotation texts. GUI thread only.
 class Hint_Setting : public QWidget
@@ -10,7 +13,7 @@ class Hint_Setting : public QWidget
     Q_OBJECT
 
 public:
-    explicit Hint_Setting(QWidget* parent = nullptr);
+    explicit Hint_Setting(QWidget *parent = nullptr);
     ~Hint_Setting() override;
 
 signals:
@@ -21,6 +24,12 @@ private slots:
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();
 
+protected:
+    // Reloads the stored texts each time, so an unsaved edit is dropped.
+    void showEvent(QShowEvent *event) override;
+
 private:
-    QLineEdit* m_lines[7] = {};
+    QLineEdit *m_lines[7] = {};
+    Model *m_model = nullptr;
+    message *m_message = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ImageOps.h"
 
 #include <QDebug>
+#include <QImageReader>
 #include <QTransform>
 #include <algorithm>
 #include <math.h>
@@ -196,6 +197,13 @@ QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
 QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPosition, int gammaPosition)
 {
     return applyChannelLut(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
+}
+
+QImage readFile(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return asRgb32(reader.read());
 }
 
 float presetGamma(int index)

@@ -43,6 +43,11 @@ ChannelLut sliderLut(int contrastPosition, int brightnessPosition, int gammaPosi
 QImage applyChannelLut(const QImage &image, const ChannelLut &lut);
 QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPosition, int gammaPosition);
 
+// Reads an image file into 32-bit RGB; null when it cannot be read. Reads the
+// file every time: a pixmap cache keyed by path and modification second would
+// hand back the old pixels of a file rewritten within the same second.
+QImage readFile(const QString &path);
+
 // Display presets of the mode list: the gamma of index 0..2, or a negative
 // value for an index that is no preset.
 float presetGamma(int index);

@@ -35,19 +35,26 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 
 // Locale of the birthday calendar for each stored language code. An empty
 // code means English; a code outside the table leaves the system's language.
-bool calendar_language(const QString& code, QLocale::Language* language)
+bool calendar_language(const QString &code, QLocale::Language *language)
 {
     static const QHash<QString, QLocale::Language> table = {
-        {"", QLocale::English},          {"en", QLocale::English},
-        {"ch", QLocale::Chinese},        {"spain", QLocale::Spanish},
-        {"french", QLocale::French},     {"Arabic", QLocale::Arabic},
-        {"Portuguese", QLocale::Portuguese}, {"Persian", QLocale::Persian},
-        {"Russian", QLocale::Russian},   {"Vietnamese", QLocale::Vietnamese},
-        {"Thai", QLocale::Thai},         {"Turkish", QLocale::Turkish},
+        {"", QLocale::English},
+        {"en", QLocale::English},
+        {"ch", QLocale::Chinese},
+        {"spain", QLocale::Spanish},
+        {"french", QLocale::French},
+        {"Arabic", QLocale::Arabic},
+        {"Portuguese", QLocale::Portuguese},
+        {"Persian", QLocale::Persian},
+        {"Russian", QLocale::Russian},
+        {"Vietnamese", QLocale::Vietnamese},
+        {"Thai", QLocale::Thai},
+        {"Turkish", QLocale::Turkish},
         {"Japanese", QLocale::Japanese},
     };
     const auto it = table.constFind(code);
@@ -59,7 +66,7 @@ bool calendar_language(const QString& code, QLocale::Language* language)
 
 } // namespace
 
-Reading::Reading(QWidget* parent) : QMainWindow(parent), ui(new Ui::Reading)
+Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
 {
     ask_dialog = new AskDialog;
     message_dialog = new message;
@@ -93,24 +100,22 @@ Reading::Reading(QWidget* parent) : QMainWindow(parent), ui(new Ui::Reading)
     ui->widget_hide_H->hide();
     ui->widget_hide_V->hide();
 
-    QLabel* const tooth_labels[] = {
-        ui->label_1,  ui->label_2,  ui->label_3,  ui->label_4,  ui->label_5,  ui->label_6,
-        ui->label_7,  ui->label_8,  ui->label_9,  ui->label_10, ui->label_11, ui->label_12,
-        ui->label_13, ui->label_14, ui->label_15, ui->label_16, ui->label_17, ui->label_18,
-        ui->label_19, ui->label_20, ui->label_21, ui->label_22, ui->label_23, ui->label_24,
-        ui->label_25, ui->label_26, ui->label_27, ui->label_28, ui->label_29, ui->label_30,
-        ui->label_31, ui->label_32, ui->label_65, ui->label_66, ui->label_68, ui->label_69,
-        ui->label_70, ui->label_71, ui->label_72, ui->label_73, ui->label_74, ui->label_75,
-        ui->label_76, ui->label_78, ui->label_79, ui->label_80, ui->label_81, ui->label_82,
-        ui->label_86, ui->label_89, ui->label_91, ui->label_94,
+    QLabel *const tooth_labels[] = {
+        ui->label_1,  ui->label_2,  ui->label_3,  ui->label_4,  ui->label_5,  ui->label_6,  ui->label_7,
+        ui->label_8,  ui->label_9,  ui->label_10, ui->label_11, ui->label_12, ui->label_13, ui->label_14,
+        ui->label_15, ui->label_16, ui->label_17, ui->label_18, ui->label_19, ui->label_20, ui->label_21,
+        ui->label_22, ui->label_23, ui->label_24, ui->label_25, ui->label_26, ui->label_27, ui->label_28,
+        ui->label_29, ui->label_30, ui->label_31, ui->label_32, ui->label_65, ui->label_66, ui->label_68,
+        ui->label_69, ui->label_70, ui->label_71, ui->label_72, ui->label_73, ui->label_74, ui->label_75,
+        ui->label_76, ui->label_78, ui->label_79, ui->label_80, ui->label_81, ui->label_82, ui->label_86,
+        ui->label_89, ui->label_91, ui->label_94,
     };
-    for (QLabel* label : tooth_labels)
+    for (QLabel *label : tooth_labels)
         label->installEventFilter(this);
 
     on_adult_tooth_clicked();
 
-    for (const char* key :
-         {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
+    for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
         tool_colors[key] = QColor(localconfig->getColor(key));
 
     connect(doctor_window, SIGNAL(alterDoctor()), this, SLOT(alterClinic()));
@@ -119,19 +124,17 @@ Reading::Reading(QWidget* parent) : QMainWindow(parent), ui(new Ui::Reading)
     emit setvalue(last_distance_mm);
 
     connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
-    connect(calibration_window, &CalibrationWidget::close_widget_signal, this,
-            &Reading::calib_widget_close);
+    connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
 
     current_language = localconfig->getLanguage(kInstallationKey);
     set_calendar_language(current_language);
-    if (QCalendarWidget* calendar = ui->patient_birth->calendarWidget()) {
-        if (auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit"))
+    if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
+        if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
             connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
     }
 
     connect(this, SIGNAL(updatePrintView(QString)), print_window, SLOT(update_patient(QString)));
-    connect(this, SIGNAL(edit_template_function_signals()), print_window,
-            SLOT(edit_template_newfunction()));
+    connect(this, SIGNAL(edit_template_function_signals()), print_window, SLOT(edit_template_newfunction()));
 
     ui->progressBar_device->hide();
     sensor_connected = 0;
@@ -149,22 +152,18 @@ Reading::Reading(QWidget* parent) : QMainWindow(parent), ui(new Ui::Reading)
     device_hint_label();
 
     device_control = new DeviceControl;
-    connect(device_control, &DeviceControl::change_device_state, this,
-            &Reading::device_state_changed);
+    connect(device_control, &DeviceControl::change_device_state, this, &Reading::device_state_changed);
     connect(this, &Reading::close_exe_signal, device_control, &DeviceControl::app_exit_slot);
     connect(this, &Reading::expose_signal, device_control, &DeviceControl::expose_slot);
     connect(device_control, &DeviceControl::device_error_signal, this, &Reading::device_error_slot);
     connect(this, &Reading::stop_expose_signal, device_control, &DeviceControl::stop_expose_slot);
-    connect(this, &Reading::update_now_tooth_signal, device_control,
-            &DeviceControl::update_now_tooth_slot);
+    connect(this, &Reading::update_now_tooth_signal, device_control, &DeviceControl::update_now_tooth_slot);
     connect(device_control, &DeviceControl::add_result, this, &Reading::sAdd_result);
     connect(this, &Reading::open_device_signal, device_control, &DeviceControl::open_device_slot);
-    connect(this, &Reading::close_device_signal, device_control,
-            &DeviceControl::close_device_slot);
+    connect(this, &Reading::close_device_signal, device_control, &DeviceControl::close_device_slot);
     emit open_device_signal();
 
-    connect(device_config_window, &deviceconfig::device_change_signal, this,
-            &Reading::device_change_slot);
+    connect(device_config_window, &deviceconfig::device_change_signal, this, &Reading::device_change_slot);
 
     init_hint_menu();
 
@@ -181,14 +180,14 @@ Reading::~Reading()
 
 void Reading::build_first_cell()
 {
-    auto* cell = new QWidget(ui->widget_show);
+    auto *cell = new QWidget(ui->widget_show);
     cell->setGeometry(QRect(QPoint(0, 0), ui->widget_show->size()));
     cell->show();
     cell->installEventFilter(this);
     cell->setMouseTracking(true);
     cell_widgets[0] = cell;
 
-    auto* label = new QLabel(cell);
+    auto *label = new QLabel(cell);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::OpenHandCursor);
     label->setMouseTracking(true);
@@ -196,19 +195,17 @@ void Reading::build_first_cell()
     cell_labels[0] = label;
 }
 
-void Reading::set_calendar_language(const QString& language)
+void Reading::set_calendar_language(const QString &language)
 {
     QLocale::Language calendar;
     if (calendar_language(language, &calendar))
         ui->patient_birth->calendarWidget()->setLocale(QLocale(calendar, QLocale::AnyCountry));
     if (language == "Russian") {
         const QFont font("Arial", 8, QFont::Bold);
-        for (QWidget* w : {static_cast<QWidget*>(ui->output_photo),
-                           static_cast<QWidget*>(ui->input_photo),
-                           static_cast<QWidget*>(ui->manager),
-                           static_cast<QWidget*>(ui->new_patient),
-                           static_cast<QWidget*>(ui->pushButton),
-                           static_cast<QWidget*>(ui->pushButton_save_patient)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(ui->output_photo), static_cast<QWidget *>(ui->input_photo),
+              static_cast<QWidget *>(ui->manager), static_cast<QWidget *>(ui->new_patient),
+              static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButton_save_patient)})
             w->setFont(font);
     }
 }
@@ -217,9 +214,9 @@ void Reading::set_calendar_language(const QString& language)
 // copy the typed text so the header shows it.
 void Reading::sync_calendar_year()
 {
-    QCalendarWidget* calendar = ui->patient_birth->calendarWidget();
-    auto* button = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
-    auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+    QCalendarWidget *calendar = ui->patient_birth->calendarWidget();
+    auto *button = calendar->findChild<QToolButton *>("qt_calendar_yearbutton");
+    auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit");
     if (button && year)
         button->setText(year->text());
 }
@@ -291,7 +288,7 @@ void Reading::on_about_triggered()
     setDisabled(true);
 }
 
-void Reading::alterResultByHttpFinish(QNetworkReply* reply)
+void Reading::alterResultByHttpFinish(QNetworkReply *reply)
 {
     if (!reply)
         return;
@@ -341,7 +338,7 @@ void Reading::shutdown()
     QCoreApplication::quit();
 }
 
-void Reading::closeEvent(QCloseEvent* event)
+void Reading::closeEvent(QCloseEvent *event)
 {
     AppShutdown::run();
     // Another window may hold the registration (tests build several).

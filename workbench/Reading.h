@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include "DeviceStatus.h"
 #include "ImageHistory.h"
 #include "ToothChoice.h"
 
@@ -41,7 +42,8 @@ class editpatient;
 class message;
 class new_patient;
 
-namespace Ui {
+namespace Ui
+{
 class Reading;
 }
 
@@ -57,7 +59,7 @@ class Reading : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Reading(QWidget* parent = nullptr);
+    explicit Reading(QWidget *parent = nullptr);
     // Stops the hint task and the detector if the shutdown has not run;
     // owned windows and services are left alone.
     ~Reading() override;
@@ -81,7 +83,7 @@ public slots:
     void sMycenter();
     void sDevice();
     void sDeviceCalib();
-    void alterResultByHttpFinish(QNetworkReply* reply);
+    void alterResultByHttpFinish(QNetworkReply *reply);
 
 private slots:
     void on_clinic_information_triggered();
@@ -90,13 +92,13 @@ private slots:
     void on_about_triggered();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The shutdown proper: stop the hint task, end a calibration, close the
@@ -106,29 +108,29 @@ private:
     // Steps of the shutdown that leave the event loop running; idempotent.
     void stop_tasks();
     void sync_calendar_year();
-    void set_calendar_language(const QString& language);
+    void set_calendar_language(const QString &language);
     void build_first_cell();
 
 public:
     // ---- owned windows and services (built once, never deleted) ----
-    Ui::Reading* ui = nullptr;
-    AskDialog* ask_dialog = nullptr;
-    message* message_dialog = nullptr;
-    Doctor* doctor_window = nullptr;
-    Model* model = nullptr;
-    new_patient* new_patient_dialog = nullptr;
-    editpatient* edit_patient_window = nullptr;
-    deviceconfig* device_config_window = nullptr;
-    Localconfig* localconfig = nullptr;
-    Distancesetting* distance_window = nullptr;
-    CalibrationWidget* calibration_window = nullptr;
-    Print_view* print_window = nullptr;
-    Hint_Setting* hint_window = nullptr;
-    Color_choosedialog* color_dialog = nullptr;
-    TextDialog* text_dialog = nullptr;
-    DeviceControl* device_control = nullptr;
-    Patient* patient_window = nullptr;  // built by init_doctor at login
-    about* about_window = nullptr;      // the newest about window
+    Ui::Reading *ui = nullptr;
+    AskDialog *ask_dialog = nullptr;
+    message *message_dialog = nullptr;
+    Doctor *doctor_window = nullptr;
+    Model *model = nullptr;
+    new_patient *new_patient_dialog = nullptr;
+    editpatient *edit_patient_window = nullptr;
+    deviceconfig *device_config_window = nullptr;
+    Localconfig *localconfig = nullptr;
+    Distancesetting *distance_window = nullptr;
+    CalibrationWidget *calibration_window = nullptr;
+    Print_view *print_window = nullptr;
+    Hint_Setting *hint_window = nullptr;
+    Color_choosedialog *color_dialog = nullptr;
+    TextDialog *text_dialog = nullptr;
+    DeviceControl *device_control = nullptr;
+    Patient *patient_window = nullptr; // built by init_doctor at login
+    about *about_window = nullptr;     // the newest about window
 
     // ---- shared state ----
     static constexpr int kHistorySize = 128;
@@ -154,8 +156,8 @@ public:
     int current_cell = 0;
     int cell_list_index[4] = {-1, -1, -1, -1};
     // The constructor builds cell 0; the cell code builds the others.
-    QWidget* cell_widgets[4] = {};
-    QLabel* cell_labels[4] = {};
+    QWidget *cell_widgets[4] = {};
+    QLabel *cell_labels[4] = {};
 
     bool chose_tooth[85] = {};
     QJsonArray image_list;
@@ -195,11 +197,10 @@ private:
 
     // ---- patient, results, history, storage, tooth charts ----
 public:
-    void init_doctor(const QString& phone);
+    void init_doctor(const QString &phone);
 
 public slots:
-    void sPatientInfo(QString id, QString name, QString treatment, QString checkdate,
-                      QString birthday);
+    void sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday);
     void sEditPatientName(QString name);
     void alterClinic();
     void sAdd_result(int chose_tooth, QString iamge_url);
@@ -244,18 +245,18 @@ private slots:
 
 public:
     // Patient panel.
-    void load_patient_info(const QString& id);
-    void set_record_id(const QString& id);
+    void load_patient_info(const QString &id);
+    void set_record_id(const QString &id);
     QString current_patient_phone;
 
     // Result list and cells. Thumbnails and captions are indexed like
     // image_list; replaced widgets go with deleteLater, since a notice's
     // nested event loop may run a reload in the middle of a slot.
-    void set_record_and_reload(const QString& record_id);
-    void reload_image_list(const QString& record_id);
-    void clear_layout(QLayout* layout);
-    QVector<QLabel*> thumbnail_labels;
-    QVector<QLabel*> caption_labels;
+    void set_record_and_reload(const QString &record_id);
+    void reload_image_list(const QString &record_id);
+    void clear_layout(QLayout *layout);
+    QVector<QLabel *> thumbnail_labels;
+    QVector<QLabel *> caption_labels;
     QImage cell_images[4];
     bool cell_loaded[4] = {};
     QString cell_tooth[4];
@@ -269,8 +270,8 @@ public:
     // History and adjustments of the current cell's image.
     void show_list_image(int n);
     void reload_original();
-    void push_history(const QImage& image);
-    void reset_history(const QImage& image);
+    void push_history(const QImage &image);
+    void reset_history(const QImage &image);
     void show_working_image();
     static QImage adjust_brightness(QImage image, int amount);
     static QImage adjust_contrast(QImage image, int amount);
@@ -282,8 +283,7 @@ public:
     QImage slider_base;
     int image_width = 0;
     ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
-                                               gamma_history, &history_index, &history_count,
-                                               &slider_base}};
+                                               gamma_history, &history_index, &history_count, &slider_base}};
 
     // Tooth choice; its flags are chose_tooth.
     void clear_chose_tooth();
@@ -293,19 +293,19 @@ public:
 private:
     void lock_patient_panel(bool locked);
     void build_cells(int n);
-    void place_cell_label(QLabel* label);
+    void place_cell_label(QLabel *label);
     void select_thumbnail(int k, bool selected);
     void reset_measurement();
-    bool thumbnail_event(QObject* watched, QEvent* event, bool* consumed);
-    bool cell_event(QObject* watched, QEvent* event);
-    bool full_screen_event(QObject* watched, QEvent* event);
-    bool tooth_event(QObject* watched, QEvent* event);
-    QLabel* tooth_label(int tooth) const;
+    bool thumbnail_event(QObject *watched, QEvent *event, bool *consumed);
+    bool cell_event(QObject *watched, QEvent *event);
+    bool full_screen_event(QObject *watched, QEvent *event);
+    bool tooth_event(QObject *watched, QEvent *event);
+    QLabel *tooth_label(int tooth) const;
     void run_slider_pipeline(int contrast, int brightness, int gamma);
     bool refuse_without_images();
-    void show_transformed(const QImage& image, bool rotated);
-    void push_filtered(const QImage& image);
-    bool store_new_result(const QImage& image);
+    void show_transformed(const QImage &image, bool rotated);
+    void push_filtered(const QImage &image);
+    bool store_new_result(const QImage &image);
     // Birthday text of the loaded patient and the date shown for it, so an
     // unparsable stored birthday is written back unchanged.
     QString loaded_birthday;
@@ -321,6 +321,13 @@ public slots:
 
 public:
     void device_hint_label();
+    // What the device area shows; GUI thread (its epoch is read by the hint task).
+    DeviceStatus device_status;
+
+private:
+    void device_progress_step(int generation);
+    // A text from the hint task; dropped when a state change came after it.
+    void device_hint_text(int epoch, const QString &text);
 
     // ---- annotation, colours, calibration, language, manuals, report page ----
 public slots:
@@ -342,7 +349,7 @@ public slots:
     void sLanguage_Japanese();
     void sUpdateSoftware();
     void sManualOpen();
-    void Preview(QPrinter* printer);
+    void Preview(QPrinter *printer);
 
 private slots:
     void on_hint_line_clicked();

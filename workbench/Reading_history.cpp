@@ -74,11 +74,7 @@ void Reading::show_list_image(int n)
     cell_image_path[current_cell] = entry.value("img_url").toString();
     cell_tooth[current_cell] = entry.value("tooth").toString();
 
-    QPixmap picture;
-    picture.load(cell_image_path[current_cell]);
-    original_image = picture.toImage();
-    if (!original_image.isNull() && original_image.format() != QImage::Format_RGB32)
-        original_image = original_image.convertToFormat(QImage::Format_RGB32);
+    original_image = ImageOps::readFile(cell_image_path[current_cell]);
     cell_images[current_cell] = original_image;
     cell_loaded[current_cell] = true;
 

@@ -6,49 +6,23 @@
 
 #define PENDING() qDebug() << "not available yet:" << Q_FUNC_INFO
 
-// ---- device status ----
-void Reading::device_state_changed(int)
-{
-    PENDING();
-}
-
-void Reading::device_error_slot()
-{
-    PENDING();
-}
-
-void Reading::calib_widget_close()
-{
-    PENDING();
-}
-
-void Reading::device_change_slot()
-{
-    PENDING();
-}
-
-void Reading::device_hint_label()
-{
-    PENDING();
-}
-
 // ---- annotation tools and mouse ----
-void Reading::mousePressEvent(QMouseEvent* event)
+void Reading::mousePressEvent(QMouseEvent *event)
 {
     QMainWindow::mousePressEvent(event);
 }
 
-void Reading::mouseReleaseEvent(QMouseEvent* event)
+void Reading::mouseReleaseEvent(QMouseEvent *event)
 {
     QMainWindow::mouseReleaseEvent(event);
 }
 
-void Reading::mouseMoveEvent(QMouseEvent* event)
+void Reading::mouseMoveEvent(QMouseEvent *event)
 {
     QMainWindow::mouseMoveEvent(event);
 }
 
-void Reading::wheelEvent(QWheelEvent* event)
+void Reading::wheelEvent(QWheelEvent *event)
 {
     QMainWindow::wheelEvent(event);
 }
@@ -275,7 +249,7 @@ void Reading::sManualOpen()
     PENDING();
 }
 
-void Reading::Preview(QPrinter*)
+void Reading::Preview(QPrinter *)
 {
     PENDING();
 }

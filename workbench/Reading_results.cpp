@@ -4,6 +4,7 @@
 #include "ui_Reading.h"
 
 #include "CellGeometry.h"
+#include "ImageOps.h"
 #include "Model.h"
 #include "message.h"
 
@@ -62,8 +63,7 @@ void Reading::reload_image_list(const QString& record_id)
     int row = 0;
     for (int k = n - 1; k >= 0; --k) {
         const QJsonObject entry = image_list.at(k).toObject();
-        QPixmap picture;
-        picture.load(entry.value("img_url").toString());
+        const QImage picture = ImageOps::readFile(entry.value("img_url").toString());
 
         auto* thumbnail = new QLabel;
         thumbnail_labels[k] = thumbnail;
@@ -76,11 +76,18 @@ void Reading::reload_image_list(const QString& record_id)
         ui->picturewidget_2->addWidget(caption, row++, 0);
 
         if (!picture.isNull())
-            thumbnail->setPixmap(picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            thumbnail->setPixmap(QPixmap::fromImage(
+                picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         thumbnail->installEventFilter(this);
     }
-    ui->scrollAreaWidgetContents->setFixedHeight(
-        CellGeometry::thumbnailColumnHeight(n, ui->picturewidget_2->sizeHint().height()));
+    // What the rows really need; the new labels are not shown yet, so the
+    // layout's own hint would leave them out.
+    int needed = 0;
+    for (int k = 0; k < n; ++k)
+        needed += thumbnail_labels[k]->sizeHint().height() + caption_labels[k]->sizeHint().height();
+    if (n > 0)
+        needed += ui->picturewidget_2->verticalSpacing() * (2 * n - 1);
+    ui->scrollAreaWidgetContents->setFixedHeight(CellGeometry::thumbnailColumnHeight(n, needed));
 
     if (n > 0) {
         show_list_image(n);

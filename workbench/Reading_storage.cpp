@@ -20,16 +20,6 @@
 
 namespace {
 
-QImage read_image(const QString& path)
-{
-    QPixmap picture;
-    picture.load(path);
-    QImage image = picture.toImage();
-    if (!image.isNull() && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
-}
-
 // The sensor model's correction of a new detector image.
 QImage sensor_correction(QImage image, const QString& type)
 {
@@ -87,7 +77,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     message_dialog->showMessage(tr("结果新建成功"), 1000);
     set_record_and_reload(current_record_id);
 
-    QImage image = read_image(iamge_url);
+    QImage image = ImageOps::readFile(iamge_url);
     if (image.isNull())
         return;
     const QJsonObject config = localconfig->getDeviceConfig();
@@ -113,7 +103,7 @@ void Reading::on_input_photo_clicked()
     const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".", "Image File(*.jpg *.bmp)");
     if (file.isEmpty())
         return;
-    const QImage image = read_image(file);
+    const QImage image = ImageOps::readFile(file);
     if (!store_new_result(image))
         return;
     history.replaceCurrent(image);

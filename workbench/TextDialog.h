@@ -13,7 +13,7 @@ class TextDialog : public QDialog
 
 public:
     // Connects setHint to the parent's slot of the same name.
-    explicit TextDialog(QWidget* parent = nullptr);
+    explicit TextDialog(QWidget *parent = nullptr);
     ~TextDialog() override;
 
 signals:
@@ -24,5 +24,5 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
-    QLineEdit* m_text = nullptr;
+    QLineEdit *m_text = nullptr;
 };

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 constexpr int kVersion = 20231013;
 }
 
-about::about(QWidget* parent) : QWidget(parent)
+about::about(QWidget *parent) : QWidget(parent)
 {
     setObjectName("about");
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint);
@@ -19,21 +20,21 @@ about::about(QWidget* parent) : QWidget(parent)
     setMaximumSize(300, 100);
     setStyleSheet("background-color:  rgb(26,26,26);");
 
-    auto* grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
-    auto* version = new QLabel(this);
+    auto *version = new QLabel(this);
     version->setObjectName("version");
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet("font: 14px \"微软雅黑\";\ncolor:white;");
     version->setText(QString("Velquin (%1)").arg(kVersion));
     grid->addWidget(version, 0, 0);
 
-    auto* row = new QWidget(this);
+    auto *row = new QWidget(this);
     row->setObjectName("widget");
-    auto* h = new QHBoxLayout(row);
+    auto *h = new QHBoxLayout(row);
     h->setObjectName("horizontalLayout");
     h->addStretch(1);
-    auto* confirm = new QPushButton(row);
+    auto *confirm = new QPushButton(row);
     confirm->setObjectName("confirm");
     confirm->setText(tr("确定"));
     confirm->setMinimumSize(80, 26);
@@ -57,7 +58,7 @@ void about::on_confirm_clicked()
     close();
 }
 
-void about::closeEvent(QCloseEvent* event)
+void about::closeEvent(QCloseEvent *event)
 {
     emit sPageEnable(true);
     event->accept();

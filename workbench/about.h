@@ -11,7 +11,7 @@ class about : public QWidget
     Q_OBJECT
 
 public:
-    explicit about(QWidget* parent = nullptr);
+    explicit about(QWidget *parent = nullptr);
     ~about() override;
 
 signals:
@@ -22,5 +22,5 @@ private slots:
     void on_confirm_clicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 };

@@ -55,7 +55,10 @@ std::vector<uint32_t> XvSensor::frame(bool flat, uint32_t seed, const std::vecto
             float v = signal[i] * g;
             if (corrected)
                 v *= gain[i];
-            out[i] = uint32_t(std::clamp(v + 96.0f, 0.0f, 16383.0f)); // 14-bit converter
+            v = std::clamp(v + 96.0f, 0.0f, 16383.0f); // 14-bit converter
+            // Calibration frames are raw counts; corrected frames come out in
+            // display polarity (dense tissue bright).
+            out[i] = uint32_t(corrected ? 16383.0f - v : v);
         }
     }
     return out;

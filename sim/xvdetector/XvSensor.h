@@ -22,7 +22,8 @@ struct XvSensor
     bool load(const std::string &settingsDir);
 
     // One frame in the sensor's pixel format; a flat field (no object)
-    // when flat is true; corrected by gain when gain is not empty.
+    // when flat is true. With a gain map the frame is corrected and inverted
+    // for display; without one it is the raw counts.
     std::vector<uint32_t> frame(bool flat, uint32_t seed, const std::vector<float> &gain) const;
 
     std::string calibrationFile() const { return calibrationDir + "/xv_calibration.dat"; }

@@ -250,6 +250,28 @@ private slots:
         QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 2, QString())), (QStringList{"other doctor's", "a"}));
     }
 
+    void listsKeepAnyText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes") << QStringLiteral("O'Neil \"Jr\"");
+        QTest::newRow("backslash") << QStringLiteral("a\\b\\");
+        QTest::newRow("control characters") << QStringLiteral("line\nbreak\ttab\x01\x1f");
+        QTest::newRow("chinese") << QStringLiteral("王小明");
+        QTest::newRow("emoji") << QStringLiteral("smile \U0001F600");
+        QTest::newRow("empty") << QString();
+    }
+    void listsKeepAnyText()
+    {
+        QFETCH(QString, name);
+        const int id = patient(name, kDoctor, name);
+        m_model->setPatientStar(id, true);
+        const QJsonObject expected{{"id", id}, {"name", name}, {"star", 1}, {"phone", name},
+                                   {"late_time", m_model->getPatientInfo(id).value("created_at")}};
+        QCOMPARE(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor), QJsonArray{expected});
+        QCOMPARE(m_model->getStarPatients(30, 1, kDoctor), QJsonArray{expected});
+        QCOMPARE(m_model->searchPatients(name, kDoctor), QJsonArray{expected});
+    }
+
     void getStarPatientsPages()
     {
         for (int i = 1; i <= 70; ++i)

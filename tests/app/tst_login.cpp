@@ -20,10 +20,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
-template <typename T>
-T *part(QWidget *window, const char *name)
+template <typename T> T *part(QWidget *window, const char *name)
 {
     T *w = window->findChild<T *>(QLatin1String(name));
     if (!w)
@@ -32,8 +32,7 @@ T *part(QWidget *window, const char *name)
 }
 
 // The visible top-level window of type T, or null.
-template <typename T>
-T *shown()
+template <typename T> T *shown()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
@@ -42,9 +41,18 @@ T *shown()
     return nullptr;
 }
 
-QLineEdit *phoneField(Login &login) { return part<QLineEdit>(&login, "phone"); }
-QLineEdit *passwordField(Login &login) { return part<QLineEdit>(&login, "password"); }
-QCheckBox *rememberBox(Login &login) { return part<QCheckBox>(&login, "checkBox"); }
+QLineEdit *phoneField(Login &login)
+{
+    return part<QLineEdit>(&login, "phone");
+}
+QLineEdit *passwordField(Login &login)
+{
+    return part<QLineEdit>(&login, "password");
+}
+QCheckBox *rememberBox(Login &login)
+{
+    return part<QCheckBox>(&login, "checkBox");
+}
 
 // Types as a user does, so edits of a remembered login are seen.
 void type(QLineEdit *field, const QString &text)
@@ -102,7 +110,7 @@ private slots:
     void editingPlaceholder_data();
     void editingPlaceholder();
 
-    // Ends the program's shutdown: keep it last.
+    // Runs the once-per-process shutdown: keep it last.
     void closeButtonShutsDown();
 };
 
@@ -160,7 +168,8 @@ void tst_Login::login_data()
     QTest::newRow("wrong password") << kDoctor << "Secret2" << wrong << false << false;
     QTest::newRow("password in other case") << kDoctor << "SECRET1" << wrong << false << false;
     QTest::newRow("password with a trailing blank") << kDoctor << "Secret1 " << wrong << false << false;
-    QTest::newRow("empty password") << kDoctor << "" << "" << false << false;
+    QTest::newRow("empty password") << kDoctor << ""
+                                    << "" << false << false;
     QTest::newRow("empty phone") << "" << kPassword << "" << false << false;
 }
 
@@ -206,10 +215,14 @@ void tst_Login::promptAnswer_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("registration");
 
-    QTest::newRow("no account, confirm") << "x" << "13999999999" << Answer::Confirm << true;
-    QTest::newRow("no account, cancel") << "x" << "13999999999" << Answer::Cancel << false;
-    QTest::newRow("no account, Escape") << "x" << "13999999999" << Answer::Escape << false;
-    QTest::newRow("no account, title bar") << "x" << "13999999999" << Answer::TitleBar << false;
+    QTest::newRow("no account, confirm") << "x"
+                                         << "13999999999" << Answer::Confirm << true;
+    QTest::newRow("no account, cancel") << "x"
+                                        << "13999999999" << Answer::Cancel << false;
+    QTest::newRow("no account, Escape") << "x"
+                                        << "13999999999" << Answer::Escape << false;
+    QTest::newRow("no account, title bar") << "x"
+                                           << "13999999999" << Answer::TitleBar << false;
     QTest::newRow("wrong password, cancel") << "x" << kDoctor << Answer::Cancel << false;
     QTest::newRow("wrong password, Escape") << "x" << kDoctor << Answer::Escape << false;
     QTest::newRow("wrong password, title bar") << "x" << kDoctor << Answer::TitleBar << false;
@@ -329,15 +342,15 @@ void tst_Login::drag()
     const QPoint start = login.pos();
     QWidget *w = part<QWidget>(&login, target.constData());
 
-    const QPoint local(3, 3);
+    const QPoint local = w->rect().center();
     const QPoint global = w->mapToGlobal(local);
     const QPoint step(30, 20);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent move(QEvent::MouseMove, local + step, global + step, Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local + step, global + step, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + step, global + step, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &move);
     QApplication::sendEvent(w, &release);

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
-template <typename T>
-T *part(QWidget *window, const char *name)
+template <typename T> T *part(QWidget *window, const char *name)
 {
     T *w = window->findChild<T *>(QLatin1String(name));
     if (!w)
@@ -86,12 +86,9 @@ void tst_LoginAccounts::initTestCase()
     {
         Model model;
         QVERIFY(model.ensureDefaultAdmin());
-        QVERIFY(model.insertDoctor(kDoctor, kDoctorPassword, QStringLiteral("1234"),
-                                   QStringLiteral("5678")));
-        QVERIFY(model.insertDoctor(kTwinA, kTwinPassword, QStringLiteral("9999"),
-                                   QStringLiteral("8888")));
-        QVERIFY(model.insertDoctor(kTwinB, kTwinPassword, QStringLiteral("9999"),
-                                   QStringLiteral("8888")));
+        QVERIFY(model.insertDoctor(kDoctor, kDoctorPassword, QStringLiteral("1234"), QStringLiteral("5678")));
+        QVERIFY(model.insertDoctor(kTwinA, kTwinPassword, QStringLiteral("9999"), QStringLiteral("8888")));
+        QVERIFY(model.insertDoctor(kTwinB, kTwinPassword, QStringLiteral("9999"), QStringLiteral("8888")));
     }
     QFile::remove(kSeed);
     QVERIFY(QFile::copy(kDatabase, kSeed));
@@ -116,22 +113,58 @@ void tst_LoginAccounts::registration_data()
 
     const QString fill = QStringLiteral("请完善注册信息！");
     const QString taken = QStringLiteral("用户名已存在！");
-    QTest::newRow("complete") << "13500000001" << "pw1" << "pw1" << "1" << "2" << false << "" << true;
-    QTest::newRow("phone of blanks stored as typed")
-        << "   " << "pw" << "pw" << "1" << "2" << false << "" << true;
-    QTest::newRow("phone of letters") << "doctor" << "pw" << "pw" << "1" << "2" << false << "" << true;
-    QTest::newRow("both passwords empty count as equal")
-        << "13500000002" << "" << "" << "1" << "2" << false << fill << false;
-    QTest::newRow("mismatch reported before emptiness")
-        << "" << "a" << "b" << "" << "" << true << "" << false;
-    QTest::newRow("mismatch in letter case")
-        << "13500000003" << "pw" << "PW" << "1" << "2" << true << "" << false;
-    QTest::newRow("phone empty") << "" << "pw" << "pw" << "1" << "2" << false << fill << false;
-    QTest::newRow("answer 1 empty") << "13500000004" << "pw" << "pw" << "" << "2" << false << fill << false;
-    QTest::newRow("answer 2 empty") << "13500000005" << "pw" << "pw" << "1" << "" << false << fill << false;
-    QTest::newRow("default account taken") << "admin" << "x" << "x" << "1" << "2" << false << taken << false;
-    QTest::newRow("taken whatever the password")
-        << kDoctor << kDoctorPassword << kDoctorPassword << "1" << "2" << false << taken << false;
+    QTest::newRow("complete") << "13500000001"
+                              << "pw1"
+                              << "pw1"
+                              << "1"
+                              << "2" << false << "" << true;
+    QTest::newRow("phone of blanks stored as typed") << "   "
+                                                     << "pw"
+                                                     << "pw"
+                                                     << "1"
+                                                     << "2" << false << "" << true;
+    QTest::newRow("phone of letters") << "doctor"
+                                      << "pw"
+                                      << "pw"
+                                      << "1"
+                                      << "2" << false << "" << true;
+    QTest::newRow("both passwords empty count as equal") << "13500000002"
+                                                         << ""
+                                                         << ""
+                                                         << "1"
+                                                         << "2" << false << fill << false;
+    QTest::newRow("mismatch reported before emptiness") << ""
+                                                        << "a"
+                                                        << "b"
+                                                        << ""
+                                                        << "" << true << "" << false;
+    QTest::newRow("mismatch in letter case") << "13500000003"
+                                             << "pw"
+                                             << "PW"
+                                             << "1"
+                                             << "2" << true << "" << false;
+    QTest::newRow("phone empty") << ""
+                                 << "pw"
+                                 << "pw"
+                                 << "1"
+                                 << "2" << false << fill << false;
+    QTest::newRow("answer 1 empty") << "13500000004"
+                                    << "pw"
+                                    << "pw"
+                                    << ""
+                                    << "2" << false << fill << false;
+    QTest::newRow("answer 2 empty") << "13500000005"
+                                    << "pw"
+                                    << "pw"
+                                    << "1"
+                                    << "" << false << fill << false;
+    QTest::newRow("default account taken") << "admin"
+                                           << "x"
+                                           << "x"
+                                           << "1"
+                                           << "2" << false << taken << false;
+    QTest::newRow("taken whatever the password") << kDoctor << kDoctorPassword << kDoctorPassword << "1"
+                                                 << "2" << false << taken << false;
 }
 
 void tst_LoginAccounts::registration()
@@ -309,14 +342,22 @@ void tst_LoginAccounts::recovery_data()
 
     const QString incomplete = QStringLiteral("请完整填写答案！");
     const QString wrong = QStringLiteral("回答错误！");
-    QTest::newRow("both empty") << "" << "" << kRed << incomplete;
-    QTest::newRow("first empty") << "" << "5678" << kRed << incomplete;
-    QTest::newRow("second empty") << "1234" << "" << kRed << incomplete;
-    QTest::newRow("blanks are answers") << " " << " " << kRed << wrong;
-    QTest::newRow("swapped fields") << "5678" << "1234" << kRed << wrong;
-    QTest::newRow("trailing blank") << "1234 " << "5678" << kRed << wrong;
-    QTest::newRow("two doctors share the answers") << "9999" << "8888" << kRed << wrong;
-    QTest::newRow("match") << "1234" << "5678" << kBlue << "您的密码是: ";
+    QTest::newRow("both empty") << ""
+                                << "" << kRed << incomplete;
+    QTest::newRow("first empty") << ""
+                                 << "5678" << kRed << incomplete;
+    QTest::newRow("second empty") << "1234"
+                                  << "" << kRed << incomplete;
+    QTest::newRow("blanks are answers") << " "
+                                        << " " << kRed << wrong;
+    QTest::newRow("swapped fields") << "5678"
+                                    << "1234" << kRed << wrong;
+    QTest::newRow("trailing blank") << "1234 "
+                                    << "5678" << kRed << wrong;
+    QTest::newRow("two doctors share the answers") << "9999"
+                                                   << "8888" << kRed << wrong;
+    QTest::newRow("match") << "1234"
+                           << "5678" << kBlue << "您的密码是: ";
 }
 
 void tst_LoginAccounts::recovery()

@@ -155,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FlatPanel)
+QTEST_MAIN(tst_FlatPanel)
 #include "tst_flatpanel.moc"

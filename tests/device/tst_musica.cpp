@@ -9,7 +9,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 cv::Mat toBgr(const cv::Mat &gray)
 {
@@ -20,8 +21,8 @@ cv::Mat toBgr(const cv::Mat &gray)
 
 ImageTestRecord recordOf(cv::Mat &bgr)
 {
-    return ImageTestRecord{bgr.cols, bgr.rows, static_cast<std::int32_t>(bgr.step[0]), kImageTestFormat,
-                           bgr.data, 3};
+    return ImageTestRecord{bgr.cols,         bgr.rows, static_cast<std::int32_t>(bgr.step[0]),
+                           kImageTestFormat, bgr.data, 3};
 }
 
 int enhance(cv::Mat &bgr)
@@ -233,15 +234,33 @@ private slots:
         ImageTestRecord *recordArg = &record;
         uchar *pixelArg = bgr.data;
         switch (fault) {
-        case 0: recordArg = nullptr; break;
-        case 1: pixelArg = nullptr; break;
-        case 2: record.pixels = bgr.ptr<uchar>(1); break;
-        case 3: record.width = 0; break;
-        case 4: record.height = -1; break;
-        case 5: record.stride = 3 * bgr.cols - 1; break;
-        case 6: record.channels = 4; break;
-        case 7: record.channels = 1; break;
-        case 8: record.format = 0; break;
+        case 0:
+            recordArg = nullptr;
+            break;
+        case 1:
+            pixelArg = nullptr;
+            break;
+        case 2:
+            record.pixels = bgr.ptr<uchar>(1);
+            break;
+        case 3:
+            record.width = 0;
+            break;
+        case 4:
+            record.height = -1;
+            break;
+        case 5:
+            record.stride = 3 * bgr.cols - 1;
+            break;
+        case 6:
+            record.channels = 4;
+            break;
+        case 7:
+            record.channels = 1;
+            break;
+        case 8:
+            record.format = 0;
+            break;
         }
         QVERIFY(IPFuncMUSICA(recordArg, pixelArg) != kImageTestOk);
         QCOMPARE(cv::norm(bgr, original, cv::NORM_INF), 0.0);

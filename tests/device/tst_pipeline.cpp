@@ -13,7 +13,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 cv::Mat readGray(const char *path)
 {
@@ -118,9 +119,11 @@ private slots:
     // the rows off any 4-byte boundary.
     void originalFileIsMappedAndInverted()
     {
-        const std::vector<std::uint16_t> raw{255, 0, 2, 249, 250, //
-                                             1, 3, 254, 128, 255, //
-                                             0, 0, 0, 0, 2};
+        // clang-format off
+        const std::vector<std::uint16_t> raw{255, 0, 2,   249, 250,
+                                             1,   3, 254, 128, 255,
+                                             0,   0, 0,   0,   2};
+        // clang-format on
         QVERIFY(device_iRay_receive_image(raw.data(), 5, 3));
 
         const QByteArray file = readBytes(kIrayOriginalFile);
@@ -129,9 +132,11 @@ private slots:
         const cv::Mat ori = readGray(kIrayOriginalFile);
         QCOMPARE(ori.type(), CV_8UC1);
         QCOMPARE(ori.size(), cv::Size(5, 3));
-        const std::vector<int> expected{0,   255, 227, 1,   0,  //
-                                        255, 255 - iray_tone(3), 0, 255 - iray_tone(128), 0, //
+        // clang-format off
+        const std::vector<int> expected{0,   255, 227, 1,  0,
+                                        255, 218, 0,   61, 0,
                                         255, 255, 255, 255, 227};
+        // clang-format on
         for (int i = 0; i < 15; ++i)
             QCOMPARE(int(ori.at<uchar>(i / 5, i % 5)), expected[static_cast<std::size_t>(i)]);
     }
@@ -210,7 +215,7 @@ private slots:
     {
         QFETCH(QString, fault);
         writeBytes(kIrayResultFile, "stale"); // the previous frame's result
-        if (fault.startsWith("dir:")) // a folder in the way makes that write fail
+        if (fault.startsWith("dir:"))         // a folder in the way makes that write fail
             QVERIFY(QDir().mkpath(fault.mid(4)));
 
         const std::vector<std::uint16_t> raw = syntheticFrame(64, 48);

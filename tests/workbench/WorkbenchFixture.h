@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 
@@ -49,16 +50,16 @@ inline QString addResult(Model &model, const QString &recordId, const QImage &im
     return path;
 }
 
-struct Patient {
+struct TestPatient {
     int id = -1;
     QString recordId;
     QString idText() const { return QString("%1").arg(id, 6, 10, QChar('0')); }
 };
 
-inline Patient addPatient(Model &model, const QString &name = "Li Lei", const QString &birthday = "1990-04-02",
+inline TestPatient addPatient(Model &model, const QString &name = "Li Lei", const QString &birthday = "1990-04-02",
                           const QString &gender = "1")
 {
-    Patient p;
+    TestPatient p;
     p.id = model.insertPatient("13800000000", "admin", name, gender, birthday, "none", "0", "Dr Wang",
                                "Nurse Zhao");
     p.recordId = QString::number(model.insertRecord(QString::number(p.id), "admin", "pain", ""));
@@ -76,7 +77,7 @@ inline std::unique_ptr<Reading> openWindow()
     return w;
 }
 
-inline void choose(Reading &w, const Patient &p)
+inline void choose(Reading &w, const TestPatient &p)
 {
     w.sPatientInfo(p.idText(), "Li Lei", "13800000000", "2024-05-01", "1990-04-02");
 }

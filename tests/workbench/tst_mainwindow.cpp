@@ -28,12 +28,13 @@
 #include <memory>
 #include <thread>
 
-namespace {
+namespace
+{
 
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg)
         g_warnings << text;
@@ -41,10 +42,9 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
         g_previous(type, context, text);
 }
 
-template <typename T>
-T* child(QObject* parent, const char* name)
+template <typename T> T *child(QObject *parent, const char *name)
 {
-    T* found = parent->findChild<T*>(name);
+    T *found = parent->findChild<T *>(name);
     if (!found)
         qWarning("missing form object %s", name);
     return found;
@@ -66,7 +66,7 @@ class tst_MainWindow : public QObject
         return w;
     }
 
-    void storeDeviceType(const QString& type)
+    void storeDeviceType(const QString &type)
     {
         Localconfig config;
         config.getDeviceConfig(); // creates the default row
@@ -92,7 +92,7 @@ private slots:
     {
         // Hide the windows a test opened, so the next test starts with all
         // secondary windows hidden.
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget *w : QApplication::topLevelWidgets())
             w->hide();
     }
 
@@ -103,13 +103,13 @@ private slots:
         auto w = makeWindow();
         qInstallMessageHandler(g_previous);
 
-        for (const QString& text : qAsConst(g_warnings))
+        for (const QString &text : qAsConst(g_warnings))
             QVERIFY2(!text.contains("No matching signal"), qPrintable(text));
 
         // No slot ran while the form was built: initial values untouched.
         QCOMPARE(w->history_count, 0);
         QCOMPARE(child<QComboBox>(w.get(), "comboBox")->currentIndex(), 0);
-        for (const char* name : {"adjustcontrastBar", "adjustbrightnessBar", "adjustgamaBar"})
+        for (const char *name : {"adjustcontrastBar", "adjustbrightnessBar", "adjustgamaBar"})
             QCOMPARE(child<QSlider>(w.get(), name)->value(), 100);
         QCOMPARE(child<QStackedWidget>(w.get(), "stackedWidget")->currentIndex(), 0);
         QVERIFY(m_notices.texts().isEmpty());
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(w->cell_widgets[0] && w->cell_labels[0]);
         QCOMPARE(w->cell_widgets[0]->parentWidget(), child<QWidget>(w.get(), "widget_show"));
         QCOMPARE(w->minimumSize(), QSize(1520, 768));
-        for (const char* key :
+        for (const char *key :
              {"distance", "drawArc", "line", "drawText", "drawRect", "drawCircle", "Implant"})
             QCOMPARE(w->tool_colors.value(key), QColor("#ff0000"));
     }
@@ -134,18 +134,18 @@ private slots:
     void everyButtonAndActionHasItsSlot()
     {
         auto w = makeWindow();
-        const QMetaObject* meta = w->metaObject();
-        QWidget* central = child<QWidget>(w.get(), "centralwidget");
+        const QMetaObject *meta = w->metaObject();
+        QWidget *central = child<QWidget>(w.get(), "centralwidget");
         QStringList missing;
         int buttons = 0;
-        for (QPushButton* b : central->findChildren<QPushButton*>()) {
+        for (QPushButton *b : central->findChildren<QPushButton *>()) {
             ++buttons;
             const QByteArray slot = "on_" + b->objectName().toLatin1() + "_clicked()";
             if (meta->indexOfSlot(slot) < 0)
                 missing << slot;
         }
         int actions = 0;
-        for (QAction* a : w->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (a->objectName().isEmpty() || a->menu())
                 continue; // the text-annotation menu's entries are wired by hand
             ++actions;
@@ -162,11 +162,11 @@ private slots:
     {
         auto w = makeWindow();
         QStringList titles;
-        for (QAction* a : w->menuBar()->actions())
+        for (QAction *a : w->menuBar()->actions())
             titles << a->text();
         QCOMPARE(titles, (QStringList{"设置", "校准", "帮助"}));
         QStringList settings;
-        for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
+        for (QAction *a : w->menuBar()->actions().first()->menu()->actions())
             settings << a->text();
         QCOMPARE(settings, (QStringList{"语言选择", "色彩设置", "便捷设置", "设备", "诊所信息"}));
     }
@@ -179,15 +179,24 @@ private slots:
         QTest::addColumn<bool>("deviceShown");
         QTest::addColumn<bool>("calibrationShown");
 
-        QTest::newRow("device opens") << "" << "device_set" << "" << true << false;
-        QTest::newRow("calibration opens") << "" << "device_calibration" << "" << false << true;
-        QTest::newRow("device while calibration")
-            << "calibration" << "device_set" << "请先关闭校准窗口！" << false << true;
-        QTest::newRow("device twice") << "device" << "device_set" << "窗口已存在！" << true << false;
-        QTest::newRow("calibration while device")
-            << "device" << "device_calibration" << "请先关闭设备窗口！" << true << false;
-        QTest::newRow("calibration twice")
-            << "calibration" << "device_calibration" << "窗口已存在！" << false << true;
+        QTest::newRow("device opens") << ""
+                                      << "device_set"
+                                      << "" << true << false;
+        QTest::newRow("calibration opens") << ""
+                                           << "device_calibration"
+                                           << "" << false << true;
+        QTest::newRow("device while calibration") << "calibration"
+                                                  << "device_set"
+                                                  << "请先关闭校准窗口！" << false << true;
+        QTest::newRow("device twice") << "device"
+                                      << "device_set"
+                                      << "窗口已存在！" << true << false;
+        QTest::newRow("calibration while device") << "device"
+                                                  << "device_calibration"
+                                                  << "请先关闭设备窗口！" << true << false;
+        QTest::newRow("calibration twice") << "calibration"
+                                           << "device_calibration"
+                                           << "窗口已存在！" << false << true;
     }
 
     void openingRules()
@@ -263,7 +272,7 @@ private slots:
         QVERIFY(w->isEnabled());
 
         // A second use builds a fresh window.
-        about* first = w->about_window;
+        about *first = w->about_window;
         child<QAction>(w.get(), "about")->trigger();
         QVERIFY(w->about_window != first);
         QVERIFY(!w->isEnabled());
@@ -299,7 +308,7 @@ private slots:
         QCOMPARE(w->current_language, stored);
         const QLocale locale = child<QDateEdit>(w.get(), "patient_birth")->calendarWidget()->locale();
         QCOMPARE(int(locale.language()), language == -1 ? int(QLocale().language()) : language);
-        for (const char* name : {"output_photo", "input_photo", "manager", "new_patient", "pushButton",
+        for (const char *name : {"output_photo", "input_photo", "manager", "new_patient", "pushButton",
                                  "pushButton_save_patient"}) {
             const QFont f = child<QPushButton>(w.get(), name)->font();
             const bool russian = f.family() == "Arial" && f.pointSize() == 8 && f.bold();
@@ -314,9 +323,8 @@ private slots:
         auto w = makeWindow();
         w->sDeviceCalib();
         QStringList order;
-        connect(w.get(), &Reading::close_calb_device, this, [&] {
-            order << QString("calibration ends, hint task stopped=%1").arg(w->closing.load());
-        });
+        connect(w.get(), &Reading::close_calb_device, this,
+                [&] { order << QString("calibration ends, hint task stopped=%1").arg(w->closing.load()); });
         connect(w.get(), &Reading::closedevice, this, [&] { order << "closedevice"; });
         connect(w.get(), &Reading::close_exe_signal, this, [&] { order << "device exit"; });
 
@@ -325,8 +333,7 @@ private slots:
         w->close();
         AppShutdown::run();
 
-        QCOMPARE(order, (QStringList{"calibration ends, hint task stopped=1", "closedevice",
-                                     "device exit"}));
+        QCOMPARE(order, (QStringList{"calibration ends, hint task stopped=1", "closedevice", "device exit"}));
         QVERIFY(w->hint_task.isFinished());
         QVERIFY(AppShutdown::hasRun());
     }

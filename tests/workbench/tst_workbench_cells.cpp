@@ -23,7 +23,7 @@ class tst_WorkbenchCells : public QObject
     NoticeRecorder m_notices;
     std::unique_ptr<Reading> w;
     Model *model = nullptr;
-    Patient patient;
+    TestPatient patient;
 
     void load(int n)
     {
@@ -102,10 +102,9 @@ private slots:
         for (int k = 0; k < 3; ++k)
             addResult(*model, patient.recordId, levelImage(level(k), QSize(100, 400)));
         choose(*w, patient);
-        auto *grid = w->findChild<QGridLayout *>("picturewidget_2");
+        // 335-high thumbnails plus captions do not fit in 306 each.
         const int contents = w->findChild<QWidget *>("scrollAreaWidgetContents")->height();
-        QVERIFY(contents >= grid->sizeHint().height());
-        QVERIFY(contents > 3 * 306);
+        QVERIFY(contents >= 3 * 335 + 3 * w->caption_labels[0]->sizeHint().height());
     }
 
     void emptyRecord()
@@ -271,7 +270,7 @@ private slots:
         QVERIFY(view->isHidden());
         QTRY_VERIFY(view.isNull()); // freed once hidden
 
-        w->on_fullscreen_clicked();
+        w->findChild<QPushButton *>("fullscreen")->click();
         view = w->full_screen_label;
         QTest::mouseDClick(view, Qt::LeftButton);
         QTRY_VERIFY(view.isNull());

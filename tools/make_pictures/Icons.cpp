@@ -642,22 +642,26 @@ void warning(QPainter &p, const QColor &)
 
 void deviceDisconnected(QPainter &p, const QColor &fg)
 {
+    // A plug pulled out, with a red cross badge.
     QPainterPath plug;
-    plug.addRoundedRect(QRectF(14, 16, 16, 16), 3, 3);
+    plug.addRoundedRect(QRectF(9, 9, 18, 22), 4, 4);
     fillPath(p, plug, fg);
-    strokeWith(p, fg, 3.2);
-    p.drawLine(QPointF(30, 20), QPointF(39, 20));
-    p.drawLine(QPointF(30, 28), QPointF(39, 28));
+    strokeWith(p, fg, 4);
+    p.drawLine(QPointF(27, 14.5), QPointF(38, 14.5));
+    p.drawLine(QPointF(27, 25.5), QPointF(38, 25.5));
+    strokeWith(p, fg, 4.4);
     QPainterPath cable;
-    cable.moveTo(14, 24);
-    cable.cubicTo(6, 24, 10, 36, 4, 38);
+    cable.moveTo(12, 31);
+    cable.cubicTo(12, 40, 6, 42, 3, 45);
     p.drawPath(cable);
-    punch(p, [&] {
-        strokeWith(p, Qt::black, 8);
-        p.drawLine(QPointF(8, 42), QPointF(41, 7));
-    });
-    strokeWith(p, QColor("#ff4d4d"), 3.6);
-    p.drawLine(QPointF(8, 42), QPointF(41, 7));
+    const QPointF c(36, 37);
+    punch(p, [&] { QPainterPath e; e.addEllipse(c, 12.5, 12.5); fillPath(p, e, Qt::black); });
+    QPainterPath disc;
+    disc.addEllipse(c, 10, 10);
+    fillPath(p, disc, QColor("#ff4d4d"));
+    strokeWith(p, QColor("#ffffff"), 3);
+    p.drawLine(c + QPointF(-4.2, -4.2), c + QPointF(4.2, 4.2));
+    p.drawLine(c + QPointF(4.2, -4.2), c + QPointF(-4.2, 4.2));
 }
 
 } // namespace

@@ -278,23 +278,24 @@ QImage picture(int fdi, Look look)
     const int quadrant = fdi / 10;
     const bool upper = quadrant == 1 || quadrant == 2 || quadrant == 5 || quadrant == 6;
     const bool leftSide = quadrant == 2 || quadrant == 3 || quadrant == 6 || quadrant == 7;
-    // Adult upper canines are the longest teeth (55 units); primary ones 40.
-    const qreal scale = quadrant <= 4 ? 48.0 / 56 : 48.0 / 42;
+    // Adult upper canines are the longest teeth (55 units), primary ones 40;
+    // the longest fills the 51 units left beside the number.
+    const qreal scale = quadrant <= 4 ? 51.0 / 56 : 51.0 / 42;
     const Shape shape = shapeOf(fdi);
 
     return paintImage(96, 128, 48, 64, [&](QPainter &p) {
         p.save();
-        // Bite line 3 units from the chart's middle edge of the picture.
-        p.translate(24, upper ? 61 : 3);
+        // Bite line 2 units from the edge that faces the other jaw.
+        p.translate(24, upper ? 62 : 2);
         p.scale(leftSide ? -scale : scale, upper ? -scale : scale);
         drawTooth(p, shape, look);
         p.restore();
 
         const QString label = QString::number(fdi);
-        const qreal th = 8.5, gap = 2;
+        const qreal th = 7.5, gap = 1.8;
         const qreal tw = strokeTextWidth(label, th, gap);
         p.save();
-        p.translate(24 - tw / 2, upper ? 2 : 64 - 2 - th);
+        p.translate(24 - tw / 2, upper ? 1.5 : 64 - 1.5 - th);
         strokeWith(p, coloursFor(look).number, look == Normal ? 1.2 : 1.5);
         p.drawPath(strokeText(label, th, gap));
         p.restore();

@@ -16,6 +16,8 @@
 #include <QImageWriter>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
 bool writeAll(const QString &dir, const QVector<Picture> &pictures)
@@ -41,7 +43,7 @@ bool writeAll(const QString &dir, const QVector<Picture> &pictures)
 QImage contactSheet()
 {
     const QColor window(15, 15, 15), panel(26, 26, 26), purple("#36223f");
-    QImage sheet(1800, 1720, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(1800, 1780, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(window);
     QPainter p(&sheet);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -99,7 +101,7 @@ QImage contactSheet()
     };
     x = 10;
     auto tile = [&](const QString &name, const QImage &img, QSize size, const QColor &bg) {
-        const QSize box = size.expandedTo(QSize(64, 40)) + QSize(16, 16);
+        const QSize box = size.expandedTo(QSize(90, 40)) + QSize(16, 16);
         p.fillRect(QRect(x, y, box.width(), box.height()), bg);
         p.drawImage(QRect(QPoint(x + (box.width() - size.width()) / 2, y + (box.height() - size.height()) / 2), size), img);
         p.setFont(small);
@@ -172,9 +174,14 @@ QImage contactSheet()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // Only the review sheet writes text and needs the font machinery.
+    bool sheet = false;
+    for (int i = 1; i < argc; ++i)
+        sheet = sheet || QByteArray(argv[i]) == "--sheet";
+    if (sheet)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    const QStringList args = app->arguments().mid(1);
     QTextStream err(stderr);
     if (args.isEmpty() || args.size() % 2) {
         err << "usage: make_pictures [--out <images dir>] [--resources <dir>] [--sheet <file.png>]\n";

@@ -1,0 +1,218 @@
+#include "AskDialog.h"
+#include "TestSupport.h"
+#include "message.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString noticeText(message &notice)
+{
+    return notice.findChild<QLabel *>(QStringLiteral("message_text"))->text();
+}
+
+} // namespace
+
+class tst_Notice : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+
+private slots:
+    void timesOutAndCloses()
+    {
+        message notice;
+        QElapsedTimer clock;
+        clock.start();
+        notice.showMessage(QStringLiteral("保存成功"), 50);
+        QVERIFY(clock.elapsed() >= 45);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(noticeText(notice), QStringLiteral("保存成功"));
+    }
+
+    void closingEndsTheWait_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("back button") << "button";
+        QTest::newRow("close from elsewhere") << "close";
+        QTest::newRow("escape key") << "escape";
+    }
+    void closingEndsTheWait()
+    {
+        QFETCH(QString, how);
+        message notice;
+        bool shownDuringWait = false;
+        QTimer::singleShot(50, &notice, [&] {
+            shownDuringWait = notice.isVisible();
+            if (how == QLatin1String("button"))
+                QTest::mouseClick(notice.findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+            else if (how == QLatin1String("close"))
+                notice.close();
+            else
+                QTest::keyClick(&notice, Qt::Key_Escape);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        notice.showMessage(QStringLiteral("x"), 60000);
+        QVERIFY(clock.elapsed() < 30000);
+        QVERIFY(shownDuringWait);
+        QVERIFY(!notice.isVisible());
+    }
+
+    // The timer of a notice closed early must not end the next wait.
+    void earlyCloseCancelsItsTimer()
+    {
+        message notice;
+        QTimer::singleShot(10, &notice, [&] { notice.close(); });
+        notice.showMessage(QStringLiteral("first"), 150);
+
+        bool stillShown = false;
+        QTimer::singleShot(400, &notice, [&] {
+            stillShown = notice.isVisible();
+            notice.close();
+        });
+        notice.showMessage(QStringLiteral("second"), 60000);
+        QVERIFY(stillShown);
+    }
+
+    void nestedNoticeWaitsInItsOwnLoop()
+    {
+        message notice;
+        QStringList order;
+        QString textAfterInner;
+        bool visibleAfterInner = false;
+        QTimer::singleShot(20, &notice, [&] {
+            notice.showMessage(QStringLiteral("inner"), 50);
+            order << QStringLiteral("inner returned");
+            textAfterInner = noticeText(notice);
+            visibleAfterInner = notice.isVisible();
+        });
+        notice.showMessage(QStringLiteral("outer"), 300);
+        order << QStringLiteral("outer returned");
+        QCOMPARE(order, (QStringList{"inner returned", "outer returned"}));
+        QCOMPARE(textAfterInner, QStringLiteral("outer"));
+        QVERIFY(visibleAfterInner);
+        QVERIFY(!notice.isVisible());
+    }
+
+    void noticesOfTwoWindowsNest()
+    {
+        message first;
+        message second;
+        QStringList order;
+        QTimer::singleShot(20, &second, [&] {
+            second.showMessage(QStringLiteral("b"), 30);
+            order << QStringLiteral("b");
+        });
+        first.showMessage(QStringLiteral("a"), 200);
+        order << QStringLiteral("a");
+        QCOMPARE(order, (QStringList{"b", "a"}));
+    }
+
+    void recorderClosesNoticesAtOnce()
+    {
+        NoticeRecorder recorder;
+        message notice;
+        QElapsedTimer clock;
+        clock.start();
+        notice.showMessage(QStringLiteral("结果新建成功"), 60000);
+        notice.showMessage(QStringLiteral("保存失败"), 2000);
+        QVERIFY(clock.elapsed() < 30000);
+        QCOMPARE(recorder.texts(), (QStringList{"结果新建成功", "保存失败"}));
+        QCOMPARE(recorder.notices().last().ms, 2000);
+        QVERIFY(!notice.isVisible());
+    }
+
+    void askButtonsFollowTheMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("expected"); // signal name, empty for none
+        QTest::newRow("login confirm") << "login" << true << "do_this";
+        QTest::newRow("login cancel") << "login" << false << "cancel";
+        QTest::newRow("createpatient confirm") << "createpatient" << true << "create";
+        QTest::newRow("createpatient cancel") << "createpatient" << false << "against";
+        QTest::newRow("reading confirm") << "reading" << true << "do_reading_this";
+        QTest::newRow("reading cancel") << "reading" << false << "";
+        QTest::newRow("save_report confirm") << "save_report" << true << "save_report_signals";
+        QTest::newRow("save_report cancel") << "save_report" << false << "save_report_cancel";
+        QTest::newRow("Login confirm") << "Login" << true << "";
+        QTest::newRow("Login cancel") << "Login" << false << "";
+        QTest::newRow("unknown confirm") << "other" << true << "";
+    }
+    void askButtonsFollowTheMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, confirm);
+        QFETCH(QString, expected);
+        AskDialog ask;
+        // Record every signal the prompt declares, by name.
+        const QMetaMethod record = metaObject()->method(metaObject()->indexOfSlot("record()"));
+        for (int i = ask.metaObject()->methodOffset(); i < ask.metaObject()->methodCount(); ++i) {
+            const QMetaMethod method = ask.metaObject()->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                connect(&ask, method, this, record);
+        }
+        bool visibleWhileEmitting = false;
+        const auto seeVisible = [&] { visibleWhileEmitting = ask.isVisible(); };
+        for (auto signal : {&AskDialog::do_this, &AskDialog::cancel, &AskDialog::do_reading_this,
+                            &AskDialog::save_report_signals, &AskDialog::save_report_cancel, &AskDialog::create,
+                            &AskDialog::against})
+            connect(&ask, signal, this, seeVisible);
+
+        m_emitted.clear();
+        ask.setAskInfo(QStringLiteral("question?"), true, mode);
+        QVERIFY(ask.isVisible());
+        QTest::mouseClick(ask.findChild<QPushButton *>(confirm ? "do_this" : "cancel"), Qt::LeftButton);
+        QCOMPARE(m_emitted, expected.isEmpty() ? QStringList() : QStringList{expected});
+        if (!expected.isEmpty())
+            QVERIFY(visibleWhileEmitting); // receivers run before the prompt closes
+        QVERIFY(!ask.isVisible());
+    }
+
+    void askShowsTheQuestionAndConfirmAsAsked()
+    {
+        AskDialog ask;
+        ask.setAskInfo(QStringLiteral("first?"), true, QStringLiteral("login"));
+        QVERIFY(ask.findChild<QPushButton *>("do_this")->isVisible());
+        ask.setAskInfo(QStringLiteral("second?"), false, QStringLiteral("login"));
+        QCOMPARE(ask.findChild<QLabel *>("text")->text(), QStringLiteral("second?"));
+        QVERIFY(!ask.findChild<QPushButton *>("do_this")->isVisible());
+        QVERIFY(ask.findChild<QPushButton *>("cancel")->isVisible());
+    }
+
+    void askClosedOtherwiseEmitsNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("title bar") << false;
+        QTest::newRow("escape") << true;
+    }
+    void askClosedOtherwiseEmitsNothing()
+    {
+        QFETCH(bool, escape);
+        AskDialog ask;
+        QSignalSpy cancelSpy(&ask, &AskDialog::cancel);
+        QSignalSpy doSpy(&ask, &AskDialog::do_this);
+        ask.setAskInfo(QStringLiteral("q"), true, QStringLiteral("login"));
+        if (escape)
+            QTest::keyClick(&ask, Qt::Key_Escape);
+        else
+            ask.close();
+        QVERIFY(!ask.isVisible());
+        QCOMPARE(cancelSpy.count() + doSpy.count(), 0);
+    }
+
+public slots:
+    void record() { m_emitted << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
+
+private:
+    QStringList m_emitted;
+};
+
+QTEST_MAIN(tst_Notice)
+#include "tst_notice.moc"

@@ -1,0 +1,98 @@
+#include "Startup.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QUuid>
+#include <QtTest>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+// The test program doubles as the "other instance": with --hold it takes the
+// segment and keeps it until its input closes; with --crash it takes the
+// segment and dies without releasing it, as a crashed program would.
+class tst_SingleInstance : public QObject
+{
+    Q_OBJECT
+
+    static QString uniqueKey() { return QStringLiteral("dx-test-") + QUuid::createUuid().toString(QUuid::Id128); }
+
+    static bool runOther(QProcess &other, const char *mode, const QString &key)
+    {
+        other.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), key});
+        return other.waitForStarted(10000) && other.waitForReadyRead(10000)
+               && other.readLine().trimmed() == "holding";
+    }
+
+private slots:
+    void firstInstanceTakesTheSegment()
+    {
+        QSharedMemory segment(uniqueKey());
+        QVERIFY(Startup::acquireSingleInstance(segment));
+        QCOMPARE(segment.size(), 4);
+    }
+
+    void liveInstanceBlocksUntilItEnds()
+    {
+        const QString key = uniqueKey();
+        QProcess other;
+        QVERIFY(runOther(other, "--hold", key));
+        {
+            QSharedMemory segment(key);
+            QVERIFY(!Startup::acquireSingleInstance(segment));
+        }
+        // Our failed try must not have removed the live holder's segment.
+        {
+            QSharedMemory segment(key);
+            QVERIFY(!Startup::acquireSingleInstance(segment));
+        }
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        QSharedMemory segment(key);
+        QVERIFY(Startup::acquireSingleInstance(segment));
+    }
+
+    void staleSegmentOfACrashedInstanceDoesNotBlock()
+    {
+        const QString key = uniqueKey();
+        QProcess other;
+        QVERIFY(runOther(other, "--crash", key));
+        QVERIFY(other.waitForFinished(10000));
+        QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+        // The segment outlived its creator and blocks a plain create (which,
+        // unlike an attach, leaves it in place)...
+        {
+            QSharedMemory plain(key);
+            QVERIFY(!plain.create(4, QSharedMemory::ReadOnly));
+            QCOMPARE(plain.error(), QSharedMemory::AlreadyExists);
+        }
+        // ...and still the next start goes ahead.
+        QSharedMemory segment(key);
+        QVERIFY(Startup::acquireSingleInstance(segment));
+        QSharedMemory second(key);
+        QVERIFY(!Startup::acquireSingleInstance(second));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && (qstrcmp(argv[1], "--hold") == 0 || qstrcmp(argv[1], "--crash") == 0)) {
+        QCoreApplication app(argc, argv);
+        QSharedMemory segment(QString::fromLocal8Bit(argv[2]));
+        if (!segment.create(4, QSharedMemory::ReadOnly))
+            return 2;
+        std::cout << "holding" << std::endl;
+        if (qstrcmp(argv[1], "--crash") == 0)
+            std::raise(SIGKILL);
+        std::string line;
+        std::getline(std::cin, line);
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    tst_SingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_single_instance.moc"

@@ -1,0 +1,145 @@
+// One exposure end to end per sensor family, through the simulated vendor
+// libraries: main window, a patient with a record, tooth 36 chosen, the
+// sensor fires; the stamped image is stored as images/1.bmp, recorded and
+// shown.
+
+#include "../workbench/WorkbenchFixture.h"
+
+#include "AppShutdown.h"
+#include "FpdSysLoader.h"
+#include "Localconfig.h"
+#include "ResultStamp.h"
+#include "XvDetectorApi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace workbench_test;
+
+namespace {
+
+QStringList resultRows()
+{
+    QStringList rows;
+    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+    q.exec("SELECT id, tooth, img_url FROM results ORDER BY id");
+    while (q.next())
+        rows << QString("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toString(), q.value(2).toString());
+    return rows;
+}
+
+void fireFlatPanel()
+{
+    static QLibrary lib(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+    auto fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
+    QVERIFY(fire);
+    fire(0);
+}
+
+// Bright stamp pixels inside the text box's first line, against the same
+// band left of the box.
+void verifyStamped(const QString &path, bool xv)
+{
+    const QImage img(path);
+    QVERIFY(!img.isNull());
+    const QRect box = ResultStamp::textRect(img.width(), img.height(), xv);
+    const int band = xv ? 30 : 50;
+    int inside = 0, outside = 0;
+    for (int y = box.top(); y < box.top() + band; ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            inside += qGray(img.pixel(x, y)) > 235;
+        for (int x = 0; x < box.left(); ++x)
+            outside += qGray(img.pixel(x, y)) > 235;
+    }
+    QVERIFY2(inside > 200, qPrintable(QString("stamp pixels: %1").arg(inside)));
+    QVERIFY2(outside * 10 < inside, qPrintable(QString("bright pixels beside the box: %1").arg(outside)));
+}
+
+} // namespace
+
+class tst_AcquisitionE2E : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+    TestPatient patient;
+
+    void openWith(const QString &type)
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        QDir("images").removeRecursively();
+        QDir().mkpath("images");
+        {
+            Localconfig config;
+            config.getDeviceConfig();
+            QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
+        }
+        model = new Model;
+        patient = addPatient(*model);
+        w = openWindow();
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
+        QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
+        QVERIFY(w->tooth_chosen);
+        QTRY_VERIFY(w->exposing.load()); // the hint task armed the sensor
+    }
+
+    void verifyStored(bool xv)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 36 images/1.bmp"}, 15000);
+        verifyStamped("images/1.bmp", xv);
+        QTRY_COMPARE(w->image_list.size(), 1);
+        QTRY_VERIFY(!w->thumbnail_labels.isEmpty() &&
+                    !w->thumbnail_labels.first()->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(m_notices.texts().contains("结果新建成功"));
+        // The tooth stays chosen, ready for the next exposure.
+        QVERIFY(w->tooth_chosen);
+        QTRY_VERIFY(w->findChild<QLabel *>("label_device")->text().startsWith("等待曝光"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+        QVERIFY(copyFromRunDir("work_dir"));
+        QVERIFY(copyFromRunDir("sdk"));
+        QVERIFY(copyFromRunDir("workdir_path.txt"));
+    }
+
+    void cleanup()
+    {
+        if (w)
+            w->close(); // the program's shutdown: hint task, monitors, device
+        w.reset();
+        delete model;
+        model = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
+    }
+
+    void flatPanelExposure()
+    {
+        openWith("K1");
+        fireFlatPanel();
+        verifyStored(false);
+    }
+
+    void xvExposure()
+    {
+        // The sensor's calibration, as the calibration window would leave it.
+        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
+        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        openWith("XV");
+        xvSimFire(0);
+        verifyStored(true);
+    }
+};
+
+QTEST_MAIN(tst_AcquisitionE2E)
+#include "tst_acquisition_e2e.moc"

@@ -1,0 +1,362 @@
+// The coordinator: state reports, per-frame stamping and storing, the XV
+// re-arm and its calibration warning, and exit during an upload.
+
+#include "DeviceControl.h"
+#include "Device_XV.h"
+#include "Device_iRay.h"
+#include "Localconfig.h"
+#include "ResultStamp.h"
+#include "TestSupport.h"
+#include "XvLibrary.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+std::atomic<int> g_startResult{0};
+std::atomic<int> g_startCalls{0};
+
+int XV_CALL okInit(const char *) { return 0; }
+void XV_CALL noRelease() {}
+const char *XV_CALL version() { return "scripted"; }
+bool XV_CALL modeOk(int) { return true; }
+int XV_CALL generate(const char *, const char *) { return 0; }
+int XV_CALL scriptedStart()
+{
+    ++g_startCalls;
+    return g_startResult.load();
+}
+int XV_CALL stop() { return 0; }
+void XV_CALL setImage(XvImageCallback, void *) {}
+void XV_CALL setEvent(XvEventCallback, void *) {}
+
+void writeFrame(const QSize &size, int level = 90)
+{
+    QImage frame(size, QImage::Format_Grayscale8);
+    frame.fill(level);
+    QVERIFY(frame.save(QStringLiteral("images/result.bmp"), "BMP"));
+}
+
+QDialog *warningDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("Dialog_Device"))
+            return static_cast<QDialog *>(w);
+    return nullptr;
+}
+
+// Counts how often a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const auto &args : spy)
+        out << args.at(0).toInt();
+    return out;
+}
+
+} // namespace
+
+class tst_DeviceControl : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    DeviceControl *m_control = nullptr;
+
+    void useType(const QString &type)
+    {
+        Localconfig config;
+        config.getDeviceConfig();
+        QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
+    }
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        for (const QString &f : QDir("images").entryList({"*.bmp"}, QDir::Files))
+            QFile::remove("images/" + f);
+        for (auto *flag : {&iray_connected, &iray_acquiring, &iray_image_ready, &xv_connected, &xv_acquiring,
+                           &xv_image_ready, &xv_timeout})
+            *flag = false;
+        g_startResult = 0;
+        g_startCalls = 0;
+        setXvLibrary({okInit, noRelease, version, modeOk, generate, scriptedStart, stop, setImage, setEvent});
+        m_control = new DeviceControl;
+    }
+    void cleanup()
+    {
+        delete m_control;
+        m_control = nullptr;
+        if (QDialog *d = warningDialog())
+            d->hide();
+    }
+
+    void stampGeometry_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("xv");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("points");
+        QTest::newRow("flat panel 1000x800") << QSize(1000, 800) << false << QRect(200, 10, 600, 400) << 40;
+        QTest::newRow("XV 1000x800") << QSize(1000, 800) << true << QRect(100, 10, 800, 400) << 24;
+        QTest::newRow("flat panel, odd width") << QSize(1299, 1701) << false << QRect(259, 10, 779, 850) << 40;
+        QTest::newRow("XV, tiny") << QSize(9, 3) << true << QRect(0, 10, 7, 1) << 24;
+    }
+    void stampGeometry()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, xv);
+        QFETCH(QRect, rect);
+        QFETCH(int, points);
+        QCOMPARE(ResultStamp::textRect(size.width(), size.height(), xv), rect);
+        QCOMPARE(ResultStamp::fontPointSize(xv), points);
+    }
+
+    void stampText()
+    {
+        std::array<bool, 85> flags{};
+        QCOMPARE(ResultStamp::firstChosenTooth(flags), 0);
+        QCOMPARE(ResultStamp::text(0), QStringLiteral("牙位 : "));
+        flags[84] = true;
+        QCOMPARE(ResultStamp::firstChosenTooth(flags), 85);
+        QCOMPARE(ResultStamp::text(85), QStringLiteral("牙位 : 85"));
+        flags[35] = true;
+        QCOMPARE(ResultStamp::firstChosenTooth(flags), 36);
+    }
+
+    void stampStaysInsideItsBox()
+    {
+        QImage frame(1000, 800, QImage::Format_Grayscale8);
+        frame.fill(40);
+        const QImage out = ResultStamp::stamp(frame, 36, false);
+        QCOMPARE(out.size(), frame.size());
+        const QRect box = ResultStamp::textRect(1000, 800, false);
+        QRect painted;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                if (qGray(out.pixel(x, y)) != 40)
+                    painted |= QRect(x, y, 1, 1);
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(box.contains(painted), "the text is painted inside its box");
+        QVERIFY(ResultStamp::stamp(QImage(), 36, false).isNull());
+    }
+
+    void reportsConnectionChangesOnly()
+    {
+        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QTest::qWait(300); // nothing is reported while nothing connects
+        QVERIFY(spy.isEmpty());
+        for (bool c : {false, true, true, false}) {
+            iray_connected = c;
+            if (c)
+                QTRY_COMPARE(states(spy).value(spy.size() - 1, 0), 1);
+            else if (!spy.isEmpty())
+                QTRY_COMPARE(states(spy).last(), 0);
+        }
+        QCOMPARE(states(spy), (QList<int>{1, 0}));
+    }
+
+    void reportsEachAcquisitionOnce()
+    {
+        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        iray_connected = true;
+        iray_acquiring = true;
+        QTRY_COMPARE(states(spy), (QList<int>{1, 2}));
+        // Ends without an image (wait-image time-out); the next one is new.
+        iray_acquiring = false;
+        QTest::qWait(450);
+        iray_acquiring = true;
+        QTRY_COMPARE(states(spy), (QList<int>{1, 2, 2}));
+    }
+
+    void frameWithoutToothIsStoredSilently()
+    {
+        QSignalSpy states(m_control, &DeviceControl::change_device_state);
+        QSignalSpy results(m_control, &DeviceControl::add_result);
+        writeFrame(QSize(320, 240));
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
+        QVERIFY(results.isEmpty());
+        const QImage stored("images/1.bmp");
+        QCOMPARE(stored.size(), QSize(320, 240));
+        QCOMPARE(stored.depth(), 32); // 24-bit file, read back as RGB
+        QVERIFY(!iray_image_ready);
+    }
+
+    void frameWithToothIsAnnouncedBeforeState3()
+    {
+        QList<QString> order;
+        connect(m_control, &DeviceControl::add_result, this,
+                [&](int tooth, QString path) { order << QStringLiteral("add %1 %2").arg(tooth).arg(path); });
+        connect(m_control, &DeviceControl::change_device_state, this,
+                [&](int s) { order << QStringLiteral("state %1").arg(s); });
+        m_control->update_now_tooth_slot(36);
+        writeFrame(QSize(400, 300));
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_COMPARE(order, (QList<QString>{"add 36 images/1.bmp", "state 3"}));
+        QVERIFY(QFile::exists("images/1.bmp"));
+
+        // The tooth stays chosen; the next image takes the next number.
+        writeFrame(QSize(400, 300));
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_COMPARE(order.size(), 4);
+        QCOMPARE(order.at(2), QStringLiteral("add 36 images/2.bmp"));
+    }
+
+    void unreadableFrameStoresNothingButEndsUpload()
+    {
+        QSignalSpy states(m_control, &DeviceControl::change_device_state);
+        QSignalSpy results(m_control, &DeviceControl::add_result);
+        m_control->update_now_tooth_slot(11);
+        QFile bad("images/result.bmp");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not an image");
+        bad.close();
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
+        QVERIFY(results.isEmpty());
+        QVERIFY(!QFile::exists("images/1.bmp"));
+    }
+
+    void toothOutsideChartClearsChoice()
+    {
+        QSignalSpy results(m_control, &DeviceControl::add_result);
+        QSignalSpy states(m_control, &DeviceControl::change_device_state);
+        m_control->update_now_tooth_slot(36);
+        m_control->update_now_tooth_slot(86);
+        writeFrame(QSize(100, 100));
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty());
+        QVERIFY(results.isEmpty());
+    }
+
+    void closeReportsDisconnectedEvenIfBackAtOnce()
+    {
+        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        iray_connected = true;
+        QTRY_COMPARE(states(spy), QList<int>{1});
+        m_control->close_device_slot();
+        iray_connected = true; // reconnected before the monitor looked again
+        QTRY_COMPARE(states(spy), (QList<int>{1, 0, 1}));
+    }
+
+    void xvTypeIsExact_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("armCalls");
+        QTest::newRow("XV") << "XV" << 1;
+        QTest::newRow("lower case") << "xv" << 0;
+        QTest::newRow("flat panel") << "K1.5" << 0;
+    }
+    void xvTypeIsExact()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, armCalls);
+        useType(type);
+        m_control->open_device_slot();
+        m_control->expose_slot();
+        QCOMPARE(g_startCalls.load(), armCalls);
+    }
+
+    void missingCalibrationShowsWarningOnce()
+    {
+        useType("XV");
+        m_control->open_device_slot();
+        g_startResult = 14;
+        QSignalSpy errors(m_control, &DeviceControl::device_error_signal);
+        QDialog *dialog = warningDialog();
+        QVERIFY(dialog);
+        ShowCounter counter;
+        dialog->installEventFilter(&counter);
+        m_control->expose_slot();
+        m_control->expose_slot();
+        QCOMPARE(errors.size(), 2);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(counter.shows, 1);
+
+        // "返回" closes it; the next failure shows it again.
+        dialog->findChild<QPushButton *>("pushButton")->click();
+        QVERIFY(!dialog->isVisible());
+        m_control->expose_slot();
+        QTRY_COMPARE(counter.shows, 2);
+
+        // Other codes only report.
+        dialog->hide();
+        g_startResult = 1;
+        m_control->expose_slot();
+        QCOMPARE(errors.size(), 4);
+        QTest::qWait(50);
+        QCOMPARE(counter.shows, 2);
+        dialog->removeEventFilter(&counter);
+    }
+
+    void xvRearmsAfterImageAndTimeout()
+    {
+        useType("XV");
+        m_control->open_device_slot();
+        QTRY_VERIFY(!Device_XV::openLoopRunning());
+        writeFrame(QSize(120, 90));
+        xv_image_ready.store(true, std::memory_order_release);
+        QTRY_COMPARE(g_startCalls.load(), 1);
+        xv_timeout = true;
+        QTRY_COMPARE(g_startCalls.load(), 2);
+        QTRY_VERIFY(!xv_timeout);
+        QTest::qWait(450);
+        QCOMPARE(g_startCalls.load(), 2);
+    }
+
+    void exitWaitsForUploadInProgress()
+    {
+        QSignalSpy results(m_control, &DeviceControl::add_result);
+        m_control->update_now_tooth_slot(21);
+        iray_connected = true;
+        iray_acquiring = true;
+        std::thread frame([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QImage f(200, 100, QImage::Format_Grayscale8);
+            f.fill(10);
+            f.save(QStringLiteral("images/result.bmp"), "BMP");
+            iray_image_ready.store(true, std::memory_order_release);
+            iray_acquiring = false;
+        });
+        m_control->app_exit_slot();
+        frame.join();
+        QVERIFY(m_control->monitorFinished());
+        QVERIFY(QFile::exists("images/1.bmp"));
+        QCOMPARE(results.size(), 1); // delivered before the exit returned
+    }
+
+    void exitIsPrompt()
+    {
+        QElapsedTimer t;
+        t.start();
+        m_control->app_exit_slot();
+        QVERIFY(m_control->monitorFinished());
+        QVERIFY(t.elapsed() < 500);
+    }
+};
+
+QTEST_MAIN(tst_DeviceControl)
+#include "tst_devicecontrol.moc"

@@ -1,0 +1,323 @@
+#include "AskDialog.h"
+#include "Localconfig.h"
+#include "PatientTestData.h"
+#include "TestSupport.h"
+#include "new_patient.h"
+
+#include "AppConstants.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+using namespace PatientTestData;
+
+class tst_NewPatient : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+    std::unique_ptr<Model> m_db;
+    std::unique_ptr<new_patient> m_w;
+
+    template <typename T> T* field(const char* name) const { return m_w->findChild<T*>(name); }
+
+    void openDialog()
+    {
+        m_w = std::make_unique<new_patient>();
+        m_w->setDoctorPhone(kDoctor);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    }
+    void fill(const QString& name, const QString& phone = "13000000000")
+    {
+        field<QLineEdit>("name")->setText(name);
+        field<QLineEdit>("phone")->setText(phone);
+        field<QLineEdit>("allergic")->setText("none");
+        field<QLineEdit>("doctor")->setText("Dr Wu");
+        field<QLineEdit>("nurse")->setText("Li");
+    }
+    AskDialog* prompt() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<AskDialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+    int patientCount() const { return scalar("SELECT COUNT(*) FROM patients").toInt(); }
+    bool fieldsEmpty() const
+    {
+        for (const char* name : {"name", "phone", "allergic", "doctor", "nurse"})
+            if (!field<QLineEdit>(name)->text().isEmpty())
+                return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        m_notices.clear();
+        resetDatabases();
+        m_db = std::make_unique<Model>();
+    }
+    void cleanup()
+    {
+        m_w.reset();
+        m_db.reset();
+    }
+
+    void createsPatientAndRecordAndSendsSelection();
+    void duplicateNamePrompt_data();
+    void duplicateNamePrompt();
+    void confirmedDuplicateUsesFieldsOfThatMoment();
+    void cancelledDuplicateClearsFieldsOnly();
+    void failedPatientInsert();
+    void failedRecordInsert();
+    void returnCreatesOnePatient_data();
+    void returnCreatesOnePatient();
+    void everyWayOfLeavingReportsClosingOnce_data();
+    void everyWayOfLeavingReportsClosingOnce();
+    void ageAndBirthdayLimit();
+    void calendarLanguage_data();
+    void calendarLanguage();
+};
+
+void tst_NewPatient::createsPatientAndRecordAndSendsSelection()
+{
+    openDialog();
+    fill("abc", "13011112222");
+    field<QDateEdit>("birthday")->setDate(QDate(1990, 2, 3));
+    field<QRadioButton>("woman")->setChecked(true);
+    field<QCheckBox>("star")->setChecked(false);
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    QSignalSpy added(m_w.get(), &new_patient::addPatient);
+    QSignalSpy closing(m_w.get(), &new_patient::sPageEnable);
+
+    field<QPushButton>("commit")->click();
+
+    QCOMPARE(m_notices.texts(), QStringList({"成功新建患者", "病历创建成功"}));
+    QCOMPARE(m_notices.notices().at(0).ms, 1000);
+    QCOMPARE(m_notices.notices().at(1).ms, 1000);
+    QCOMPARE(added.count(), 1);
+    const QString id = added.first().first().toString();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first(), QVariantList({id, "abc", "", QDate::currentDate().toString("yyyy-MM-dd"), "1990-02-03"}));
+    QVERIFY(!id.startsWith('0'));
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(!m_w->isVisible());
+
+    const QVariantList stored = {scalar("SELECT doctor_phone FROM patients WHERE id = ?", {id}),
+                                 scalar("SELECT gender FROM patients WHERE id = ?", {id}),
+                                 scalar("SELECT star FROM patients WHERE id = ?", {id}),
+                                 scalar("SELECT phone FROM patients WHERE id = ?", {id}),
+                                 scalar("SELECT doctor FROM patients WHERE id = ?", {id})};
+    QCOMPARE(stored, QVariantList({kDoctor, 2, 0, "13011112222", "Dr Wu"}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM records WHERE patient_id = ? AND doctor_phone = ?", {id, kDoctor}).toInt(), 1);
+
+    // The next opening starts with empty texts but the previous choices.
+    QVERIFY(fieldsEmpty());
+    QVERIFY(field<QRadioButton>("woman")->isChecked());
+    QVERIFY(!field<QCheckBox>("star")->isChecked());
+    QCOMPARE(field<QDateEdit>("birthday")->date(), QDate(1990, 2, 3));
+}
+
+void tst_NewPatient::duplicateNamePrompt_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("same name, another doctor") << "abc" << "abc" << true;
+    QTest::newRow("case differs") << "abc" << "ABC" << false;
+    QTest::newRow("trailing blank") << "abc" << "abc " << false;
+    QTest::newRow("empty name stored before") << "" << "" << true;
+}
+
+void tst_NewPatient::duplicateNamePrompt()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    addPatient(*m_db, stored, "", kOtherDoctor);
+    openDialog();
+    fill(typed);
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    field<QPushButton>("commit")->click();
+
+    if (!asks) {
+        QVERIFY(!prompt());
+        QCOMPARE(patientCount(), 2);
+        QCOMPARE(chosen.count(), 1);
+        return;
+    }
+    AskDialog* ask = prompt();
+    QVERIFY(ask);
+    QCOMPARE(ask->findChild<QLabel*>("text")->text(), QString("已存在同名患者，是否继续创建？"));
+    QVERIFY(ask->findChild<QPushButton*>("do_this")->isVisible());
+    QCOMPARE(patientCount(), 1);
+    QCOMPARE(field<QLineEdit>("name")->text(), typed);
+    QVERIFY(m_notices.texts().isEmpty());
+    ask->findChild<QPushButton*>("cancel")->click();
+}
+
+void tst_NewPatient::confirmedDuplicateUsesFieldsOfThatMoment()
+{
+    addPatient(*m_db, "abc");
+    openDialog();
+    fill("abc", "111");
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    field<QPushButton>("commit")->click();
+    QVERIFY(prompt());
+    field<QLineEdit>("phone")->setText("222"); // the dialog stays usable meanwhile
+    prompt()->findChild<QPushButton*>("do_this")->click();
+
+    QCOMPARE(patientCount(), 2);
+    QCOMPARE(chosen.count(), 1);
+    const QString id = chosen.first().first().toString();
+    QCOMPARE(scalar("SELECT phone FROM patients WHERE id = ?", {id}).toString(), QString("222"));
+    QVERIFY(fieldsEmpty());
+}
+
+void tst_NewPatient::cancelledDuplicateClearsFieldsOnly()
+{
+    addPatient(*m_db, "abc");
+    openDialog();
+    fill("abc");
+    field<QPushButton>("commit")->click();
+    prompt()->findChild<QPushButton*>("cancel")->click();
+    QCOMPARE(patientCount(), 1);
+    QVERIFY(fieldsEmpty());
+    QVERIFY(m_w->isVisible());
+}
+
+void tst_NewPatient::failedPatientInsert()
+{
+    openDialog();
+    QVERIFY(exec("DROP TABLE patients"));
+    fill("abc");
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    QSignalSpy added(m_w.get(), &new_patient::addPatient);
+    field<QPushButton>("commit")->click();
+    QCOMPARE(m_notices.texts(), QStringList({"新建患者失败"}));
+    QCOMPARE(m_notices.notices().first().ms, 2000);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM records").toInt(), 0);
+    QVERIFY(m_w->isVisible());
+    QVERIFY(fieldsEmpty());
+}
+
+void tst_NewPatient::failedRecordInsert()
+{
+    openDialog();
+    QVERIFY(exec("DROP TABLE records"));
+    fill("abc");
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    QSignalSpy added(m_w.get(), &new_patient::addPatient);
+    field<QPushButton>("commit")->click();
+    QCOMPARE(m_notices.texts(), QStringList({"成功新建患者", "病历创建失败"}));
+    QCOMPARE(m_notices.notices().last().ms, 2000);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(chosen.count(), 0); // never hand over a patient without a record
+    QCOMPARE(patientCount(), 1);
+    QVERIFY(m_w->isVisible());
+    QVERIFY(fieldsEmpty());
+}
+
+void tst_NewPatient::returnCreatesOnePatient_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("name") << "name";
+    QTest::newRow("phone") << "phone";
+    QTest::newRow("allergic") << "allergic";
+}
+
+void tst_NewPatient::returnCreatesOnePatient()
+{
+    QFETCH(QString, editor);
+    openDialog();
+    fill("abc");
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+    QTest::keyClick(field<QLineEdit>(editor.toLatin1()), Qt::Key_Return);
+    QCOMPARE(patientCount(), 1);
+    QCOMPARE(chosen.count(), 1);
+}
+
+void tst_NewPatient::everyWayOfLeavingReportsClosingOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("cancel button") << "cancel";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("window close") << "close";
+}
+
+void tst_NewPatient::everyWayOfLeavingReportsClosingOnce()
+{
+    QFETCH(QString, way);
+    openDialog();
+    fill("kept");
+    QSignalSpy closing(m_w.get(), &new_patient::sPageEnable);
+    if (way == "cancel")
+        field<QPushButton>("cancel")->click();
+    else if (way == "escape")
+        QTest::keyClick(m_w.get(), Qt::Key_Escape);
+    else
+        m_w->close();
+    QVERIFY(!m_w->isVisible());
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(closing.first().first().toBool(), true);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("kept"));
+
+    // Opened again, it reports the next closing as well.
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QTest::keyClick(m_w.get(), Qt::Key_Escape);
+    QCOMPARE(closing.count(), 2);
+}
+
+void tst_NewPatient::ageAndBirthdayLimit()
+{
+    openDialog();
+    auto* birthday = field<QDateEdit>("birthday");
+    auto* age = field<QLabel>("label_age");
+    const QDate today = QDate::currentDate();
+    birthday->setDate(today.addYears(-34));
+    QCOMPARE(age->text(), QString("34"));
+    birthday->setDate(today.addYears(-34).addDays(1));
+    QCOMPARE(age->text(), QString("33"));
+    birthday->setDate(today.addDays(5)); // no date after today is offered
+    QCOMPARE(birthday->date(), today);
+    QCOMPARE(age->text(), QString("0"));
+}
+
+void tst_NewPatient::calendarLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("expected"); // -1: the system's own
+    QTest::newRow("Thai") << "Thai" << int(QLocale::Thai);
+    QTest::newRow("no language row") << "" << int(QLocale::English);
+    QTest::newRow("unknown code") << "klingon" << -1;
+}
+
+void tst_NewPatient::calendarLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, expected);
+    if (!language.isEmpty()) {
+        Localconfig config;
+        QVERIFY(config.insertLanguage(language, QString::fromLatin1(kInstallationKey)));
+    }
+    const QLocale before; // what a calendar takes when nobody sets its locale
+    openDialog();
+    const QLocale shown = field<QDateEdit>("birthday")->calendarWidget()->locale();
+    QCOMPARE(int(shown.language()), expected == -1 ? int(before.language()) : expected);
+}
+
+QTEST_MAIN(tst_NewPatient)
+#include "tst_newpatient.moc"

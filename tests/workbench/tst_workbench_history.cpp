@@ -1,0 +1,255 @@
+// The main window's image history: sliders, undo and redo, filters, presets.
+#include "AppShutdown.h"
+#include "ImageOps.h"
+#include "WorkbenchFixture.h"
+
+#include <QComboBox>
+#include <QSlider>
+
+using namespace workbench_test;
+
+namespace {
+
+// Every level in each channel, the channels out of step.
+QImage gradient(QSize size = QSize(256, 8))
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y, qRgb(x % 256, (x * 7 + y) % 256, 255 - x % 256));
+    return img;
+}
+
+} // namespace
+
+class tst_WorkbenchHistory : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+    TestPatient patient;
+    QImage file;
+
+    QSlider *contrast() { return w->findChild<QSlider *>("adjustcontrastBar"); }
+    QSlider *brightness() { return w->findChild<QSlider *>("adjustbrightnessBar"); }
+    QSlider *gamma() { return w->findChild<QSlider *>("adjustgamaBar"); }
+    QComboBox *presets() { return w->findChild<QComboBox *>("comboBox"); }
+    void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
+    // A drag: the value moves, then the handle is let go.
+    void drag(QSlider *slider, int value)
+    {
+        slider->setValue(value);
+        emit slider->sliderReleased();
+    }
+    SliderPositions sliders() { return {contrast()->value(), brightness()->value(), gamma()->value()}; }
+
+    void loadImage(const QImage &img)
+    {
+        file = img;
+        QVERIFY(!addResult(*model, patient.recordId, img).isEmpty());
+        choose(*w, patient);
+        QCOMPARE(w->working_image, file);
+        m_notices.clear();
+    }
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        model = new Model;
+        patient = addPatient(*model);
+        w = openWindow();
+        m_notices.clear();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        delete model;
+        model = nullptr;
+    }
+
+    void slidersApplyToTheLoadedImage()
+    {
+        loadImage(gradient());
+        contrast()->setValue(150);
+        brightness()->setValue(126);
+        gamma()->setValue(7);
+        QCOMPARE(w->working_image, ImageOps::sliderPipelineReference(file, 150, 126, 7));
+        QCOMPARE(w->history_count, 1); // moving adds nothing
+
+        emit gamma()->sliderReleased();
+        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->history.currentPositions(), (SliderPositions{150, 126, 7}));
+
+        // Back to neutral reproduces the file exactly.
+        contrast()->setValue(100);
+        brightness()->setValue(100);
+        gamma()->setValue(10);
+        QCOMPARE(w->working_image, file);
+    }
+
+    void undoRedoRestoreStepsAndSliders()
+    {
+        loadImage(gradient());
+        QVERIFY(!w->history.canUndo() && !w->history.canRedo());
+        click("back");
+        click("next");
+        QCOMPARE(w->history_index, 0);
+
+        drag(contrast(), 150);
+        const QImage contrasted = w->working_image;
+        click("rotate90");
+        const QImage rotated = w->working_image;
+        QCOMPARE(rotated.size(), QSize(file.height(), file.width()));
+        QCOMPARE(w->history_count, 3);
+
+        // Same slider positions: the stored step itself comes back.
+        click("back");
+        QCOMPARE(w->history_index, 1);
+        QCOMPARE(w->working_image, contrasted);
+        // Other positions: the sliders move and the pipeline redraws from the base.
+        click("back");
+        QCOMPARE(sliders(), SliderPositions{});
+        QCOMPARE(w->working_image, file);
+        click("next");
+        QCOMPARE(contrast()->value(), 150);
+        QCOMPARE(w->working_image, contrasted);
+        click("next");
+        QCOMPARE(w->working_image, rotated);
+        click("next");
+        QCOMPARE(w->history_index, 2);
+
+        // A new step after undo drops the redo tail.
+        click("back");
+        click("back");
+        click("opposition");
+        QCOMPARE(w->history_index, 1);
+        QCOMPARE(w->history_count, 2);
+        click("next");
+        QCOMPARE(w->history_index, 1);
+        QVERIFY(m_notices.texts().isEmpty());
+    }
+
+    // After more than 128 steps the oldest are gone, but the sliders still
+    // start from the loaded image, not from whatever reused slot 0.
+    void longHistoryKeepsSliderBase()
+    {
+        loadImage(gradient(QSize(64, 8)));
+        for (int k = 0; k < 130; ++k)
+            click("denoise");
+        QCOMPARE(w->history_index, 130);
+        QVERIFY(w->image_history[0] != file);
+        brightness()->setValue(120);
+        QCOMPARE(w->working_image, ImageOps::sliderPipelineReference(file, 100, 120, 10));
+        while (w->history.canUndo())
+            click("back");
+        QCOMPARE(w->history_index, 3);
+    }
+
+    void presetsStartFromTheFile()
+    {
+        loadImage(gradient());
+        drag(contrast(), 170);
+        presets()->setCurrentIndex(2); // "牙冠"
+        QCOMPARE(sliders(), SliderPositions{});
+        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->image_history[0], file);
+        QCOMPARE(w->working_image, ImageOps::adjustGamma(file, 0.75f));
+        QCOMPARE(w->image_history[1], w->working_image);
+
+        // Restore while "牙周" shows: reload, then preset 0 stores the file again.
+        presets()->setCurrentIndex(1);
+        click("original");
+        QCOMPARE(presets()->currentIndex(), 0);
+        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->image_history[0], file);
+        QCOMPARE(w->image_history[1], file);
+    }
+
+    void rotationSwapsDisplaySize()
+    {
+        loadImage(levelImage(90, QSize(1000, 800)));
+        w->display_width = 350;
+        w->display_height = 280;
+        click("rotate90");
+        QCOMPARE(w->display_width, 280);
+        QCOMPARE(w->display_height, 350);
+        for (int k = 0; k < 3; ++k)
+            click("rotate90");
+        QCOMPARE(w->working_image, file);
+    }
+
+    void filtersAndMirrors_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QImage>("expected");
+        const QImage g = gradient(QSize(16, 6));
+        QTest::newRow("mirror left-right") << "ratote_left" << g.mirrored(true, false);
+        QTest::newRow("mirror top-bottom") << "rotate_up" << g.mirrored(false, true);
+        QTest::newRow("invert") << "opposition" << ImageOps::invert(g);
+        QTest::newRow("denoise") << "denoise" << ImageOps::denoise(g);
+        QTest::newRow("sharpen") << "sharpen" << ImageOps::sharpen(g);
+    }
+    void filtersAndMirrors()
+    {
+        QFETCH(QString, button);
+        QFETCH(QImage, expected);
+        loadImage(gradient(QSize(16, 6)));
+        click(qPrintable(button));
+        QCOMPARE(w->working_image, expected);
+        QCOMPARE(w->history.current(), expected);
+        QCOMPARE(w->history_count, 2);
+    }
+
+    // A slider moved without the handle shows, but the next edit works on the
+    // current step without it.
+    void unreleasedSliderChangeIsNotKept()
+    {
+        loadImage(gradient(QSize(16, 6)));
+        brightness()->setValue(160);
+        QVERIFY(w->working_image != file);
+        click("opposition");
+        QCOMPARE(w->working_image, ImageOps::invert(file));
+    }
+
+    void emptyListRefuses_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *b : {"back", "next", "rotate90", "rotate_up", "ratote_left", "opposition", "denoise",
+                              "sharpen"})
+            QTest::newRow(b) << b;
+    }
+    void emptyListRefuses()
+    {
+        QFETCH(QString, button);
+        choose(*w, patient);
+        m_notices.clear();
+        click(qPrintable(button));
+        QCOMPARE(m_notices.texts(), QStringList{"无影像!"});
+        QCOMPARE(w->history_count, 0);
+    }
+
+    // A result whose file cannot be read: nothing to edit, nothing breaks.
+    void unreadableFileDoesNothing()
+    {
+        QVERIFY(model->insertResult(patient.recordId.toInt(), "11", "images/404.bmp"));
+        choose(*w, patient);
+        QCOMPARE(w->image_list.size(), 1);
+        QVERIFY(w->working_image.isNull());
+        for (const char *b : {"rotate90", "rotate_up", "ratote_left", "opposition", "denoise", "sharpen"})
+            click(b);
+        drag(contrast(), 150);
+        presets()->setCurrentIndex(2);
+        QCOMPARE(w->history_count, 1);
+        QVERIFY(w->working_image.isNull());
+        QVERIFY(m_notices.texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchHistory)
+#include "tst_workbench_history.moc"

@@ -1,0 +1,185 @@
+// The chosen patient and the patient panel of the main window.
+#include "AppShutdown.h"
+#include "WorkbenchFixture.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace workbench_test;
+
+class tst_WorkbenchPatient : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+
+    template <typename T> T *child(const char *name) { return w->findChild<T *>(name); }
+    void click(const char *button) { child<QPushButton>(button)->click(); }
+    QStringList editable()
+    {
+        QStringList on;
+        for (const char *name : {"patient_name", "patient_birth", "patient_allergy", "patient_doctor",
+                                 "patient_nurse", "radioButton_man", "radioButton_woman"})
+            if (child<QWidget>(name)->isEnabled())
+                on << name;
+        return on;
+    }
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        model = new Model;
+        w = openWindow();
+        m_notices.clear();
+    }
+    void cleanup()
+    {
+        w.reset();
+        delete model;
+        model = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
+    }
+
+    void panelShowsPatient_data()
+    {
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<bool>("man");
+        QTest::newRow("1 male") << "1" << true;
+        QTest::newRow("2 female") << "2" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void panelShowsPatient()
+    {
+        QFETCH(QString, gender);
+        QFETCH(bool, man);
+        const TestPatient p = addPatient(*model, "Han Mei", "1990-04-02", gender);
+        choose(*w, p);
+        QCOMPARE(child<QLabel>("patient_id")->text(), QString::number(p.id));
+        QCOMPARE(child<QLineEdit>("patient_name")->text(), QString("Li Lei")); // the selection's name wins
+        QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1990, 4, 2));
+        QCOMPARE(child<QLineEdit>("patient_nurse")->text(), QString("Nurse Zhao"));
+        const QString created = model->getPatientInfo(p.id).value("created_at").toString();
+        QCOMPARE(child<QLabel>("patient_first_date")->text(), created.left(10));
+        QCOMPARE(child<QRadioButton>("radioButton_man")->isChecked(), man);
+        QCOMPARE(child<QRadioButton>("radioButton_woman")->isChecked(), !man);
+        QVERIFY(editable().isEmpty());
+        QCOMPARE(w->current_patient_id, p.idText());
+        QCOMPARE(w->current_record_id, p.recordId);
+        QCOMPARE(w->current_patient_phone, QString("13800000000"));
+    }
+
+    void saveRoundTrip()
+    {
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        click("pushButton");
+        QCOMPARE(editable().size(), 7);
+        child<QLineEdit>("patient_name")->setText("Li Na");
+        child<QRadioButton>("radioButton_woman")->setChecked(true);
+        child<QLineEdit>("patient_allergy")->setText("penicillin");
+        child<QDateEdit>("patient_birth")->setDate(QDate(1991, 5, 6));
+        click("pushButton_save_patient");
+        QCOMPARE(m_notices.notices().size(), 1);
+        QCOMPARE(m_notices.notices()[0].text, QString("保存成功"));
+        QCOMPARE(m_notices.notices()[0].ms, 2000);
+        QVERIFY(editable().isEmpty());
+
+        const QJsonObject info = model->getPatientInfo(p.id);
+        QCOMPARE(info.value("name").toString(), QString("Li Na"));
+        QCOMPARE(info.value("gender").toString(), QString("2"));
+        QCOMPARE(info.value("allergic").toString(), QString("penicillin"));
+        QCOMPARE(info.value("birthday").toString(), QString("1991-05-06"));
+        QCOMPARE(info.value("phone").toString(), QString("13800000000"));
+        QCOMPARE(info.value("doctor").toString(), QString("Dr Wang"));
+    }
+
+    // One patient's date must never land on another whose stored birthday
+    // the editor cannot show.
+    void unparsableBirthdayIsWrittenBackUnchanged()
+    {
+        const TestPatient a = addPatient(*model, "A", "1985-01-01");
+        const TestPatient b = addPatient(*model, "B", "unknown");
+        choose(*w, a);
+        choose(*w, b);
+        QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1985, 1, 1));
+        click("pushButton");
+        click("pushButton_save_patient");
+        QCOMPARE(model->getPatientInfo(b.id).value("birthday").toString(), QString("unknown"));
+
+        // A date the doctor picks is written.
+        click("pushButton");
+        child<QDateEdit>("patient_birth")->setDate(QDate(2001, 2, 3));
+        click("pushButton_save_patient");
+        QCOMPARE(model->getPatientInfo(b.id).value("birthday").toString(), QString("2001-02-03"));
+        QCOMPARE(model->getPatientInfo(a.id).value("birthday").toString(), QString("1985-01-01"));
+    }
+
+    void saveWithoutPatientWritesNothing()
+    {
+        click("pushButton");
+        click("pushButton_save_patient");
+        QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+        QCOMPARE(m_notices.notices()[0].ms, 2000);
+        QVERIFY(editable().isEmpty());
+    }
+
+    // The manager reports a deleted patient with "-1": nothing is chosen afterwards.
+    void minusOneClearsTheSelection()
+    {
+        const TestPatient p = addPatient(*model);
+        addResult(*model, p.recordId, levelImage(50));
+        choose(*w, p);
+        QCOMPARE(w->image_list.size(), 1);
+        w->sPatientInfo("-1", "", "", "", "");
+        for (const QString &member : {w->current_patient_id, w->current_patient_name, w->current_treatment,
+                                      w->current_checkdate, w->current_birthday, w->current_record_id})
+            QVERIFY(member.isEmpty());
+        QVERIFY(w->image_list.isEmpty());
+        QCOMPARE(child<QLabel>("patient_id")->text(), QString("0"));
+        QVERIFY(child<QRadioButton>("radioButton_woman")->isChecked());
+        click("pushButton_save_patient");
+        QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+    }
+
+    void clinicTexts()
+    {
+        w->init_doctor("admin");
+        QVERIFY(w->clinic_title.isEmpty());
+        QCOMPARE(w->clinic_number, QString("admin"));
+        QCOMPARE(w->clinic_address, QString("无地址信息"));
+        w->alterClinic();
+        QCOMPARE(w->clinic_title, QString("Kavrel影像系统"));
+
+        QVERIFY(model->insertPersonalInfo("admin", "Smile Clinic", "C-7", ""));
+        w->alterClinic();
+        QCOMPARE(w->clinic_title, QString("Smile Clinic"));
+        QCOMPARE(w->clinic_number, QString("C-7"));
+        QCOMPARE(w->clinic_address, QString("无地址信息"));
+        QVERIFY(model->updatePersonalInfo("admin", "Smile Clinic", "C-7", "1 Harbour Road"));
+        w->alterClinic();
+        QCOMPARE(w->clinic_address, QString("1 Harbour Road"));
+    }
+
+    void printerSendsTheShownNumber()
+    {
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        QSignalSpy view(w.get(), &Reading::updatePrintView);
+        QSignalSpy rebuild(w.get(), &Reading::edit_template_function_signals);
+        click("printer");
+        QCOMPARE(view.size(), 1);
+        QCOMPARE(view.at(0).at(0).toString(), QString::number(p.id));
+        QCOMPARE(rebuild.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchPatient)
+#include "tst_workbench_patient.moc"

@@ -1,0 +1,406 @@
+// Storing, importing, exporting and deleting result images, and detector
+// images arriving from the coordinator's thread.
+#include "AppShutdown.h"
+#include "AskDialog.h"
+#include "DialogSeam.h"
+#include "ImageOps.h"
+#include "Localconfig.h"
+#include "WorkbenchFixture.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <thread>
+
+using namespace workbench_test;
+
+namespace {
+
+struct Row {
+    int id;
+    QString tooth;
+    QString img_url;
+};
+
+QVector<Row> resultRows()
+{
+    QVector<Row> rows;
+    QSqlDatabase db = QSqlDatabase::database("qt_sql_vintrasol");
+    QSqlQuery q(db);
+    q.exec("SELECT id, tooth, img_url FROM results ORDER BY id");
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return rows;
+}
+
+int fileLevel(const QString &path)
+{
+    return levelOf(QImage(path));
+}
+
+} // namespace
+
+class tst_WorkbenchStorage : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+    TestPatient patient;
+    QString m_openAnswer;
+
+    void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
+    void load(const QVector<int> &levels)
+    {
+        for (int level : levels)
+            QVERIFY(!addResult(*model, patient.recordId, levelImage(level)).isEmpty());
+        choose(*w, patient);
+        m_notices.clear();
+    }
+    void confirmDelete()
+    {
+        click("dele_photo");
+        QVERIFY(w->ask_dialog->isVisible());
+        w->ask_dialog->findChild<QPushButton *>("do_this")->click();
+    }
+    void pressTooth(const char *label)
+    {
+        QTest::mouseClick(w->findChild<QLabel *>(label), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DialogSeam::setOpenFile([this](QWidget *, const QString &, const QString &, const QString &filter) {
+            return filter == "Image File(*.jpg *.bmp)" ? m_openAnswer : QString();
+        });
+    }
+    void cleanupTestCase() { DialogSeam::setOpenFile({}); DialogSeam::setSaveFile({}); }
+
+    void init()
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        QDir("images").removeRecursively();
+        QDir().mkpath("images");
+        model = new Model;
+        patient = addPatient(*model);
+        w = openWindow();
+        m_notices.clear();
+        m_openAnswer.clear();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        delete model;
+        model = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
+    }
+
+    void importNumbersAndTooth()
+    {
+        choose(*w, patient);
+        QVERIFY(levelImage(70).save("picked.jpg", "JPG"));
+        m_openAnswer = "picked.jpg";
+        click("input_photo");
+        pressTooth("label_9"); // tooth 21
+        click("input_photo");
+
+        const QVector<Row> rows = resultRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].id, 1);
+        QCOMPARE(rows[0].img_url, QString("images/1.bmp"));
+        QCOMPARE(rows[0].tooth, QString("0"));
+        QCOMPARE(rows[1].id, 2);
+        QCOMPARE(rows[1].tooth, QString("21"));
+        QImageReader reader("images/2.bmp");
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        // The import is the newest entry, shown with a fresh history.
+        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(w->cell_list_index[0], 1);
+        QCOMPARE(w->history_count, 1);
+        QVERIFY(qAbs(levelOf(w->working_image) - 70) <= 2); // JPEG rounding
+        QVERIFY(m_notices.texts().isEmpty());
+
+        m_openAnswer.clear(); // cancelled
+        click("input_photo");
+        QCOMPARE(resultRows().size(), 2);
+    }
+
+    void deleteNewestKeepsItsNumber()
+    {
+        load({10, 20, 30});
+        QFile::copy("images/3.bmp", "images/3_original.bmp");
+        confirmDelete();
+        QVERIFY(!QFile::exists("images/3.bmp"));
+        QVERIFY(!QFile::exists("images/3_original.bmp"));
+        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(levelOf(w->working_image), 20);
+
+        QVERIFY(levelImage(40).save("picked.bmp"));
+        m_openAnswer = "picked.bmp";
+        click("input_photo");
+        QVERIFY(QFile::exists("images/4.bmp"));
+        QVERIFY(!QFile::exists("images/3.bmp"));
+        QCOMPARE(resultRows().last().id, 4);
+    }
+
+    void deleteMovesOtherCells()
+    {
+        load({10, 20, 30, 40});
+        w->sWindowDivision_4();
+        const int wanted[3] = {2, 1, 3};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                QTest::mouseDClick(w->cell_widgets[i], Qt::LeftButton);
+            if (w->cell_list_index[i] != wanted[i])
+                QTest::mouseClick(w->thumbnail_labels[wanted[i]], Qt::LeftButton);
+        }
+        QTest::mouseDClick(w->cell_widgets[0], Qt::LeftButton);
+        QCOMPARE(w->current_cell, 0);
+        QCOMPARE(w->cell_list_index[0], 2);
+
+        confirmDelete();
+        QVERIFY(!QFile::exists("images/3.bmp"));
+        QCOMPARE(w->image_list.size(), 3);
+        QCOMPARE(w->cell_list_index[0], 2); // the newest of the new list
+        QCOMPARE(levelOf(w->working_image), 40);
+        QCOMPARE(w->cell_list_index[1], 1);
+        QCOMPARE(w->cell_list_index[2], 2);
+        QCOMPARE(w->cell_list_index[3], -1);
+        // The middle row goes without leaving a bare row.
+        QCOMPARE(resultRows().size(), 3);
+    }
+
+    void deleteFromEmptyCellDoesNothing()
+    {
+        load({10, 20});
+        w->sWindowDivision_2();
+        QTest::mouseDClick(w->cell_widgets[1], Qt::LeftButton);
+        QCOMPARE(w->current_cell, 1);
+        confirmDelete();
+        QCOMPARE(resultRows().size(), 2);
+        QCOMPARE(w->cell_list_index[0], 1);
+        QVERIFY(m_notices.texts().isEmpty());
+    }
+
+    void storeTakesTheCurrentStep()
+    {
+        load({60});
+        click("opposition");
+        click("back");
+        click("photo_save");
+        QCOMPARE(resultRows().size(), 2);
+        QCOMPARE(fileLevel("images/2.bmp"), 60);
+        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(w->cell_list_index[0], 1);
+
+        click("opposition");
+        click("photo_save");
+        QCOMPARE(fileLevel("images/3.bmp"), 255 - 60);
+        QCOMPARE(fileLevel("images/1.bmp"), 60); // the source stays
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("notice");
+        for (const char *b : {"input_photo", "photo_save", "output_photo"})
+            QTest::addRow("no patient, %s", b) << "none" << b << "请先选择患者！";
+        QTest::newRow("no images, store") << "empty" << "photo_save" << "无影像！";
+        QTest::newRow("no images, export") << "empty" << "output_photo" << "无影像！";
+        QTest::newRow("no record, import") << "norecord" << "input_photo" << "结果新建失败";
+        QTest::newRow("cleared, import") << "cleared" << "input_photo" << "请先选择患者！";
+    }
+    void refusals()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, button);
+        QFETCH(QString, notice);
+        if (state == "empty") {
+            choose(*w, patient);
+        } else if (state == "norecord") {
+            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "");
+            w->sPatientInfo(QString::number(id), "No Record", "", "", "");
+        } else if (state == "cleared") {
+            load({10});
+            w->sPatientInfo("-1", "", "", "", "");
+        }
+        m_notices.clear();
+        QVERIFY(levelImage(40).save("picked.bmp"));
+        m_openAnswer = "picked.bmp";
+        const int rows = resultRows().size();
+        click(qPrintable(button));
+        QCOMPARE(m_notices.texts(), QStringList{notice});
+        QCOMPARE(resultRows().size(), rows);
+        QCOMPARE(QDir("images").entryList({"*.bmp"}).size(), rows);
+    }
+
+    void exportNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpg") << "out.jpg" << "JPG(*.jpg)" << "out.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp under jpg filter") << "out.bmp" << "JPG(*.jpg)" << "out.bmp" << QByteArray("bmp");
+        QTest::newRow("no suffix, bmp filter") << "plain" << "BMP(*.bmp)" << "plain.bmp" << QByteArray("bmp");
+        QTest::newRow("no suffix, jpg filter") << "plain" << "JPG(*.jpg)" << "plain.jpg" << QByteArray("jpeg");
+    }
+    void exportNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        load({90});
+        w->findChild<QSlider *>("adjustbrightnessBar")->setValue(110); // shown, not pushed
+        DialogSeam::setSaveFile([&](QWidget *, const QString &caption, const QString &, const QString &filters,
+                                    QString *selected) {
+            if (caption != "另存为" || filters != "JPG(*.jpg);;BMP(*.bmp)")
+                return QString();
+            *selected = filter;
+            return chosen;
+        });
+        click("output_photo");
+        QCOMPARE(m_notices.texts(), QStringList{"图片导出成功！"});
+        QImageReader reader(written);
+        QCOMPARE(reader.format(), format);
+        QVERIFY(qAbs(levelOf(reader.read()) - 100) <= 2);
+        QFile::remove(written);
+    }
+
+    void exportFailureIsReported()
+    {
+        load({90});
+        DialogSeam::setSaveFile([](QWidget *, const QString &, const QString &, const QString &, QString *) {
+            return QString("no-such-folder/out.bmp");
+        });
+        click("output_photo");
+        QCOMPARE(m_notices.texts(), QStringList{"图片导出失败！"});
+    }
+
+    void detectorImageCorrection_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("level");
+        QTest::newRow("K1") << "K1" << 85;
+        QTest::newRow("K1.5") << "K1.5" << 59;
+        QTest::newRow("K2") << "K2" << 100;
+        QTest::newRow("XV") << "XV" << 100;
+    }
+    void detectorImageCorrection()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, level);
+        Localconfig config;
+        config.getDeviceConfig();
+        QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
+        choose(*w, patient);
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(100).save(path, "BMP", 100));
+        const QDateTime written = QFileInfo(path).lastModified();
+
+        w->tooth_chosen = true;
+        w->sAdd_result(36, path);
+        QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
+        QCOMPARE(resultRows().size(), 1);
+        QCOMPARE(resultRows()[0].tooth, QString("36"));
+        QCOMPARE(fileLevel(path), level);
+        QVERIFY(QFileInfo(path).lastModified() >= written);
+        QCOMPARE(levelOf(w->working_image), level);
+        QCOMPARE(w->image_list.size(), 1);
+    }
+
+    // A file rewritten within the same second at the same size (the sensor
+    // correction does that) must not come back with its old pixels.
+    void rewrittenFileIsNotServedStale()
+    {
+        load({10});
+        QVERIFY(levelImage(200).save("images/1.bmp", "BMP", 100));
+        w->reload_image_list(w->current_record_id);
+        QCOMPARE(levelOf(w->working_image), 200);
+        QCOMPARE(levelOf(w->thumbnail_labels[0]), 200);
+    }
+
+    void detectorImageRefusals_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("no tooth") << "notooth" << QStringList();
+        QTest::newRow("no patient") << "nopatient" << QStringList{"请先选择患者！"};
+        QTest::newRow("no record") << "norecord" << QStringList{"结果新建失败"};
+        QTest::newRow("file missing") << "nofile" << QStringList{"结果新建失败"};
+    }
+    void detectorImageRefusals()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, notices);
+        if (state == "norecord") {
+            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "");
+            w->sPatientInfo(QString::number(id), "No Record", "", "", "");
+        } else if (state != "nopatient") {
+            choose(*w, patient);
+        }
+        QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        if (state != "nofile")
+            QVERIFY(levelImage(100).save(path));
+        w->tooth_chosen = state != "notooth";
+        m_notices.clear();
+        w->sAdd_result(11, path);
+        QCOMPARE(m_notices.texts(), notices);
+        QVERIFY(resultRows().isEmpty());
+    }
+
+    // The coordinator's monitor numbers and writes detector images on its own
+    // thread while the doctor stores images: numbers never collide and every
+    // row's id is the number in its file name.
+    void storeRacesDetectorImages()
+    {
+        load({50});
+        w->tooth_chosen = true;
+        const int kEach = 15;
+        Model *deviceModel = new Model; // built here, used from the monitor's thread
+        QStringList devicePaths;
+        std::thread monitor([&] {
+            for (int k = 0; k < kEach; ++k) {
+                const int n = deviceModel->allocateResultNumber();
+                const QString path = QString("images/%1.bmp").arg(n);
+                levelImage(100).save(path, "BMP", 100);
+                devicePaths << path;
+                QMetaObject::invokeMethod(
+                    w.get(), [window = w.get(), path] { window->sAdd_result(11, path); }, Qt::QueuedConnection);
+            }
+        });
+        for (int k = 0; k < kEach; ++k) {
+            click("photo_save");
+            QCoreApplication::processEvents();
+        }
+        monitor.join();
+        QTRY_COMPARE(resultRows().size(), 1 + 2 * kEach);
+        delete deviceModel;
+
+        QSet<int> ids;
+        for (const Row &row : resultRows()) {
+            QCOMPARE(Model::resultNumberOfPath(row.img_url), row.id);
+            QVERIFY(QFile::exists(row.img_url));
+            ids.insert(row.id);
+        }
+        QCOMPARE(ids.size(), 1 + 2 * kEach);
+        for (const QString &path : devicePaths)
+            QCOMPARE(fileLevel(path), 85); // stored and corrected as "K1"
+        QCOMPARE(w->image_list.size(), 1 + 2 * kEach);
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchStorage)
+#include "tst_workbench_storage.moc"
