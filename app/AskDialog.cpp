@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const char *const kButtonStyle = "background-color:rgb(54,34,63);\ncolor:white;\nborder-radius:5px;";
 
 } // namespace
 
-AskDialog::AskDialog(QWidget *parent)
-    : QDialog(parent)
+AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AskDialog"));
     resize(400, 200);

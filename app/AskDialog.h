@@ -35,8 +35,7 @@ private slots:
     void on_cancel_clicked();
 
 private:
-    struct Ui
-    {
+    struct Ui {
         QLabel *text = nullptr;
         QPushButton *do_this = nullptr;
         QPushButton *cancel = nullptr;

@@ -9,10 +9,10 @@
 #include <QThread>
 #include <QThreadStorage>
 
-namespace {
-
-struct Shared
+namespace
 {
+
+struct Shared {
     QString file;
     QThread *owner = nullptr;
 };
@@ -32,8 +32,7 @@ QHash<QString, Shared> &registry()
 QAtomicInt threadConnectionCounter;
 
 // The private connections of one thread; removed when the thread ends.
-struct ThreadConnections
-{
+struct ThreadConnections {
     QHash<QString, QString> byShared; // shared name -> private name
     ~ThreadConnections()
     {
@@ -67,8 +66,9 @@ bool DbConnection::addShared(const QString &name, const QString &file)
     QMutexLocker lock(&registryMutex());
     if (registry().contains(name))
         return false;
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     configure(db, file);
     registry().insert(name, Shared{file, QThread::currentThread()});
     return true;
@@ -92,7 +92,8 @@ QSqlDatabase DbConnection::forCurrentThread(const QString &name)
     ThreadConnections *mine = storage.localData();
     QString privateName = mine->byShared.value(name);
     if (privateName.isEmpty()) {
-        privateName = QStringLiteral("%1_thread_%2").arg(name).arg(threadConnectionCounter.fetchAndAddRelaxed(1));
+        privateName =
+            QStringLiteral("%1_thread_%2").arg(name).arg(threadConnectionCounter.fetchAndAddRelaxed(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), privateName);
         configure(db, file);
         mine->byShared.insert(name, privateName);

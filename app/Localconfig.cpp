@@ -8,7 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 const QString kConnection = QStringLiteral("qt_sql_vintrasol_config");
 const QString kFile = QStringLiteral("VintrasolSQL_config") + QStringLiteral(".db");
@@ -21,8 +22,8 @@ const char *const kTables[][2] = {
     {"repassword",
      "CREATE TABLE repassword(id integer primary key autoincrement not NULL,phone varchar(11),password "
      "varchar(11),num varchar(11))"},
-    {"colortable",
-     "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name varchar(11),color varchar(11))"},
+    {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
+                   "varchar(11),color varchar(11))"},
     {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
     {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
     {"deviceconfig",
@@ -97,8 +98,7 @@ QString readFirst(QSqlDatabase d, const QString &sql, const QVariantList &values
 
 } // namespace
 
-Localconfig::Localconfig(QWidget *parent)
-    : QWidget(parent)
+Localconfig::Localconfig(QWidget *parent) : QWidget(parent)
 {
     QSqlDatabase d = db();
     d.open();
@@ -133,20 +133,21 @@ bool Localconfig::createTableIfMissing(const QString &table, const QString &stat
 
 QString Localconfig::getLanguage(const QString &phone)
 {
-    return readFirst(db(), QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
+    return readFirst(db(),
+                     QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
                      {phone});
 }
 
 bool Localconfig::insertLanguage(const QString &language, const QString &phone)
 {
-    return write(db(), QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"), {phone, language},
-                 false);
+    return write(db(), QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"),
+                 {phone, language}, false);
 }
 
 bool Localconfig::updateLanguage(const QString &language, const QString &phone)
 {
-    return write(db(), QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"), {language, phone},
-                 false);
+    return write(db(), QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"),
+                 {language, phone}, false);
 }
 
 bool Localconfig::insertrepassword(const QString &phone, const QString &password)
@@ -158,8 +159,9 @@ bool Localconfig::insertrepassword(const QString &phone, const QString &password
 QString Localconfig::getRememberedPhone()
 {
     bool found = false;
-    const QString phone = readFirst(
-        db(), QStringLiteral("SELECT phone FROM repassword WHERE num = ? ORDER BY id LIMIT 1"), {key()}, &found);
+    const QString phone =
+        readFirst(db(), QStringLiteral("SELECT phone FROM repassword WHERE num = ? ORDER BY id LIMIT 1"),
+                  {key()}, &found);
     if (found)
         return phone;
     insertrepassword(QString(QLatin1String("")), QString(QLatin1String("")));
@@ -169,8 +171,8 @@ QString Localconfig::getRememberedPhone()
 
 QString Localconfig::getRememberedPassword()
 {
-    return readFirst(db(), QStringLiteral("SELECT password FROM repassword WHERE num = ? ORDER BY id LIMIT 1"),
-                     {key()});
+    return readFirst(
+        db(), QStringLiteral("SELECT password FROM repassword WHERE num = ? ORDER BY id LIMIT 1"), {key()});
 }
 
 bool Localconfig::updateRememberedPassword(const QString &phone, const QString &password)
@@ -181,14 +183,16 @@ bool Localconfig::updateRememberedPassword(const QString &phone, const QString &
 
 bool Localconfig::insertColor(const QString &name, const QString &color)
 {
-    return write(db(), QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"), {name, color}, false);
+    return write(db(), QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"), {name, color},
+                 false);
 }
 
 QString Localconfig::getColor(const QString &name)
 {
     bool found = false;
-    const QString color = readFirst(
-        db(), QStringLiteral("SELECT color FROM colortable WHERE name = ? ORDER BY id LIMIT 1"), {name}, &found);
+    const QString color =
+        readFirst(db(), QStringLiteral("SELECT color FROM colortable WHERE name = ? ORDER BY id LIMIT 1"),
+                  {name}, &found);
     if (found)
         return color;
     insertColor(name, kDefaultColor);
@@ -229,7 +233,8 @@ QJsonObject Localconfig::getDeviceConfig()
     }
     d.close();
     if (empty) {
-        const QString type = QStringLiteral("K1"), mode = QStringLiteral("DC"), threshold = QStringLiteral("50uGy");
+        const QString type = QStringLiteral("K1"), mode = QStringLiteral("DC"),
+                      threshold = QStringLiteral("50uGy");
         insertDeviceConfig(type, mode, threshold);
         config.insert(QStringLiteral("type"), type);
         config.insert(QStringLiteral("mode"), mode);
@@ -240,7 +245,8 @@ QJsonObject Localconfig::getDeviceConfig()
 
 bool Localconfig::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
 {
-    return write(db(), QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
+    return write(db(),
+                 QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
                  {type, mode, threshold}, true);
 }
 

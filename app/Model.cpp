@@ -18,7 +18,8 @@
 #include <QVariant>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 const QString kConnection = QStringLiteral("qt_sql_vintrasol");
 const QString kFile = QStringLiteral("images/VintrasolSQL") + QStringLiteral(".db");
@@ -29,29 +30,31 @@ const char *const kTables[][2] = {
      "varchar(11),answer1 varchar(11),answer2 varchar(11));"},
     {"patients",
      "CREATE TABLE patients(id integer primary key autoincrement not NULL,phone varchar(11),doctor_phone "
-     "varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender tinyint,birthday date,allergic "
+     "varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender tinyint,birthday "
+     "date,allergic "
      "varchar(255),star tinyint,created_at datetime,late_time datetime null);"},
     {"records",
      "CREATE TABLE records(id integer primary key autoincrement not NULL,patient_id int,doctor_phone "
      "varchar(11),chief_ask varchar(255),medical_history varchar(255),created_at datetime);"},
     {"results",
-     "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth varchar(255),type "
+     "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth "
+     "varchar(255),type "
      "int(1),symptoms varchar(255),diagnose varchar(255),scheme varchar(255),img_url varchar(255),created_at "
      "datetime);"},
-    {"appointments",
-     "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone varchar(11),patient_id "
-     "int,phone varchar(11),note varchar(255),date date,time time,created_at datetime);"},
-    {"personalinfo",
-     "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone varchar(11),clinicname "
-     "varchar(11),cliniccode varchar(25),imgpath varchar(255));"},
+    {"appointments", "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone "
+                     "varchar(11),patient_id "
+                     "int,phone varchar(11),note varchar(255),date date,time time,created_at datetime);"},
+    {"personalinfo", "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone "
+                     "varchar(11),clinicname "
+                     "varchar(11),cliniccode varchar(25),imgpath varchar(255));"},
     {"settinginfo",
      "CREATE TABLE settinginfo(id integer primary key autoincrement not NULL,phone varchar(11),language "
      "varchar(11));"},
     {"repassword",
      "CREATE TABLE repassword(id integer primary key autoincrement not NULL,phone varchar(11),password "
      "varchar(11),num varchar(11))"},
-    {"colortable",
-     "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name varchar(11),color varchar(11))"},
+    {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
+                   "varchar(11),color varchar(11))"},
     {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
     {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
     {"deviceconfig",
@@ -118,9 +121,7 @@ int lastHandedOut = 0;
 
 } // namespace
 
-Model::Model(QWidget *parent)
-    : QWidget(parent)
-    , m_ui(new Ui::Model)
+Model::Model(QWidget *parent) : QWidget(parent), m_ui(new Ui::Model)
 {
     m_ui->setupUi(this);
     QSqlDatabase d = db();
@@ -225,7 +226,8 @@ QString Model::findPassword(const QString &answer1, const QString &answer2)
     QVector<int> ids;
     {
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("SELECT id FROM doctors WHERE answer1 = ? AND answer2 = ? ORDER BY id LIMIT 2"));
+        q.prepare(
+            QStringLiteral("SELECT id FROM doctors WHERE answer1 = ? AND answer2 = ? ORDER BY id LIMIT 2"));
         q.addBindValue(bound(answer1));
         q.addBindValue(bound(answer2));
         if (!q.exec()) {
@@ -345,9 +347,11 @@ int Model::insertPatient(const QString &phone, const QString &doctor_phone, cons
     QSqlDatabase d = db();
     d.open();
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
-                             "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QString &v : {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse})
+    q.prepare(
+        QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
+                       "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QString &v :
+         {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse})
         q.addBindValue(bound(v));
     if (!q.exec())
         return -1;
@@ -460,8 +464,9 @@ QJsonObject Model::getPatientInfo(int id)
     QJsonObject info;
     {
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("SELECT id, phone, name, gender, birthday, allergic, star, created_at, doctor, nurse "
-                                 "FROM patients WHERE id = ?"));
+        q.prepare(QStringLiteral(
+            "SELECT id, phone, name, gender, birthday, allergic, star, created_at, doctor, nurse "
+            "FROM patients WHERE id = ?"));
         q.addBindValue(id);
         if (!q.exec()) {
             d.close();
@@ -511,8 +516,9 @@ bool Model::updatePatient(int id, const QString &phone, const QString &name, con
     bool ok = false;
     {
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, allergic = ?, "
-                                 "doctor = ?, nurse = ? WHERE id = ?"));
+        q.prepare(
+            QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, allergic = ?, "
+                           "doctor = ?, nurse = ? WHERE id = ?"));
         for (const QString &v : {phone, name, gender, birthday, allergic, doctor, nurse})
             q.addBindValue(bound(v));
         q.addBindValue(id);
@@ -558,8 +564,9 @@ int Model::insertRecord(const QString &patient_id, const QString &doctor_phone, 
     QSqlDatabase d = db();
     d.open();
     QSqlQuery q(d);
-    q.prepare(QStringLiteral("INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, created_at) "
-                             "VALUES (?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, created_at) "
+        "VALUES (?, ?, ?, ?, ?)"));
     for (const QString &v : {patient_id, doctor_phone, chief_ask, medical_history, stamp})
         q.addBindValue(bound(v));
     if (!q.exec()) {
@@ -632,12 +639,14 @@ bool Model::insertResult(int record_id, const QString &tooth, const QString &img
     d.open();
     QSqlQuery q(d);
     if (number > 0) {
-        q.prepare(QStringLiteral("INSERT INTO results (id, record_id, tooth, symptoms, diagnose, scheme, img_url, "
-                                 "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO results (id, record_id, tooth, symptoms, diagnose, scheme, img_url, "
+                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(number);
     } else {
-        q.prepare(QStringLiteral("INSERT INTO results (record_id, tooth, symptoms, diagnose, scheme, img_url, "
-                                 "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO results (record_id, tooth, symptoms, diagnose, scheme, img_url, "
+                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     }
     q.addBindValue(record_id);
     for (const QString &v : {tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp})
@@ -675,7 +684,8 @@ QJsonArray Model::getRecordResults(const QString &record_id)
                                  "WHERE record_id = ? ORDER BY id"));
         q.addBindValue(bound(record_id));
         if (q.exec()) {
-            static const char *const keys[] = {"tooth", "symptoms", "diagnose", "scheme", "img_url", "created_at"};
+            static const char *const keys[] = {"tooth",  "symptoms", "diagnose",
+                                               "scheme", "img_url",  "created_at"};
             while (q.next()) {
                 QJsonObject item;
                 for (int i = 0; i < 6; ++i)
@@ -749,8 +759,8 @@ bool Model::initHintText()
 
 // --- Clinic information ----------------------------------------------------------
 
-bool Model::insertPersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
-                               const QString &imgpath)
+bool Model::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+                               const QString &cliniccode, const QString &imgpath)
 {
     QSqlDatabase d = db();
     d.open();
@@ -762,8 +772,8 @@ bool Model::insertPersonalInfo(const QString &doctorphone, const QString &clinic
     return q.exec();
 }
 
-bool Model::updatePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
-                               const QString &imgpath)
+bool Model::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+                               const QString &cliniccode, const QString &imgpath)
 {
     QSqlDatabase d = db();
     d.open();

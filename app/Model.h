@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace Ui {
+namespace Ui
+{
 class Model;
 }
 
@@ -81,8 +82,8 @@ public:
                        const QString &nurse);
     bool setPatientStar(int id, bool starred);
     void deletePatient(int id);
-    int insertRecord(const QString &patient_id, const QString &doctor_phone,
-                     const QString &chief_ask, const QString &medical_history);
+    int insertRecord(const QString &patient_id, const QString &doctor_phone, const QString &chief_ask,
+                     const QString &medical_history);
     QString getRecordId(const QString &patient_id);
 
     // --- Results. An image is "images/<n>.bmp" and its row has id n.
@@ -111,10 +112,10 @@ public:
     bool initHintText();
 
     // --- Clinic information; {doctorphone, clinicname, cliniccode, imgpath}.
-    bool insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
-                            const QString &cliniccode, const QString &imgpath);
-    bool updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                            const QString &cliniccode, const QString &imgpath);
+    bool insertPersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
+                            const QString &imgpath);
+    bool updatePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
+                            const QString &imgpath);
     QJsonObject getPersonalInfo(const QString &doctorphone);
 
 private:

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <sodium.h>
 
-namespace {
+namespace
+{
 
 bool sodiumReady()
 {
@@ -20,8 +21,7 @@ QString PasswordHash::hash(const QString &password)
     const QByteArray plain = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return QString();
     return QString::fromLatin1(out);
 }
@@ -40,8 +40,7 @@ bool PasswordHash::verify(const QString &storedHash, const QString &password)
         return false;
     const QByteArray plain = password.toUtf8();
     return crypto_pwhash_str_verify(encoded.constData(), plain.constData(),
-                                    static_cast<unsigned long long>(plain.size()))
-           == 0;
+                                    static_cast<unsigned long long>(plain.size())) == 0;
 }
 
 bool PasswordHash::equalPlain(const QString &a, const QString &b)

@@ -6,7 +6,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 message::ShowHook &showHook()
 {
@@ -16,9 +17,7 @@ message::ShowHook &showHook()
 
 } // namespace
 
-message::message(QWidget *parent)
-    : QDialog(parent)
-    , m_ui(new Ui::message)
+message::message(QWidget *parent) : QDialog(parent), m_ui(new Ui::message)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("提示"));

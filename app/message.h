@@ -6,7 +6,8 @@
 #include <functional>
 
 class QEventLoop;
-namespace Ui {
+namespace Ui
+{
 class message;
 }
 
@@ -40,8 +41,7 @@ private slots:
     void on_pushButton_clicked();
 
 private:
-    struct Wait
-    {
+    struct Wait {
         QEventLoop *loop;
         QString text;
     };

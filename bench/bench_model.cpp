@@ -9,15 +9,15 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kPatients = 100000;
 const QString kDoctor = QStringLiteral("13800000001");
 
 // Built once: a working directory with a filled main database. The rows go in
 // through one transaction of our own; the program itself never needs that.
-struct Fixture
-{
+struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<Model> model;
 
@@ -32,9 +32,10 @@ struct Fixture
             db.open();
             db.transaction();
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO patients (phone, doctor_phone, doctor, nurse, name, gender, "
-                                     "birthday, allergic, star, created_at, late_time) "
-                                     "VALUES (?, ?, '', '', ?, 1, '1990-01-01', '', ?, ?, ?)"));
+            q.prepare(
+                QStringLiteral("INSERT INTO patients (phone, doctor_phone, doctor, nurse, name, gender, "
+                               "birthday, allergic, star, created_at, late_time) "
+                               "VALUES (?, ?, '', '', ?, 1, '1990-01-01', '', ?, ?, ?)"));
             for (int i = 1; i <= kPatients; ++i) {
                 const QString time = QStringLiteral("2024-%1-%2 %3:%4:00")
                                          .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
@@ -74,26 +75,6 @@ void BM_getPatients(benchmark::State &state)
     }
 }
 BENCHMARK(BM_getPatients)->Unit(benchmark::kMillisecond);
-
-void BM_rawQuery(benchmark::State &state)
-{
-    fixture();
-    for (auto _ : state) {
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"));
-        db.open();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT id, name, star, late_time, phone FROM patients WHERE doctor_phone = ? AND late_time >= ? AND late_time <= ? ORDER BY late_time DESC, id DESC"));
-        q.addBindValue(kDoctor);
-        q.addBindValue(QStringLiteral("2020-01-26 00:00:00"));
-        q.addBindValue(QStringLiteral("2999-01-01 00:00:00"));
-        q.exec();
-        int n = 0;
-        while (q.next()) { benchmark::DoNotOptimize(q.value(1)); ++n; }
-        if (n != kPatients) state.SkipWithError("count");
-    }
-}
-BENCHMARK(BM_rawQuery)->Unit(benchmark::kMillisecond);
 
 void BM_searchPatients(benchmark::State &state)
 {

@@ -21,7 +21,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kSizes[] = {20000, 100000};
 
@@ -32,8 +33,7 @@ QString doctorOf(int count)
 
 // One working directory with one main database: a doctor per list size, each
 // with that many patients (the other doctors' rows must not slow a list).
-struct Database
-{
+struct Database {
     QTemporaryDir dir;
     std::unique_ptr<Model> model;
 
@@ -71,8 +71,7 @@ struct Database
     }
 };
 
-struct Fixture
-{
+struct Fixture {
     std::unique_ptr<Patient> window;
 
     explicit Fixture(int count)
@@ -83,13 +82,13 @@ struct Fixture
         QCoreApplication::processEvents();
     }
 
-    QTableView* list() const { return window->findChild<QTableView*>(QStringLiteral("patient_list")); }
+    QTableView *list() const { return window->findChild<QTableView *>(QStringLiteral("patient_list")); }
 
     // Laid out and painted as the user would see it.
     void settle() const
     {
         QCoreApplication::processEvents();
-        QTableView* view = list();
+        QTableView *view = list();
         view->doItemsLayout();
         benchmark::DoNotOptimize(view->verticalScrollBar()->maximum());
         benchmark::DoNotOptimize(view->viewport()->grab());
@@ -100,20 +99,20 @@ struct Fixture
 std::unique_ptr<Database> database;
 std::map<int, std::unique_ptr<Fixture>> fixtures;
 
-Fixture& fixture(int count)
+Fixture &fixture(int count)
 {
     if (!database)
         database = std::make_unique<Database>();
-    auto& f = fixtures[count];
+    auto &f = fixtures[count];
     if (!f)
         f = std::make_unique<Fixture>(count);
     return *f;
 }
 
-void BM_AllPatientsList(benchmark::State& state)
+void BM_AllPatientsList(benchmark::State &state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    QListView* filters = f.window->findChild<QWidget*>(QStringLiteral("classify"))->findChild<QListView*>();
+    Fixture &f = fixture(int(state.range(0)));
+    QListView *filters = f.window->findChild<QWidget *>(QStringLiteral("classify"))->findChild<QListView *>();
     const QModelIndex all = filters->model()->index(3, 0);
     for (auto _ : state) {
         f.window->classifyItem(all);
@@ -126,7 +125,7 @@ void BM_AllPatientsList(benchmark::State& state)
 BENCHMARK(BM_AllPatientsList)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The database's share of the list above.
-void BM_AllPatientsQuery(benchmark::State& state)
+void BM_AllPatientsQuery(benchmark::State &state)
 {
     fixture(int(state.range(0)));
     const QString doctor = doctorOf(int(state.range(0)));
@@ -138,11 +137,11 @@ void BM_AllPatientsQuery(benchmark::State& state)
 }
 BENCHMARK(BM_AllPatientsQuery)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Search(benchmark::State& state)
+void BM_Search(benchmark::State &state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    auto* line = f.window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-    auto* button = f.window->findChild<QPushButton*>(QStringLiteral("SearchButton"));
+    Fixture &f = fixture(int(state.range(0)));
+    auto *line = f.window->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *button = f.window->findChild<QPushButton *>(QStringLiteral("SearchButton"));
     line->setText(QStringLiteral("patient %1-1000").arg(state.range(0)));
     for (auto _ : state) {
         button->click();
@@ -155,7 +154,7 @@ BENCHMARK(BM_Search)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Us
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -34,23 +34,6 @@ int64_t nowMs()
         .count();
 }
 
-// Writes through a temporary name so the numbered file is whole or absent.
-bool saveBmp(const QImage &image, const QString &path)
-{
-    const QString temp = path + QStringLiteral(".part");
-    QFile::remove(temp);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP", 100)) {
-        QFile::remove(temp);
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
@@ -280,7 +263,7 @@ bool DeviceControl::make_result_image(bool xvFamily)
     }
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
     qDebug() << "add imageurl:" << path;
-    if (!saveBmp(stamped, path)) {
+    if (!ResultStamp::saveBmp(stamped, path)) {
         qWarning() << "make_result_image: cannot write" << path;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ResultStamp.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
@@ -44,6 +45,22 @@ QImage stamp(const QImage &frame, int tooth, bool xvFamily)
                      text(tooth));
     painter.end();
     return image;
+}
+
+bool saveBmp(const QImage &image, const QString &path)
+{
+    const QString temp = path + QStringLiteral(".part");
+    QFile::remove(temp);
+    if (image.isNull() || !image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP", 100)) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 } // namespace ResultStamp

@@ -19,5 +19,8 @@ QString text(int tooth);
 int firstChosenTooth(const std::array<bool, 85> &flags);
 // The gray frame as RGB with the stamp painted on; null for a null image.
 QImage stamp(const QImage &frame, int tooth, bool xvFamily);
+// Saves as a 24-bit BMP through a temporary name, so path holds the whole
+// image or nothing; false when writing failed.
+bool saveBmp(const QImage &image, const QString &path);
 
 } // namespace ResultStamp

@@ -4,8 +4,7 @@
 
 #include <QCloseEvent>
 
-DeletepatientItem::DeletepatientItem(QWidget* parent)
-    : QWidget(parent), m_ui(new Ui::DeletepatientItem)
+DeletepatientItem::DeletepatientItem(QWidget *parent) : QWidget(parent), m_ui(new Ui::DeletepatientItem)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
@@ -17,7 +16,7 @@ DeletepatientItem::~DeletepatientItem()
     delete m_ui;
 }
 
-void DeletepatientItem::setPatientName(const QString& name)
+void DeletepatientItem::setPatientName(const QString &name)
 {
     m_ui->hint->setText(tr("  您确定删除 [") + name + tr("] 患者吗？"));
 }
@@ -38,7 +37,7 @@ void DeletepatientItem::on_ensure_clicked()
     close();
 }
 
-void DeletepatientItem::closeEvent(QCloseEvent* event)
+void DeletepatientItem::closeEvent(QCloseEvent *event)
 {
     emit deletepatientclose();
     event->accept();

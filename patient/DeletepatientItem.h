@@ -5,7 +5,8 @@
 
 class QCloseEvent;
 
-namespace Ui {
+namespace Ui
+{
 class DeletepatientItem;
 }
 
@@ -17,10 +18,10 @@ class DeletepatientItem : public QWidget
     Q_OBJECT
 
 public:
-    explicit DeletepatientItem(QWidget* parent = nullptr);
+    explicit DeletepatientItem(QWidget *parent = nullptr);
     ~DeletepatientItem() override;
 
-    void setPatientName(const QString& name);
+    void setPatientName(const QString &name);
     QString prompt() const;
 
 signals:
@@ -32,8 +33,8 @@ private slots:
     void on_ensure_clicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    Ui::DeletepatientItem* m_ui = nullptr;
+    Ui::DeletepatientItem *m_ui = nullptr;
 };

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTime>
 
-Doctor::Doctor(QWidget* parent) : QWidget(parent)
+Doctor::Doctor(QWidget *parent) : QWidget(parent)
 {
     m_message = new message;
     m_model = new Model;
@@ -17,7 +17,7 @@ Doctor::Doctor(QWidget* parent) : QWidget(parent)
     resize(400, 300);
     setMinimumSize(400, 300);
     setMaximumSize(400, 300);
-    auto* grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(this);
     grid->setContentsMargins(20, 20, 0, 0);
     grid->setHorizontalSpacing(15);
     grid->setVerticalSpacing(30);
@@ -30,7 +30,7 @@ Doctor::Doctor(QWidget* parent) : QWidget(parent)
     m_address->setWordWrap(true);
     m_saveTime = new QLabel(QStringLiteral("time"), this);
     m_saveTime->setObjectName(QStringLiteral("save_time"));
-    auto* save = new QPushButton(tr("保存"), this);
+    auto *save = new QPushButton(tr("保存"), this);
     save->setObjectName(QStringLiteral("save"));
     save->setFixedSize(100, 26);
     grid->addWidget(new QLabel(tr("诊所："), this), 0, 0);
@@ -54,7 +54,7 @@ Doctor::~Doctor()
     delete m_message;
 }
 
-void Doctor::loadClinicInfo(const QString& phone)
+void Doctor::loadClinicInfo(const QString &phone)
 {
     const QJsonObject info = m_model->getPersonalInfo(phone);
     m_doctorPhone = phone;

@@ -15,10 +15,10 @@ class Doctor : public QWidget
     Q_OBJECT
 
 public:
-    explicit Doctor(QWidget* parent = nullptr);
+    explicit Doctor(QWidget *parent = nullptr);
     ~Doctor() override;
 
-    void loadClinicInfo(const QString& phone);
+    void loadClinicInfo(const QString &phone);
 
 signals:
     void alterDoctor();
@@ -30,14 +30,14 @@ private slots:
     void on_save_clicked();
 
 private:
-    message* m_message = nullptr;
+    message *m_message = nullptr;
     int m_userId = 0;
     QString m_token;
     QString m_userPhone;
-    Model* m_model = nullptr;
+    Model *m_model = nullptr;
     QString m_doctorPhone;
-    QPushButton* m_clinicName = nullptr;
-    QPushButton* m_clinicCode = nullptr;
-    QLabel* m_address = nullptr;
-    QLabel* m_saveTime = nullptr;
+    QPushButton *m_clinicName = nullptr;
+    QPushButton *m_clinicCode = nullptr;
+    QLabel *m_address = nullptr;
+    QLabel *m_saveTime = nullptr;
 };

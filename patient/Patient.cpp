@@ -28,7 +28,8 @@
 
 using namespace PatientRules;
 
-namespace {
+namespace
+{
 
 enum Column { IdColumn = 0, StarColumn, NameColumn, PhoneColumn, TimeColumn, DeleteColumn };
 constexpr int kColumnWidths[] = {60, 70, 80, 140, 100, 40};
@@ -39,12 +40,12 @@ constexpr int kPageSize = 30;
 const char kStartHeader[] = QT_TRANSLATE_NOOP("QObject", "编号,  ,姓名,电话,时间,删除");
 const char kFilterHeader[] = QT_TRANSLATE_NOOP("Patient", "编号,,姓名,电话,时间,删除");
 
-QString jsonText(const QJsonObject& o, const char* key)
+QString jsonText(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toVariant().toString();
 }
 
-qint64 jsonNumber(const QJsonObject& o, const char* key)
+qint64 jsonNumber(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toVariant().toLongLong();
 }
@@ -56,14 +57,14 @@ QIcon starIcon(bool starred)
 }
 
 // A typed year shows on the calendar's year button at once.
-void followTypedYear(QCalendarWidget* calendar)
+void followTypedYear(QCalendarWidget *calendar)
 {
-    auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    auto *yearEdit = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
     if (!yearEdit)
         return;
     QObject::connect(yearEdit, &QSpinBox::editingFinished, calendar, [calendar] {
-        auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
-        auto* edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        auto *button = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+        auto *edit = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
         if (button && edit)
             button->setText(edit->text());
     });
@@ -76,9 +77,9 @@ QString installationLanguage()
 }
 
 const char kListStyle[] =
-    "QTableView{background-color:#0b070d; alternate-background-color:#050306; color:#ffffff;"
+    "QTableView{font-size:9pt; background-color:#0b070d; alternate-background-color:#050306; color:#ffffff;"
     " selection-background-color:#007aff; selection-color:#ffffff; border:none;}"
-    "QHeaderView::section{background-color:#36223f; color:#ffffff; border:none; padding:4px;}"
+    "QHeaderView::section{font-size:9pt; background-color:#36223f; color:#ffffff; border:none; padding:4px;}"
     "QTableCornerButton::section{background-color:#36223f; border:none;}"
     "QScrollBar:vertical{width:10px; background:#050306; margin:10px 0 10px 0;}"
     "QScrollBar::handle:vertical{background:#36223f; border-radius:4px; min-height:20px;}"
@@ -95,15 +96,14 @@ const char kClassifyStyle[] =
 
 } // namespace
 
-Patient::Patient(QWidget* parent) : QWidget(parent)
+Patient::Patient(QWidget *parent) : QWidget(parent)
 {
-    for (QString& caption : m_classifyCaptions)
+    for (QString &caption : m_classifyCaptions)
         caption.clear();
     m_message = new message;
     m_model = new Model;
 
-    m_busyBox = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton,
-                                nullptr);
+    m_busyBox = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, nullptr);
     m_tableModel = new QStandardItemModel(this);
     m_classifyView = new QListView;
     m_deleteDialog = new DeletepatientItem;
@@ -123,7 +123,7 @@ Patient::Patient(QWidget* parent) : QWidget(parent)
 
     // Patient list.
     setHeaderLabels(kStartHeader, true);
-    QTableView* list = m_ui->patient_list;
+    QTableView *list = m_ui->patient_list;
     list->setModel(m_tableModel);
     list->horizontalHeader()->setVisible(true);
     list->verticalHeader()->setVisible(false);
@@ -143,10 +143,9 @@ Patient::Patient(QWidget* parent) : QWidget(parent)
     // Hover feedback of the delete picture.
     list->setMouseTracking(true);
     list->viewport()->setAttribute(Qt::WA_Hover, true);
-    auto* buttons = new PatientButtonDelegate(StarColumn, DeleteColumn, list);
+    auto *buttons = new PatientButtonDelegate(StarColumn, DeleteColumn, list);
     list->setItemDelegate(buttons);
-    connect(buttons, &PatientButtonDelegate::deleteClicked, this,
-            &Patient::ClickdeleteButton_patient);
+    connect(buttons, &PatientButtonDelegate::deleteClicked, this, &Patient::ClickdeleteButton_patient);
     setColumnWidths();
 
     // Filter list.
@@ -156,12 +155,12 @@ Patient::Patient(QWidget* parent) : QWidget(parent)
     m_classifyCaptions[3] = tr("   全部");
     m_classifyCaptions[4] = tr("   标星患者");
     QStringList captions;
-    for (const QString& caption : m_classifyCaptions) {
+    for (const QString &caption : m_classifyCaptions) {
         if (caption.isEmpty())
             break;
         captions << caption;
     }
-    auto* classifyModel = new QStringListModel(captions, m_classifyView);
+    auto *classifyModel = new QStringListModel(captions, m_classifyView);
     m_classifyView->setModel(classifyModel);
     m_ui->classify->layout()->addWidget(m_classifyView);
     m_classifyView->setStyleSheet(QString::fromLatin1(kClassifyStyle));
@@ -171,8 +170,7 @@ Patient::Patient(QWidget* parent) : QWidget(parent)
 
     connect(m_ui->star, &QPushButton::clicked, this, [this] { alterPatient(0); });
     connect(m_deleteDialog, &DeletepatientItem::deleteEnsure, this, &Patient::deletepatientItem);
-    connect(m_deleteDialog, &DeletepatientItem::deletepatientclose, this,
-            &Patient::deletepatientdone);
+    connect(m_deleteDialog, &DeletepatientItem::deletepatientclose, this, &Patient::deletepatientdone);
     connect(m_nameDialog, &doctorname::changeName, this, &Patient::setDoctorName);
     connect(m_ui->birth, &QDateEdit::dateChanged, this, [this] {
         if (!m_showingDetails)
@@ -180,7 +178,7 @@ Patient::Patient(QWidget* parent) : QWidget(parent)
     });
 
     // Scale the fixed size with the screen's DPI.
-    if (QScreen* screen = this->screen()) {
+    if (QScreen *screen = this->screen()) {
         const qreal dpi = screen->logicalDotsPerInch();
         const qreal dpiX = screen->logicalDotsPerInchX();
         qDebug() << "Patient dpi:" << dpi << dpiX;
@@ -211,7 +209,7 @@ Patient::~Patient()
     delete m_message;
 }
 
-void Patient::setDoctorPhone(const QString& phone)
+void Patient::setDoctorPhone(const QString &phone)
 {
     m_online = false;
     m_doctorPhone = phone;
@@ -220,7 +218,7 @@ void Patient::setDoctorPhone(const QString& phone)
 
 // ---- List loading ---------------------------------------------------------
 
-void Patient::setHeaderLabels(const char* source, bool inQObjectContext)
+void Patient::setHeaderLabels(const char *source, bool inQObjectContext)
 {
     const QString translated = inQObjectContext ? QObject::tr(source) : tr(source);
     m_tableModel->setHorizontalHeaderLabels(PatientRules::headerLabels(translated));
@@ -233,7 +231,7 @@ void Patient::setColumnWidths()
         m_ui->patient_list->setColumnWidth(c, kColumnWidths[c]);
 }
 
-void Patient::clearList(const char* header, bool inQObjectContext)
+void Patient::clearList(const char *header, bool inQObjectContext)
 {
     m_tableModel->clear();
     setHeaderLabels(header, inQObjectContext);
@@ -244,18 +242,16 @@ void Patient::getAllPatients()
     if (m_online)
         return; // the web client delivers rows through getPatientsByHttpFinish
     const TimeRange range = wholeListRange(QDateTime::currentDateTime());
-    const QJsonArray rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page,
-                                                 m_doctorPhone);
+    const QJsonArray rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
     qDebug() << "patients.size:" << rows.size();
     appendPatientRows(rows);
 }
 
-void Patient::getPatientsByTime(const QString& begin, const QString& end)
+void Patient::getPatientsByTime(const QString &begin, const QString &end)
 {
     if (m_online)
         return;
-    appendPatientRows(
-        m_model->getPatients(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
+    appendPatientRows(m_model->getPatients(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
 }
 
 void Patient::getStarPatients()
@@ -265,29 +261,32 @@ void Patient::getStarPatients()
     appendPatientRows(m_model->getStarPatients(kPageSize, m_page, m_doctorPhone));
 }
 
-QList<QStandardItem*> Patient::makePatientRow(const QJsonObject& item)
+QList<QStandardItem *> Patient::makePatientRow(const QJsonObject &item)
 {
-    auto centred = [](const QString& text) {
-        auto* cell = new QStandardItem(text);
+    auto centred = [](const QString &text) {
+        auto *cell = new QStandardItem(text);
         cell->setTextAlignment(Qt::AlignCenter);
         return cell;
     };
-    auto* star = new QStandardItem;
+    auto *star = new QStandardItem;
     star->setData(int(jsonNumber(item, "star")), PatientButtonDelegate::StarRole);
-    return {centred(paddedId(jsonNumber(item, "id"))), star, centred(jsonText(item, "name")),
-            centred(jsonText(item, "phone")), centred(jsonText(item, "late_time").left(10)),
+    return {centred(paddedId(jsonNumber(item, "id"))),
+            star,
+            centred(jsonText(item, "name")),
+            centred(jsonText(item, "phone")),
+            centred(jsonText(item, "late_time").left(10)),
             new QStandardItem};
 }
 
-void Patient::addPatientRow(const QJsonObject& item)
+void Patient::addPatientRow(const QJsonObject &item)
 {
     m_tableModel->appendRow(makePatientRow(item));
     setColumnWidths();
 }
 
-void Patient::appendPatientRows(const QJsonArray& rows)
+void Patient::appendPatientRows(const QJsonArray &rows)
 {
-    for (const QJsonValue& value : rows)
+    for (const QJsonValue &value : rows)
         m_tableModel->appendRow(makePatientRow(value.toObject()));
     setColumnWidths();
 }
@@ -348,14 +347,14 @@ bool Patient::isButtonColumn(int column) const
     return column == StarColumn || column == DeleteColumn;
 }
 
-void Patient::getPatientInfo(const QString& id)
+void Patient::getPatientInfo(const QString &id)
 {
     if (m_online)
         return; // answered by getPatientInfoByHttpFinish
     showPatientInfo(m_model->getPatientInfo(idFromText(id)));
 }
 
-void Patient::showPatientInfo(const QJsonObject& info)
+void Patient::showPatientInfo(const QJsonObject &info)
 {
     m_showingDetails = true;
     const qint64 id = jsonNumber(info, "id");
@@ -386,10 +385,9 @@ void Patient::showPatientInfo(const QJsonObject& info)
 
 void Patient::setDetailEditable(bool editable)
 {
-    const QList<QWidget*> editors = {m_ui->lineEdit_2, m_ui->name,  m_ui->man,
-                                     m_ui->women,      m_ui->birth, m_ui->phone,
-                                     m_ui->allergy,    m_ui->doctor, m_ui->nurse};
-    for (QWidget* editor : editors)
+    const QList<QWidget *> editors = {m_ui->lineEdit_2, m_ui->name,    m_ui->man,    m_ui->women, m_ui->birth,
+                                      m_ui->phone,      m_ui->allergy, m_ui->doctor, m_ui->nurse};
+    for (QWidget *editor : editors)
         editor->setEnabled(editable);
 }
 
@@ -428,15 +426,11 @@ void Patient::alterPatient(int mode)
         if (ok)
             m_currentStar = starred;
     } else if (ok) {
-        const QString birthday =
-            birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
-        ok = m_model->updatePatient(id, storable(m_ui->phone->text()),
-                                    storable(m_ui->name->text()),
-                                    m_ui->man->isChecked() ? QStringLiteral("1")
-                                                           : QStringLiteral("2"),
+        const QString birthday = birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
+        ok = m_model->updatePatient(id, storable(m_ui->phone->text()), storable(m_ui->name->text()),
+                                    m_ui->man->isChecked() ? QStringLiteral("1") : QStringLiteral("2"),
                                     storable(birthday), storable(m_ui->allergy->text()),
-                                    storable(m_ui->doctor->text()),
-                                    storable(m_ui->nurse->text()));
+                                    storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
         if (ok) {
             m_loadedBirthday = birthday;
             m_birthdayEdited = false;
@@ -496,7 +490,7 @@ void Patient::patientItem_2(QModelIndex index)
     m_selectedId = id;
 }
 
-void Patient::closeEvent(QCloseEvent* event)
+void Patient::closeEvent(QCloseEvent *event)
 {
     // A disabled manager without the delete confirmation open is busy with
     // the data archive; it must stay until the task ends.
@@ -558,7 +552,7 @@ void Patient::ClickdeleteButton_patient()
 int Patient::rowOfPatient(int id) const
 {
     auto holds = [this, id](int row) {
-        const QStandardItem* cell = m_tableModel->item(row, IdColumn);
+        const QStandardItem *cell = m_tableModel->item(row, IdColumn);
         return cell && idFromText(cell->text()) == id;
     };
     if (m_deleteRow >= 0 && m_deleteRow < m_tableModel->rowCount() && holds(m_deleteRow))
@@ -636,19 +630,19 @@ void Patient::on_input_data_clicked()
     // Import of a patient data set comes with the archive task.
 }
 
-void Patient::getPatientsByHttpFinish(QNetworkReply* reply)
+void Patient::getPatientsByHttpFinish(QNetworkReply *reply)
 {
     if (reply)
         reply->deleteLater();
 }
 
-void Patient::getPatientInfoByHttpFinish(QNetworkReply* reply)
+void Patient::getPatientInfoByHttpFinish(QNetworkReply *reply)
 {
     if (reply)
         reply->deleteLater();
 }
 
-void Patient::alterPatientByHttpFinish(QNetworkReply* reply)
+void Patient::alterPatientByHttpFinish(QNetworkReply *reply)
 {
     if (reply)
         reply->deleteLater();

@@ -17,7 +17,8 @@ class Model;
 class doctorname;
 class message;
 
-namespace Ui {
+namespace Ui
+{
 class patient;
 }
 
@@ -29,12 +30,12 @@ class Patient : public QWidget
     Q_OBJECT
 
 public:
-    explicit Patient(QWidget* parent = nullptr);
+    explicit Patient(QWidget *parent = nullptr);
     ~Patient() override;
 
     // Switches to the local database for good, then loads the doctor's
     // whole list and shows the first patient.
-    void setDoctorPhone(const QString& phone);
+    void setDoctorPhone(const QString &phone);
 
 signals:
     void windowEnable(bool);
@@ -49,9 +50,9 @@ public slots:
     void patientItem(QModelIndex index);
     void patientItem_2(QModelIndex index);
     void recordItem(QModelIndex index);
-    void getPatientsByHttpFinish(QNetworkReply* reply);
-    void getPatientInfoByHttpFinish(QNetworkReply* reply);
-    void alterPatientByHttpFinish(QNetworkReply* reply);
+    void getPatientsByHttpFinish(QNetworkReply *reply);
+    void getPatientInfoByHttpFinish(QNetworkReply *reply);
+    void alterPatientByHttpFinish(QNetworkReply *reply);
     void commitFinish();
     void recoreChange();
     void updateWindowEnable(bool);
@@ -72,24 +73,24 @@ private slots:
     void on_pushButton_3_clicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void getAllPatients();
-    void getPatientsByTime(const QString& begin, const QString& end);
+    void getPatientsByTime(const QString &begin, const QString &end);
     void getStarPatients();
-    void addPatientRow(const QJsonObject& item);
+    void addPatientRow(const QJsonObject &item);
     void refreshPatients();
-    void getPatientInfo(const QString& id);
-    void showPatientInfo(const QJsonObject& info);
+    void getPatientInfo(const QString &id);
+    void showPatientInfo(const QJsonObject &info);
     void alterPatient(int mode);
     void setLanguageFont();
 
-    void setHeaderLabels(const char* source, bool inQObjectContext);
+    void setHeaderLabels(const char *source, bool inQObjectContext);
     void setColumnWidths();
-    void clearList(const char* header, bool inQObjectContext);
-    static QList<QStandardItem*> makePatientRow(const QJsonObject& item);
-    void appendPatientRows(const QJsonArray& rows);
+    void clearList(const char *header, bool inQObjectContext);
+    static QList<QStandardItem *> makePatientRow(const QJsonObject &item);
+    void appendPatientRows(const QJsonArray &rows);
     bool isButtonColumn(int column) const;
     void setDetailEditable(bool editable);
     void showFirstRow();
@@ -105,20 +106,20 @@ private:
     int m_userId = 0;
     QString m_token;
     QString m_userPhone;
-    message* m_message = nullptr;
+    message *m_message = nullptr;
     bool m_online = true;
     QString m_doctorPhone;
-    Model* m_model = nullptr;
+    Model *m_model = nullptr;
     int m_page = 1;
     int m_deleteRow = -1;
-    QMessageBox* m_busyBox = nullptr;
-    QStandardItemModel* m_tableModel = nullptr;
-    QListView* m_classifyView = nullptr;
+    QMessageBox *m_busyBox = nullptr;
+    QStandardItemModel *m_tableModel = nullptr;
+    QListView *m_classifyView = nullptr;
     QString m_nextPageUrl;
-    DeletepatientItem* m_deleteDialog = nullptr;
-    doctorname* m_nameDialog = nullptr;
+    DeletepatientItem *m_deleteDialog = nullptr;
+    doctorname *m_nameDialog = nullptr;
     int m_selectedId = -1;
-    Ui::patient* m_ui = nullptr;
+    Ui::patient *m_ui = nullptr;
 
     // Number of the patient awaiting delete confirmation; the row may move
     // while the dialog is open, so the number decides what is deleted.

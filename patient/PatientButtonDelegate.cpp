@@ -5,16 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
+namespace
+{
 // Buttons keep 3 px above and below their picture.
 constexpr int kButtonPadding = 3;
 constexpr int kPictureSize = 16;
 } // namespace
 
-PatientButtonDelegate::PatientButtonDelegate(int starColumn, int deleteColumn, QObject* parent)
-    : QStyledItemDelegate(parent),
-      m_starColumn(starColumn),
-      m_deleteColumn(deleteColumn),
+PatientButtonDelegate::PatientButtonDelegate(int starColumn, int deleteColumn, QObject *parent)
+    : QStyledItemDelegate(parent), m_starColumn(starColumn), m_deleteColumn(deleteColumn),
       m_starFilled(picture(QStringLiteral("star_filled.png"))),
       m_starEmpty(picture(QStringLiteral("star_empty.png"))),
       m_deleteGray(picture(QStringLiteral("delete_gray.png"))),
@@ -22,7 +21,7 @@ PatientButtonDelegate::PatientButtonDelegate(int starColumn, int deleteColumn, Q
 {
 }
 
-QPixmap PatientButtonDelegate::picture(const QString& fileName)
+QPixmap PatientButtonDelegate::picture(const QString &fileName)
 {
     const QString compiled = QStringLiteral(":/icon/images/icon/") + fileName;
     return QPixmap(QFile::exists(compiled) ? compiled : QStringLiteral("images/icon/") + fileName);
@@ -33,8 +32,8 @@ bool PatientButtonDelegate::isButtonColumn(int column) const
     return column == m_starColumn || column == m_deleteColumn;
 }
 
-void PatientButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+void PatientButtonDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
 {
     if (!isButtonColumn(index.column())) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -47,11 +46,11 @@ void PatientButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     opt.text.clear();
     opt.icon = QIcon();
     opt.features &= ~QStyleOptionViewItem::HasDecoration;
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    const QPixmap* pix;
+    const QPixmap *pix;
     if (index.column() == m_starColumn)
         pix = index.data(StarRole).toInt() == 1 ? &m_starFilled : &m_starEmpty;
     else
@@ -68,9 +67,8 @@ void PatientButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-bool PatientButtonDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                        const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
+bool PatientButtonDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                        const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (!isButtonColumn(index.column()))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
@@ -79,9 +77,9 @@ bool PatientButtonDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
     case QEvent::MouseButtonDblClick:
         return true;
     case QEvent::MouseButtonRelease: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        if (index.column() == m_deleteColumn && me->button() == Qt::LeftButton
-            && option.rect.contains(me->pos()))
+        const auto *me = static_cast<QMouseEvent *>(event);
+        if (index.column() == m_deleteColumn && me->button() == Qt::LeftButton &&
+            option.rect.contains(me->pos()))
             emit deleteClicked(index);
         return true;
     }

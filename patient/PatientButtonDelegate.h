@@ -15,23 +15,23 @@ public:
     // Star state (int 0/1) of the star column's item.
     static constexpr int StarRole = Qt::UserRole + 1;
 
-    PatientButtonDelegate(int starColumn, int deleteColumn, QObject* parent = nullptr);
+    PatientButtonDelegate(int starColumn, int deleteColumn, QObject *parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     bool isButtonColumn(int column) const;
 
     // A picture of "images/icon/": the compiled-in copy when there is one,
     // else the installed file of the working directory.
-    static QPixmap picture(const QString& fileName);
+    static QPixmap picture(const QString &fileName);
 
 signals:
-    void deleteClicked(const QModelIndex& index);
+    void deleteClicked(const QModelIndex &index);
 
 protected:
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
 
 private:
     int m_starColumn;

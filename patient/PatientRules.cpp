@@ -1,17 +1,19 @@
 #include "PatientRules.h"
 
-namespace PatientRules {
+namespace PatientRules
+{
 
-namespace {
+namespace
+{
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 }
 
-TimeRange wholeListRange(const QDateTime& now)
+TimeRange wholeListRange(const QDateTime &now)
 {
     return {QString::fromLatin1(kListStart), now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))};
 }
 
-QDate filterFirstDay(int filter, const QDate& today)
+QDate filterFirstDay(int filter, const QDate &today)
 {
     switch (filter) {
     case Today:
@@ -25,7 +27,7 @@ QDate filterFirstDay(int filter, const QDate& today)
     }
 }
 
-TimeRange filterRange(int filter, const QDate& today)
+TimeRange filterRange(int filter, const QDate &today)
 {
     const QDate first = filterFirstDay(filter, today);
     if (!first.isValid())
@@ -34,7 +36,7 @@ TimeRange filterRange(int filter, const QDate& today)
             today.toString(kDateFormat) + QStringLiteral(" 23")};
 }
 
-QString timeRangeEnd(const QString& end)
+QString timeRangeEnd(const QString &end)
 {
     return end + QStringLiteral(":59:59");
 }
@@ -44,66 +46,70 @@ QString paddedId(qint64 id)
     return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'));
 }
 
-int idFromText(const QString& text)
+int idFromText(const QString &text)
 {
     bool ok = false;
     const int id = text.toInt(&ok, 10);
     return ok && id >= 0 ? id : -1;
 }
 
-bool isPatientId(const QString& text)
+bool isPatientId(const QString &text)
 {
     return idFromText(text) > 0;
 }
 
-int ageInYears(const QDate& birth, const QDate& today)
+int ageInYears(const QDate &birth, const QDate &today)
 {
     if (!birth.isValid() || !today.isValid())
         return 0;
     int age = today.year() - birth.year();
-    if (today.month() < birth.month()
-        || (today.month() == birth.month() && today.day() < birth.day()))
+    if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
         --age;
     return age;
 }
 
-QStringList headerLabels(const QString& translated)
+QStringList headerLabels(const QString &translated)
 {
     return translated.simplified().split(QLatin1Char(','));
 }
 
-bool searchNoticeNeeded(const QString& keyword, int matches)
+bool searchNoticeNeeded(const QString &keyword, int matches)
 {
     return matches == 0 && !keyword.isEmpty();
 }
 
-QString birthdayToSave(const QString& loaded, bool edited, const QDate& editorDate)
+QString birthdayToSave(const QString &loaded, bool edited, const QDate &editorDate)
 {
     return edited ? editorDate.toString(kDateFormat) : loaded;
 }
 
-QString storable(const QString& text)
+QString storable(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-std::optional<QLocale::Language> calendarLanguage(const QString& code)
+std::optional<QLocale::Language> calendarLanguage(const QString &code)
 {
-    struct Entry
-    {
-        const char* code;
+    struct Entry {
+        const char *code;
         QLocale::Language language;
     };
     static const Entry table[] = {
-        {"", QLocale::English},           {"en", QLocale::English},
-        {"ch", QLocale::Chinese},         {"spain", QLocale::Spanish},
-        {"french", QLocale::French},      {"Arabic", QLocale::Arabic},
-        {"Portuguese", QLocale::Portuguese}, {"Persian", QLocale::Persian},
-        {"Russian", QLocale::Russian},    {"Vietnamese", QLocale::Vietnamese},
-        {"Thai", QLocale::Thai},          {"Turkish", QLocale::Turkish},
+        {"", QLocale::English},
+        {"en", QLocale::English},
+        {"ch", QLocale::Chinese},
+        {"spain", QLocale::Spanish},
+        {"french", QLocale::French},
+        {"Arabic", QLocale::Arabic},
+        {"Portuguese", QLocale::Portuguese},
+        {"Persian", QLocale::Persian},
+        {"Russian", QLocale::Russian},
+        {"Vietnamese", QLocale::Vietnamese},
+        {"Thai", QLocale::Thai},
+        {"Turkish", QLocale::Turkish},
         {"Japanese", QLocale::Japanese},
     };
-    for (const Entry& e : table)
+    for (const Entry &e : table)
         if (code == QLatin1String(e.code))
             return e.language;
     return std::nullopt;

@@ -9,63 +9,63 @@
 
 // Plain rules of the patient windows: list ranges, id texts, ages, search
 // outcome and the calendar language. No widgets, no database.
-namespace PatientRules {
+namespace PatientRules
+{
 
 // Rows of the manager's filter list.
 enum Filter { Today = 0, ThisWeek = 1, ThisMonth = 2, All = 3, Starred = 4 };
 
 // Bounds of a list query, compared as texts against the stored
 // "yyyy-MM-dd hh:mm:ss" late_time, both inclusive.
-struct TimeRange
-{
+struct TimeRange {
     QString begin;
     QString end;
-    bool operator==(const TimeRange& o) const { return begin == o.begin && end == o.end; }
+    bool operator==(const TimeRange &o) const { return begin == o.begin && end == o.end; }
 };
 
 // The whole list: from the product's first day up to the present second, so
 // rows stamped in the future stay out.
 inline constexpr char kListStart[] = "2020-01-26 00:00:00";
-TimeRange wholeListRange(const QDateTime& now);
+TimeRange wholeListRange(const QDateTime &now);
 
 // The first day of a dated filter (Today, ThisWeek from Monday, ThisMonth);
 // an invalid date for the other filters.
-QDate filterFirstDay(int filter, const QDate& today);
+QDate filterFirstDay(int filter, const QDate &today);
 
 // The begin/end pair a dated filter passes on: "yyyy-MM-dd 00" and
 // "yyyy-MM-dd 23"; the end is widened to the last second by timeRangeEnd().
 // Empty texts for the undated filters.
-TimeRange filterRange(int filter, const QDate& today);
-QString timeRangeEnd(const QString& end);
+TimeRange filterRange(int filter, const QDate &today);
+QString timeRangeEnd(const QString &end);
 
 // "000012" for 12; ids of more than six digits show in full.
 QString paddedId(qint64 id);
 // Decimal id from a list or pane text ("000012", "12"); -1 when not a number.
-int idFromText(const QString& text);
+int idFromText(const QString &text);
 // True for an id that names a stored patient at all ("" and "0" do not).
-bool isPatientId(const QString& text);
+bool isPatientId(const QString &text);
 
 // Full years from birth to today; 0 on the birthday's own day and before it.
-int ageInYears(const QDate& birth, const QDate& today);
+int ageInYears(const QDate &birth, const QDate &today);
 
 // Header labels from one translated text: white space simplified, split at
 // commas.
-QStringList headerLabels(const QString& translated);
+QStringList headerLabels(const QString &translated);
 
 // A search that found nothing falls back to the whole list; only a typed
 // keyword earns the "nothing found" notice.
-bool searchNoticeNeeded(const QString& keyword, int matches);
+bool searchNoticeNeeded(const QString &keyword, int matches);
 
 // Birthday text a save writes: the editor's date once the user changed it,
 // else the text as loaded, so a stored value the editor cannot show survives.
-QString birthdayToSave(const QString& loaded, bool edited, const QDate& editorDate);
+QString birthdayToSave(const QString &loaded, bool edited, const QDate &editorDate);
 
 // The text as an empty, never null, value: a null text reaches the database
 // as NULL, which no comparison with "" ever matches.
-QString storable(const QString& text);
+QString storable(const QString &text);
 
 // Calendar language for an installation language code; "" gives English,
 // an unknown code gives nothing (the locale stays as it is).
-std::optional<QLocale::Language> calendarLanguage(const QString& code);
+std::optional<QLocale::Language> calendarLanguage(const QString &code);
 
 } // namespace PatientRules

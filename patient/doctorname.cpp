@@ -4,7 +4,7 @@
 
 #include <QCloseEvent>
 
-doctorname::doctorname(QWidget* parent) : QWidget(parent), m_ui(new Ui::doctorname)
+doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorname)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("信息变更"));
@@ -70,7 +70,7 @@ void doctorname::on_cancel_clicked()
     close();
 }
 
-void doctorname::closeEvent(QCloseEvent* event)
+void doctorname::closeEvent(QCloseEvent *event)
 {
     m_ui->tips->hide();
     m_ui->name->clear();

@@ -4,7 +4,8 @@
 
 class QCloseEvent;
 
-namespace Ui {
+namespace Ui
+{
 class doctorname;
 }
 
@@ -16,7 +17,7 @@ class doctorname : public QWidget
     Q_OBJECT
 
 public:
-    explicit doctorname(QWidget* parent = nullptr);
+    explicit doctorname(QWidget *parent = nullptr);
     ~doctorname() override;
 
     void setNameMode(bool isDoctor);
@@ -35,9 +36,9 @@ public slots:
     void on_cancel_clicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    Ui::doctorname* m_ui = nullptr;
+    Ui::doctorname *m_ui = nullptr;
     int m_inputMode = -1;
 };

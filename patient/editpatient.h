@@ -11,10 +11,10 @@ class editpatient : public QWidget
     Q_OBJECT
 
 public:
-    explicit editpatient(QWidget* parent = nullptr);
+    explicit editpatient(QWidget *parent = nullptr);
     ~editpatient() override;
 
-    void setPatient(const QString& id, const QString& extra);
+    void setPatient(const QString &id, const QString &extra);
 
 signals:
     void sPageEnable(bool);
@@ -24,7 +24,7 @@ public slots:
     void setDoctorName(QString name, bool isdoctor);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString m_patientId;

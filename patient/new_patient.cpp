@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-new_patient::new_patient(QWidget* parent) : QDialog(parent)
+new_patient::new_patient(QWidget *parent) : QDialog(parent)
 {
     m_message = new message;
     m_model = new Model;
@@ -27,7 +27,7 @@ new_patient::new_patient(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("新建患者"));
     m_ui->birthday->setMaximumDate(QDate::currentDate());
 
-    QCalendarWidget* calendar = m_ui->birthday->calendarWidget();
+    QCalendarWidget *calendar = m_ui->birthday->calendarWidget();
     {
         Localconfig config;
         const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey));
@@ -39,11 +39,10 @@ new_patient::new_patient(QWidget* parent) : QDialog(parent)
     connect(m_askDialog, &AskDialog::against, this, &new_patient::donotcreate);
 
     // A year typed into the calendar shows on its year button at once.
-    if (auto* yearEdit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))) {
+    if (auto *yearEdit = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"))) {
         connect(yearEdit, &QSpinBox::editingFinished, calendar, [calendar] {
-            auto* button =
-                calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
-            auto* edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+            auto *button = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+            auto *edit = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
             if (button && edit)
                 button->setText(edit->text());
         });
@@ -58,12 +57,12 @@ new_patient::~new_patient()
     delete m_message;
 }
 
-void new_patient::setDoctorPhone(const QString& phone)
+void new_patient::setDoctorPhone(const QString &phone)
 {
     m_doctorPhone = phone;
 }
 
-void new_patient::setPhone(const QString& phone)
+void new_patient::setPhone(const QString &phone)
 {
     m_ui->phone->setText(phone);
 }
@@ -98,8 +97,7 @@ void new_patient::commitInput()
     // Same-name patients are allowed, but only after the user agrees.
     if (m_model->patientNameExists(PatientRules::storable(m_ui->name->text()))) {
         m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-        m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true,
-                                QStringLiteral("createpatient"));
+        m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true, QStringLiteral("createpatient"));
         return;
     }
     createFromFields();
@@ -120,20 +118,18 @@ void new_patient::donotcreate()
 void new_patient::createFromFields()
 {
     using PatientRules::storable;
-    createPatient(storable(m_ui->name->text()), storable(m_ui->phone->text()),
-                  storable(m_ui->allergic->text()),
-                  m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")),
-                  m_ui->star->isChecked() ? 1u : 0u, m_ui->man->isChecked() ? 1u : 2u,
-                  storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
+    createPatient(
+        storable(m_ui->name->text()), storable(m_ui->phone->text()), storable(m_ui->allergic->text()),
+        m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")), m_ui->star->isChecked() ? 1u : 0u,
+        m_ui->man->isChecked() ? 1u : 2u, storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
 }
 
-void new_patient::createPatient(const QString& name, const QString& phone,
-                                const QString& allergic, const QString& birthday, unsigned star,
-                                unsigned gender, const QString& doctor, const QString& nurse)
+void new_patient::createPatient(const QString &name, const QString &phone, const QString &allergic,
+                                const QString &birthday, unsigned star, unsigned gender,
+                                const QString &doctor, const QString &nurse)
 {
-    const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender),
-                                          birthday, allergic, QString::number(star), doctor,
-                                          nurse);
+    const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday,
+                                          allergic, QString::number(star), doctor, nurse);
     if (id == -1) {
         m_message->showMessage(tr("新建患者失败"), 2000);
         return;
@@ -147,8 +143,7 @@ void new_patient::createPatient(const QString& name, const QString& phone,
     }
     m_message->showMessage(tr("病历创建成功"), 1000);
     emit selectPatientID(QString::number(id), name, QString(),
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")),
-                         birthday);
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), birthday);
     close();
 }
 
@@ -164,8 +159,7 @@ void new_patient::clearInput()
 void new_patient::on_birthday_dateChanged(QDate date)
 {
     qDebug() << "birthday:" << date;
-    m_ui->label_age->setText(
-        QString::number(PatientRules::ageInYears(date, QDate::currentDate())));
+    m_ui->label_age->setText(QString::number(PatientRules::ageInYears(date, QDate::currentDate())));
 }
 
 void new_patient::on_star_stateChanged(int state)
@@ -174,14 +168,14 @@ void new_patient::on_star_stateChanged(int state)
                                                  : QStringLiteral("./images/icon/star_empty.png")));
 }
 
-void new_patient::closeEvent(QCloseEvent* event)
+void new_patient::closeEvent(QCloseEvent *event)
 {
     emit sPageEnable(true);
     m_closingReported = isVisible();
     event->accept();
 }
 
-void new_patient::hideEvent(QHideEvent* event)
+void new_patient::hideEvent(QHideEvent *event)
 {
     // Escape hides the dialog without a close event; the main window must
     // hear of every way the dialog goes away.
@@ -191,7 +185,7 @@ void new_patient::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void new_patient::keyPressEvent(QKeyEvent* event)
+void new_patient::keyPressEvent(QKeyEvent *event)
 {
     // Return in a field already created the patient; the dialog must not
     // press a default button as well.

@@ -12,7 +12,8 @@ class QHideEvent;
 class QKeyEvent;
 class message;
 
-namespace Ui {
+namespace Ui
+{
 class new_patient;
 }
 
@@ -23,11 +24,11 @@ class new_patient : public QDialog
     Q_OBJECT
 
 public:
-    explicit new_patient(QWidget* parent = nullptr);
+    explicit new_patient(QWidget *parent = nullptr);
     ~new_patient() override;
 
-    void setDoctorPhone(const QString& phone);
-    void setPhone(const QString& phone);
+    void setDoctorPhone(const QString &phone);
+    void setPhone(const QString &phone);
 
 signals:
     void sPageEnable(bool);
@@ -49,26 +50,26 @@ private slots:
     void on_birthday_dateChanged(QDate date);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void commitInput();
-    void createPatient(const QString& name, const QString& phone, const QString& allergic,
-                       const QString& birthday, unsigned star, unsigned gender,
-                       const QString& doctor, const QString& nurse);
+    void createPatient(const QString &name, const QString &phone, const QString &allergic,
+                       const QString &birthday, unsigned star, unsigned gender, const QString &doctor,
+                       const QString &nurse);
     void clearInput();
     void createFromFields();
 
-    Ui::new_patient* m_ui = nullptr;
+    Ui::new_patient *m_ui = nullptr;
     int m_userId = 0;
     QString m_token;
     QString m_userPhone;
     QString m_doctorPhone;
-    message* m_message = nullptr;
-    Model* m_model = nullptr;
-    AskDialog* m_askDialog = nullptr;
+    message *m_message = nullptr;
+    Model *m_model = nullptr;
+    AskDialog *m_askDialog = nullptr;
     // Guards against sending the closing twice when close() is followed by
     // the hide it causes.
     bool m_closingReported = false;

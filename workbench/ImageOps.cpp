@@ -4,7 +4,9 @@
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 #include <math.h>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace ImageOps {
@@ -177,20 +179,27 @@ QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
     if (out.isNull())
         return out;
     // Blue and green share one 16-bit table so each word costs two look-ups.
-    static thread_local std::array<quint16, 65536> pair;
+    std::vector<quint16> pair(65536);
     for (int hi = 0; hi < 256; ++hi)
         for (int lo = 0; lo < 256; ++lo)
             pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
     const int w = src.width();
-    const int h = src.height();
-    for (int y = 0; y < h; ++y) {
-        const auto *in = reinterpret_cast<const quint32 *>(src.constScanLine(y));
-        auto *o = reinterpret_cast<quint32 *>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const quint32 p = in[x];
-            o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pair[p & 0xffff];
+    const quint16 *pairs = pair.data();
+    const uchar *in0 = src.constBits();
+    uchar *out0 = out.bits();
+    const qsizetype inStride = src.bytesPerLine();
+    const qsizetype outStride = out.bytesPerLine();
+    // Rows are independent; the slider redraws at full size on every move.
+    cv::parallel_for_(cv::Range(0, src.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const auto *in = reinterpret_cast<const quint32 *>(in0 + y * inStride);
+            auto *o = reinterpret_cast<quint32 *>(out0 + y * outStride);
+            for (int x = 0; x < w; ++x) {
+                const quint32 p = in[x];
+                o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pairs[p & 0xffff];
+            }
         }
-    }
+    }, 8);
     return out;
 }
 

@@ -8,7 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QString scalar(const QString &sql)
 {
@@ -86,8 +87,10 @@ private slots:
         QTest::newRow("match") << kDoctor << "Abc123" << int(Model::PasswordMatch);
         QTest::newRow("other letter case") << kDoctor << "abc123" << int(Model::WrongPassword);
         QTest::newRow("empty password") << kDoctor << "" << int(Model::WrongPassword);
-        QTest::newRow("unknown phone") << "13900000000" << "Abc123" << int(Model::UnknownPhone);
-        QTest::newRow("phone in another case") << "ADMIN" << "x" << int(Model::UnknownPhone);
+        QTest::newRow("unknown phone") << "13900000000"
+                                       << "Abc123" << int(Model::UnknownPhone);
+        QTest::newRow("phone in another case") << "ADMIN"
+                                               << "x" << int(Model::UnknownPhone);
         // Same phone twice: the lower id decides.
         QTest::newRow("duplicate, second password") << kDoctor << "later" << int(Model::WrongPassword);
     }
@@ -96,8 +99,10 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, password);
         QFETCH(int, expected);
-        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("Abc123"), QStringLiteral("1"), QStringLiteral("2")));
-        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("later"), QStringLiteral("1"), QStringLiteral("2")));
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("Abc123"), QStringLiteral("1"),
+                                      QStringLiteral("2")));
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("later"), QStringLiteral("1"),
+                                      QStringLiteral("2")));
         QCOMPARE(m_model->checkLogin(phone, password), expected);
     }
 
@@ -105,10 +110,14 @@ private slots:
     {
         scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
                               "VALUES ('old', '007abc', '1', '2')"));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC")), int(Model::WrongPassword));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")), int(Model::PasswordMatch));
-        QVERIFY(scalar(QStringLiteral("SELECT passwords FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC")),
+                 int(Model::WrongPassword));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")),
+                 int(Model::PasswordMatch));
+        QVERIFY(
+            scalar(QStringLiteral("SELECT passwords FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")),
+                 int(Model::PasswordMatch));
     }
 
     void findPasswordResetsTheOneMatchingAccount()
@@ -122,7 +131,8 @@ private slots:
         QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
         QCOMPARE(m_model->checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
         QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")), int(Model::WrongPassword));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")),
+                 int(Model::PasswordMatch));
         QVERIFY(m_model->findPassword(QStringLiteral("123"), QStringLiteral("456")) != fresh);
     }
 
@@ -130,9 +140,12 @@ private slots:
     {
         QTest::addColumn<QString>("answer1");
         QTest::addColumn<QString>("answer2");
-        QTest::newRow("no match") << "999" << "999";
-        QTest::newRow("answers swapped") << "456" << "123";
-        QTest::newRow("several accounts") << "111" << "222";
+        QTest::newRow("no match") << "999"
+                                  << "999";
+        QTest::newRow("answers swapped") << "456"
+                                         << "123";
+        QTest::newRow("several accounts") << "111"
+                                          << "222";
     }
     void findPasswordGivesNullWithoutExactlyOneMatch()
     {
@@ -153,7 +166,8 @@ private slots:
 
     void rememberTokenEndsWithAPasswordChange()
     {
-        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("pw1"), QStringLiteral("1"), QStringLiteral("2")));
+        QVERIFY(
+            m_model->insertDoctor(kDoctor, QStringLiteral("pw1"), QStringLiteral("1"), QStringLiteral("2")));
         const QString token = m_model->rememberToken(kDoctor);
         QVERIFY(!token.isEmpty());
         QVERIFY(!token.contains(QStringLiteral("pw1")));
@@ -177,8 +191,9 @@ private slots:
         // An existing admin is never changed or duplicated.
         QVERIFY(m_model->ensureDefaultAdmin());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
-        QVERIFY(!m_model->findPassword(settings.value(QStringLiteral("account/admin_answer1")).toString(),
-                                       settings.value(QStringLiteral("account/admin_answer2")).toString())
+        QVERIFY(!m_model
+                     ->findPassword(settings.value(QStringLiteral("account/admin_answer1")).toString(),
+                                    settings.value(QStringLiteral("account/admin_answer2")).toString())
                      .isNull());
     }
 
@@ -203,8 +218,8 @@ private slots:
         const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const int id = m_model->insertPatient(QStringLiteral("139"), kDoctor, QStringLiteral("O'Neil \"Jr\""),
                                               QStringLiteral("2"), QStringLiteral("1980-02-29"),
-                                              QStringLiteral("penicillin"), QStringLiteral("1"), QStringLiteral("Dr"),
-                                              QStringLiteral("N"));
+                                              QStringLiteral("penicillin"), QStringLiteral("1"),
+                                              QStringLiteral("Dr"), QStringLiteral("N"));
         QVERIFY(id > 0);
         QCOMPARE(scalar(QStringLiteral("SELECT late_time = created_at FROM patients")), QStringLiteral("1"));
         QCOMPARE(scalar(QStringLiteral("SELECT typeof(gender) || typeof(star) FROM patients")),
@@ -237,17 +252,20 @@ private slots:
 
         QCOMPARE(names(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor)), (QStringList{"b", "c", "a"}));
         // Both bounds are included; page size and page are ignored for a doctor.
-        QCOMPARE(names(m_model->getPatients(QStringLiteral("2024-03-01 08:00:00"), QStringLiteral("2024-03-03 08:00:00"),
-                                            1, 5, kDoctor)),
+        QCOMPARE(names(m_model->getPatients(QStringLiteral("2024-03-01 08:00:00"),
+                                            QStringLiteral("2024-03-03 08:00:00"), 1, 5, kDoctor)),
                  (QStringList{"c", "a"}));
         QCOMPARE(m_model->getPatients(kTo, kFrom, 30, 1, kDoctor), QJsonArray());
 
         const QJsonObject first = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).first().toObject();
-        QCOMPARE(first, (QJsonObject{{"id", b}, {"name", "b"}, {"star", 0}, {"late_time", "2024-03-05 08:00:00"},
-                                     {"phone", ""}}));
+        QCOMPARE(
+            first,
+            (QJsonObject{
+                {"id", b}, {"name", "b"}, {"star", 0}, {"late_time", "2024-03-05 08:00:00"}, {"phone", ""}}));
         // Every doctor, paged.
         QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 1, QString())), (QStringList{"b", "c"}));
-        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 2, QString())), (QStringList{"other doctor's", "a"}));
+        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 2, QString())),
+                 (QStringList{"other doctor's", "a"}));
     }
 
     void listsKeepAnyText_data()
@@ -265,7 +283,10 @@ private slots:
         QFETCH(QString, name);
         const int id = patient(name, kDoctor, name);
         m_model->setPatientStar(id, true);
-        const QJsonObject expected{{"id", id}, {"name", name}, {"star", 1}, {"phone", name},
+        const QJsonObject expected{{"id", id},
+                                   {"name", name},
+                                   {"star", 1},
+                                   {"phone", name},
                                    {"late_time", m_model->getPatientInfo(id).value("created_at")}};
         QCOMPARE(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor), QJsonArray{expected});
         QCOMPARE(m_model->getStarPatients(30, 1, kDoctor), QJsonArray{expected});
@@ -275,7 +296,8 @@ private slots:
     void getStarPatientsPages()
     {
         for (int i = 1; i <= 70; ++i)
-            patient(QString::number(i), kDoctor, QString(), i % 7 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+            patient(QString::number(i), kDoctor, QString(),
+                    i % 7 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
         patient(QStringLiteral("elsewhere"), QStringLiteral("x"), QString(), QStringLiteral("1"));
         QStringList starred;
         for (int i = 1; i <= 70; ++i)
@@ -302,7 +324,8 @@ private slots:
         QTest::newRow("name that is an id") << "3" << kDoctor << QStringList{"3", "Li"};
         QTest::newRow("empty keyword") << "" << kDoctor << QStringList{"twelve"};
         QTest::newRow("other doctor excluded") << "Zhao" << kDoctor << QStringList{};
-        QTest::newRow("every doctor") << "Zhao" << "" << QStringList{"Zhao"};
+        QTest::newRow("every doctor") << "Zhao"
+                                      << "" << QStringList{"Zhao"};
         QTest::newRow("quote") << "O'Brien" << kDoctor << QStringList{"O'Brien"};
     }
     void searchPatients()
@@ -334,24 +357,30 @@ private slots:
         const int id = patient(QStringLiteral("before"), kDoctor, QStringLiteral("1"), QStringLiteral("1"));
         setLateTime(id, QStringLiteral("2024-01-01 00:00:00"));
         QVERIFY(m_model->updatePatient(id, QStringLiteral("2"), QStringLiteral("after"), QStringLiteral("2"),
-                                       QStringLiteral("2001-01-01"), QStringLiteral("none"), QStringLiteral("D"),
-                                       QStringLiteral("N")));
-        QVERIFY(m_model->updatePatient(999, QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("1"), QString(),
-                                       QString(), QString(), QString()));
+                                       QStringLiteral("2001-01-01"), QStringLiteral("none"),
+                                       QStringLiteral("D"), QStringLiteral("N")));
+        QVERIFY(m_model->updatePatient(999, QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("1"),
+                                       QString(), QString(), QString(), QString()));
         const QJsonArray list = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor);
         QCOMPARE(list.size(), 1);
-        QCOMPARE(list.first().toObject(), (QJsonObject{{"id", id}, {"name", "after"}, {"star", 1},
-                                                       {"late_time", "2024-01-01 00:00:00"}, {"phone", "2"}}));
+        QCOMPARE(list.first().toObject(), (QJsonObject{{"id", id},
+                                                       {"name", "after"},
+                                                       {"star", 1},
+                                                       {"late_time", "2024-01-01 00:00:00"},
+                                                       {"phone", "2"}}));
         QCOMPARE(m_model->getPatientInfo(id).value("gender").toString(), QStringLiteral("2"));
     }
 
     void deletedPatientKeepsRecordsAndReadsEmpty()
     {
         const int id = patient(QStringLiteral("gone"));
-        const int first = m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("ache"), QString());
-        const int second = m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("check"), QString());
+        const int first =
+            m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("ache"), QString());
+        const int second =
+            m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("check"), QString());
         QVERIFY(first > 0 && second > first);
-        scalar(QStringLiteral("UPDATE records SET created_at = '2024-01-01 00:00:00' WHERE id = %1").arg(first));
+        scalar(
+            QStringLiteral("UPDATE records SET created_at = '2024-01-01 00:00:00' WHERE id = %1").arg(first));
         m_model->deletePatient(id);
 
         const QJsonObject info = m_model->getPatientInfo(id);

@@ -10,7 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Reads the configuration file through a connection of our own, so checks
 // do not go through the code under test.
@@ -70,8 +71,8 @@ private slots:
     void newFileHoldsExactlyTheSixTables()
     {
         QVERIFY(QFile::exists(QStringLiteral("VintrasolSQL_config.db")));
-        const auto tables = rows(QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY rowid"));
+        const auto tables = rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                                "AND name <> 'sqlite_sequence' ORDER BY rowid"));
         const QList<QStringList> expected = {
             {"settinginfo", "CREATE TABLE settinginfo(id integer primary key autoincrement not NULL,phone "
                             "varchar(11),language varchar(11))"},
@@ -80,7 +81,8 @@ private slots:
             {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
                            "varchar(11),color varchar(11))"},
             {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
-            {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"device2",
+             "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
             {"deviceconfig", "CREATE TABLE deviceconfig(id integer primary key autoincrement not NULL,type "
                              "varchar(11),mode varchar(11),threshold varchar(11))"},
         };
@@ -96,9 +98,10 @@ private slots:
         forgetDatabaseConnections();
         m_config = std::make_unique<Localconfig>();
         QCOMPARE(m_config->getLanguage(key), QStringLiteral("ch"));
-        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
-                 QStringLiteral("7")); // six tables and SQLite's sequence table
-        Localconfig second; // shares the connection
+        QCOMPARE(
+            rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
+            QStringLiteral("7")); // six tables and SQLite's sequence table
+        Localconfig second;       // shares the connection
         QCOMPARE(second.getLanguage(key), QStringLiteral("ch"));
     }
 
@@ -140,7 +143,8 @@ private slots:
         QCOMPARE(m_config->getColor(QStringLiteral("line")), QStringLiteral("#00ff00"));
         // Keys are case-sensitive: "Line" is a tool of its own.
         QCOMPARE(m_config->getColor(QStringLiteral("Line")), QStringLiteral("#ff0000"));
-        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM colortable")).first().first(), QStringLiteral("2"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM colortable")).first().first(),
+                 QStringLiteral("2"));
     }
 
     void deviceConfigDefaultIsStoredOnce()
@@ -150,7 +154,8 @@ private slots:
         QCOMPARE(m_config->getDeviceConfig(), expected);
         QCOMPARE(rows(QStringLiteral("SELECT id, type, mode, threshold FROM deviceconfig")),
                  (QList<QStringList>{{"1", "K1", "DC", "50uGy"}}));
-        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("5uGy")));
+        QVERIFY(
+            m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("5uGy")));
         QCOMPARE(m_config->getDeviceConfig(),
                  (QJsonObject{{"type", "XV"}, {"mode", "AC"}, {"threshold", "5uGy"}}));
     }
@@ -158,12 +163,16 @@ private slots:
     void deviceConfigReadsTheRowUpdatesChange()
     {
         // Only a row with another id: the update finds nothing, still true.
-        exec(QStringLiteral("INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (5, 'K2', 'AC', '20uGy')"));
-        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("DC"), QStringLiteral("5uGy")));
+        exec(QStringLiteral(
+            "INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (5, 'K2', 'AC', '20uGy')"));
+        QVERIFY(
+            m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("DC"), QStringLiteral("5uGy")));
         QCOMPARE(m_config->getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
         // With row 1 present as well, reads and updates both address it.
-        exec(QStringLiteral("INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (1, 'K1', 'DC', '50uGy')"));
-        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("K1.5"), QStringLiteral("AC"), QStringLiteral("200uGy")));
+        exec(QStringLiteral(
+            "INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (1, 'K1', 'DC', '50uGy')"));
+        QVERIFY(m_config->updateDeviceConfig(QStringLiteral("K1.5"), QStringLiteral("AC"),
+                                             QStringLiteral("200uGy")));
         QCOMPARE(m_config->getDeviceConfig(),
                  (QJsonObject{{"type", "K1.5"}, {"mode", "AC"}, {"threshold", "200uGy"}}));
     }
@@ -172,8 +181,10 @@ private slots:
     {
         exec(QStringLiteral("DROP TABLE deviceconfig"));
         QCOMPARE(m_config->getDeviceConfig(), QJsonObject());
-        QVERIFY(!m_config->updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
-        QVERIFY(!m_config->insertDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
+        QVERIFY(!m_config->updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"),
+                                              QStringLiteral("50uGy")));
+        QVERIFY(!m_config->insertDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"),
+                                              QStringLiteral("50uGy")));
     }
 
     void quotesAreStoredUnchanged_data()
@@ -196,7 +207,8 @@ private slots:
 
     void readsFromPoolThreadsUseConnectionsOfTheirOwn()
     {
-        QVERIFY(m_config->insertDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("20uGy")));
+        QVERIFY(m_config->insertDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"),
+                                             QStringLiteral("20uGy")));
         Localconfig *shared = m_config.get();
         QList<QFuture<QJsonObject>> futures;
         for (int i = 0; i < 16; ++i)
@@ -225,7 +237,6 @@ private slots:
         QCOMPARE(added.size(), 1);
         QVERIFY(added.first().startsWith(QStringLiteral("qt_sql_vintrasol_config")));
     }
-
 };
 
 QTEST_MAIN(tst_ConfigDb)

@@ -7,7 +7,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QList<QStringList> rows(const QString &sql)
 {
@@ -51,23 +52,29 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
         // SQLite keeps each CREATE statement as written, less its semicolon.
         const QList<QStringList> expected = {
-            {"doctors", "CREATE TABLE doctors(id integer primary key autoincrement not NULL,phone varchar(11),"
-                        "passwords varchar(11),answer1 varchar(11),answer2 varchar(11))"},
-            {"patients", "CREATE TABLE patients(id integer primary key autoincrement not NULL,phone varchar(11),"
-                         "doctor_phone varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender "
-                         "tinyint,birthday date,allergic varchar(255),star tinyint,created_at datetime,late_time "
-                         "datetime null)"},
-            {"records", "CREATE TABLE records(id integer primary key autoincrement not NULL,patient_id int,"
-                        "doctor_phone varchar(11),chief_ask varchar(255),medical_history varchar(255),created_at "
-                        "datetime)"},
-            {"results", "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth "
-                        "varchar(255),type int(1),symptoms varchar(255),diagnose varchar(255),scheme "
-                        "varchar(255),img_url varchar(255),created_at datetime)"},
-            {"appointments", "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone "
-                             "varchar(11),patient_id int,phone varchar(11),note varchar(255),date date,time "
-                             "time,created_at datetime)"},
-            {"personalinfo", "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone "
-                             "varchar(11),clinicname varchar(11),cliniccode varchar(25),imgpath varchar(255))"},
+            {"doctors",
+             "CREATE TABLE doctors(id integer primary key autoincrement not NULL,phone varchar(11),"
+             "passwords varchar(11),answer1 varchar(11),answer2 varchar(11))"},
+            {"patients",
+             "CREATE TABLE patients(id integer primary key autoincrement not NULL,phone varchar(11),"
+             "doctor_phone varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender "
+             "tinyint,birthday date,allergic varchar(255),star tinyint,created_at datetime,late_time "
+             "datetime null)"},
+            {"records",
+             "CREATE TABLE records(id integer primary key autoincrement not NULL,patient_id int,"
+             "doctor_phone varchar(11),chief_ask varchar(255),medical_history varchar(255),created_at "
+             "datetime)"},
+            {"results",
+             "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth "
+             "varchar(255),type int(1),symptoms varchar(255),diagnose varchar(255),scheme "
+             "varchar(255),img_url varchar(255),created_at datetime)"},
+            {"appointments",
+             "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone "
+             "varchar(11),patient_id int,phone varchar(11),note varchar(255),date date,time "
+             "time,created_at datetime)"},
+            {"personalinfo",
+             "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone "
+             "varchar(11),clinicname varchar(11),cliniccode varchar(25),imgpath varchar(255))"},
             {"settinginfo", "CREATE TABLE settinginfo(id integer primary key autoincrement not NULL,phone "
                             "varchar(11),language varchar(11))"},
             {"repassword", "CREATE TABLE repassword(id integer primary key autoincrement not NULL,phone "
@@ -75,10 +82,12 @@ private slots:
             {"colortable", "CREATE TABLE colortable( id integer primary key autoincrement not NULL,name "
                            "varchar(11),color varchar(11))"},
             {"device", "CREATE TABLE device(id integer primary key autoincrement not NULL,name varchar(25))"},
-            {"device2", "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
+            {"device2",
+             "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
             {"deviceconfig", "CREATE TABLE deviceconfig(id integer primary key autoincrement not NULL,type "
                              "varchar(11),mode varchar(11),threshold varchar(11))"},
-            {"hinttext", "CREATE TABLE hinttext(id integer primary key autoincrement not NULL,text varchar(255))"},
+            {"hinttext",
+             "CREATE TABLE hinttext(id integer primary key autoincrement not NULL,text varchar(255))"},
         };
         QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
                                      "AND name <> 'sqlite_sequence' ORDER BY rowid")),
@@ -119,7 +128,9 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'results'")).first().first(),
                  QStringLiteral("CREATE TABLE results(id integer primary key, other text)"));
         // The other tables were still created.
-        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'hinttext'")).first().first(),
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'hinttext'"))
+                     .first()
+                     .first(),
                  QStringLiteral("1"));
     }
 
@@ -142,8 +153,8 @@ private slots:
         QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")), int(Model::UnknownPhone));
         QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", ""), -1);
         QCOMPARE(model.insertRecord("1", "d", "", ""), -1);
-        QCOMPARE(model.getPatients(QStringLiteral("2020-01-01 00:00:00"), QStringLiteral("2999-01-01 00:00:00"), 30,
-                                   1, QStringLiteral("d")),
+        QCOMPARE(model.getPatients(QStringLiteral("2020-01-01 00:00:00"),
+                                   QStringLiteral("2999-01-01 00:00:00"), 30, 1, QStringLiteral("d")),
                  QJsonArray());
         QCOMPARE(model.getPatientInfo(1), QJsonObject());
         QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));

@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QString noticeText(message &notice)
 {
@@ -50,7 +51,8 @@ private slots:
         QTimer::singleShot(50, &notice, [&] {
             shownDuringWait = notice.isVisible();
             if (how == QLatin1String("button"))
-                QTest::mouseClick(notice.findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+                QTest::mouseClick(notice.findChild<QPushButton *>(QStringLiteral("pushButton")),
+                                  Qt::LeftButton);
             else if (how == QLatin1String("close"))
                 notice.close();
             else
@@ -161,8 +163,8 @@ private slots:
         bool visibleWhileEmitting = false;
         const auto seeVisible = [&] { visibleWhileEmitting = ask.isVisible(); };
         for (auto signal : {&AskDialog::do_this, &AskDialog::cancel, &AskDialog::do_reading_this,
-                            &AskDialog::save_report_signals, &AskDialog::save_report_cancel, &AskDialog::create,
-                            &AskDialog::against})
+                            &AskDialog::save_report_signals, &AskDialog::save_report_cancel,
+                            &AskDialog::create, &AskDialog::against})
             connect(&ask, signal, this, seeVisible);
 
         m_emitted.clear();
@@ -208,7 +210,10 @@ private slots:
     }
 
 public slots:
-    void record() { m_emitted << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
+    void record()
+    {
+        m_emitted << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
 
 private:
     QStringList m_emitted;

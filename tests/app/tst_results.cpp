@@ -10,7 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QList<int> ids(const QString &sql)
 {
@@ -90,7 +91,8 @@ private slots:
         const QJsonArray items = m_model->getRecordResults(QStringLiteral("4"));
         QCOMPARE(items.size(), 1);
         const QJsonObject item = items.first().toObject();
-        QCOMPARE(item.keys(), (QStringList{"created_at", "diagnose", "img_url", "scheme", "symptoms", "tooth"}));
+        QCOMPARE(item.keys(),
+                 (QStringList{"created_at", "diagnose", "img_url", "scheme", "symptoms", "tooth"}));
         QCOMPARE(item.value("tooth").toString(), QStringLiteral("36"));
         QCOMPARE(item.value("symptoms").toString(), QStringLiteral("--"));
         QCOMPARE(item.value("diagnose").toString(), QStringLiteral("--"));
@@ -205,8 +207,9 @@ private slots:
         QCOMPARE(rows, all);
         for (const int n : rows)
             QVERIFY(QFile::exists(path(n)));
-        QCOMPARE(ids(QStringLiteral("SELECT count(*) FROM results WHERE img_url <> 'images/' || id || '.bmp'")),
-                 QList<int>{0});
+        QCOMPARE(
+            ids(QStringLiteral("SELECT count(*) FROM results WHERE img_url <> 'images/' || id || '.bmp'")),
+            QList<int>{0});
     }
 
     void maxResultIdFromPoolTasks()
@@ -250,16 +253,20 @@ private slots:
     {
         const QString doctor = QStringLiteral("13800000001");
         QCOMPARE(m_model->getPersonalInfo(doctor), QJsonObject());
-        QVERIFY(m_model->updatePersonalInfo(doctor, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")));
+        QVERIFY(m_model->updatePersonalInfo(doctor, QStringLiteral("x"), QStringLiteral("y"),
+                                            QStringLiteral("z")));
         QCOMPARE(m_model->getPersonalInfo(doctor), QJsonObject());
         QVERIFY(m_model->insertPersonalInfo(doctor, QStringLiteral("Smile's"), QStringLiteral("C-1"),
                                             QStringLiteral("1 Road")));
-        QCOMPARE(m_model->getPersonalInfo(doctor),
-                 (QJsonObject{{"doctorphone", doctor}, {"clinicname", "Smile's"}, {"cliniccode", "C-1"},
-                              {"imgpath", "1 Road"}}));
+        QCOMPARE(m_model->getPersonalInfo(doctor), (QJsonObject{{"doctorphone", doctor},
+                                                                {"clinicname", "Smile's"},
+                                                                {"cliniccode", "C-1"},
+                                                                {"imgpath", "1 Road"}}));
         QVERIFY(m_model->updatePersonalInfo(doctor, QStringLiteral("New"), QStringLiteral("C-2"), QString()));
-        QCOMPARE(m_model->getPersonalInfo(doctor),
-                 (QJsonObject{{"doctorphone", doctor}, {"clinicname", "New"}, {"cliniccode", "C-2"}, {"imgpath", ""}}));
+        QCOMPARE(
+            m_model->getPersonalInfo(doctor),
+            (QJsonObject{
+                {"doctorphone", doctor}, {"clinicname", "New"}, {"cliniccode", "C-2"}, {"imgpath", ""}}));
         QCOMPARE(m_model->getPersonalInfo(QStringLiteral("other")), QJsonObject());
     }
 };

@@ -17,13 +17,16 @@ class tst_SingleInstance : public QObject
 {
     Q_OBJECT
 
-    static QString uniqueKey() { return QStringLiteral("dx-test-") + QUuid::createUuid().toString(QUuid::Id128); }
+    static QString uniqueKey()
+    {
+        return QStringLiteral("dx-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    }
 
     static bool runOther(QProcess &other, const char *mode, const QString &key)
     {
         other.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), key});
-        return other.waitForStarted(10000) && other.waitForReadyRead(10000)
-               && other.readLine().trimmed() == "holding";
+        return other.waitForStarted(10000) && other.waitForReadyRead(10000) &&
+               other.readLine().trimmed() == "holding";
     }
 
 private slots:

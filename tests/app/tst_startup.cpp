@@ -37,19 +37,33 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("file");
         const QList<QPair<QString, QString>> table = {
-            {"en", "EN"},           {"ch", "CH"},       {"spain", "Spain"},           {"french", "French"},
-            {"Arabic", "Arabic"},   {"Portuguese", "Portuguese"}, {"Persian", "Persian"}, {"Russian", "Russian"},
-            {"Vietnamese", "Vietnamese"}, {"Thai", "Thai"}, {"Turkish", "Turkish"}, {"Japanese", "Japanese"},
+            {"en", "EN"},
+            {"ch", "CH"},
+            {"spain", "Spain"},
+            {"french", "French"},
+            {"Arabic", "Arabic"},
+            {"Portuguese", "Portuguese"},
+            {"Persian", "Persian"},
+            {"Russian", "Russian"},
+            {"Vietnamese", "Vietnamese"},
+            {"Thai", "Thai"},
+            {"Turkish", "Turkish"},
+            {"Japanese", "Japanese"},
             {"", "EN"},
         };
         for (const auto &row : table)
             QTest::newRow(qPrintable(row.first.isEmpty() ? QStringLiteral("(empty)") : row.first))
                 << row.first << QStringLiteral("./language/Language_%1.qm").arg(row.second);
-        QTest::newRow("EN in capitals") << "EN" << "";
-        QTest::newRow("Spain capitalised") << "Spain" << "";
-        QTest::newRow("arabic lower case") << "arabic" << "";
-        QTest::newRow("unknown") << "klingon" << "";
-        QTest::newRow("trailing blank") << "en " << "";
+        QTest::newRow("EN in capitals") << "EN"
+                                        << "";
+        QTest::newRow("Spain capitalised") << "Spain"
+                                           << "";
+        QTest::newRow("arabic lower case") << "arabic"
+                                           << "";
+        QTest::newRow("unknown") << "klingon"
+                                 << "";
+        QTest::newRow("trailing blank") << "en "
+                                        << "";
     }
     void translationFileFor()
     {
@@ -63,12 +77,24 @@ private slots:
         QTest::addColumn<QString>("stored"); // "-" for a new database
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("languageAfter");
-        QTest::newRow("new database") << "-" << "./language/Language_EN.qm" << "en";
-        QTest::newRow("ch") << "ch" << "./language/Language_CH.qm" << "ch";
-        QTest::newRow("Thai") << "Thai" << "./language/Language_Thai.qm" << "Thai";
-        QTest::newRow("EN in capitals") << "EN" << "" << "EN";
-        QTest::newRow("unknown text") << "deutsch" << "" << "deutsch";
-        QTest::newRow("file missing") << "Vietnamese" << "" << "Vietnamese";
+        QTest::newRow("new database") << "-"
+                                      << "./language/Language_EN.qm"
+                                      << "en";
+        QTest::newRow("ch") << "ch"
+                            << "./language/Language_CH.qm"
+                            << "ch";
+        QTest::newRow("Thai") << "Thai"
+                              << "./language/Language_Thai.qm"
+                              << "Thai";
+        QTest::newRow("EN in capitals") << "EN"
+                                        << ""
+                                        << "EN";
+        QTest::newRow("unknown text") << "deutsch"
+                                      << ""
+                                      << "deutsch";
+        QTest::newRow("file missing") << "Vietnamese"
+                                      << ""
+                                      << "Vietnamese";
     }
     void installStoredTranslation()
     {
@@ -92,7 +118,8 @@ private slots:
         resetDatabases();
         QVERIFY(QDir().mkpath(QStringLiteral("VintrasolSQL_config.db"))); // a folder: cannot be opened
         Localconfig config;
-        QCOMPARE(Startup::installStoredTranslation(*qApp, config), QStringLiteral("./language/Language_EN.qm"));
+        QCOMPARE(Startup::installStoredTranslation(*qApp, config),
+                 QStringLiteral("./language/Language_EN.qm"));
         QVERIFY(QDir().rmdir(QStringLiteral("VintrasolSQL_config.db")));
     }
 

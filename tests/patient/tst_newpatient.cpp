@@ -27,7 +27,7 @@ class tst_NewPatient : public QObject
     std::unique_ptr<Model> m_db;
     std::unique_ptr<new_patient> m_w;
 
-    template <typename T> T* field(const char* name) const { return m_w->findChild<T*>(name); }
+    template <typename T> T *field(const char *name) const { return m_w->findChild<T *>(name); }
 
     void openDialog()
     {
@@ -36,7 +36,7 @@ class tst_NewPatient : public QObject
         m_w->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     }
-    void fill(const QString& name, const QString& phone = "13000000000")
+    void fill(const QString &name, const QString &phone = "13000000000")
     {
         field<QLineEdit>("name")->setText(name);
         field<QLineEdit>("phone")->setText(phone);
@@ -44,17 +44,17 @@ class tst_NewPatient : public QObject
         field<QLineEdit>("doctor")->setText("Dr Wu");
         field<QLineEdit>("nurse")->setText("Li");
     }
-    AskDialog* prompt() const
+    AskDialog *prompt() const
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<AskDialog*>(w); d && d->isVisible())
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<AskDialog *>(w); d && d->isVisible())
                 return d;
         return nullptr;
     }
     int patientCount() const { return scalar("SELECT COUNT(*) FROM patients").toInt(); }
     bool fieldsEmpty() const
     {
-        for (const char* name : {"name", "phone", "allergic", "doctor", "nurse"})
+        for (const char *name : {"name", "phone", "allergic", "doctor", "nurse"})
             if (!field<QLineEdit>(name)->text().isEmpty())
                 return false;
         return true;
@@ -108,7 +108,8 @@ void tst_NewPatient::createsPatientAndRecordAndSendsSelection()
     QCOMPARE(added.count(), 1);
     const QString id = added.first().first().toString();
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first(), QVariantList({id, "abc", "", QDate::currentDate().toString("yyyy-MM-dd"), "1990-02-03"}));
+    QCOMPARE(chosen.first(),
+             QVariantList({id, "abc", "", QDate::currentDate().toString("yyyy-MM-dd"), "1990-02-03"}));
     QVERIFY(!id.startsWith('0'));
     QCOMPARE(closing.count(), 1);
     QVERIFY(!m_w->isVisible());
@@ -119,7 +120,9 @@ void tst_NewPatient::createsPatientAndRecordAndSendsSelection()
                                  scalar("SELECT phone FROM patients WHERE id = ?", {id}),
                                  scalar("SELECT doctor FROM patients WHERE id = ?", {id})};
     QCOMPARE(stored, QVariantList({kDoctor, 2, 0, "13011112222", "Dr Wu"}));
-    QCOMPARE(scalar("SELECT COUNT(*) FROM records WHERE patient_id = ? AND doctor_phone = ?", {id, kDoctor}).toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM records WHERE patient_id = ? AND doctor_phone = ?", {id, kDoctor})
+                 .toInt(),
+             1);
 
     // The next opening starts with empty texts but the previous choices.
     QVERIFY(fieldsEmpty());
@@ -133,10 +136,14 @@ void tst_NewPatient::duplicateNamePrompt_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("same name, another doctor") << "abc" << "abc" << true;
-    QTest::newRow("case differs") << "abc" << "ABC" << false;
-    QTest::newRow("trailing blank") << "abc" << "abc " << false;
-    QTest::newRow("empty name stored before") << "" << "" << true;
+    QTest::newRow("same name, another doctor") << "abc"
+                                               << "abc" << true;
+    QTest::newRow("case differs") << "abc"
+                                  << "ABC" << false;
+    QTest::newRow("trailing blank") << "abc"
+                                    << "abc " << false;
+    QTest::newRow("empty name stored before") << ""
+                                              << "" << true;
 }
 
 void tst_NewPatient::duplicateNamePrompt()
@@ -156,14 +163,14 @@ void tst_NewPatient::duplicateNamePrompt()
         QCOMPARE(chosen.count(), 1);
         return;
     }
-    AskDialog* ask = prompt();
+    AskDialog *ask = prompt();
     QVERIFY(ask);
-    QCOMPARE(ask->findChild<QLabel*>("text")->text(), QString("已存在同名患者，是否继续创建？"));
-    QVERIFY(ask->findChild<QPushButton*>("do_this")->isVisible());
+    QCOMPARE(ask->findChild<QLabel *>("text")->text(), QString("已存在同名患者，是否继续创建？"));
+    QVERIFY(ask->findChild<QPushButton *>("do_this")->isVisible());
     QCOMPARE(patientCount(), 1);
     QCOMPARE(field<QLineEdit>("name")->text(), typed);
     QVERIFY(m_notices.texts().isEmpty());
-    ask->findChild<QPushButton*>("cancel")->click();
+    ask->findChild<QPushButton *>("cancel")->click();
 }
 
 void tst_NewPatient::confirmedDuplicateUsesFieldsOfThatMoment()
@@ -175,7 +182,7 @@ void tst_NewPatient::confirmedDuplicateUsesFieldsOfThatMoment()
     field<QPushButton>("commit")->click();
     QVERIFY(prompt());
     field<QLineEdit>("phone")->setText("222"); // the dialog stays usable meanwhile
-    prompt()->findChild<QPushButton*>("do_this")->click();
+    prompt()->findChild<QPushButton *>("do_this")->click();
 
     QCOMPARE(patientCount(), 2);
     QCOMPARE(chosen.count(), 1);
@@ -190,7 +197,7 @@ void tst_NewPatient::cancelledDuplicateClearsFieldsOnly()
     openDialog();
     fill("abc");
     field<QPushButton>("commit")->click();
-    prompt()->findChild<QPushButton*>("cancel")->click();
+    prompt()->findChild<QPushButton *>("cancel")->click();
     QCOMPARE(patientCount(), 1);
     QVERIFY(fieldsEmpty());
     QVERIFY(m_w->isVisible());
@@ -284,8 +291,8 @@ void tst_NewPatient::everyWayOfLeavingReportsClosingOnce()
 void tst_NewPatient::ageAndBirthdayLimit()
 {
     openDialog();
-    auto* birthday = field<QDateEdit>("birthday");
-    auto* age = field<QLabel>("label_age");
+    auto *birthday = field<QDateEdit>("birthday");
+    auto *age = field<QLabel>("label_age");
     const QDate today = QDate::currentDate();
     birthday->setDate(today.addYears(-34));
     QCOMPARE(age->text(), QString("34"));

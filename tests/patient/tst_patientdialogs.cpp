@@ -27,11 +27,16 @@ void tst_PatientDialogs::nameInputModes_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QVariant>("flag");
-    QTest::newRow("doctor") << 1 << "请输入主治医师姓名：" << "changeName" << QVariant(true);
-    QTest::newRow("nurse") << 0 << "请输入护士姓名：" << "changeName" << QVariant(false);
-    QTest::newRow("clinic name") << 10 << "请输入诊所名：" << "changeClinic" << QVariant(0);
-    QTest::newRow("clinic number") << 11 << "请输入诊所号码：" << "changeClinic" << QVariant(1);
-    QTest::newRow("clinic address") << 12 << "请输入诊所地址:" << "changeClinic" << QVariant(2);
+    QTest::newRow("doctor") << 1 << "请输入主治医师姓名："
+                            << "changeName" << QVariant(true);
+    QTest::newRow("nurse") << 0 << "请输入护士姓名："
+                           << "changeName" << QVariant(false);
+    QTest::newRow("clinic name") << 10 << "请输入诊所名："
+                                 << "changeClinic" << QVariant(0);
+    QTest::newRow("clinic number") << 11 << "请输入诊所号码："
+                                   << "changeClinic" << QVariant(1);
+    QTest::newRow("clinic address") << 12 << "请输入诊所地址:"
+                                    << "changeClinic" << QVariant(2);
 }
 
 void tst_PatientDialogs::nameInputModes()
@@ -48,11 +53,11 @@ void tst_PatientDialogs::nameInputModes()
         input.setClinicMode(mode - 10);
     else
         input.setNameMode(mode == 1);
-    QCOMPARE(input.findChild<QLabel*>("hint")->text(), prompt);
-    input.findChild<QLineEdit*>("name")->setText("  ");
-    input.findChild<QPushButton*>("sure")->click();
+    QCOMPARE(input.findChild<QLabel *>("hint")->text(), prompt);
+    input.findChild<QLineEdit *>("name")->setText("  ");
+    input.findChild<QPushButton *>("sure")->click();
 
-    QSignalSpy& fired = signal == "changeName" ? names : clinic;
+    QSignalSpy &fired = signal == "changeName" ? names : clinic;
     QCOMPARE(names.count() + clinic.count(), 1);
     QCOMPARE(fired.count(), 1);
     QCOMPARE(fired.first().at(0).toString(), QString("  ")); // blanks are a value
@@ -67,18 +72,18 @@ void tst_PatientDialogs::nameInputRefusesOnlyEmptyText()
     QSignalSpy names(&input, &doctorname::changeName);
     input.show();
     input.setNameMode(true);
-    input.findChild<QPushButton*>("sure")->click();
+    input.findChild<QPushButton *>("sure")->click();
     QVERIFY(input.isVisible());
-    QVERIFY(input.findChild<QLabel*>("tips")->isVisible());
+    QVERIFY(input.findChild<QLabel *>("tips")->isVisible());
     QCOMPARE(names.count(), 0);
 
     // Cancelling forgets the text and the tip for the next showing.
-    input.findChild<QLineEdit*>("name")->setText("Wu");
-    input.findChild<QPushButton*>("cancel")->click();
+    input.findChild<QLineEdit *>("name")->setText("Wu");
+    input.findChild<QPushButton *>("cancel")->click();
     QVERIFY(!input.isVisible());
     input.show();
-    QVERIFY(input.findChild<QLabel*>("tips")->isHidden());
-    QCOMPARE(input.findChild<QLineEdit*>("name")->text(), QString());
+    QVERIFY(input.findChild<QLabel *>("tips")->isHidden());
+    QCOMPARE(input.findChild<QLineEdit *>("name")->text(), QString());
     QCOMPARE(names.count(), 0);
 }
 
@@ -91,12 +96,12 @@ void tst_PatientDialogs::closedNameInputNeedsNewMode()
     input.setClinicMode(1);
     input.setClinicMode(3); // ignored: prompt and mode stay
     QCOMPARE(input.inputMode(), 4);
-    QCOMPARE(input.findChild<QLabel*>("hint")->text(), QString("请输入诊所号码："));
+    QCOMPARE(input.findChild<QLabel *>("hint")->text(), QString("请输入诊所号码："));
     input.close();
 
     input.show();
-    input.findChild<QLineEdit*>("name")->setText("x");
-    input.findChild<QPushButton*>("sure")->click();
+    input.findChild<QLineEdit *>("name")->setText("x");
+    input.findChild<QPushButton *>("sure")->click();
     QCOMPARE(names.count() + clinic.count(), 0);
     QVERIFY(!input.isVisible());
 }
@@ -107,18 +112,18 @@ void tst_PatientDialogs::deletePromptAndClosing()
     QSignalSpy ensure(&dialog, &DeletepatientItem::deleteEnsure);
     QSignalSpy closed(&dialog, &DeletepatientItem::deletepatientclose);
     dialog.setPatientName("zhang");
-    QCOMPARE(dialog.findChild<QLabel*>("hint")->text(), QString("  您确定删除 [zhang] 患者吗？"));
+    QCOMPARE(dialog.findChild<QLabel *>("hint")->text(), QString("  您确定删除 [zhang] 患者吗？"));
 
     // The owner hears the confirmation before the closing.
     QStringList order;
     connect(&dialog, &DeletepatientItem::deleteEnsure, [&] { order << "ensure"; });
     connect(&dialog, &DeletepatientItem::deletepatientclose, [&] { order << "close"; });
     dialog.show();
-    dialog.findChild<QPushButton*>("ensure")->click();
+    dialog.findChild<QPushButton *>("ensure")->click();
     QCOMPARE(order, QStringList({"ensure", "close"}));
 
     dialog.show();
-    dialog.findChild<QPushButton*>("cancel")->click();
+    dialog.findChild<QPushButton *>("cancel")->click();
     dialog.show();
     dialog.close();
     QCOMPARE(ensure.count(), 1);

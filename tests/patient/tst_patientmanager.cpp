@@ -26,14 +26,14 @@ class tst_PatientManager : public QObject
     std::unique_ptr<Model> m_db;
     std::unique_ptr<Patient> m_w;
 
-    QTableView* list() const { return m_w->findChild<QTableView*>("patient_list"); }
-    QListView* filters() const { return m_w->findChild<QWidget*>("classify")->findChild<QListView*>(); }
-    template <typename T> T* field(const char* name) const { return m_w->findChild<T*>(name); }
+    QTableView *list() const { return m_w->findChild<QTableView *>("patient_list"); }
+    QListView *filters() const { return m_w->findChild<QWidget *>("classify")->findChild<QListView *>(); }
+    template <typename T> T *field(const char *name) const { return m_w->findChild<T *>(name); }
 
     QStringList column(int c) const
     {
         QStringList out;
-        const QAbstractItemModel* m = list()->model();
+        const QAbstractItemModel *m = list()->model();
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->index(r, c).data().toString();
         return out;
@@ -47,11 +47,16 @@ class tst_PatientManager : public QObject
         m_w->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     }
-    void chooseFilter(int row) { QTest::mouseClick(filters()->viewport(), Qt::LeftButton, {}, filters()->visualRect(filters()->model()->index(row, 0)).center()); }
+    void chooseFilter(int row)
+    {
+        QTest::mouseClick(filters()->viewport(), Qt::LeftButton, {},
+                          filters()->visualRect(filters()->model()->index(row, 0)).center());
+    }
     void clickCell(int row, int col)
     {
         list()->scrollTo(list()->model()->index(row, col));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(list()->model()->index(row, col)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(list()->model()->index(row, col)).center());
     }
     void doubleClickCell(int row, int col)
     {
@@ -59,14 +64,14 @@ class tst_PatientManager : public QObject
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
     }
-    DeletepatientItem* deleteDialog() const
+    DeletepatientItem *deleteDialog() const
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<DeletepatientItem*>(w))
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DeletepatientItem *>(w))
                 return d;
         return nullptr;
     }
-    QString storedText(const char* columnName, int id) const
+    QString storedText(const char *columnName, int id) const
     {
         return scalar(QString("SELECT %1 FROM patients WHERE id = ?").arg(columnName), {id}).toString();
     }
@@ -102,6 +107,8 @@ private slots:
     void deleteWithoutSelectionDoesNothing();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
+    void deletingOnlyRowOfFilterKeepsPane();
+    void closeRefusedWhileBusyAllowedWhileConfirming();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -147,11 +154,15 @@ void tst_PatientManager::datedFilters()
     const int tonight = addPatient(*m_db, "tonight", "", kDoctor, day + " 23:40:00");
     const int dawn = addPatient(*m_db, "dawn", "", kDoctor, day + " 00:00:00");
     const QDate monday = PatientRules::filterFirstDay(PatientRules::ThisWeek, today);
-    const int weekStart = addPatient(*m_db, "monday", "", kDoctor, monday.toString("yyyy-MM-dd") + " 00:00:00");
-    const int beforeWeek = addPatient(*m_db, "lastSunday", "", kDoctor, monday.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
+    const int weekStart =
+        addPatient(*m_db, "monday", "", kDoctor, monday.toString("yyyy-MM-dd") + " 00:00:00");
+    const int beforeWeek =
+        addPatient(*m_db, "lastSunday", "", kDoctor, monday.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
     const QDate firstOfMonth(today.year(), today.month(), 1);
-    const int monthStart = addPatient(*m_db, "monthStart", "", kDoctor, firstOfMonth.toString("yyyy-MM-dd") + " 00:00:00");
-    const int beforeMonth = addPatient(*m_db, "lastMonth", "", kDoctor, firstOfMonth.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
+    const int monthStart =
+        addPatient(*m_db, "monthStart", "", kDoctor, firstOfMonth.toString("yyyy-MM-dd") + " 00:00:00");
+    const int beforeMonth = addPatient(*m_db, "lastMonth", "", kDoctor,
+                                       firstOfMonth.addDays(-1).toString("yyyy-MM-dd") + " 23:59:59");
     addPatient(*m_db, "tomorrow", "", kDoctor, today.addDays(1).toString("yyyy-MM-dd") + " 00:00:00");
     addPatient(*m_db, "foreignToday", "", kOtherDoctor, day + " 10:00:00");
     openManager();
@@ -183,8 +194,9 @@ void tst_PatientManager::starredFilterShowsThirtyInStorageOrder()
     QStringList expected;
     for (int i = 0; i < 35; ++i) {
         // Later ids get earlier visits: storage order differs from time order.
-        const int id = addPatient(*m_db, QString("s%1").arg(i), "", kDoctor,
-                                  stamp(QDateTime::currentDateTime().addDays(-i - 1)), i % 5 == 4 ? "0" : "1");
+        const int id =
+            addPatient(*m_db, QString("s%1").arg(i), "", kDoctor,
+                       stamp(QDateTime::currentDateTime().addDays(-i - 1)), i % 5 == 4 ? "0" : "1");
         if (i % 5 != 4 && expected.size() < 30)
             expected << PatientRules::paddedId(id);
     }
@@ -198,7 +210,8 @@ void tst_PatientManager::starredFilterShowsThirtyInStorageOrder()
 void tst_PatientManager::paddedIdInListPlainIdInPane()
 {
     for (int i = 1; i <= 7; ++i)
-        addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(QDateTime::currentDateTime().addSecs(-i * 60)));
+        addPatient(*m_db, QString("p%1").arg(i), "", kDoctor,
+                   stamp(QDateTime::currentDateTime().addSecs(-i * 60)));
     openManager();
     QCOMPARE(ids().last(), QString("000007"));
     clickCell(6, 2);
@@ -329,7 +342,8 @@ void tst_PatientManager::search_data()
     // 13 another doctor's "wang"/"777", 14 "zhang" again, 15 with no name.
     const QStringList all = {"000015", "000014", "000012", "000011", "000010", "000009", "000008",
                              "000007", "000006", "000005", "000004", "000003", "000002", "000001"};
-    QTest::newRow("name, two matches in storage order") << "zhang" << QStringList({"000012", "000014"}) << QStringList();
+    QTest::newRow("name, two matches in storage order")
+        << "zhang" << QStringList({"000012", "000014"}) << QStringList();
     QTest::newRow("padded number") << "000012" << QStringList({"000012"}) << QStringList();
     QTest::newRow("plain number") << "12" << QStringList({"000012"}) << QStringList();
     QTest::newRow("phone") << "555" << QStringList({"000012"}) << QStringList();
@@ -338,7 +352,8 @@ void tst_PatientManager::search_data()
     QTest::newRow("another doctor's phone") << "777" << all << QStringList({"未检索到查询信息"});
     QTest::newRow("case differs") << "Zhang" << all << QStringList({"未检索到查询信息"});
     QTest::newRow("blank around name") << "zhang " << all << QStringList({"未检索到查询信息"});
-    QTest::newRow("empty finds empty name or phone") << "" << QStringList({"000005", "000015"}) << QStringList();
+    QTest::newRow("empty finds empty name or phone")
+        << "" << QStringList({"000005", "000015"}) << QStringList();
 }
 
 void tst_PatientManager::search()
@@ -373,14 +388,14 @@ void tst_PatientManager::deleteAsksForSelectedRowAndCancelKeepsAll()
         addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-i * 60)));
     openManager();
     clickCell(3, 5); // row 0 stays selected
-    DeletepatientItem* dialog = deleteDialog();
+    DeletepatientItem *dialog = deleteDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->prompt(), QString("  您确定删除 [p1] 患者吗？"));
     QVERIFY(!m_w->isEnabled());
     QVERIFY(!(m_w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(m_w->isVisible());
 
-    dialog->findChild<QPushButton*>("cancel")->click();
+    dialog->findChild<QPushButton *>("cancel")->click();
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_w->isEnabled());
     QVERIFY(m_w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -405,7 +420,7 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
     clickCell(1, 2);
     clickCell(0, 5);
     QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));
-    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
 
     QVERIFY(!deleteDialog()->isVisible());
     QVERIFY(m_w->isEnabled());
@@ -445,12 +460,12 @@ void tst_PatientManager::deletingChosenPatientClearsMainWindow()
     m_w->show();
     clickCell(1, 2); // b: another patient
     clickCell(1, 5);
-    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
     QCOMPARE(chosen.count(), 0);
 
     clickCell(0, 2); // a: the chosen one
     clickCell(0, 5);
-    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first(), QVariantList({"-1", "", "", "", ""}));
 }
@@ -469,10 +484,48 @@ void tst_PatientManager::deleteUsesNumberRecordedAtRequest()
     m_w->setDoctorPhone(kDoctor);
     QCOMPARE(ids().first(), PatientRules::paddedId(b));
 
-    deleteDialog()->findChild<QPushButton*>("ensure")->click();
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
     QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {a}).toInt(), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {b}).toInt(), 1);
     QCOMPARE(ids(), QStringList({PatientRules::paddedId(b)}));
+}
+
+void tst_PatientManager::deletingOnlyRowOfFilterKeepsPane()
+{
+    addPatient(*m_db, "old", "", kDoctor, "2021-01-01 00:00:00");
+    addPatient(*m_db, "new", "", kDoctor, stamp(QDateTime::currentDateTime().addSecs(-5)));
+    openManager();
+    clickCell(1, 2); // "old" in the pane
+    chooseFilter(PatientRules::Today);
+    QCOMPARE(column(2), QStringList({"new"}));
+    clickCell(0, 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("new"));
+    clickCell(0, 5);
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
+    QCOMPARE(list()->model()->rowCount(), 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("new"));
+    QCOMPARE(filters()->selectionModel()->selectedRows().value(0).row(), int(PatientRules::Today));
+}
+
+void tst_PatientManager::closeRefusedWhileBusyAllowedWhileConfirming()
+{
+    addPatient(*m_db, "a");
+    openManager();
+    QSignalSpy closing(m_w.get(), &Patient::readingPageEnable);
+
+    m_w->updateWindowEnable(false); // the state of a running import or export
+    QVERIFY(!m_w->close());
+    QVERIFY(m_w->isVisible());
+    QCOMPARE(closing.count(), 0);
+    QCOMPARE(m_notices.texts(), QStringList({"患者数据导入/导出中，请勿操作！"}));
+    QCOMPARE(m_notices.notices().first().ms, 3000);
+    m_w->updateWindowEnable(true);
+
+    clickCell(0, 5); // disabled too, but for the delete question
+    QVERIFY(m_w->close());
+    QCOMPARE(closing.count(), 1);
+    deleteDialog()->findChild<QPushButton *>("cancel")->click();
+    QVERIFY(!m_w->isVisible()); // answering does not bring the closed manager back
 }
 
 QTEST_MAIN(tst_PatientManager)

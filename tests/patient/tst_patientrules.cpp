@@ -33,23 +33,27 @@ void tst_PatientRules::filterRange_data()
     QTest::addColumn<QString>("end");
 
     // 2024-06-05 is a Wednesday.
-    QTest::newRow("today") << int(Today) << QDate(2024, 6, 5) << "2024-06-05 00" << "2024-06-05 23";
+    QTest::newRow("today") << int(Today) << QDate(2024, 6, 5) << "2024-06-05 00"
+                           << "2024-06-05 23";
     QTest::newRow("week midweek") << int(ThisWeek) << QDate(2024, 6, 5) << "2024-06-03 00"
                                   << "2024-06-05 23";
-    QTest::newRow("week on Monday is today only")
-        << int(ThisWeek) << QDate(2024, 6, 3) << "2024-06-03 00" << "2024-06-03 23";
+    QTest::newRow("week on Monday is today only") << int(ThisWeek) << QDate(2024, 6, 3) << "2024-06-03 00"
+                                                  << "2024-06-03 23";
     QTest::newRow("week on Sunday starts six days earlier")
-        << int(ThisWeek) << QDate(2024, 6, 9) << "2024-06-03 00" << "2024-06-09 23";
+        << int(ThisWeek) << QDate(2024, 6, 9) << "2024-06-03 00"
+        << "2024-06-09 23";
     QTest::newRow("week across a month") << int(ThisWeek) << QDate(2024, 7, 2) << "2024-07-01 00"
                                          << "2024-07-02 23";
     QTest::newRow("week across a year") << int(ThisWeek) << QDate(2025, 1, 1) << "2024-12-30 00"
                                         << "2025-01-01 23";
     QTest::newRow("month") << int(ThisMonth) << QDate(2024, 2, 29) << "2024-02-01 00"
                            << "2024-02-29 23";
-    QTest::newRow("month on its first day") << int(ThisMonth) << QDate(2024, 3, 1)
-                                            << "2024-03-01 00" << "2024-03-01 23";
-    QTest::newRow("all has no dated range") << int(All) << QDate(2024, 6, 5) << "" << "";
-    QTest::newRow("starred has no dated range") << int(Starred) << QDate(2024, 6, 5) << "" << "";
+    QTest::newRow("month on its first day") << int(ThisMonth) << QDate(2024, 3, 1) << "2024-03-01 00"
+                                            << "2024-03-01 23";
+    QTest::newRow("all has no dated range") << int(All) << QDate(2024, 6, 5) << ""
+                                            << "";
+    QTest::newRow("starred has no dated range") << int(Starred) << QDate(2024, 6, 5) << ""
+                                                << "";
 }
 
 void tst_PatientRules::filterRange()
@@ -69,7 +73,8 @@ void tst_PatientRules::filterRange()
     QCOMPARE(last, today.toString("yyyy-MM-dd") + " 23:59:59");
     const QString firstSecond = begin.left(10) + " 00:00:00";
     const QString lateTonight = today.toString("yyyy-MM-dd") + " 23:40:00";
-    const QString dayBefore = QDate::fromString(begin.left(10), "yyyy-MM-dd").addDays(-1).toString("yyyy-MM-dd") + " 23:59:59";
+    const QString dayBefore =
+        QDate::fromString(begin.left(10), "yyyy-MM-dd").addDays(-1).toString("yyyy-MM-dd") + " 23:59:59";
     const QString tomorrow = today.addDays(1).toString("yyyy-MM-dd") + " 00:00:00";
     QVERIFY(range.begin <= firstSecond && firstSecond <= last);
     QVERIFY(range.begin <= lateTonight && lateTonight <= last);

@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 
-namespace {
+namespace
+{
 
 bool copyRecursively(const QString &from, const QString &to)
 {
@@ -38,7 +39,8 @@ bool copyFromRunDir(const QString &relative)
                            QDir::currentPath() + QLatin1Char('/') + relative);
 }
 
-namespace {
+namespace
+{
 
 // Memory-backed when available: every statement commits on its own, and
 // syncing each commit to disk would dominate the run time of the tests.
@@ -51,9 +53,7 @@ QString temporaryTemplate()
 
 } // namespace
 
-TestWorkDir::TestWorkDir(int options)
-    : m_dir(temporaryTemplate())
-    , m_previous(QDir::currentPath())
+TestWorkDir::TestWorkDir(int options) : m_dir(temporaryTemplate()), m_previous(QDir::currentPath())
 {
     if (!m_dir.isValid())
         return;
@@ -91,8 +91,7 @@ QString TestWorkDir::filePath(const QString &relative) const
     return m_dir.filePath(relative);
 }
 
-NoticeRecorder::NoticeRecorder()
-    : m_notices(std::make_shared<QVector<Notice>>())
+NoticeRecorder::NoticeRecorder() : m_notices(std::make_shared<QVector<Notice>>())
 {
     auto notices = m_notices;
     message::setShowHook([notices](const QString &text, int ms) { notices->append({text, ms}); });

@@ -55,8 +55,7 @@ private:
 class NoticeRecorder
 {
 public:
-    struct Notice
-    {
+    struct Notice {
         QString text;
         int ms;
     };

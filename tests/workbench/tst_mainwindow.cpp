@@ -326,14 +326,16 @@ private slots:
         connect(w.get(), &Reading::close_calb_device, this,
                 [&] { order << QString("calibration ends, hint task stopped=%1").arg(w->closing.load()); });
         connect(w.get(), &Reading::closedevice, this, [&] { order << "closedevice"; });
-        connect(w.get(), &Reading::close_exe_signal, this, [&] { order << "device exit"; });
+        connect(w.get(), &Reading::close_exe_signal, this,
+                [&] { order << QString("device exit, hint task ended=%1").arg(w->hint_task.isFinished()); });
 
         w->show();
         w->close();
         w->close();
         AppShutdown::run();
 
-        QCOMPARE(order, (QStringList{"calibration ends, hint task stopped=1", "closedevice", "device exit"}));
+        QCOMPARE(order, (QStringList{"calibration ends, hint task stopped=1", "closedevice",
+                                     "device exit, hint task ended=1"}));
         QVERIFY(w->hint_task.isFinished());
         QVERIFY(AppShutdown::hasRun());
     }

@@ -87,9 +87,11 @@ private slots:
                 click(step == "child" ? "children_tooth" : "adult_tooth");
             } else {
                 const int tooth = step.left(2).toInt();
-                if (step.endsWith('d'))
+                if (step.endsWith('d')) {
+                    // What the window system delivers: press, release, double click.
+                    QTest::mouseClick(label(tooth), Qt::LeftButton);
                     QTest::mouseDClick(label(tooth), Qt::LeftButton);
-                else
+                } else
                     QTest::mouseClick(label(tooth), step.endsWith('r') ? Qt::RightButton : Qt::LeftButton);
             }
         }

@@ -1,0 +1,157 @@
+// The workbench's hot paths: one slider step on a sensor-sized display image
+// against a plain copy of it, and reloading a record of 200 result images.
+#include "ImageOps.h"
+#include "Model.h"
+#include "Reading.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QImage sensorImage()
+{
+    QImage img(1370, 1360, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int v = (x * 3 + y * 5 + (x * y) % 97) & 0xff;
+            line[x] = qRgb(v, v, v);
+        }
+    }
+    return img;
+}
+
+const QImage &image()
+{
+    static const QImage img = sensorImage();
+    return img;
+}
+
+// Slider positions a drag passes through.
+struct Positions {
+    int contrast, brightness, gamma;
+};
+Positions dragStep(int64_t i)
+{
+    return {static_cast<int>(60 + i % 90), static_cast<int>(80 + i % 50), static_cast<int>(5 + i % 15)};
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage copy = image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
+void BM_SliderStep(benchmark::State &state)
+{
+    int64_t i = 0;
+    for (auto _ : state) {
+        const Positions p = dragStep(i++);
+        QImage out = ImageOps::sliderPipeline(image(), p.contrast, p.brightness, p.gamma);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_SliderStep)->Unit(benchmark::kMillisecond);
+
+// The same result computed pass by pass (brightness, contrast, gamma through
+// the three-channel form), for comparison.
+void BM_SliderStepByPasses(benchmark::State &state)
+{
+    int64_t i = 0;
+    for (auto _ : state) {
+        const Positions p = dragStep(i++);
+        QImage out = ImageOps::sliderPipelineReference(image(), p.contrast, p.brightness, p.gamma);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_SliderStepByPasses)->Unit(benchmark::kMillisecond);
+
+// Copy and slider step interleaved in one loop, so both see the same machine
+// state; reports the ratio of their mean times.
+void BM_SliderStepOverCopy(benchmark::State &state)
+{
+    QElapsedTimer timer;
+    qint64 copyNs = 0;
+    qint64 stepNs = 0;
+    int64_t i = 0;
+    for (auto _ : state) {
+        timer.start();
+        QImage copy = image().copy();
+        benchmark::DoNotOptimize(copy.constBits());
+        copyNs += timer.nsecsElapsed();
+        const Positions p = dragStep(i++);
+        timer.start();
+        QImage out = ImageOps::sliderPipeline(image(), p.contrast, p.brightness, p.gamma);
+        benchmark::DoNotOptimize(out.constBits());
+        stepNs += timer.nsecsElapsed();
+    }
+    state.counters["copy_ms"] = copyNs / 1e6 / state.iterations();
+    state.counters["step_ms"] = stepNs / 1e6 / state.iterations();
+    state.counters["ratio"] = copyNs > 0 ? double(stepNs) / double(copyNs) : 0.0;
+}
+BENCHMARK(BM_SliderStepOverCopy)->Unit(benchmark::kMillisecond);
+
+// A working directory with one patient whose record holds 200 sensor-sized
+// result images, and a main window to show them.
+struct ReloadFixture {
+    QTemporaryDir dir;
+    std::unique_ptr<Reading> window;
+    QString recordId;
+
+    ReloadFixture()
+    {
+        QDir::setCurrent(dir.path());
+        QDir().mkpath("images");
+        QFile::copy(BENCH_RUN_DIR "/settings.ini", "settings.ini");
+        QThreadPool::globalInstance()->setMaxThreadCount(100);
+        Model model;
+        const int patient = model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "",
+                                                "");
+        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", ""));
+        for (int k = 0; k < 200; ++k) {
+            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber());
+            image().save(path, "BMP", 100);
+            model.insertResult(recordId.toInt(), "11", path);
+        }
+        window = std::make_unique<Reading>();
+        window->resize(1520, 900);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_ReloadRecord200(benchmark::State &state)
+{
+    static ReloadFixture fixture;
+    for (auto _ : state) {
+        fixture.window->reload_image_list(fixture.recordId);
+        // What the event loop does next: free the replaced labels.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["thumbnails"] = fixture.window->thumbnail_labels.size();
+}
+BENCHMARK(BM_ReloadRecord200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
