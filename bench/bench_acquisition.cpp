@@ -18,7 +18,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 1300;
 constexpr int kHeight = 1700;
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false"); // the pipeline logs every frame
-    QApplication app(argc, argv); // the stamp paints text
+    QApplication app(argc, argv);                 // the stamp paints text
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     QDir().mkpath(QStringLiteral("images"));

@@ -19,7 +19,8 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr int kPassPauseMs = 200;
 constexpr int kExitPollMs = 20;
@@ -30,7 +31,8 @@ constexpr int kMinPoolThreads = 16;
 
 int64_t nowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -96,7 +98,8 @@ void DeviceControl::kickMonitor()
 void DeviceControl::monitorPause(int ms)
 {
     std::unique_lock<std::mutex> lock(m_monitorMutex);
-    m_monitorWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_monitorKicked || m_exit.load(); });
+    m_monitorWake.wait_for(lock, std::chrono::milliseconds(ms),
+                           [this] { return m_monitorKicked || m_exit.load(); });
     m_monitorKicked = false;
 }
 

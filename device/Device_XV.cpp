@@ -19,7 +19,8 @@ std::atomic<bool> xv_image_ready{false};
 std::atomic<bool> xv_timeout{false};
 std::atomic<uint64_t> xv_stop_open{0};
 
-namespace {
+namespace
+{
 
 constexpr char kSettingsDir[] = "./sdk/Settings";
 constexpr char kOriginal[] = "images/ori_sdk.bmp";
@@ -32,7 +33,10 @@ std::atomic<uint64_t> g_running{0};
 std::mutex g_stopMutex;
 std::condition_variable g_stopWake;
 
-bool stopRequested(uint64_t generation) { return xv_stop_open.load() == generation; }
+bool stopRequested(uint64_t generation)
+{
+    return xv_stop_open.load() == generation;
+}
 
 // Takes this loop's stop request, leaving a newer one alone.
 void clearStop(uint64_t generation)
@@ -45,7 +49,8 @@ void clearStop(uint64_t generation)
 void retryPause(uint64_t generation)
 {
     std::unique_lock<std::mutex> lock(g_stopMutex);
-    g_stopWake.wait_for(lock, std::chrono::milliseconds(kRetryPauseMs), [&] { return stopRequested(generation); });
+    g_stopWake.wait_for(lock, std::chrono::milliseconds(kRetryPauseMs),
+                        [&] { return stopRequested(generation); });
 }
 
 void openRetryLoop(uint64_t generation)
@@ -86,7 +91,10 @@ void Device_XV::device_xv_open()
     QThreadPool::globalInstance()->start([generation] { openRetryLoop(generation); });
 }
 
-bool Device_XV::openLoopRunning() { return g_running.load() != 0; }
+bool Device_XV::openLoopRunning()
+{
+    return g_running.load() != 0;
+}
 
 void device_xv_close()
 {
@@ -114,7 +122,10 @@ int device_xv_expose()
     return xvLibrary().startExposure();
 }
 
-int device_xv_stop_expose() { return xvLibrary().stopExposure(); }
+int device_xv_stop_expose()
+{
+    return xvLibrary().stopExposure();
+}
 
 int device_xv_init()
 {

@@ -25,7 +25,8 @@ std::atomic<int32_t> iray_frame_width{0};
 std::atomic<int32_t> iray_frame_height{0};
 std::atomic<FpdSysLoader *> iray_loader{nullptr};
 
-namespace {
+namespace
+{
 
 constexpr int kConnectTimeoutMs = 10000;
 constexpr int kCorrectTimeoutMs = 2000;
@@ -68,14 +69,19 @@ int32_t iray_correction_option(bool hasDefectMap, bool hasGainMap)
 int32_t iray_correction_option_for(const QString &workDirFileContent)
 {
     const QDir dir(workDirFileContent + QStringLiteral("/Correct/Default"));
-    const bool dft = !dir.entryList({QStringLiteral("*.dft")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
-    const bool gn = !dir.entryList({QStringLiteral("*.gn")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    const bool dft =
+        !dir.entryList({QStringLiteral("*.dft")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    const bool gn =
+        !dir.entryList({QStringLiteral("*.gn")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
     const char *what = !dft && !gn ? "nothing" : dft && gn ? "all" : gn ? "only gn" : "only dft";
     qDebug() << "correction files:" << what;
     return iray_correction_option(dft, gn);
 }
 
-int32_t iray_trigger_mode_code(const QString &mode) { return mode == QLatin1String("AC") ? 7 : 6; }
+int32_t iray_trigger_mode_code(const QString &mode)
+{
+    return mode == QLatin1String("AC") ? 7 : 6;
+}
 
 int32_t iray_threshold_code(const QString &threshold)
 {
@@ -133,7 +139,8 @@ void Device_iRay::pause(int ms)
 {
     std::unique_lock<std::mutex> lock(g_kickMutex);
     // An exit after a close must not sit out a pause.
-    g_kick.wait_for(lock, std::chrono::milliseconds(ms), [] { return g_kicked || (iray_exit && iray_sleep_request); });
+    g_kick.wait_for(lock, std::chrono::milliseconds(ms),
+                    [] { return g_kicked || (iray_exit && iray_sleep_request); });
     g_kicked = false;
 }
 
@@ -321,7 +328,8 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
         std::memcpy(&pixels, reinterpret_cast<const char *>(&info) + offsetof(FpdFrameInfo, pixels),
                     sizeof(pixels));
         qDebug() << "检测图片";
-        qDebug().noquote() << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
+        qDebug().noquote()
+            << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
         iray_frame_height = info.height;
         iray_frame_width = info.width;
         // A frame that cannot be processed leaves no result file; the

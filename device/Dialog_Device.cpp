@@ -10,6 +10,12 @@ Dialog_Device::Dialog_Device(QWidget *parent) : QDialog(parent), m_ui(new Ui::Di
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-Dialog_Device::~Dialog_Device() { delete m_ui; }
+Dialog_Device::~Dialog_Device()
+{
+    delete m_ui;
+}
 
-void Dialog_Device::on_pushButton_clicked() { close(); }
+void Dialog_Device::on_pushButton_clicked()
+{
+    close();
+}

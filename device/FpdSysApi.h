@@ -14,8 +14,7 @@
 #endif
 
 // Value of one attribute (524 bytes).
-struct FpdAttrValue
-{
+struct FpdAttrValue {
     int32_t type; // 0 integer, 1 float, 2 text
     int32_t intValue;
     float floatValue;
@@ -23,8 +22,7 @@ struct FpdAttrValue
 };
 
 // One element of a command's parameter list (540 bytes).
-struct FpdCmdParam
-{
+struct FpdCmdParam {
     int32_t zero; // always 0
     int32_t type; // 0 integer, 1 float, 2 text
     int32_t intValue;
@@ -34,15 +32,13 @@ struct FpdCmdParam
 };
 
 // Description of an error code.
-struct FpdErrInfo
-{
+struct FpdErrInfo {
     int32_t code;
     char text[532];
 };
 
 // One element of an attribute list (528 bytes).
-struct FpdAttrEntry
-{
+struct FpdAttrEntry {
     int32_t id;
     FpdAttrValue value;
 };
@@ -50,8 +46,7 @@ struct FpdAttrEntry
 #pragma pack(push, 1)
 // Frame delivered with event 1001; the pixel pointer sits at offset 12,
 // so it is not 8-byte aligned: read it with memcpy.
-struct FpdFrameInfo
-{
+struct FpdFrameInfo {
     int32_t width;
     int32_t height;
     int32_t bitsPerPixel;
@@ -70,8 +65,14 @@ static_assert(sizeof(void *) != 8 || sizeof(FpdFrameInfo) == 20, "FpdFrameInfo i
 static_assert(offsetof(FpdFrameInfo, pixels) == 12, "FpdFrameInfo pixels at 12");
 
 // Attributes, commands and events the program uses.
-namespace Fpd {
-enum Attr : int32_t { AttrState = 5003, AttrTriggerMode = 2506, AttrTriggerThreshold = 2564, AttrImageId = 32769 };
+namespace Fpd
+{
+enum Attr : int32_t {
+    AttrState = 5003,
+    AttrTriggerMode = 2506,
+    AttrTriggerThreshold = 2564,
+    AttrImageId = 32769
+};
 enum Cmd : int32_t { CmdConnect = 2, CmdDisconnect = 3, CmdSetCorrectOption = 6, CmdWriteParams = 2031 };
 enum Event : int32_t {
     EvtTaskSucceed = 4,
@@ -98,14 +99,16 @@ enum Code : int32_t {
 
 extern "C" {
 typedef void(FPDSYS_CALL *FpdEventCallback)(int32_t detectorId, int32_t eventId, int32_t level,
-                                             const char *message, int32_t param1, int32_t param2,
-                                             int32_t ptrLength, void *ptrParam);
+                                            const char *message, int32_t param1, int32_t param2,
+                                            int32_t ptrLength, void *ptrParam);
 
-typedef int32_t(FPDSYS_CALL *FpdCreateFn)(const char *workDir, FpdEventCallback callback, int32_t *detectorId);
+typedef int32_t(FPDSYS_CALL *FpdCreateFn)(const char *workDir, FpdEventCallback callback,
+                                          int32_t *detectorId);
 typedef int32_t(FPDSYS_CALL *FpdDestroyFn)(int32_t detectorId);
 typedef int32_t(FPDSYS_CALL *FpdGetAttrFn)(int32_t detectorId, int32_t attr, FpdAttrValue *out);
 typedef int32_t(FPDSYS_CALL *FpdSetAttrFn)(int32_t detectorId, int32_t attr, const FpdAttrValue *value);
-typedef int32_t(FPDSYS_CALL *FpdInvokeFn)(int32_t detectorId, int32_t command, FpdCmdParam *params, int32_t count);
+typedef int32_t(FPDSYS_CALL *FpdInvokeFn)(int32_t detectorId, int32_t command, FpdCmdParam *params,
+                                          int32_t count);
 typedef int32_t(FPDSYS_CALL *FpdAbortFn)(int32_t detectorId);
 typedef int32_t(FPDSYS_CALL *FpdGetErrInfoFn)(int32_t code, FpdErrInfo *out);
 typedef int32_t(FPDSYS_CALL *FpdGetSdkVersionFn)(char *out32);
@@ -117,18 +120,17 @@ typedef int32_t(FPDSYS_CALL *FpdRegisterScanNotifyExFn)(void *callback, void *co
 typedef int32_t(FPDSYS_CALL *FpdUseImageBufFn)(int32_t detectorId, int64_t bytes);
 typedef int32_t(FPDSYS_CALL *FpdClearImageBufFn)(int32_t detectorId);
 typedef int32_t(FPDSYS_CALL *FpdQueryImageBufFn)(int32_t detectorId, int32_t kind, int32_t *a, int32_t *b,
-                                                  int32_t *c, void *p);
+                                                 int32_t *c, void *p);
 typedef int32_t(FPDSYS_CALL *FpdGetImageFromBufFn)(int32_t detectorId, int32_t index, int32_t kind,
-                                                    FpdAttrEntry *list, int32_t count, void *pixels);
+                                                   FpdAttrEntry *list, int32_t count, void *pixels);
 typedef int32_t(FPDSYS_CALL *FpdOpenDefectTemplateFileFn)(const char *path, void **handle, int32_t *width,
-                                                           int32_t *height);
+                                                          int32_t *height);
 typedef int32_t(FPDSYS_CALL *FpdSaveDefectTemplateFileFn)(void *handle, const char *path);
 typedef int32_t(FPDSYS_CALL *FpdCloseDefectTemplateFileFn)(void *handle);
 }
 
 // The 20 exports, in the order they are resolved.
-struct FpdSysExports
-{
+struct FpdSysExports {
     FpdCreateFn create = nullptr;
     FpdDestroyFn destroy = nullptr;
     FpdGetAttrFn getAttr = nullptr;

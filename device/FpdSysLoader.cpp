@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 QMutex g_pathLock;
 QString g_libraryPath;
@@ -87,24 +88,36 @@ int32_t FpdSysLoader::load()
     e.clearImageBuf = reinterpret_cast<FpdClearImageBufFn>(resolve("ClearImageBuf"));
     e.queryImageBuf = reinterpret_cast<FpdQueryImageBufFn>(resolve("QueryImageBuf"));
     e.getImageFromBuf = reinterpret_cast<FpdGetImageFromBufFn>(resolve("GetImageFromBuf"));
-    e.openDefectTemplateFile = reinterpret_cast<FpdOpenDefectTemplateFileFn>(resolve("OpenDefectTemplateFile"));
-    e.saveDefectTemplateFile = reinterpret_cast<FpdSaveDefectTemplateFileFn>(resolve("SaveDefectTemplateFile"));
-    e.closeDefectTemplateFile = reinterpret_cast<FpdCloseDefectTemplateFileFn>(resolve("CloseDefectTemplateFile"));
+    e.openDefectTemplateFile =
+        reinterpret_cast<FpdOpenDefectTemplateFileFn>(resolve("OpenDefectTemplateFile"));
+    e.saveDefectTemplateFile =
+        reinterpret_cast<FpdSaveDefectTemplateFileFn>(resolve("SaveDefectTemplateFile"));
+    e.closeDefectTemplateFile =
+        reinterpret_cast<FpdCloseDefectTemplateFileFn>(resolve("CloseDefectTemplateFile"));
     return useExports(e);
 }
 
 int32_t FpdSysLoader::useExports(const FpdSysExports &e)
 {
     const void *all[] = {
-        reinterpret_cast<const void *>(e.create),       reinterpret_cast<const void *>(e.destroy),
-        reinterpret_cast<const void *>(e.getAttr),      reinterpret_cast<const void *>(e.setAttr),
-        reinterpret_cast<const void *>(e.invoke),       reinterpret_cast<const void *>(e.abort),
-        reinterpret_cast<const void *>(e.getErrInfo),   reinterpret_cast<const void *>(e.getSdkVersion),
-        reinterpret_cast<const void *>(e.scanOnce),     reinterpret_cast<const void *>(e.scanOnceEx),
-        reinterpret_cast<const void *>(e.getAuthority), reinterpret_cast<const void *>(e.registerScanNotify),
-        reinterpret_cast<const void *>(e.registerScanNotifyEx), reinterpret_cast<const void *>(e.useImageBuf),
-        reinterpret_cast<const void *>(e.clearImageBuf), reinterpret_cast<const void *>(e.queryImageBuf),
-        reinterpret_cast<const void *>(e.getImageFromBuf), reinterpret_cast<const void *>(e.openDefectTemplateFile),
+        reinterpret_cast<const void *>(e.create),
+        reinterpret_cast<const void *>(e.destroy),
+        reinterpret_cast<const void *>(e.getAttr),
+        reinterpret_cast<const void *>(e.setAttr),
+        reinterpret_cast<const void *>(e.invoke),
+        reinterpret_cast<const void *>(e.abort),
+        reinterpret_cast<const void *>(e.getErrInfo),
+        reinterpret_cast<const void *>(e.getSdkVersion),
+        reinterpret_cast<const void *>(e.scanOnce),
+        reinterpret_cast<const void *>(e.scanOnceEx),
+        reinterpret_cast<const void *>(e.getAuthority),
+        reinterpret_cast<const void *>(e.registerScanNotify),
+        reinterpret_cast<const void *>(e.registerScanNotifyEx),
+        reinterpret_cast<const void *>(e.useImageBuf),
+        reinterpret_cast<const void *>(e.clearImageBuf),
+        reinterpret_cast<const void *>(e.queryImageBuf),
+        reinterpret_cast<const void *>(e.getImageFromBuf),
+        reinterpret_cast<const void *>(e.openDefectTemplateFile),
         reinterpret_cast<const void *>(e.saveDefectTemplateFile),
         reinterpret_cast<const void *>(e.closeDefectTemplateFile),
     };
@@ -243,7 +256,8 @@ int32_t FpdSysLoader::getAttrString(int32_t attr, char *out512)
     return 0;
 }
 
-int32_t FpdSysLoader::invokeWithIntParams(int32_t command, std::initializer_list<int32_t> params, int32_t timeoutMs)
+int32_t FpdSysLoader::invokeWithIntParams(int32_t command, std::initializer_list<int32_t> params,
+                                          int32_t timeoutMs)
 {
     if (!m_loaded)
         return Fpd::ErrNotLoaded;
@@ -321,9 +335,18 @@ int32_t FpdSysLoader::getAuthority()
     return m_fn.getAuthority(&value);
 }
 
-int32_t FpdSysLoader::abort() { return m_loaded ? m_fn.abort(m_detectorId) : Fpd::ErrNotLoaded; }
-int32_t FpdSysLoader::useImageBuf(int64_t bytes) { return m_loaded ? m_fn.useImageBuf(m_detectorId, bytes) : Fpd::ErrNotLoaded; }
-int32_t FpdSysLoader::clearImageBuf() { return m_loaded ? m_fn.clearImageBuf(m_detectorId) : Fpd::ErrNotLoaded; }
+int32_t FpdSysLoader::abort()
+{
+    return m_loaded ? m_fn.abort(m_detectorId) : Fpd::ErrNotLoaded;
+}
+int32_t FpdSysLoader::useImageBuf(int64_t bytes)
+{
+    return m_loaded ? m_fn.useImageBuf(m_detectorId, bytes) : Fpd::ErrNotLoaded;
+}
+int32_t FpdSysLoader::clearImageBuf()
+{
+    return m_loaded ? m_fn.clearImageBuf(m_detectorId) : Fpd::ErrNotLoaded;
+}
 
 int32_t FpdSysLoader::queryImageBuf(int32_t kind, int32_t *out, void *p)
 {

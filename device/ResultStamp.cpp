@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
-namespace ResultStamp {
+namespace ResultStamp
+{
 
 QRect textRect(int width, int height, bool xvFamily)
 {
@@ -15,7 +16,10 @@ QRect textRect(int width, int height, bool xvFamily)
     return QRect(width / 5, 10, 3 * width / 5, height / 2);
 }
 
-int fontPointSize(bool xvFamily) { return xvFamily ? 24 : 40; }
+int fontPointSize(bool xvFamily)
+{
+    return xvFamily ? 24 : 40;
+}
 
 QString text(int tooth)
 {

@@ -7,7 +7,8 @@
 #include <array>
 
 // The tooth stamp on a stored result image. Pure functions; any thread.
-namespace ResultStamp {
+namespace ResultStamp
+{
 
 // Text box: flat panel x = w/5, width 3w/5; XV x = w/10, width 4w/5; both
 // y = 10 and height h/2 (integer division).

@@ -21,8 +21,7 @@
 #endif
 
 // A frame as the library delivers it; valid during the image callback only.
-struct XvImage
-{
+struct XvImage {
     int32_t width;
     int32_t height;
     uint8_t reserved[16];
@@ -32,7 +31,8 @@ struct XvImage
 static_assert(sizeof(void *) != 8 || offsetof(XvImage, pixels) == 24, "XvImage pixels at 24");
 
 // Events the program interprets.
-namespace Xv {
+namespace Xv
+{
 enum Event : int { EvtConnected = 1, EvtDisconnected = 2, EvtExposureStarted = 5, EvtExposureTimeout = 7 };
 enum Mode : int { ModeCalibration = 0, ModeNormal = 1 };
 enum Code : int {

@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 XvFunctions g_table = xvLinkedLibrary();
 std::atomic<const XvFunctions *> g_current{&g_table};
 XvFunctions g_scripted;
@@ -10,11 +11,14 @@ XvFunctions g_scripted;
 
 XvFunctions xvLinkedLibrary()
 {
-    return {xvInit,           xvRelease,       xvGetVersion,       xvSetCalibrationMode, xvGenerateCalibration,
+    return {xvInit,          xvRelease,      xvGetVersion,       xvSetCalibrationMode, xvGenerateCalibration,
             xvStartExposure, xvStopExposure, xvSetImageCallback, xvSetEventCallback};
 }
 
-const XvFunctions &xvLibrary() { return *g_current.load(std::memory_order_acquire); }
+const XvFunctions &xvLibrary()
+{
+    return *g_current.load(std::memory_order_acquire);
+}
 
 void setXvLibrary(const XvFunctions &functions)
 {

@@ -4,8 +4,7 @@
 
 // The XV library's operations as a table, so tests can script the library's
 // answers. Defaults to the linked library.
-struct XvFunctions
-{
+struct XvFunctions {
     int(XV_CALL *init)(const char *settingsDir);
     void(XV_CALL *release)();
     const char *(XV_CALL *getVersion)();

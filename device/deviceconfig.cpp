@@ -18,10 +18,8 @@
 // Holds the sensor settings and their save; the calibration-file import
 // comes with the full settings form.
 deviceconfig::deviceconfig(QWidget *parent)
-    : QWidget(parent),
-      m_localconfig(new Localconfig),
-      m_doseListDC{"5uGy", "20uGy", "50uGy", "100uGy", "200uGy"},
-      m_doseListAC{"50uGy", "100uGy", "200uGy"}
+    : QWidget(parent), m_localconfig(new Localconfig),
+      m_doseListDC{"5uGy", "20uGy", "50uGy", "100uGy", "200uGy"}, m_doseListAC{"50uGy", "100uGy", "200uGy"}
 {
     setObjectName(QStringLiteral("deviceconfig"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -59,7 +57,10 @@ deviceconfig::deviceconfig(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 }
 
-deviceconfig::~deviceconfig() { delete m_localconfig; }
+deviceconfig::~deviceconfig()
+{
+    delete m_localconfig;
+}
 
 QByteArray deviceconfig::workDirFor(const QString &type)
 {
@@ -118,7 +119,8 @@ void deviceconfig::on_save_clicked()
     }
     file.write(workDirFor(m_type->currentText()));
     file.close();
-    const QString type = m_type->currentText(), mode = m_mode->currentText(), dose = m_threshold->currentText();
+    const QString type = m_type->currentText(), mode = m_mode->currentText(),
+                  dose = m_threshold->currentText();
     const bool stored = empty ? m_localconfig->insertDeviceConfig(type, mode, dose)
                               : m_localconfig->updateDeviceConfig(type, mode, dose);
     m_status->setText((stored ? tr("保存成功 ") : tr("保存失败 ")) + time);

@@ -287,8 +287,7 @@ void Patient::addPatientRow(const QJsonObject &item)
 void Patient::appendPatientRows(const QJsonArray &rows)
 {
     for (const QJsonValue &value : rows)
-        m_tableModel->appendRow(makePatientRow(value.toObject()));
-    setColumnWidths();
+        addPatientRow(value.toObject());
 }
 
 void Patient::refreshPatients()

@@ -2,20 +2,35 @@
 
 #include <QCoreApplication>
 
-QString DeviceStatus::disconnectedText() { return QCoreApplication::translate("Reading", "传感器未连接"); }
-QString DeviceStatus::chooseToothText() { return QCoreApplication::translate("Reading", "传感器已连接,请选择牙位"); }
-QString DeviceStatus::uploadingText() { return QCoreApplication::translate("Reading", "数据上传中"); }
+QString DeviceStatus::disconnectedText()
+{
+    return QCoreApplication::translate("Reading", "传感器未连接");
+}
+QString DeviceStatus::chooseToothText()
+{
+    return QCoreApplication::translate("Reading", "传感器已连接,请选择牙位");
+}
+QString DeviceStatus::uploadingText()
+{
+    return QCoreApplication::translate("Reading", "数据上传中");
+}
 
 QString DeviceStatus::exposePrompt(int dots)
 {
     // Six separate texts, so each translation can place its own dots.
     switch (dots) {
-    case 1: return QCoreApplication::translate("Reading", "等待曝光.");
-    case 2: return QCoreApplication::translate("Reading", "等待曝光..");
-    case 3: return QCoreApplication::translate("Reading", "等待曝光...");
-    case 4: return QCoreApplication::translate("Reading", "等待曝光....");
-    case 5: return QCoreApplication::translate("Reading", "等待曝光.....");
-    default: return QCoreApplication::translate("Reading", "等待曝光......");
+    case 1:
+        return QCoreApplication::translate("Reading", "等待曝光.");
+    case 2:
+        return QCoreApplication::translate("Reading", "等待曝光..");
+    case 3:
+        return QCoreApplication::translate("Reading", "等待曝光...");
+    case 4:
+        return QCoreApplication::translate("Reading", "等待曝光....");
+    case 5:
+        return QCoreApplication::translate("Reading", "等待曝光.....");
+    default:
+        return QCoreApplication::translate("Reading", "等待曝光......");
     }
 }
 

@@ -20,18 +20,17 @@ public:
     // "等待曝光" with 1 to 6 dots.
     static QString exposePrompt(int dots);
 
-    struct StateEffect
-    {
-        bool ignored = false;      // 2 or 3 without a chosen tooth
-        QString text;              // empty: keep the label
-        int showIcon = -1;         // -1 keep, 0 hide, 1 show
-        int showBar = -1;          // -1 keep, 0 hide, 1 show
-        int barValue = -1;         // -1 keep
-        int sensorConnected = -1;  // -1 keep
-        int uploading = -1;        // -1 keep
-        bool clearTooth = false;   // withdraw the tooth choice
-        bool startRun = false;     // a progress run starts with generation()
-        bool holdFull = false;     // hold 100 %, then finishHold(generation())
+    struct StateEffect {
+        bool ignored = false;     // 2 or 3 without a chosen tooth
+        QString text;             // empty: keep the label
+        int showIcon = -1;        // -1 keep, 0 hide, 1 show
+        int showBar = -1;         // -1 keep, 0 hide, 1 show
+        int barValue = -1;        // -1 keep
+        int sensorConnected = -1; // -1 keep
+        int uploading = -1;       // -1 keep
+        bool clearTooth = false;  // withdraw the tooth choice
+        bool startRun = false;    // a progress run starts with generation()
+        bool holdFull = false;    // hold 100 %, then finishHold(generation())
     };
     StateEffect onState(int state, bool toothChosen);
 
@@ -39,8 +38,7 @@ public:
     // 2, a state 0 and a state 3 end the run of an older generation.
     int generation() const { return m_generation; }
 
-    struct Step
-    {
+    struct Step {
         bool show = false; // show value
         int value = 0;
         bool next = false; // schedule another step
@@ -64,8 +62,7 @@ private:
 };
 
 // One turn of the exposure-hint task. Pure; the task keeps the state.
-struct DeviceHintTurn
-{
+struct DeviceHintTurn {
     // In: what the task reads.
     int sensorConnected = 0;
     bool toothChosen = false;

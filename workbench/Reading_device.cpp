@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-namespace {
+namespace
+{
 constexpr int kHintPauseMs = 500;
 constexpr int kFullBarHoldMs = 1000;
 } // namespace
@@ -53,7 +54,8 @@ void Reading::device_state_changed(int state)
 
 void Reading::device_progress_step(int generation)
 {
-    const DeviceStatus::Step s = device_status.advance(generation, int(QRandomGenerator::global()->bounded(10)));
+    const DeviceStatus::Step s =
+        device_status.advance(generation, int(QRandomGenerator::global()->bounded(10)));
     if (s.show)
         ui->progressBar_device->setValue(s.value);
     if (s.next)

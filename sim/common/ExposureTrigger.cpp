@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-namespace sim {
+namespace sim
+{
 
 Trigger takeTriggerFile()
 {
@@ -12,6 +13,12 @@ Trigger takeTriggerFile()
     const std::filesystem::path file(kTriggerFileName);
     if (!std::filesystem::exists(file, ec))
         return Trigger::None;
+    // Radiation that met no ready sensor is gone: an old trigger is dropped.
+    const auto age = std::filesystem::file_time_type::clock::now() - std::filesystem::last_write_time(file, ec);
+    if (!ec && age > std::chrono::seconds(kTriggerLifetimeSeconds)) {
+        std::filesystem::remove(file, ec);
+        return Trigger::None;
+    }
     std::string text;
     {
         std::ifstream in(file);

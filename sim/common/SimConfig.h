@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-namespace sim {
+namespace sim
+{
 
 // "key=value" lines; '#' starts a comment. Empty map when the file is missing.
 inline std::map<std::string, std::string> readKeyValueFile(const std::string &path)

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <random>
 
-namespace sim {
-namespace {
+namespace sim
+{
+namespace
+{
 
 // Linear attenuation times typical thickness, per mm of chord.
 constexpr double kMuEnamel = 0.42;
@@ -13,13 +15,12 @@ constexpr double kMuDentin = 0.22;
 constexpr double kMuBone = 0.075;
 constexpr double kSoftTissue = 0.55; // whole cheek, not per mm
 
-struct Tooth
-{
-    double cx;        // centre line, mm
-    double top;       // occlusal edge, mm
-    double crownW;    // crown width, mm
-    double crownH;    // occlusal edge to cemento-enamel junction, mm
-    double rootLen;   // junction to apex, mm
+struct Tooth {
+    double cx;      // centre line, mm
+    double top;     // occlusal edge, mm
+    double crownW;  // crown width, mm
+    double crownH;  // occlusal edge to cemento-enamel junction, mm
+    double rootLen; // junction to apex, mm
     bool twoRoots;
 };
 
@@ -76,12 +77,10 @@ private:
 // One row of a tooth: up to two lobes (crown or roots), each a circle section
 // of given half width about a centre offset, with a core (dentin under the
 // enamel; 0 in the roots, which have no enamel) and a pulp half width.
-struct Lobe
-{
+struct Lobe {
     double centre = 0, half = 0, core = -1, pulp = 0, pulpWeight = 0;
 };
-struct RowProfile
-{
+struct RowProfile {
     Lobe lobes[2];
     int count = 0;
 };
@@ -109,7 +108,8 @@ RowProfile profile(const Tooth &t, double v)
         l.half = hw * neck * std::pow(std::max(0.0, 1 - std::pow(vv, 3.0)), 1 / 3.0);
         const double enamelT = 1.4 * std::min(1.0, vv / 0.25);
         const double coreV = (t.crownH - v) / (t.crownH - 1.4);
-        l.core = coreV < 1 ? std::max(0.0, l.half - enamelT) * std::pow(1 - std::pow(std::max(0.0, coreV), 3.0), 1 / 3.0)
+        l.core = coreV < 1 ? std::max(0.0, l.half - enamelT) *
+                                 std::pow(1 - std::pow(std::max(0.0, coreV), 3.0), 1 / 3.0)
                            : 0.0;
         // Pulp chamber in the lower half of the crown.
         if (v > t.crownH * 0.45) {
@@ -167,7 +167,8 @@ std::vector<float> renderSignal(const PhantomParams &p)
     std::vector<float> out(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y) {
         const double yMm = (y + 0.5) * pitch;
-        const RowProfile rows[3] = {profile(teeth[0], yMm - teeth[0].top), profile(teeth[1], yMm - teeth[1].top),
+        const RowProfile rows[3] = {profile(teeth[0], yMm - teeth[0].top),
+                                    profile(teeth[1], yMm - teeth[1].top),
                                     profile(teeth[2], yMm - teeth[2].top)};
         for (int x = 0; x < w; ++x) {
             const double xMm = (x + 0.5) * pitch;

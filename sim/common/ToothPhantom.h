@@ -6,10 +6,10 @@
 // A periapical scene: a molar with its neighbours in alveolar bone, seen
 // through soft tissue. render() gives the detector signal in photons per
 // pixel before noise; the sensors add their own noise and fixed pattern.
-namespace sim {
-
-struct PhantomParams
+namespace sim
 {
+
+struct PhantomParams {
     int width = 1300;
     int height = 1700;
     double pixelPitchMm = 0.02;

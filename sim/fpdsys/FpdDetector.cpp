@@ -9,7 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
-namespace {
+namespace
+{
 
 // Codes of this library (beside the program's own 6, 9, 18, 19, 20, 22).
 enum : int32_t {
@@ -128,53 +129,62 @@ int32_t FpdDetector::invoke(int32_t command, const FpdCmdParam *params, int32_t 
     case Fpd::CmdConnect:
         if (count != 0)
             return kBadParam;
-        post([this] {
-            if (!m_present) {
-                emitEvent(Fpd::EvtTaskFailed, Fpd::CmdConnect, kNoDevice, "no detector on the bus");
-                return;
-            }
-            m_state = Fpd::StateReady;
-            emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdConnect, 0, "connected");
-        }, 150);
+        post(
+            [this] {
+                if (!m_present) {
+                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdConnect, kNoDevice, "no detector on the bus");
+                    return;
+                }
+                m_state = Fpd::StateReady;
+                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdConnect, 0, "connected");
+            },
+            150);
         return Fpd::Pending;
     case Fpd::CmdDisconnect:
         if (count != 0)
             return kBadParam;
-        post([this] {
-            m_state = kStateIdle;
-            emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdDisconnect, 0, "disconnected");
-        }, 40);
+        post(
+            [this] {
+                m_state = kStateIdle;
+                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdDisconnect, 0, "disconnected");
+            },
+            40);
         return Fpd::Pending;
     case Fpd::CmdSetCorrectOption: {
         if (count != 1 || params[0].type != 0)
             return kBadParam;
         const int32_t option = params[0].intValue;
-        post([this, option] {
-            if (m_state != Fpd::StateReady) {
-                emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kNotConnected, "not connected");
-                return;
-            }
-            const bool gainOk = !(option & (1 << 18)) || correctionFilePresent(".gn");
-            const bool defectOk = !(option & (1 << 20)) || correctionFilePresent(".dft");
-            if (!gainOk || !defectOk) {
-                emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kCorrectionMissing, "correction file");
-                return;
-            }
-            m_correction = option;
-            emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdSetCorrectOption, 0, "correction set");
-        }, 30);
+        post(
+            [this, option] {
+                if (m_state != Fpd::StateReady) {
+                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kNotConnected, "not connected");
+                    return;
+                }
+                const bool gainOk = !(option & (1 << 18)) || correctionFilePresent(".gn");
+                const bool defectOk = !(option & (1 << 20)) || correctionFilePresent(".dft");
+                if (!gainOk || !defectOk) {
+                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kCorrectionMissing,
+                              "correction file");
+                    return;
+                }
+                m_correction = option;
+                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdSetCorrectOption, 0, "correction set");
+            },
+            30);
         return Fpd::Pending;
     }
     case Fpd::CmdWriteParams:
         if (count != 0)
             return kBadParam;
-        post([this] {
-            if (m_state != Fpd::StateReady) {
-                emitEvent(Fpd::EvtTaskFailed, Fpd::CmdWriteParams, kNotConnected, "not connected");
-                return;
-            }
-            emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdWriteParams, 0, "parameters written");
-        }, 60);
+        post(
+            [this] {
+                if (m_state != Fpd::StateReady) {
+                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdWriteParams, kNotConnected, "not connected");
+                    return;
+                }
+                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdWriteParams, 0, "parameters written");
+            },
+            60);
         return Fpd::Pending;
     default:
         return kUnsupportedCommand;
@@ -191,12 +201,14 @@ void FpdDetector::post(std::function<void()> task, int delayMs)
 {
     {
         std::lock_guard<std::mutex> g(m_mutex);
-        m_tasks.push_back({std::move(task), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs)});
+        m_tasks.push_back(
+            {std::move(task), std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs)});
     }
     m_wake.notify_all();
 }
 
-void FpdDetector::emitEvent(int32_t event, int32_t p1, int32_t p2, const char *message, int32_t len, void *ptr)
+void FpdDetector::emitEvent(int32_t event, int32_t p1, int32_t p2, const char *message, int32_t len,
+                            void *ptr)
 {
     if (m_callback)
         m_callback(m_id, event, 0, message, p1, p2, len, ptr);

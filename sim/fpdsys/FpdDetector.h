@@ -53,8 +53,7 @@ private:
     std::atomic<int> m_pendingFire{-1};
     uint32_t m_frameSeed = 1;
 
-    struct Task
-    {
+    struct Task {
         std::function<void()> run;
         std::chrono::steady_clock::time_point due;
     };

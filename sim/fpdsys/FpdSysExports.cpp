@@ -18,7 +18,8 @@
 #define FPD_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-namespace {
+namespace
+{
 
 std::mutex g_lock;
 std::map<int32_t, std::unique_ptr<FpdDetector>> g_detectors;
@@ -27,29 +28,52 @@ int32_t g_nextId = 1;
 const char *errorText(int32_t code)
 {
     switch (code) {
-    case 0: return "Succeed";
-    case 1: return "Task pending";
-    case 2: return "Task aborted";
-    case 3: return "Task failed";
-    case 4: return "Invalid detector id";
-    case 5: return "Invalid parameter";
-    case 6: return "Library not loaded";
-    case 7: return "Unsupported command";
-    case 8: return "Unsupported attribute";
-    case 9: return "Failed to load library or an export is missing";
-    case 10: return "Work folder not found";
-    case 11: return "Detector description missing in the work folder";
-    case 12: return "Detector busy";
-    case 13: return "Detector not connected";
-    case 14: return "Attribute is read-only";
-    case 15: return "Invalid callback";
-    case 17: return "Correction file missing";
-    case 18: return "Too many flags";
-    case 19: return "Attribute has another value type";
-    case 20: return "Null text";
-    case 21: return "No detector found";
-    case 22: return "Time out";
-    default: return "Unknown error";
+    case 0:
+        return "Succeed";
+    case 1:
+        return "Task pending";
+    case 2:
+        return "Task aborted";
+    case 3:
+        return "Task failed";
+    case 4:
+        return "Invalid detector id";
+    case 5:
+        return "Invalid parameter";
+    case 6:
+        return "Library not loaded";
+    case 7:
+        return "Unsupported command";
+    case 8:
+        return "Unsupported attribute";
+    case 9:
+        return "Failed to load library or an export is missing";
+    case 10:
+        return "Work folder not found";
+    case 11:
+        return "Detector description missing in the work folder";
+    case 12:
+        return "Detector busy";
+    case 13:
+        return "Detector not connected";
+    case 14:
+        return "Attribute is read-only";
+    case 15:
+        return "Invalid callback";
+    case 17:
+        return "Correction file missing";
+    case 18:
+        return "Too many flags";
+    case 19:
+        return "Attribute has another value type";
+    case 20:
+        return "Null text";
+    case 21:
+        return "No detector found";
+    case 22:
+        return "Time out";
+    default:
+        return "Unknown error";
     }
 }
 
@@ -160,12 +184,25 @@ FPD_EXPORT int32_t FPDSYS_CALL GetAuthority(int32_t *out)
     return 0;
 }
 
-FPD_EXPORT int32_t FPDSYS_CALL RegisterScanNotify(void *) { return 0; }
-FPD_EXPORT int32_t FPDSYS_CALL RegisterScanNotifyEx(void *, void *) { return 0; }
-FPD_EXPORT int32_t FPDSYS_CALL UseImageBuf(int32_t detectorId, int64_t) { return Abort(detectorId); }
-FPD_EXPORT int32_t FPDSYS_CALL ClearImageBuf(int32_t detectorId) { return Abort(detectorId); }
+FPD_EXPORT int32_t FPDSYS_CALL RegisterScanNotify(void *)
+{
+    return 0;
+}
+FPD_EXPORT int32_t FPDSYS_CALL RegisterScanNotifyEx(void *, void *)
+{
+    return 0;
+}
+FPD_EXPORT int32_t FPDSYS_CALL UseImageBuf(int32_t detectorId, int64_t)
+{
+    return Abort(detectorId);
+}
+FPD_EXPORT int32_t FPDSYS_CALL ClearImageBuf(int32_t detectorId)
+{
+    return Abort(detectorId);
+}
 
-FPD_EXPORT int32_t FPDSYS_CALL QueryImageBuf(int32_t detectorId, int32_t, int32_t *a, int32_t *b, int32_t *c, void *)
+FPD_EXPORT int32_t FPDSYS_CALL QueryImageBuf(int32_t detectorId, int32_t, int32_t *a, int32_t *b, int32_t *c,
+                                             void *)
 {
     for (int32_t *p : {a, b, c})
         if (p)
@@ -173,7 +210,8 @@ FPD_EXPORT int32_t FPDSYS_CALL QueryImageBuf(int32_t detectorId, int32_t, int32_
     return Abort(detectorId);
 }
 
-FPD_EXPORT int32_t FPDSYS_CALL GetImageFromBuf(int32_t detectorId, int32_t, int32_t, FpdAttrEntry *, int32_t, void *)
+FPD_EXPORT int32_t FPDSYS_CALL GetImageFromBuf(int32_t detectorId, int32_t, int32_t, FpdAttrEntry *, int32_t,
+                                               void *)
 {
     std::lock_guard<std::mutex> g(g_lock);
     return find(detectorId) ? 7 : 4; // this detector keeps no image buffer
@@ -190,8 +228,14 @@ FPD_EXPORT int32_t FPDSYS_CALL OpenDefectTemplateFile(const char *, void **handl
     return 7;
 }
 
-FPD_EXPORT int32_t FPDSYS_CALL SaveDefectTemplateFile(void *, const char *) { return 7; }
-FPD_EXPORT int32_t FPDSYS_CALL CloseDefectTemplateFile(void *) { return 0; }
+FPD_EXPORT int32_t FPDSYS_CALL SaveDefectTemplateFile(void *, const char *)
+{
+    return 7;
+}
+FPD_EXPORT int32_t FPDSYS_CALL CloseDefectTemplateFile(void *)
+{
+    return 0;
+}
 
 // Simulation controls, not part of the vendor interface.
 

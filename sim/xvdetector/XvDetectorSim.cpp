@@ -15,12 +15,12 @@
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
-struct Library
-{
+struct Library {
     std::mutex mutex;
     std::condition_variable wake;
     std::thread worker;
@@ -181,7 +181,10 @@ XV_API void XV_CALL xvRelease()
         worker.detach();
 }
 
-XV_API const char *XV_CALL xvGetVersion() { return "XVDetector 1.4.2 (simulated)"; }
+XV_API const char *XV_CALL xvGetVersion()
+{
+    return "XVDetector 1.4.2 (simulated)";
+}
 
 XV_API bool XV_CALL xvSetCalibrationMode(int mode)
 {
@@ -231,8 +234,14 @@ XV_API int XV_CALL xvStopExposure()
     return 0;
 }
 
-XV_API void XV_CALL xvSetImageCallback(XvImageCallback callback, void *) { lib().imageCallback = callback; }
-XV_API void XV_CALL xvSetEventCallback(XvEventCallback callback, void *) { lib().eventCallback = callback; }
+XV_API void XV_CALL xvSetImageCallback(XvImageCallback callback, void *)
+{
+    lib().imageCallback = callback;
+}
+XV_API void XV_CALL xvSetEventCallback(XvEventCallback callback, void *)
+{
+    lib().eventCallback = callback;
+}
 
 XV_API void XV_CALL xvSimFire(int kind)
 {
@@ -260,7 +269,8 @@ XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir)
     std::filesystem::create_directories(rawDir, ec);
     for (int k = 1; k <= 8; ++k) {
         const std::vector<uint32_t> frame = sensor.frame(true, 1000u + uint32_t(k), {});
-        std::ofstream out(std::string(rawDir) + "/raw" + std::to_string(k) + ".raw", std::ios::binary | std::ios::trunc);
+        std::ofstream out(std::string(rawDir) + "/raw" + std::to_string(k) + ".raw",
+                          std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(frame.data()), std::streamsize(frame.size() * 4));
         if (!out)
             return Xv::ErrNoRawFiles;

@@ -6,8 +6,7 @@
 
 // The simulated XV sensor's optics and electronics: size, its fixed pattern
 // (pixel gain and dark offset) and the calibration file that removes it.
-struct XvSensor
-{
+struct XvSensor {
     int width = 0;
     int height = 0;
     double pitchMm = 0.019;

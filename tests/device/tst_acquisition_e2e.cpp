@@ -19,7 +19,8 @@
 
 using namespace workbench_test;
 
-namespace {
+namespace
+{
 
 QStringList resultRows()
 {

@@ -26,9 +26,15 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("dose");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("K1.5") << "K1.5" << "AC" << "100uGy" << QByteArray("./work_dir/Rodud0015X");
-        QTest::newRow("K2") << "K2" << "DC" << "5uGy" << QByteArray("./work_dir/Rodud0002X");
-        QTest::newRow("XV leaves the file empty") << "XV" << "DC" << "200uGy" << QByteArray();
+        QTest::newRow("K1.5") << "K1.5"
+                              << "AC"
+                              << "100uGy" << QByteArray("./work_dir/Rodud0015X");
+        QTest::newRow("K2") << "K2"
+                            << "DC"
+                            << "5uGy" << QByteArray("./work_dir/Rodud0002X");
+        QTest::newRow("XV leaves the file empty") << "XV"
+                                                  << "DC"
+                                                  << "200uGy" << QByteArray();
     }
     void savesFileRowAndSignals()
     {

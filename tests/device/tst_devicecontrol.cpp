@@ -21,22 +21,38 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
 std::atomic<int> g_startResult{0};
 std::atomic<int> g_startCalls{0};
 
-int XV_CALL okInit(const char *) { return 0; }
+int XV_CALL okInit(const char *)
+{
+    return 0;
+}
 void XV_CALL noRelease() {}
-const char *XV_CALL version() { return "scripted"; }
-bool XV_CALL modeOk(int) { return true; }
-int XV_CALL generate(const char *, const char *) { return 0; }
+const char *XV_CALL version()
+{
+    return "scripted";
+}
+bool XV_CALL modeOk(int)
+{
+    return true;
+}
+int XV_CALL generate(const char *, const char *)
+{
+    return 0;
+}
 int XV_CALL scriptedStart()
 {
     ++g_startCalls;
     return g_startResult.load();
 }
-int XV_CALL stop() { return 0; }
+int XV_CALL stop()
+{
+    return 0;
+}
 void XV_CALL setImage(XvImageCallback, void *) {}
 void XV_CALL setEvent(XvEventCallback, void *) {}
 
@@ -121,7 +137,8 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::newRow("flat panel 1000x800") << QSize(1000, 800) << false << QRect(200, 10, 600, 400) << 40;
         QTest::newRow("XV 1000x800") << QSize(1000, 800) << true << QRect(100, 10, 800, 400) << 24;
-        QTest::newRow("flat panel, odd width") << QSize(1299, 1701) << false << QRect(259, 10, 779, 850) << 40;
+        QTest::newRow("flat panel, odd width")
+            << QSize(1299, 1701) << false << QRect(259, 10, 779, 850) << 40;
         QTest::newRow("XV, tiny") << QSize(9, 3) << true << QRect(0, 10, 7, 1) << 24;
     }
     void stampGeometry()

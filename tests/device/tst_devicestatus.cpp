@@ -52,8 +52,8 @@ private slots:
         QStringList prompts;
         for (int dots = 1; dots <= 6; ++dots)
             prompts << DeviceStatus::exposePrompt(dots);
-        QCOMPARE(prompts, (QStringList{"等待曝光.", "等待曝光..", "等待曝光...", "等待曝光....", "等待曝光.....",
-                                       "等待曝光......"}));
+        QCOMPARE(prompts, (QStringList{"等待曝光.", "等待曝光..", "等待曝光...", "等待曝光....",
+                                       "等待曝光.....", "等待曝光......"}));
     }
 
     void progressNeverPassesNinetyNine()

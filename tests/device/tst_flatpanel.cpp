@@ -6,13 +6,15 @@
 #include "Localconfig.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 using FireFn = void (*)(int32_t);
 
@@ -65,14 +67,16 @@ private slots:
         QTest::newRow("both") << QStringList{"a.dft", "b.gn"} << "" << 1441792;
         QTest::newRow("gain only, capital letters") << QStringList{"B.GN"} << "" << 393216;
         QTest::newRow("defect only") << QStringList{"x.dft"} << "" << 1179648;
-        QTest::newRow("line end in file names the wrong folder") << QStringList{"a.dft", "b.gn"} << "\n" << 131072;
+        QTest::newRow("line end in file names the wrong folder") << QStringList{"a.dft", "b.gn"} << "\n"
+                                                                 << 131072;
     }
     void correctionOption()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, suffix);
         QFETCH(int, expected);
-        const QString folder = QStringLiteral("corr_%1").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', '_');
+        const QString folder =
+            QStringLiteral("corr_%1").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', '_');
         QDir().mkpath(folder + "/Correct/Default");
         for (const QString &f : files)
             writeFile(folder + "/Correct/Default/" + f, "x");
@@ -85,10 +89,14 @@ private slots:
         QTest::addColumn<QString>("threshold");
         QTest::addColumn<int>("modeCode");
         QTest::addColumn<int>("thresholdCode");
-        QTest::newRow("AC 150") << "AC" << "150uGy" << 7 << 5;
-        QTest::newRow("DC 50") << "DC" << "50uGy" << 6 << 3;
-        QTest::newRow("DC 5") << "DC" << "5uGy" << 6 << 1;
-        QTest::newRow("lower case is not a code") << "ac" << "200ugy" << 6 << 3;
+        QTest::newRow("AC 150") << "AC"
+                                << "150uGy" << 7 << 5;
+        QTest::newRow("DC 50") << "DC"
+                               << "50uGy" << 6 << 3;
+        QTest::newRow("DC 5") << "DC"
+                              << "5uGy" << 6 << 1;
+        QTest::newRow("lower case is not a code") << "ac"
+                                                  << "200ugy" << 6 << 3;
     }
     void triggerCodes()
     {
@@ -124,6 +132,28 @@ private slots:
         QCOMPARE(result.size(), QSize(1000, 1300));
         QCOMPARE(iray_frame_width.load(), 1000);
         iray_image_ready = false;
+    }
+
+    void triggerFileFiresExposure()
+    {
+        // What fire_exposure leaves in the working directory.
+        iray_image_ready = false;
+        writeFile("exposure.trigger", "frame\n");
+        QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 8000);
+        QVERIFY(!QFile::exists("exposure.trigger"));
+        iray_image_ready = false;
+    }
+
+    void staleTriggerFileIsDropped()
+    {
+        writeFile("exposure.trigger", "frame\n");
+        QFile f("exposure.trigger");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        f.close();
+        QTRY_VERIFY(!QFile::exists("exposure.trigger"));
+        QVERIFY(!iray_acquiring);
+        QVERIFY(!iray_image_ready);
     }
 
     void waitImageTimeoutEndsAcquisition()

@@ -13,11 +13,11 @@
 #include <cstring>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // Scripted library: what Invoke answers and which event it sends, when.
-struct Script
-{
+struct Script {
     int32_t invokeResult = 1;
     int32_t eventId = 4;
     bool eventForOtherCommand = false;
@@ -58,7 +58,10 @@ int32_t FPDSYS_CALL fakeInvoke(int32_t, int32_t command, FpdCmdParam *params, in
     return g_script.invokeResult;
 }
 
-int32_t FPDSYS_CALL fakeOk0(int32_t) { return 0; }
+int32_t FPDSYS_CALL fakeOk0(int32_t)
+{
+    return 0;
+}
 int32_t FPDSYS_CALL fakeGetAttr(int32_t, int32_t attr, FpdAttrValue *out)
 {
     if (attr == 1)
@@ -235,8 +238,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no line end") << QByteArray("./work_dir/Rodud0001X") << true << "./work_dir/Rodud0001X";
-        QTest::newRow("two line feeds") << QByteArray("./work_dir/Rodud0001X\n\n") << true << "./work_dir/Rodud0001X";
+        QTest::newRow("no line end") << QByteArray("./work_dir/Rodud0001X") << true
+                                     << "./work_dir/Rodud0001X";
+        QTest::newRow("two line feeds")
+            << QByteArray("./work_dir/Rodud0001X\n\n") << true << "./work_dir/Rodud0001X";
         QTest::newRow("empty after XV") << QByteArray() << true << "";
         QTest::newRow("longer than 127 bytes") << QByteArray(200, 'a') << true << QString(127, 'a');
         QTest::newRow("no file") << QByteArray() << false << "";

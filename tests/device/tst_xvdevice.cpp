@@ -15,11 +15,11 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // What the scripted library answers, and what it saw.
-struct Script
-{
+struct Script {
     std::atomic<int> failuresLeft{0};
     std::atomic<int> initCalls{0};
     std::atomic<int> releaseCalls{0};
@@ -57,10 +57,22 @@ void XV_CALL fakeRelease()
     ++g_script->releaseCalls;
     g_script->initialised = false;
 }
-const char *XV_CALL fakeVersion() { return nullptr; }
-bool XV_CALL fakeMode(int) { return g_script->calibrationModeOk.load(); }
-int XV_CALL fakeGenerate(const char *, const char *) { return 0; }
-int XV_CALL fakeStart() { return 0; }
+const char *XV_CALL fakeVersion()
+{
+    return nullptr;
+}
+bool XV_CALL fakeMode(int)
+{
+    return g_script->calibrationModeOk.load();
+}
+int XV_CALL fakeGenerate(const char *, const char *)
+{
+    return 0;
+}
+int XV_CALL fakeStart()
+{
+    return 0;
+}
 int XV_CALL fakeStop()
 {
     ++g_script->stopCalls;
