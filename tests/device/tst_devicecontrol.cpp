@@ -271,11 +271,15 @@ private slots:
 
     void closeReportsDisconnectedEvenIfBackAtOnce()
     {
+        // The XV family: no back-end thread touches its flag here.
+        useType("XV");
+        m_control->open_device_slot();
+        QTRY_VERIFY(!Device_XV::openLoopRunning());
         QSignalSpy spy(m_control, &DeviceControl::change_device_state);
-        iray_connected = true;
+        xv_connected = true;
         QTRY_COMPARE(states(spy), QList<int>{1});
         m_control->close_device_slot();
-        iray_connected = true; // reconnected before the monitor looked again
+        xv_connected = true; // reconnected before the monitor looked again
         QTRY_COMPARE(states(spy), (QList<int>{1, 0, 1}));
     }
 
