@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Copies runtime/files into the working directory. Files the program or the
 # site changes (settings, the chosen sensor folder) are copied only when
 # missing, so a rebuild never resets them.
