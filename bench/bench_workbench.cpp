@@ -131,9 +131,14 @@ struct ReloadFixture {
     }
 };
 
+// Freed before the application object goes.
+std::unique_ptr<ReloadFixture> g_reload;
+
 void BM_ReloadRecord200(benchmark::State &state)
 {
-    static ReloadFixture fixture;
+    if (!g_reload)
+        g_reload = std::make_unique<ReloadFixture>();
+    ReloadFixture &fixture = *g_reload;
     for (auto _ : state) {
         fixture.window->reload_image_list(fixture.recordId);
         // What the event loop does next: free the replaced labels.
@@ -142,6 +147,28 @@ void BM_ReloadRecord200(benchmark::State &state)
     state.counters["thumbnails"] = fixture.window->thumbnail_labels.size();
 }
 BENCHMARK(BM_ReloadRecord200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The parts of one reload entry, to see what dominates.
+void BM_DecodeOneResult(benchmark::State &state)
+{
+    const QString path = QDir::temp().filePath("bench_workbench_one.bmp");
+    image().save(path, "BMP", 100);
+    for (auto _ : state) {
+        QImage img = ImageOps::readFile(path);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_DecodeOneResult)->Unit(benchmark::kMillisecond);
+
+void BM_ScaleOneThumbnail(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage t = image().scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(t.constBits());
+    }
+}
+BENCHMARK(BM_ScaleOneThumbnail)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -153,5 +180,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_reload.reset();
     return 0;
 }

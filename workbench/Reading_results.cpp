@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <functional>
 
 namespace {
 
@@ -60,10 +63,21 @@ void Reading::reload_image_list(const QString& record_id)
     thumbnail_labels.resize(n);
     caption_labels.resize(n);
 
+    // Decoding and scaling dominate a reload; pool threads do them on their
+    // own copies and the labels are made here.
+    QVector<QString> paths(n);
+    for (int k = 0; k < n; ++k)
+        paths[k] = image_list.at(k).toObject().value("img_url").toString();
+    const std::function<QImage(const QString&)> thumbnail_of = [](const QString& path) {
+        const QImage picture = ImageOps::readFile(path);
+        return picture.isNull() ? picture
+                                : picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    const QVector<QImage> thumbnails = QtConcurrent::blockingMapped<QVector<QImage>>(paths, thumbnail_of);
+
     int row = 0;
     for (int k = n - 1; k >= 0; --k) {
         const QJsonObject entry = image_list.at(k).toObject();
-        const QImage picture = ImageOps::readFile(entry.value("img_url").toString());
 
         auto* thumbnail = new QLabel;
         thumbnail_labels[k] = thumbnail;
@@ -75,9 +89,8 @@ void Reading::reload_image_list(const QString& record_id)
         caption->setText(entry.value("created_at").toString() + "  " + QString::number(k + 1));
         ui->picturewidget_2->addWidget(caption, row++, 0);
 
-        if (!picture.isNull())
-            thumbnail->setPixmap(QPixmap::fromImage(
-                picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        if (!thumbnails[k].isNull())
+            thumbnail->setPixmap(QPixmap::fromImage(thumbnails[k]));
         thumbnail->installEventFilter(this);
     }
     // What the rows really need; the new labels are not shown yet, so the
