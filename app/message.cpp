@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -23,6 +25,8 @@ message::message(QWidget *parent) : QDialog(parent), m_ui(new Ui::message)
     setWindowTitle(tr("提示"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Wrapped labels report a narrow size hint; keep the text in its whole column.
+    m_ui->message_text->setMinimumWidth(kNoticeTextWidth);
 }
 
 message::~message()
@@ -35,9 +39,33 @@ void message::setShowHook(ShowHook hook)
     showHook() = std::move(hook);
 }
 
+void message::setNoticeText(const QString &text)
+{
+    // The notice has a fixed size; a long translation would wrap past its
+    // bottom edge, so shrink the font until the whole text fits.
+    QLabel *label = m_ui->message_text;
+    label->setText(text);
+    if (!isVisible())
+        return; // laid out only once shown; showMessage fits again then
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = label->font();
+    for (int size = kNoticePointSize; size >= kMinNoticePointSize; --size) {
+        font.setPointSize(size);
+        label->setFont(font);
+        // The label's room depends on its font through the layout.
+        if (layout()) {
+            layout()->invalidate();
+            layout()->activate();
+        }
+        const QRect area = label->contentsRect();
+        if (area.isEmpty() || QFontMetrics(font).boundingRect(area, flags, text).height() <= area.height())
+            break;
+    }
+}
+
 void message::showMessage(const QString &text, int ms)
 {
-    m_ui->message_text->setText(text);
+    setNoticeText(text);
     if (showHook()) {
         showHook()(text, ms);
         return;
@@ -51,6 +79,7 @@ void message::showMessage(const QString &text, int ms)
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     m_waits.append({&loop, text});
     show();
+    setNoticeText(text);
     timer.start(ms);
     loop.exec();
     timer.stop();
@@ -64,7 +93,7 @@ void message::showMessage(const QString &text, int ms)
         }
     } else if (isVisible()) {
         // An outer wait goes on: show its text again for the rest of it.
-        m_ui->message_text->setText(m_waits.last().text);
+        setNoticeText(m_waits.last().text);
     }
 }
 

@@ -41,6 +41,12 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    static constexpr int kNoticePointSize = 16;
+    static constexpr int kMinNoticePointSize = 9;
+    static constexpr int kNoticeTextWidth = 300;
+
+    void setNoticeText(const QString &text);
+
     struct Wait {
         QEventLoop *loop;
         QString text;

@@ -64,6 +64,38 @@ void BM_SliderStep(benchmark::State &state)
 }
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMillisecond);
 
+// Copies and slider steps in alternating batches of one loop, so both see the
+// same machine state; reports the ratio of their mean times. (Alternating
+// single calls would measure the allocator handing pages back and forth.)
+void BM_SliderStepOverCopy(benchmark::State &state)
+{
+    constexpr int kBatch = 20;
+    QElapsedTimer timer;
+    qint64 copyNs = 0;
+    qint64 stepNs = 0;
+    int64_t i = 0;
+    for (auto _ : state) {
+        timer.start();
+        for (int k = 0; k < kBatch; ++k) {
+            QImage copy = image().copy();
+            benchmark::DoNotOptimize(copy.constBits());
+        }
+        copyNs += timer.nsecsElapsed();
+        timer.start();
+        for (int k = 0; k < kBatch; ++k) {
+            const Positions p = dragStep(i++);
+            QImage out = ImageOps::sliderPipeline(image(), p.contrast, p.brightness, p.gamma);
+            benchmark::DoNotOptimize(out.constBits());
+        }
+        stepNs += timer.nsecsElapsed();
+    }
+    const double calls = double(state.iterations()) * kBatch;
+    state.counters["copy_ms"] = copyNs / 1e6 / calls;
+    state.counters["step_ms"] = stepNs / 1e6 / calls;
+    state.counters["ratio"] = copyNs > 0 ? double(stepNs) / double(copyNs) : 0.0;
+}
+BENCHMARK(BM_SliderStepOverCopy)->Unit(benchmark::kMillisecond);
+
 // The same result computed pass by pass (brightness, contrast, gamma through
 // the three-channel form), for comparison.
 void BM_SliderStepByPasses(benchmark::State &state)
@@ -76,31 +108,6 @@ void BM_SliderStepByPasses(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SliderStepByPasses)->Unit(benchmark::kMillisecond);
-
-// Copy and slider step interleaved in one loop, so both see the same machine
-// state; reports the ratio of their mean times.
-void BM_SliderStepOverCopy(benchmark::State &state)
-{
-    QElapsedTimer timer;
-    qint64 copyNs = 0;
-    qint64 stepNs = 0;
-    int64_t i = 0;
-    for (auto _ : state) {
-        timer.start();
-        QImage copy = image().copy();
-        benchmark::DoNotOptimize(copy.constBits());
-        copyNs += timer.nsecsElapsed();
-        const Positions p = dragStep(i++);
-        timer.start();
-        QImage out = ImageOps::sliderPipeline(image(), p.contrast, p.brightness, p.gamma);
-        benchmark::DoNotOptimize(out.constBits());
-        stepNs += timer.nsecsElapsed();
-    }
-    state.counters["copy_ms"] = copyNs / 1e6 / state.iterations();
-    state.counters["step_ms"] = stepNs / 1e6 / state.iterations();
-    state.counters["ratio"] = copyNs > 0 ? double(stepNs) / double(copyNs) : 0.0;
-}
-BENCHMARK(BM_SliderStepOverCopy)->Unit(benchmark::kMillisecond);
 
 // A working directory with one patient whose record holds 200 sensor-sized
 // result images, and a main window to show them.

@@ -180,9 +180,11 @@ QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
         return out;
     // Blue and green share one 16-bit table so each word costs two look-ups.
     std::vector<quint16> pair(65536);
-    for (int hi = 0; hi < 256; ++hi)
-        for (int lo = 0; lo < 256; ++lo)
-            pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
+    cv::parallel_for_(cv::Range(0, 256), [&](const cv::Range &his) {
+        for (int hi = his.start; hi < his.end; ++hi)
+            for (int lo = 0; lo < 256; ++lo)
+                pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
+    }, 4);
     const int w = src.width();
     const quint16 *pairs = pair.data();
     const uchar *in0 = src.constBits();

@@ -116,6 +116,32 @@ private slots:
         QCOMPARE(order, (QStringList{"b", "a"}));
     }
 
+    void longTranslatedNoticeFitsItsFixedSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("short") << QStringLiteral("保存成功") << false;
+        QTest::newRow("long") << QStringLiteral("The calibration file is invalid, please calibrate the sensor "
+                                                "before the next exposure!")
+                              << true;
+    }
+
+    void longTranslatedNoticeFitsItsFixedSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        message notice;
+        notice.showMessage(text, 10);
+        auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
+        QCOMPARE(label->font().pointSize() < 16, shrinks);
+        const QRect area = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= area.height(), qPrintable(QStringLiteral("%1 > %2")
+                                                                  .arg(needed.height())
+                                                                  .arg(area.height())));
+    }
+
     void recorderClosesNoticesAtOnce()
     {
         NoticeRecorder recorder;
