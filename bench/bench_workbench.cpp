@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 QImage sensorImage()
 {
@@ -123,8 +124,8 @@ struct ReloadFixture {
         QFile::copy(BENCH_RUN_DIR "/settings.ini", "settings.ini");
         QThreadPool::globalInstance()->setMaxThreadCount(100);
         Model model;
-        const int patient = model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "",
-                                                "");
+        const int patient =
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "");
         recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", ""));
         for (int k = 0; k < 200; ++k) {
             const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber());

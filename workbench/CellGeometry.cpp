@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace CellGeometry {
+namespace CellGeometry
+{
 
 QRect cellRect(int division, int index, int w, int h)
 {
@@ -14,7 +15,8 @@ QRect cellRect(int division, int index, int w, int h)
     case 2:
         return index >= 0 && index < 2 ? QRect(index * halfW, 0, halfW, h) : QRect();
     case 4:
-        return index >= 0 && index < 4 ? QRect((index % 2) * halfW, (index / 2) * halfH, halfW, halfH) : QRect();
+        return index >= 0 && index < 4 ? QRect((index % 2) * halfW, (index / 2) * halfH, halfW, halfH)
+                                       : QRect();
     default:
         return QRect();
     }
@@ -33,7 +35,10 @@ QSize displaySize(const QSize &cell)
     return QSize(static_cast<int>(cell.width() * 0.35), static_cast<int>(cell.height() * 0.35));
 }
 
-int thumbnailColumnHeight(int entries, int neededHeight) { return std::max(306 * entries, neededHeight); }
+int thumbnailColumnHeight(int entries, int neededHeight)
+{
+    return std::max(306 * entries, neededHeight);
+}
 
 std::array<bool, 4> shiftAfterDelete(std::array<int, 4> &listIndex, int deleted)
 {

@@ -6,7 +6,8 @@
 #include <array>
 
 // Layout rules of the viewer cells and the thumbnail column. Pure functions.
-namespace CellGeometry {
+namespace CellGeometry
+{
 
 // Cell i of a division of 1, 2 or 4 inside a viewer area of w x h; halves
 // truncate. An invalid division or index gives an empty rectangle.

@@ -2,7 +2,8 @@
 
 #include <QFileDialog>
 
-namespace {
+namespace
+{
 DialogSeam::OpenFile &openHook()
 {
     static DialogSeam::OpenFile hook;
@@ -31,6 +32,12 @@ QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, con
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
 
-void DialogSeam::setOpenFile(OpenFile hook) { openHook() = std::move(hook); }
+void DialogSeam::setOpenFile(OpenFile hook)
+{
+    openHook() = std::move(hook);
+}
 
-void DialogSeam::setSaveFile(SaveFile hook) { saveHook() = std::move(hook); }
+void DialogSeam::setSaveFile(SaveFile hook)
+{
+    saveHook() = std::move(hook);
+}

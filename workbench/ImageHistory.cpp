@@ -22,7 +22,10 @@ void ImageHistory::push(const QImage &image, const SliderPositions &positions)
     s.gamma[k] = positions.gamma;
 }
 
-void ImageHistory::replaceCurrent(const QImage &image) { s.images[currentSlot()] = image; }
+void ImageHistory::replaceCurrent(const QImage &image)
+{
+    s.images[currentSlot()] = image;
+}
 
 SliderPositions ImageHistory::slotPositions(int k) const
 {
@@ -30,9 +33,15 @@ SliderPositions ImageHistory::slotPositions(int k) const
     return SliderPositions{s.contrast[i], s.brightness[i], s.gamma[i]};
 }
 
-bool ImageHistory::canUndo() const { return *s.index > 0 && *s.index > *s.count - kCapacity; }
+bool ImageHistory::canUndo() const
+{
+    return *s.index > 0 && *s.index > *s.count - kCapacity;
+}
 
-bool ImageHistory::canRedo() const { return *s.index < *s.count - 1; }
+bool ImageHistory::canRedo() const
+{
+    return *s.index < *s.count - 1;
+}
 
 bool ImageHistory::undo()
 {

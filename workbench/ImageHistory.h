@@ -26,12 +26,12 @@ public:
     static constexpr int kCapacity = 128;
 
     struct Storage {
-        QImage *images;   // kCapacity slots
-        int *contrast;    // kCapacity slider positions each
+        QImage *images; // kCapacity slots
+        int *contrast;  // kCapacity slider positions each
         int *brightness;
         int *gamma;
-        int *index;       // current step since the last reset
-        int *count;       // steps since the last reset
+        int *index; // current step since the last reset
+        int *count; // steps since the last reset
         QImage *sliderBase;
     };
 
@@ -74,7 +74,7 @@ struct HistoryBuffers {
 
     ImageHistory ring()
     {
-        return ImageHistory({images.data(), contrast.data(), brightness.data(), gamma.data(), &index, &count,
-                             &sliderBase});
+        return ImageHistory(
+            {images.data(), contrast.data(), brightness.data(), gamma.data(), &index, &count, &sliderBase});
     }
 };

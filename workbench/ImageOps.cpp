@@ -9,11 +9,16 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
-namespace ImageOps {
+namespace ImageOps
+{
 
-namespace {
+namespace
+{
 
-inline int clampLevel(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+inline int clampLevel(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
 
 QImage asRgb32(const QImage &image)
 {
@@ -48,7 +53,10 @@ QImage mapChannels(QImage image, const ChannelLut &lut)
 
 } // namespace
 
-int brightnessLevel(int v, int amount) { return clampLevel(v + amount); }
+int brightnessLevel(int v, int amount)
+{
+    return clampLevel(v + amount);
+}
 
 int contrastLevel(int v, int a)
 {
@@ -147,7 +155,10 @@ QImage adjustGamma(QImage image, float gamma)
     return matToQImage(dst);
 }
 
-float gammaFromPosition(int gammaPosition) { return static_cast<float>(gammaPosition * 0.1); }
+float gammaFromPosition(int gammaPosition)
+{
+    return static_cast<float>(gammaPosition * 0.1);
+}
 
 QImage sliderPipelineReference(const QImage &base, int contrastPosition, int brightnessPosition,
                                int gammaPosition)
@@ -180,11 +191,14 @@ QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
         return out;
     // Blue and green share one 16-bit table so each word costs two look-ups.
     std::vector<quint16> pair(65536);
-    cv::parallel_for_(cv::Range(0, 256), [&](const cv::Range &his) {
-        for (int hi = his.start; hi < his.end; ++hi)
-            for (int lo = 0; lo < 256; ++lo)
-                pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
-    }, 4);
+    cv::parallel_for_(
+        cv::Range(0, 256),
+        [&](const cv::Range &his) {
+            for (int hi = his.start; hi < his.end; ++hi)
+                for (int lo = 0; lo < 256; ++lo)
+                    pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
+        },
+        4);
     const int w = src.width();
     const quint16 *pairs = pair.data();
     const uchar *in0 = src.constBits();
@@ -192,16 +206,19 @@ QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
     const qsizetype inStride = src.bytesPerLine();
     const qsizetype outStride = out.bytesPerLine();
     // Rows are independent; the slider redraws at full size on every move.
-    cv::parallel_for_(cv::Range(0, src.height()), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const auto *in = reinterpret_cast<const quint32 *>(in0 + y * inStride);
-            auto *o = reinterpret_cast<quint32 *>(out0 + y * outStride);
-            for (int x = 0; x < w; ++x) {
-                const quint32 p = in[x];
-                o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pairs[p & 0xffff];
+    cv::parallel_for_(
+        cv::Range(0, src.height()),
+        [&](const cv::Range &rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const auto *in = reinterpret_cast<const quint32 *>(in0 + y * inStride);
+                auto *o = reinterpret_cast<quint32 *>(out0 + y * outStride);
+                for (int x = 0; x < w; ++x) {
+                    const quint32 p = in[x];
+                    o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pairs[p & 0xffff];
+                }
             }
-        }
-    }, 8);
+        },
+        8);
     return out;
 }
 

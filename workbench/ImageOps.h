@@ -9,7 +9,8 @@
 // value (implicitly shared) and returns a new one; a null image comes back null.
 // Edited images are 32-bit RGB (QImage::Format_RGB32); other formats are brought
 // into that form first. Runs on any thread.
-namespace ImageOps {
+namespace ImageOps
+{
 
 using ChannelLut = std::array<std::uint8_t, 256>;
 

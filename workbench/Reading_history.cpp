@@ -29,13 +29,13 @@ QImage Reading::adjust_gamma(QImage image, float gamma)
     return ImageOps::adjustGamma(std::move(image), gamma);
 }
 
-void Reading::push_history(const QImage& image)
+void Reading::push_history(const QImage &image)
 {
     history.push(image, SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),
                                         ui->adjustgamaBar->value()});
 }
 
-void Reading::reset_history(const QImage& image)
+void Reading::reset_history(const QImage &image)
 {
     history.reset(image);
     working_image = image;
@@ -43,7 +43,7 @@ void Reading::reset_history(const QImage& image)
 
 void Reading::show_working_image()
 {
-    QLabel* label = cell_labels[current_cell];
+    QLabel *label = cell_labels[current_cell];
     if (!label)
         return;
     // Scaling the image before making the pixmap gives the same pixels and
@@ -81,7 +81,7 @@ void Reading::show_list_image(int n)
     reset_history(original_image);
     image_width = working_image.width();
 
-    QWidget* cell = cell_widgets[current_cell];
+    QWidget *cell = cell_widgets[current_cell];
     if (!cell)
         return;
     const QSize display = CellGeometry::displaySize(cell->size());
@@ -203,7 +203,7 @@ void Reading::on_adjustgamaBar_sliderReleased()
     on_adjustcontrastBar_sliderReleased();
 }
 
-void Reading::push_filtered(const QImage& image)
+void Reading::push_filtered(const QImage &image)
 {
     working_image = image;
     push_history(working_image);
@@ -225,10 +225,11 @@ void Reading::on_sharpen_clicked()
     push_filtered(ImageOps::sharpen(history.current()));
 }
 
-void Reading::show_transformed(const QImage& image, bool rotated)
+void Reading::show_transformed(const QImage &image, bool rotated)
 {
-    if (QLabel* label = cell_labels[current_cell]) {
-        const QSize target = rotated ? QSize(display_height, display_width) : QSize(display_width, display_height);
+    if (QLabel *label = cell_labels[current_cell]) {
+        const QSize target =
+            rotated ? QSize(display_height, display_width) : QSize(display_width, display_height);
         label->setPixmap(QPixmap::fromImage(
             image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
         label->adjustSize();
@@ -281,7 +282,7 @@ void Reading::on_comboBox_currentIndexChanged(int index)
     // The preset starts from the file but keeps the current zoom and placement.
     const int width = display_width;
     const int height = display_height;
-    QLabel* label = cell_labels[current_cell];
+    QLabel *label = cell_labels[current_cell];
     const QPoint position = label ? label->pos() : QPoint();
     reload_original();
     display_width = width;
@@ -292,7 +293,7 @@ void Reading::on_comboBox_currentIndexChanged(int index)
         return;
     working_image = adjust_gamma(history.current(), gamma);
     if (display_width == 0 || display_height == 0) {
-        if (QWidget* cell = cell_widgets[current_cell]) {
+        if (QWidget *cell = cell_widgets[current_cell]) {
             display_width = static_cast<int>(cell->width() * 0.35);
             display_height = static_cast<int>(cell->height() * 0.35);
         }

@@ -11,7 +11,8 @@
 #include <QJsonObject>
 #include <QListView>
 
-namespace {
+namespace
+{
 
 struct ClinicTexts {
     QString title;
@@ -19,8 +20,8 @@ struct ClinicTexts {
     QString address;
 };
 
-ClinicTexts clinic_texts(const QJsonObject& info, const QString& phone, const QString& emptyTitle,
-                         const QString& noAddress)
+ClinicTexts clinic_texts(const QJsonObject &info, const QString &phone, const QString &emptyTitle,
+                         const QString &noAddress)
 {
     ClinicTexts t{emptyTitle, phone, noAddress};
     if (info.isEmpty())
@@ -35,7 +36,7 @@ ClinicTexts clinic_texts(const QJsonObject& info, const QString& phone, const QS
 
 } // namespace
 
-void Reading::init_doctor(const QString& phone)
+void Reading::init_doctor(const QString &phone)
 {
     current_doctor_phone = phone;
     const ClinicTexts t = clinic_texts(model->getPersonalInfo(current_doctor_phone), current_doctor_phone,
@@ -118,7 +119,7 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
     set_record_and_reload(current_record_id);
 }
 
-void Reading::load_patient_info(const QString& id)
+void Reading::load_patient_info(const QString &id)
 {
     const QJsonObject info = model->getPatientInfo(id.toInt());
     current_patient_phone = info.value("phone").toString();
@@ -145,10 +146,11 @@ void Reading::load_patient_info(const QString& id)
 
 void Reading::lock_patient_panel(bool locked)
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui->patient_name), static_cast<QWidget*>(ui->patient_birth),
-                       static_cast<QWidget*>(ui->patient_allergy), static_cast<QWidget*>(ui->patient_doctor),
-                       static_cast<QWidget*>(ui->patient_nurse), static_cast<QWidget*>(ui->radioButton_man),
-                       static_cast<QWidget*>(ui->radioButton_woman)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->patient_name), static_cast<QWidget *>(ui->patient_birth),
+          static_cast<QWidget *>(ui->patient_allergy), static_cast<QWidget *>(ui->patient_doctor),
+          static_cast<QWidget *>(ui->patient_nurse), static_cast<QWidget *>(ui->radioButton_man),
+          static_cast<QWidget *>(ui->radioButton_woman)})
         w->setEnabled(!locked);
 }
 
@@ -168,11 +170,10 @@ void Reading::on_pushButton_save_patient_clicked()
     // unless the doctor picked a date.
     const QDate shown = ui->patient_birth->date();
     const QString birthday = shown == shown_birthday ? loaded_birthday : shown.toString("yyyy-MM-dd");
-    const bool ok = model->updatePatient(ui->patient_id->text().toInt(), current_patient_phone,
-                                         ui->patient_name->text(),
-                                         ui->radioButton_man->isChecked() ? "1" : "2", birthday,
-                                         ui->patient_allergy->text(), ui->patient_doctor->text(),
-                                         ui->patient_nurse->text());
+    const bool ok = model->updatePatient(
+        ui->patient_id->text().toInt(), current_patient_phone, ui->patient_name->text(),
+        ui->radioButton_man->isChecked() ? "1" : "2", birthday, ui->patient_allergy->text(),
+        ui->patient_doctor->text(), ui->patient_nurse->text());
     lock_patient_panel(true);
     if (ok) {
         loaded_birthday = birthday;
@@ -194,7 +195,7 @@ void Reading::sEditPatientName(QString name)
     current_patient_name = name;
 }
 
-void Reading::set_record_id(const QString& id)
+void Reading::set_record_id(const QString &id)
 {
     current_record_id = id;
 }

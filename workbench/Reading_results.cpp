@@ -21,36 +21,37 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
-const char* const kSelectedStyle = "QLabel{border:2px solid #000000;}";
-const char* const kDeselectedStyle = "QLabel{border:0px solid #000000;}";
+const char *const kSelectedStyle = "QLabel{border:2px solid #000000;}";
+const char *const kDeselectedStyle = "QLabel{border:0px solid #000000;}";
 // Marks full-screen views, so every one of them can be closed, not only the newest.
-const char* const kFullScreenProperty = "workbenchFullScreen";
+const char *const kFullScreenProperty = "workbenchFullScreen";
 
 } // namespace
 
-void Reading::set_record_and_reload(const QString& record_id)
+void Reading::set_record_and_reload(const QString &record_id)
 {
     current_record_id = record_id;
     reload_image_list(record_id);
 }
 
-void Reading::clear_layout(QLayout* layout)
+void Reading::clear_layout(QLayout *layout)
 {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
             // Deferred: a slot further up the stack may still be using it.
             w->hide();
             w->deleteLater();
         }
-        if (QLayout* child = item->layout())
+        if (QLayout *child = item->layout())
             clear_layout(child);
         delete item;
     }
 }
 
-void Reading::reload_image_list(const QString& record_id)
+void Reading::reload_image_list(const QString &record_id)
 {
     if (cell_labels[current_cell])
         cell_labels[current_cell]->hide();
@@ -68,7 +69,7 @@ void Reading::reload_image_list(const QString& record_id)
     QVector<QString> paths(n);
     for (int k = 0; k < n; ++k)
         paths[k] = image_list.at(k).toObject().value("img_url").toString();
-    const std::function<QImage(const QString&)> thumbnail_of = [](const QString& path) {
+    const std::function<QImage(const QString &)> thumbnail_of = [](const QString &path) {
         const QImage picture = ImageOps::readFile(path);
         return picture.isNull() ? picture
                                 : picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -79,11 +80,11 @@ void Reading::reload_image_list(const QString& record_id)
     for (int k = n - 1; k >= 0; --k) {
         const QJsonObject entry = image_list.at(k).toObject();
 
-        auto* thumbnail = new QLabel;
+        auto *thumbnail = new QLabel;
         thumbnail_labels[k] = thumbnail;
         ui->picturewidget_2->addWidget(thumbnail, row++, 0);
 
-        auto* caption = new QLabel;
+        auto *caption = new QLabel;
         caption_labels[k] = caption;
         caption->setStyleSheet("QLabel{color:white;font-size:11pt;padding-left:5px;}");
         caption->setText(entry.value("created_at").toString() + "  " + QString::number(k + 1));
@@ -108,7 +109,7 @@ void Reading::reload_image_list(const QString& record_id)
         select_thumbnail(n - 1, true);
         ui->comboBox->setCurrentIndex(0);
     } else {
-        for (int& index : cell_list_index)
+        for (int &index : cell_list_index)
             index = -1;
     }
 }
@@ -128,7 +129,7 @@ void Reading::reset_measurement()
     mm_factor = 1.0;
 }
 
-void Reading::place_cell_label(QLabel* label)
+void Reading::place_cell_label(QLabel *label)
 {
     if (!label || !cell_widgets[0])
         return;
@@ -153,7 +154,7 @@ void Reading::build_cells(int n)
     bool reloaded = false;
     for (int i = 0; i < n; ++i) {
         const QRect rect = CellGeometry::cellRect(n, i, w, h);
-        auto* cell = new QWidget(ui->widget_show);
+        auto *cell = new QWidget(ui->widget_show);
         cell_widgets[i] = cell;
         cell->setFixedSize(rect.size());
         cell->move(rect.topLeft());
@@ -161,7 +162,7 @@ void Reading::build_cells(int n)
         cell->installEventFilter(this);
         cell->setMouseTracking(true);
 
-        auto* label = new QLabel(cell);
+        auto *label = new QLabel(cell);
         cell_labels[i] = label;
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::OpenHandCursor);
@@ -175,9 +176,8 @@ void Reading::build_cells(int n)
                 on_original_clicked();
                 reloaded = true;
             }
-            label->setPixmap(QPixmap::fromImage(cell_images[i].scaled(display_width, display_height,
-                                                                     Qt::KeepAspectRatioByExpanding,
-                                                                     Qt::SmoothTransformation)));
+            label->setPixmap(QPixmap::fromImage(cell_images[i].scaled(
+                display_width, display_height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
             place_cell_label(label);
             label->adjustSize();
             label->show();
@@ -245,7 +245,7 @@ void Reading::on_division_4_clicked()
     sWindowDivision_4();
 }
 
-void Reading::resizeEvent(QResizeEvent* event)
+void Reading::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const QRect pages(QPoint(0, 0), ui->stackedWidget->size());
@@ -277,31 +277,31 @@ void Reading::on_fullscreen_clicked()
         message_dialog->showMessage(tr("无影像！"), 2000);
         return;
     }
-    auto* view = new QLabel;
+    auto *view = new QLabel;
     full_screen_label = view;
     view->setProperty(kFullScreenProperty, true);
     view->setWindowFlag(Qt::WindowStaysOnTopHint);
     view->setAlignment(Qt::AlignCenter);
     view->showFullScreen();
-    const QImage& step = history.current();
+    const QImage &step = history.current();
     if (!step.isNull())
-        view->setPixmap(QPixmap::fromImage(
-            step.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        view->setPixmap(
+            QPixmap::fromImage(step.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     view->installEventFilter(this);
 }
 
-bool Reading::full_screen_event(QObject* watched, QEvent* event)
+bool Reading::full_screen_event(QObject *watched, QEvent *event)
 {
-    auto* view = qobject_cast<QLabel*>(watched);
+    auto *view = qobject_cast<QLabel *>(watched);
     if (!view || !view->property(kFullScreenProperty).toBool())
         return false;
     if (uploading.load(std::memory_order_acquire) || view->isHidden())
         return true;
     bool close = false;
     if (event->type() == QEvent::KeyRelease)
-        close = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        close = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
     else if (event->type() == QEvent::MouseButtonDblClick)
-        close = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        close = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (close) {
         view->hide();
         view->deleteLater();
@@ -309,7 +309,7 @@ bool Reading::full_screen_event(QObject* watched, QEvent* event)
     return true;
 }
 
-bool Reading::thumbnail_event(QObject* watched, QEvent* event, bool* consumed)
+bool Reading::thumbnail_event(QObject *watched, QEvent *event, bool *consumed)
 {
     *consumed = false;
     if (event->type() != QEvent::MouseButtonPress)
@@ -335,7 +335,7 @@ bool Reading::thumbnail_event(QObject* watched, QEvent* event, bool* consumed)
     return true;
 }
 
-bool Reading::cell_event(QObject* watched, QEvent* event)
+bool Reading::cell_event(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonDblClick)
         return false;
@@ -344,7 +344,7 @@ bool Reading::cell_event(QObject* watched, QEvent* event)
         ++i;
     if (i == division)
         return false;
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return false;
     if (i == current_cell) {
         on_fullscreen_clicked();
@@ -368,7 +368,7 @@ bool Reading::cell_event(QObject* watched, QEvent* event)
     return false;
 }
 
-bool Reading::eventFilter(QObject* watched, QEvent* event)
+bool Reading::eventFilter(QObject *watched, QEvent *event)
 {
     if (tooth_event(watched, event) || full_screen_event(watched, event))
         return QMainWindow::eventFilter(watched, event);

@@ -18,10 +18,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace {
+namespace
+{
 
 // The sensor model's correction of a new detector image.
-QImage sensor_correction(QImage image, const QString& type)
+QImage sensor_correction(QImage image, const QString &type)
 {
     if (type == "K1")
         return ImageOps::adjustBrightness(ImageOps::adjustContrast(std::move(image), 120), 26);
@@ -34,7 +35,7 @@ QImage sensor_correction(QImage image, const QString& type)
 
 // Writes image as the next numbered result of the current record and adds its
 // row. Either both exist afterwards or neither does, and the user is told.
-bool Reading::store_new_result(const QImage& image)
+bool Reading::store_new_result(const QImage &image)
 {
     if (current_record_id.isEmpty() || image.isNull()) {
         message_dialog->showMessage(tr("结果新建失败"), 2000);
@@ -177,11 +178,12 @@ void Reading::dele_photo_fuction()
     // out again; when the largest id cannot be read, keep one to be safe.
     const int largest = model->getMaxResultId();
     model->deleteResult(id, largest < 0 || id >= largest);
-    for (const QString& file : {ResultFiles::deletePath(id), ResultFiles::originalCompanionPath(id)})
+    for (const QString &file : {ResultFiles::deletePath(id), ResultFiles::originalCompanionPath(id)})
         if (QFile::exists(file))
             QFile::remove(file);
 
-    std::array<int, 4> indexes{cell_list_index[0], cell_list_index[1], cell_list_index[2], cell_list_index[3]};
+    std::array<int, 4> indexes{cell_list_index[0], cell_list_index[1], cell_list_index[2],
+                               cell_list_index[3]};
     const std::array<bool, 4> emptied = CellGeometry::shiftAfterDelete(indexes, shown);
     for (int i = 0; i < 4; ++i) {
         cell_list_index[i] = indexes[i];

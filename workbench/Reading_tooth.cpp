@@ -5,18 +5,18 @@
 #include <QEvent>
 #include <QLabel>
 
-QLabel* Reading::tooth_label(int tooth) const
+QLabel *Reading::tooth_label(int tooth) const
 {
     const int toggle = ToothChoice::toggleOfTooth(tooth);
     if (toggle < 0)
         return nullptr;
-    return findChild<QLabel*>(QLatin1String(ToothChoice::labels()[toggle].label));
+    return findChild<QLabel *>(QLatin1String(ToothChoice::labels()[toggle].label));
 }
 
 void Reading::clear_chose_tooth()
 {
     for (int tooth : tooth_choice.clear())
-        if (QLabel* label = tooth_label(tooth))
+        if (QLabel *label = tooth_label(tooth))
             label->setStyleSheet(ToothChoice::normalStyle(tooth));
 }
 
@@ -29,7 +29,7 @@ void Reading::send_now_tooth()
 
 // True for every event of a tooth label; presses toggle the tooth. A double
 // click arrives as its own event type, so it toggles only once.
-bool Reading::tooth_event(QObject* watched, QEvent* event)
+bool Reading::tooth_event(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
         return false;
@@ -45,13 +45,13 @@ bool Reading::tooth_event(QObject* watched, QEvent* event)
 
     const ToothChoice::Outcome outcome = tooth_choice.press(toggle, false);
     for (int tooth : outcome.restoredTeeth) {
-        if (QLabel* label = tooth_label(tooth)) {
+        if (QLabel *label = tooth_label(tooth)) {
             label->clear();
             label->setStyleSheet(ToothChoice::normalStyle(tooth));
         }
     }
     if (outcome.press == ToothChoice::Press::Chosen) {
-        static_cast<QLabel*>(watched)->setStyleSheet(ToothChoice::chosenStyle(outcome.tooth));
+        static_cast<QLabel *>(watched)->setStyleSheet(ToothChoice::chosenStyle(outcome.tooth));
         send_now_tooth();
         tooth_chosen.store(true, std::memory_order_release);
     } else if (outcome.press == ToothChoice::Press::Released) {

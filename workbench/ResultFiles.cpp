@@ -3,9 +3,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace ResultFiles {
+namespace ResultFiles
+{
 
-QString resultPath(int number) { return QStringLiteral("images/") + QString::number(number) + QStringLiteral(".bmp"); }
+QString resultPath(int number)
+{
+    return QStringLiteral("images/") + QString::number(number) + QStringLiteral(".bmp");
+}
 
 int idFromPath(const QString &path)
 {
@@ -23,7 +27,10 @@ QString originalCompanionPath(int id)
     return QStringLiteral("./images/") + QString::number(id) + QStringLiteral("_original.bmp");
 }
 
-QString deletePath(int id) { return QStringLiteral("./images/") + QString::number(id) + QStringLiteral(".bmp"); }
+QString deletePath(int id)
+{
+    return QStringLiteral("./images/") + QString::number(id) + QStringLiteral(".bmp");
+}
 
 QString toothText(const std::array<bool, 85> &chosen)
 {

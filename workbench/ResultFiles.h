@@ -5,7 +5,8 @@
 
 // Naming rules of stored result images: "images/<n>.bmp", the number being the
 // results row id. Pure functions; any thread.
-namespace ResultFiles {
+namespace ResultFiles
+{
 
 QString resultPath(int number);
 // The id back from a stored path ("images/12.bmp" gives 12); -1 when the path

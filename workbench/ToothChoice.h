@@ -29,8 +29,8 @@ public:
     enum class Press { Ignored, Released, Chosen };
     struct Outcome {
         Press press = Press::Ignored;
-        int tooth = 0;                // tooth pressed
-        QVector<int> restoredTeeth;   // teeth that go back to the normal picture
+        int tooth = 0;              // tooth pressed
+        QVector<int> restoredTeeth; // teeth that go back to the normal picture
     };
 
     // Labels in toggle order (index = toggle entry).

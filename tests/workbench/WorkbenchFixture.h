@@ -16,7 +16,8 @@
 
 #include <memory>
 
-namespace workbench_test {
+namespace workbench_test
+{
 
 // A flat image of one grey level; entries of a list get different levels.
 inline QImage levelImage(int level, QSize size = QSize(40, 30))
@@ -56,8 +57,8 @@ struct TestPatient {
     QString idText() const { return QString("%1").arg(id, 6, 10, QChar('0')); }
 };
 
-inline TestPatient addPatient(Model &model, const QString &name = "Li Lei", const QString &birthday = "1990-04-02",
-                          const QString &gender = "1")
+inline TestPatient addPatient(Model &model, const QString &name = "Li Lei",
+                              const QString &birthday = "1990-04-02", const QString &gender = "1")
 {
     TestPatient p;
     p.id = model.insertPatient("13800000000", "admin", name, gender, birthday, "none", "0", "Dr Wang",

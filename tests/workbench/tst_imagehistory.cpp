@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // A 1x1 image whose blue level tells which step it is.
 QImage step(int k)
@@ -11,7 +12,10 @@ QImage step(int k)
     img.setPixel(0, 0, qRgb(0, 0, k % 256));
     return img;
 }
-int stepOf(const QImage &img) { return qBlue(img.pixel(0, 0)); }
+int stepOf(const QImage &img)
+{
+    return qBlue(img.pixel(0, 0));
+}
 
 } // namespace
 

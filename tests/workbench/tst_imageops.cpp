@@ -3,7 +3,8 @@
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
 
-namespace {
+namespace
+{
 
 // One row holding the given grey levels (same value in blue, green, red).
 QImage greyRow(const QVector<int> &levels)
@@ -123,9 +124,9 @@ private slots:
         const cv::Mat m = ImageOps::toBgrMat(src);
         QCOMPARE(m.type(), CV_8UC3);
         const cv::Vec3b px = m.at<cv::Vec3b>(1, 10);
-        QCOMPARE(int(px[0]), 245);       // blue
-        QCOMPARE(int(px[1]), (70 + 1));  // green
-        QCOMPARE(int(px[2]), 10);        // red
+        QCOMPARE(int(px[0]), 245);      // blue
+        QCOMPARE(int(px[1]), (70 + 1)); // green
+        QCOMPARE(int(px[2]), 10);       // red
         QCOMPARE(ImageOps::matToQImage(m), src);
         QVERIFY(ImageOps::toBgrMat(QImage()).empty());
     }

@@ -9,10 +9,14 @@
 
 using namespace workbench_test;
 
-namespace {
+namespace
+{
 const QString kSelected = "QLabel{border:2px solid #000000;}";
 const QString kDeselected = "QLabel{border:0px solid #000000;}";
-int level(int k) { return 20 + 40 * k; }
+int level(int k)
+{
+    return 20 + 40 * k;
+}
 } // namespace
 
 class tst_WorkbenchCells : public QObject
@@ -225,7 +229,8 @@ private slots:
         w->resize(1700, 1000);
         QTRY_COMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
         QCOMPARE(w->history_count, 1);
-        QCOMPARE(w->findChild<QWidget *>("widget_6")->size(), w->findChild<QWidget *>("stackedWidget")->size());
+        QCOMPARE(w->findChild<QWidget *>("widget_6")->size(),
+                 w->findChild<QWidget *>("stackedWidget")->size());
     }
 
     void fullScreenRefusals_data()

@@ -8,7 +8,8 @@
 
 using namespace workbench_test;
 
-namespace {
+namespace
+{
 
 // Every level in each channel, the channels out of step.
 QImage gradient(QSize size = QSize(256, 8))
@@ -220,8 +221,8 @@ private slots:
     void emptyListRefuses_data()
     {
         QTest::addColumn<QString>("button");
-        for (const char *b : {"back", "next", "rotate90", "rotate_up", "ratote_left", "opposition", "denoise",
-                              "sharpen"})
+        for (const char *b :
+             {"back", "next", "rotate90", "rotate_up", "ratote_left", "opposition", "denoise", "sharpen"})
             QTest::newRow(b) << b;
     }
     void emptyListRefuses()

@@ -18,7 +18,8 @@
 
 using namespace workbench_test;
 
-namespace {
+namespace
+{
 
 struct Row {
     int id;
@@ -69,10 +70,7 @@ class tst_WorkbenchStorage : public QObject
         QVERIFY(w->ask_dialog->isVisible());
         w->ask_dialog->findChild<QPushButton *>("do_this")->click();
     }
-    void pressTooth(const char *label)
-    {
-        QTest::mouseClick(w->findChild<QLabel *>(label), Qt::LeftButton);
-    }
+    void pressTooth(const char *label) { QTest::mouseClick(w->findChild<QLabel *>(label), Qt::LeftButton); }
 
 private slots:
     void initTestCase()
@@ -81,7 +79,11 @@ private slots:
             return filter == "Image File(*.jpg *.bmp)" ? m_openAnswer : QString();
         });
     }
-    void cleanupTestCase() { DialogSeam::setOpenFile({}); DialogSeam::setSaveFile({}); }
+    void cleanupTestCase()
+    {
+        DialogSeam::setOpenFile({});
+        DialogSeam::setSaveFile({});
+    }
 
     void init()
     {
@@ -216,10 +218,18 @@ private slots:
         QTest::addColumn<QString>("notice");
         for (const char *b : {"input_photo", "photo_save", "output_photo"})
             QTest::addRow("no patient, %s", b) << "none" << b << "请先选择患者！";
-        QTest::newRow("no images, store") << "empty" << "photo_save" << "无影像！";
-        QTest::newRow("no images, export") << "empty" << "output_photo" << "无影像！";
-        QTest::newRow("no record, import") << "norecord" << "input_photo" << "结果新建失败";
-        QTest::newRow("cleared, import") << "cleared" << "input_photo" << "请先选择患者！";
+        QTest::newRow("no images, store") << "empty"
+                                          << "photo_save"
+                                          << "无影像！";
+        QTest::newRow("no images, export") << "empty"
+                                           << "output_photo"
+                                           << "无影像！";
+        QTest::newRow("no record, import") << "norecord"
+                                           << "input_photo"
+                                           << "结果新建失败";
+        QTest::newRow("cleared, import") << "cleared"
+                                         << "input_photo"
+                                         << "请先选择患者！";
     }
     void refusals()
     {
@@ -251,10 +261,18 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("jpg") << "out.jpg" << "JPG(*.jpg)" << "out.jpg" << QByteArray("jpeg");
-        QTest::newRow("bmp under jpg filter") << "out.bmp" << "JPG(*.jpg)" << "out.bmp" << QByteArray("bmp");
-        QTest::newRow("no suffix, bmp filter") << "plain" << "BMP(*.bmp)" << "plain.bmp" << QByteArray("bmp");
-        QTest::newRow("no suffix, jpg filter") << "plain" << "JPG(*.jpg)" << "plain.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpg") << "out.jpg"
+                             << "JPG(*.jpg)"
+                             << "out.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp under jpg filter") << "out.bmp"
+                                              << "JPG(*.jpg)"
+                                              << "out.bmp" << QByteArray("bmp");
+        QTest::newRow("no suffix, bmp filter") << "plain"
+                                               << "BMP(*.bmp)"
+                                               << "plain.bmp" << QByteArray("bmp");
+        QTest::newRow("no suffix, jpg filter") << "plain"
+                                               << "JPG(*.jpg)"
+                                               << "plain.jpg" << QByteArray("jpeg");
     }
     void exportNames()
     {
@@ -264,8 +282,8 @@ private slots:
         QFETCH(QByteArray, format);
         load({90});
         w->findChild<QSlider *>("adjustbrightnessBar")->setValue(110); // shown, not pushed
-        DialogSeam::setSaveFile([&](QWidget *, const QString &caption, const QString &, const QString &filters,
-                                    QString *selected) {
+        DialogSeam::setSaveFile([&](QWidget *, const QString &caption, const QString &,
+                                    const QString &filters, QString *selected) {
             if (caption != "另存为" || filters != "JPG(*.jpg);;BMP(*.bmp)")
                 return QString();
             *selected = filter;
@@ -378,7 +396,8 @@ private slots:
                 levelImage(100).save(path, "BMP", 100);
                 devicePaths << path;
                 QMetaObject::invokeMethod(
-                    w.get(), [window = w.get(), path] { window->sAdd_result(11, path); }, Qt::QueuedConnection);
+                    w.get(), [window = w.get(), path] { window->sAdd_result(11, path); },
+                    Qt::QueuedConnection);
             }
         });
         for (int k = 0; k < kEach; ++k) {

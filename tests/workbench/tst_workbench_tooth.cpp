@@ -8,7 +8,8 @@
 
 using namespace workbench_test;
 
-namespace {
+namespace
+{
 
 const char *labelOf(int tooth)
 {
@@ -55,21 +56,21 @@ private slots:
         QTest::addColumn<QVector<int>>("sent");
         QTest::addColumn<bool>("toothChosen");
         QTest::newRow("choose 36") << QStringList{"36"} << QVector<int>{36} << QVector<int>{36} << true;
-        QTest::newRow("36 twice releases") << QStringList{"36", "36"} << QVector<int>{} << QVector<int>{36}
-                                           << false;
+        QTest::newRow("36 twice releases")
+            << QStringList{"36", "36"} << QVector<int>{} << QVector<int>{36} << false;
         QTest::newRow("36 then 11") << QStringList{"36", "11"} << QVector<int>{11} << QVector<int>{36, 11}
                                     << true;
         QTest::newRow("right button") << QStringList{"48r"} << QVector<int>{48} << QVector<int>{48} << true;
-        QTest::newRow("double click toggles once") << QStringList{"21d"} << QVector<int>{21} << QVector<int>{21}
-                                                   << true;
-        QTest::newRow("upload blocks presses") << QStringList{"36", "up", "36", "11", "down"} << QVector<int>{36}
-                                               << QVector<int>{36} << true;
-        QTest::newRow("upload blocks chart switch") << QStringList{"36", "up", "child", "down"}
-                                                    << QVector<int>{36} << QVector<int>{36} << true;
-        QTest::newRow("other chart clears") << QStringList{"36", "child"} << QVector<int>{} << QVector<int>{36}
-                                            << false;
-        QTest::newRow("same chart keeps") << QStringList{"36", "adult"} << QVector<int>{36} << QVector<int>{36}
-                                          << true;
+        QTest::newRow("double click toggles once")
+            << QStringList{"21d"} << QVector<int>{21} << QVector<int>{21} << true;
+        QTest::newRow("upload blocks presses")
+            << QStringList{"36", "up", "36", "11", "down"} << QVector<int>{36} << QVector<int>{36} << true;
+        QTest::newRow("upload blocks chart switch")
+            << QStringList{"36", "up", "child", "down"} << QVector<int>{36} << QVector<int>{36} << true;
+        QTest::newRow("other chart clears")
+            << QStringList{"36", "child"} << QVector<int>{} << QVector<int>{36} << false;
+        QTest::newRow("same chart keeps")
+            << QStringList{"36", "adult"} << QVector<int>{36} << QVector<int>{36} << true;
         QTest::newRow("child tooth") << QStringList{"child", "75"} << QVector<int>{75} << QVector<int>{75}
                                      << true;
     }

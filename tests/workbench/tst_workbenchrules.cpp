@@ -52,11 +52,21 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("jpg filter adds") << "/tmp/a" << "JPG(*.jpg)" << "/tmp/a.jpg";
-        QTest::newRow("bmp filter adds") << "/tmp/a" << "BMP(*.bmp)" << "/tmp/a.bmp";
-        QTest::newRow("own suffix kept") << "/tmp/a.bmp" << "JPG(*.jpg)" << "/tmp/a.bmp";
-        QTest::newRow("dotted folder") << "/tmp/v1.2/a" << "BMP(*.bmp)" << "/tmp/v1.2/a.bmp";
-        QTest::newRow("cancel") << "" << "JPG(*.jpg)" << "";
+        QTest::newRow("jpg filter adds") << "/tmp/a"
+                                         << "JPG(*.jpg)"
+                                         << "/tmp/a.jpg";
+        QTest::newRow("bmp filter adds") << "/tmp/a"
+                                         << "BMP(*.bmp)"
+                                         << "/tmp/a.bmp";
+        QTest::newRow("own suffix kept") << "/tmp/a.bmp"
+                                         << "JPG(*.jpg)"
+                                         << "/tmp/a.bmp";
+        QTest::newRow("dotted folder") << "/tmp/v1.2/a"
+                                       << "BMP(*.bmp)"
+                                       << "/tmp/v1.2/a.bmp";
+        QTest::newRow("cancel") << ""
+                                << "JPG(*.jpg)"
+                                << "";
     }
     void exportFileName()
     {
@@ -125,10 +135,9 @@ private slots:
         QTest::addColumn<CellIndexes>("before");
         QTest::addColumn<int>("deleted");
         QTest::addColumn<CellIndexes>("after");
-        QTest::newRow("current 2, others 1 3 -1") << CellIndexes{2, 1, 3, -1} << 2
-                                                  << CellIndexes{-1, 1, 2, -1};
-        QTest::newRow("same entry twice") << CellIndexes{0, 0, 4, 5} << 0
-                                          << CellIndexes{-1, -1, 3, 4};
+        QTest::newRow("current 2, others 1 3 -1")
+            << CellIndexes{2, 1, 3, -1} << 2 << CellIndexes{-1, 1, 2, -1};
+        QTest::newRow("same entry twice") << CellIndexes{0, 0, 4, 5} << 0 << CellIndexes{-1, -1, 3, 4};
         QTest::newRow("no image") << CellIndexes{-1, 1, 2, 3} << -1 << CellIndexes{-1, 1, 2, 3};
     }
     void shiftAfterDelete()
@@ -157,7 +166,8 @@ private slots:
         QCOMPARE(ToothChoice::toggleOfTooth(18), 0);
         QCOMPARE(ToothChoice::toggleOfTooth(19), -1);
         QCOMPARE(ToothChoice::normalStyle(18),
-                 QString("QLabel::hover{image:url(./images/tooth/18-1.png);}QLabel{image:url(./images/tooth/18.png);}"));
+                 QString("QLabel::hover{image:url(./images/tooth/18-1.png);}QLabel{image:url(./images/tooth/"
+                         "18.png);}"));
         QCOMPARE(ToothChoice::chosenStyle(36), QString("QLabel{image:url(./images/tooth/36-2.png);}"));
     }
 
