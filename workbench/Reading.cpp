@@ -12,6 +12,7 @@
 #include "Hint_Setting.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PatientRules.h"
 #include "Print_view.h"
 #include "TextDialog.h"
 #include "about.h"
@@ -34,37 +35,6 @@
 #include <QToolButton>
 
 #include <chrono>
-
-namespace
-{
-
-// Locale of the birthday calendar for each stored language code. An empty
-// code means English; a code outside the table leaves the system's language.
-bool calendar_language(const QString &code, QLocale::Language *language)
-{
-    static const QHash<QString, QLocale::Language> table = {
-        {"", QLocale::English},
-        {"en", QLocale::English},
-        {"ch", QLocale::Chinese},
-        {"spain", QLocale::Spanish},
-        {"french", QLocale::French},
-        {"Arabic", QLocale::Arabic},
-        {"Portuguese", QLocale::Portuguese},
-        {"Persian", QLocale::Persian},
-        {"Russian", QLocale::Russian},
-        {"Vietnamese", QLocale::Vietnamese},
-        {"Thai", QLocale::Thai},
-        {"Turkish", QLocale::Turkish},
-        {"Japanese", QLocale::Japanese},
-    };
-    const auto it = table.constFind(code);
-    if (it == table.constEnd())
-        return false;
-    *language = it.value();
-    return true;
-}
-
-} // namespace
 
 Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
 {
@@ -197,9 +167,8 @@ void Reading::build_first_cell()
 
 void Reading::set_calendar_language(const QString &language)
 {
-    QLocale::Language calendar;
-    if (calendar_language(language, &calendar))
-        ui->patient_birth->calendarWidget()->setLocale(QLocale(calendar, QLocale::AnyCountry));
+    if (const auto calendar = PatientRules::calendarLanguage(language))
+        ui->patient_birth->calendarWidget()->setLocale(QLocale(*calendar, QLocale::AnyCountry));
     if (language == "Russian") {
         const QFont font("Arial", 8, QFont::Bold);
         for (QWidget *w :
