@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QJsonArray>
 #include <QString>
+#include <string>
 
 // Builds a large JSON array of flat objects as compact text and parses it
 // once. With Qt 5 this is several times faster than appending QJsonObjects
@@ -18,13 +18,15 @@ public:
     void addText(const char *key, const QString &value);
     void endObject();
 
-    // The array; an empty one should the text fail to parse.
-    QJsonArray toArray() const;
+    // Closes the text and parses it; an empty array should that fail.
+    QJsonArray toArray();
 
 private:
     void addKey(const char *key);
 
-    QByteArray m_text;
+    // std::string appends inline, without QByteArray's detach checks on
+    // every character.
+    std::string m_text;
     bool m_firstObject = true;
     bool m_firstMember = true;
 };

@@ -66,8 +66,11 @@ const char *const kTables[][2] = {
 // Look-up paths of the patient list and search; kept apart from the table
 // statements so the tables stay exactly as created by earlier versions.
 const char *const kIndexes[] = {
-    // Covers the whole patient list, so listing reads no table rows.
-    "CREATE INDEX IF NOT EXISTS patients_doctor_list ON patients(doctor_phone, late_time, name, star, phone)",
+    // Covers the whole patient list in its own order (late_time DESC, id DESC),
+    // so listing reads no table rows and sorts nothing. The earlier index
+    // broke late_time ties by name, which forced a sort of every row.
+    "DROP INDEX IF EXISTS patients_doctor_list",
+    "CREATE INDEX IF NOT EXISTS patients_doctor_recent ON patients(doctor_phone, late_time, id, name, star, phone)",
     "CREATE INDEX IF NOT EXISTS patients_name ON patients(name)",
     "CREATE INDEX IF NOT EXISTS patients_phone ON patients(phone)",
     "CREATE INDEX IF NOT EXISTS records_patient ON records(patient_id)",

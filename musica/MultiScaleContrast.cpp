@@ -1,5 +1,6 @@
 #include "MultiScaleContrast.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -52,19 +53,109 @@ inline float amplifyFast(float x, const float *t)
     return std::copysign(y, x);
 }
 
-// band = fine - up, remapped in place of `up`.
-void remapBand(const cv::Mat &fine, cv::Mat &up)
+#if CV_SIMD128
+// amplifyFast on four lanes at a time, in the same float operations; a group
+// holding a coefficient beyond the table goes through the scalar form. Returns
+// the columns done.
+int amplifyRow(const float *f, const float *u, float *b, int cols, const float *t)
 {
-    const float *t = table().data();
-    cv::parallel_for_(cv::Range(0, fine.rows), [&](const cv::Range &rows) {
-        for (int i = rows.start; i < rows.end; ++i) {
-            const float *f = fine.ptr<float>(i);
-            float *u = up.ptr<float>(i);
-            for (int j = 0; j < fine.cols; ++j)
-                u[j] = amplifyFast(f[j] - u[j], t);
+    const cv::v_float32x4 steps = cv::v_setall_f32(static_cast<float>(kSteps));
+    const cv::v_float32x4 limit = cv::v_setall_f32(static_cast<float>(kTableSize - 1));
+    const cv::v_float32x4 sign = cv::v_reinterpret_as_f32(cv::v_setall_u32(0x80000000u));
+    int j = 0;
+    for (; j + 4 <= cols; j += 4) {
+        const cv::v_float32x4 x = cv::v_load(f + j) - cv::v_load(u + j);
+        const cv::v_float32x4 pos = cv::v_abs(x) * steps;
+        if (cv::v_check_any(pos >= limit)) {
+            for (int k = j; k < j + 4; ++k)
+                b[k] = amplifyFast(f[k] - u[k], t);
+            continue;
         }
-    });
+        const cv::v_int32x4 idx = cv::v_trunc(pos);
+        const cv::v_float32x4 frac = pos - cv::v_cvt_f32(idx);
+        const cv::v_float32x4 t0 = cv::v_lut(t, idx);
+        const cv::v_float32x4 t1 = cv::v_lut(t + 1, idx);
+        const cv::v_float32x4 y = t0 + frac * (t1 - t0);
+        cv::v_store(b + j, y | (x & sign));
+    }
+    return j;
 }
+#endif
+
+// Stripe count for parallel_for_ over `rows`, at least `minRows` rows each: the
+// default of one row per stripe costs more in dispatch (and, for pyrUp stripes,
+// in overlap) than the work. The split never changes the result.
+double stripesFor(int rows, int minRows)
+{
+    return std::max(1, rows / minRows);
+}
+
+// cv::pyrUp runs on one thread, so it is run on overlapping row stripes: each
+// stripe takes one extra source row on either side, and only output rows whose
+// whole 5-tap support lies inside the stripe are kept. Those rows are computed
+// by exactly the same arithmetic as in one whole-image call, so the result does
+// not depend on the split.
+//
+// Upsamples what output rows [2 * rows.start, end) of `src` brought to
+// `dstSize` need into `scratch` and returns the output row scratch starts at.
+int pyrUpStripe(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows, cv::Mat &scratch)
+{
+    const int first = std::max(rows.start - 1, 0);
+    const int last = std::min(rows.end + 1, src.rows);
+    const int outRows = last == src.rows ? dstSize.height - 2 * first : 2 * (last - first);
+    scratch.create(outRows, dstSize.width, CV_32FC1);
+    cv::pyrUp(src.rowRange(first, last), scratch, scratch.size());
+    return 2 * first;
+}
+
+int stripeEnd(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows)
+{
+    return rows.end == src.rows ? dstSize.height : 2 * rows.end;
+}
+
+// `consume(row, up)` receives every output row of pyrUp(src) once, straight
+// from a per-thread scratch buffer, so no full-size copy is written.
+template <class Consume>
+void pyrUpRows(const cv::Mat &src, cv::Size dstSize, const Consume &consume)
+{
+    cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range &r) {
+        thread_local cv::Mat scratch;
+        const int offset = pyrUpStripe(src, dstSize, r, scratch);
+        const int end = stripeEnd(src, dstSize, r);
+        for (int i = 2 * r.start; i < end; ++i)
+            consume(i, scratch.ptr<float>(i - offset));
+    }, stripesFor(src.rows, 16));
+}
+
+// The same for two sources of one size, upsampled side by side.
+template <class Consume>
+void pyrUpRows2(const cv::Mat &a, const cv::Mat &b, cv::Size dstSize, const Consume &consume)
+{
+    CV_DbgAssert(a.size() == b.size());
+    cv::parallel_for_(cv::Range(0, a.rows), [&](const cv::Range &r) {
+        thread_local cv::Mat scratchA, scratchB;
+        const int offset = pyrUpStripe(a, dstSize, r, scratchA);
+        pyrUpStripe(b, dstSize, r, scratchB);
+        const int end = stripeEnd(a, dstSize, r);
+        for (int i = 2 * r.start; i < end; ++i)
+            consume(i, scratchA.ptr<float>(i - offset), scratchB.ptr<float>(i - offset));
+    }, stripesFor(a.rows, 16));
+}
+
+#if CV_SIMD128
+// Sums of the three channels of 16 BGR pixels, low and high eight.
+inline void channelSums(const uchar *p, cv::v_uint16x8 &lo, cv::v_uint16x8 &hi)
+{
+    cv::v_uint8x16 b, g, r;
+    cv::v_load_deinterleave(p, b, g, r);
+    cv::v_uint16x8 bl, bh, gl, gh, rl, rh;
+    cv::v_expand(b, bl, bh);
+    cv::v_expand(g, gl, gh);
+    cv::v_expand(r, rl, rh);
+    lo = bl + gl + rl;
+    hi = bh + gh + rh;
+}
+#endif
 
 // Four running sums break the add chain; fixed order keeps the total exact
 // from run to run.
@@ -88,10 +179,7 @@ double rowSum(const float *p, int n)
 struct Workspace {
     cv::Mat luma;
     std::vector<cv::Mat> gauss; // levels 0..n, level 0 aliasing luma
-    std::vector<cv::Mat> bands; // levels 0..n-1, remapped
-    cv::Mat upBuffer;           // pyrUp target, sized for level 0
-
-    cv::Mat up(cv::Size size) { return upBuffer(cv::Rect(cv::Point(), size)); }
+    std::vector<cv::Mat> bands; // levels 0..n-1, remapped, then rebuilt in place
 };
 
 } // namespace
@@ -128,14 +216,33 @@ bool enhance(cv::Mat &bgr)
             const uchar *p = bgr.ptr<uchar>(i);
             float *l = luma.ptr<float>(i);
             long long sum = 0;
-            for (int j = 0; j < cols; ++j) {
+            int j = 0;
+#if CV_SIMD128
+            // Same division as the table, so the same floats as the scalar tail.
+            const cv::v_float32x4 three = cv::v_setall_f32(3.0f);
+            cv::v_uint32x4 acc = cv::v_setzero_u32();
+            for (; j + 16 <= cols; j += 16) {
+                cv::v_uint16x8 lo, hi;
+                channelSums(p + 3 * j, lo, hi);
+                const cv::v_uint16x8 halves[2] = {lo, hi};
+                for (int k = 0; k < 2; ++k) {
+                    cv::v_uint32x4 s0, s1;
+                    cv::v_expand(halves[k], s0, s1);
+                    acc += s0 + s1;
+                    cv::v_store(l + j + 8 * k, cv::v_cvt_f32(cv::v_reinterpret_as_s32(s0)) / three);
+                    cv::v_store(l + j + 8 * k + 4, cv::v_cvt_f32(cv::v_reinterpret_as_s32(s1)) / three);
+                }
+            }
+            sum += cv::v_reduce_sum(acc);
+#endif
+            for (; j < cols; ++j) {
                 const int s3 = p[3 * j] + p[3 * j + 1] + p[3 * j + 2];
                 sum += s3;
                 l[j] = third[s3];
             }
             rowSums[static_cast<std::size_t>(i)] = static_cast<double>(sum);
         }
-    });
+    }, stripesFor(rows, 16));
     double total = 0;
     for (double s : rowSums)
         total += s;
@@ -152,40 +259,52 @@ bool enhance(cv::Mat &bgr)
         return true; // too small to hold any detail band
     ws.gauss.resize(static_cast<std::size_t>(levels) + 1);
     ws.bands.resize(static_cast<std::size_t>(levels));
-    ws.upBuffer.create(rows, cols, CV_32FC1);
     ws.gauss[0] = luma;
     for (int l = 0; l < levels; ++l)
         cv::pyrDown(ws.gauss[l], ws.gauss[l + 1]);
 
-    // Band-pass levels, remapped as they are formed.
-    for (int l = 0; l < levels; ++l) {
+    // Band-pass levels, remapped as they are formed. The finest band is never
+    // stored: it is formed again where it is summed, below.
+    const float *t = table().data();
+    const auto amplifyBand = [t](const float *f, const float *u, float *b, int n) {
+        int j = 0;
+#if CV_SIMD128
+        j = amplifyRow(f, u, b, n, t);
+#endif
+        for (; j < n; ++j)
+            b[j] = amplifyFast(f[j] - u[j], t);
+    };
+    for (int l = 1; l < levels; ++l) {
+        const cv::Mat &fine = ws.gauss[l];
         cv::Mat &band = ws.bands[l];
-        cv::pyrUp(ws.gauss[l + 1], band, ws.gauss[l].size());
-        remapBand(ws.gauss[l], band);
+        band.create(fine.size(), CV_32FC1);
+        pyrUpRows(ws.gauss[l + 1], fine.size(), [&](int i, const float *u) {
+            amplifyBand(fine.ptr<float>(i), u, band.ptr<float>(i), fine.cols);
+        });
     }
 
-    // Rebuild from the residual upward, each level summed into its band. The
-    // finest level is never stored: the new luminance is up + band0, read twice.
-    cv::Mat result = ws.gauss[levels];
+    // Rebuild from the residual upward, each level summed into its band.
+    const cv::Mat *coarse = &ws.gauss[levels];
     for (int l = levels - 1; l >= 1; --l) {
-        cv::Mat up = ws.up(ws.gauss[l].size());
-        cv::pyrUp(result, up, up.size());
-        cv::add(up, ws.bands[l], ws.bands[l]);
-        result = ws.bands[l];
+        cv::Mat &band = ws.bands[l];
+        const int n = band.cols;
+        pyrUpRows(*coarse, band.size(), [&](int i, const float *u) {
+            float *b = band.ptr<float>(i);
+            for (int j = 0; j < n; ++j)
+                b[j] = u[j] + b[j];
+        });
+        coarse = &band;
     }
-    const cv::Mat up = ws.up(luma.size());
-    cv::pyrUp(result, up, up.size());
-    const cv::Mat &band = ws.bands[0];
-    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range &r) {
-        std::vector<float> after(static_cast<std::size_t>(cols));
-        for (int i = r.start; i < r.end; ++i) {
-            const float *u = up.ptr<float>(i);
-            const float *b = band.ptr<float>(i);
-            for (int j = 0; j < cols; ++j)
-                after[static_cast<std::size_t>(j)] = u[j] + b[j];
-            rowSums[static_cast<std::size_t>(i)] = rowSum(after.data(), cols);
-        }
+    // The finest level: band and sum in one pass, written over the luminance
+    // (each row reads only its own), row sums taken on the way.
+    pyrUpRows2(ws.gauss[1], *coarse, luma.size(), [&](int i, const float *gaussUp, const float *up) {
+        float *l = luma.ptr<float>(i);
+        amplifyBand(l, gaussUp, l, cols);
+        for (int j = 0; j < cols; ++j)
+            l[j] = up[j] + l[j];
+        rowSums[static_cast<std::size_t>(i)] = rowSum(l, cols);
     });
+    const cv::Mat &after = luma;
     total = 0;
     for (double s : rowSums)
         total += s;
@@ -194,19 +313,50 @@ bool enhance(cv::Mat &bgr)
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range &r) {
         for (int i = r.start; i < r.end; ++i) {
             uchar *p = bgr.ptr<uchar>(i);
-            const float *u = up.ptr<float>(i);
-            const float *b = band.ptr<float>(i);
-            for (int j = 0; j < cols; ++j, p += 3) {
+            const float *a = after.ptr<float>(i);
+            int j = 0;
+#if CV_SIMD128
+            // Lane for lane the scalar arithmetic below: v_round rounds half to
+            // even like cvRound, and the 16-bit adds never reach saturation.
+            const cv::v_float32x4 three = cv::v_setall_f32(3.0f);
+            const cv::v_float32x4 vshift = cv::v_setall_f32(shift);
+            const cv::v_int32x4 low = cv::v_setall_s32(-512), high = cv::v_setall_s32(512);
+            for (; j + 16 <= cols; j += 16) {
+                cv::v_uint16x8 lo, hi;
+                channelSums(p + 3 * j, lo, hi);
+                const cv::v_uint16x8 halves[2] = {lo, hi};
+                cv::v_int16x8 delta[2];
+                for (int k = 0; k < 2; ++k) {
+                    cv::v_uint32x4 s0, s1;
+                    cv::v_expand(halves[k], s0, s1);
+                    const cv::v_float32x4 b0 = cv::v_cvt_f32(cv::v_reinterpret_as_s32(s0)) / three;
+                    const cv::v_float32x4 b1 = cv::v_cvt_f32(cv::v_reinterpret_as_s32(s1)) / three;
+                    const cv::v_int32x4 d0 = cv::v_round(cv::v_load(a + j + 8 * k) + vshift - b0);
+                    const cv::v_int32x4 d1 = cv::v_round(cv::v_load(a + j + 8 * k + 4) + vshift - b1);
+                    delta[k] = cv::v_pack(cv::v_min(cv::v_max(d0, low), high), cv::v_min(cv::v_max(d1, low), high));
+                }
+                cv::v_uint8x16 c[3];
+                cv::v_load_deinterleave(p + 3 * j, c[0], c[1], c[2]);
+                for (cv::v_uint8x16 &v : c) {
+                    cv::v_uint16x8 vl, vh;
+                    cv::v_expand(v, vl, vh);
+                    v = cv::v_pack_u(cv::v_reinterpret_as_s16(vl) + delta[0], cv::v_reinterpret_as_s16(vh) + delta[1]);
+                }
+                cv::v_store_interleave(p + 3 * j, c[0], c[1], c[2]);
+            }
+            p += 3 * j;
+#endif
+            for (; j < cols; ++j, p += 3) {
                 const float before = third[p[0] + p[1] + p[2]];
                 // One rounded change for all channels keeps gray pixels gray.
-                const int delta = std::clamp(cvRound(u[j] + b[j] + shift - before), -512, 512);
+                const int delta = std::clamp(cvRound(a[j] + shift - before), -512, 512);
                 const uchar *clamp = clampTable.data() + 512 + delta;
                 p[0] = clamp[p[0]];
                 p[1] = clamp[p[1]];
                 p[2] = clamp[p[2]];
             }
         }
-    });
+    }, stripesFor(rows, 16));
     ws.gauss[0].release(); // only aliases luma
     return true;
 }

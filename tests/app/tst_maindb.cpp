@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,6 +112,50 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid")), schemaBefore);
         QCOMPARE(model.searchPatients(QStringLiteral("kept"), QStringLiteral("d")).size(), 1);
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM hinttext")).first().first(), QStringLiteral("7"));
+    }
+
+    void patientListBreaksTiesByNewestIdInDatabasesOfEveryAge_data()
+    {
+        QTest::addColumn<bool>("olderDatabase");
+        QTest::newRow("new file") << false;
+        // Files from earlier versions carry a list index ordered by name.
+        QTest::newRow("file with the earlier index") << true;
+    }
+    void patientListBreaksTiesByNewestIdInDatabasesOfEveryAge()
+    {
+        QFETCH(bool, olderDatabase);
+        {
+            Model model;
+            // Names run against the ids, so an index ordered by name would show.
+            for (const char *name : {"c", "b", "a", "z"})
+                QVERIFY(model.insertPatient("1", "d", name, "1", "", "", "0", "", "") > 0);
+            QVERIFY(model.insertPatient("1", "other", "elsewhere", "1", "", "", "0", "", "") > 0);
+        }
+        rows(QStringLiteral("UPDATE patients SET late_time = '2024-05-05 10:00:00'"));
+        rows(QStringLiteral("UPDATE patients SET late_time = '2024-06-01 00:00:00' WHERE name = 'z'"));
+        if (olderDatabase) {
+            rows(QStringLiteral("DROP INDEX patients_doctor_recent"));
+            rows(QStringLiteral("CREATE INDEX patients_doctor_list ON patients(doctor_phone, late_time, "
+                                "name, star, phone)"));
+        }
+        forgetDatabaseConnections(); // the next start of the program
+        Model model;
+        const QJsonArray list = model.getPatients(QStringLiteral("2024-01-01 00:00:00"),
+                                                  QStringLiteral("2024-12-31 00:00:00"), 30, 1,
+                                                  QStringLiteral("d"));
+        QStringList seen;
+        for (const QJsonValue &v : list) {
+            const QJsonObject o = v.toObject();
+            seen << QStringLiteral("%1 %2").arg(o.value("id").toInt()).arg(o.value("name").toString());
+        }
+        QCOMPARE(seen, (QStringList{"4 z", "3 a", "2 b", "1 c"}));
+        QCOMPARE(list.first().toObject(), (QJsonObject{{"id", 4},
+                                                       {"name", "z"},
+                                                       {"star", 0},
+                                                       {"late_time", "2024-06-01 00:00:00"},
+                                                       {"phone", "1"}}));
+        QCOMPARE(rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'patients_doctor%'")),
+                 (QList<QStringList>{{"patients_doctor_recent"}}));
     }
 
     void tableWithAnotherLayoutStaysAndFailsItsOperations()
