@@ -97,13 +97,20 @@ double stripesFor(int rows, int minRows)
 // not depend on the split.
 //
 // Upsamples what output rows [2 * rows.start, end) of `src` brought to
-// `dstSize` need into `scratch` and returns the output row scratch starts at.
-int pyrUpStripe(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows, cv::Mat &scratch)
+// `dstSize` need into `scratch`, a view of `storage`, and returns the output
+// row scratch starts at. Stripes differ in height by a row or two; the storage
+// only grows, as a fresh block of this size per stripe would be mapped and
+// page-faulted in anew each time.
+int pyrUpStripe(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows, std::vector<float> &storage,
+                cv::Mat &scratch)
 {
     const int first = std::max(rows.start - 1, 0);
     const int last = std::min(rows.end + 1, src.rows);
     const int outRows = last == src.rows ? dstSize.height - 2 * first : 2 * (last - first);
-    scratch.create(outRows, dstSize.width, CV_32FC1);
+    const std::size_t need = static_cast<std::size_t>(outRows) * static_cast<std::size_t>(dstSize.width);
+    if (storage.size() < need)
+        storage.resize(need + need / 4);
+    scratch = cv::Mat(outRows, dstSize.width, CV_32FC1, storage.data());
     cv::pyrUp(src.rowRange(first, last), scratch, scratch.size());
     return 2 * first;
 }
@@ -119,8 +126,9 @@ template <class Consume>
 void pyrUpRows(const cv::Mat &src, cv::Size dstSize, const Consume &consume)
 {
     cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range &r) {
-        thread_local cv::Mat scratch;
-        const int offset = pyrUpStripe(src, dstSize, r, scratch);
+        thread_local std::vector<float> storage;
+        cv::Mat scratch;
+        const int offset = pyrUpStripe(src, dstSize, r, storage, scratch);
         const int end = stripeEnd(src, dstSize, r);
         for (int i = 2 * r.start; i < end; ++i)
             consume(i, scratch.ptr<float>(i - offset));
@@ -133,9 +141,10 @@ void pyrUpRows2(const cv::Mat &a, const cv::Mat &b, cv::Size dstSize, const Cons
 {
     CV_DbgAssert(a.size() == b.size());
     cv::parallel_for_(cv::Range(0, a.rows), [&](const cv::Range &r) {
-        thread_local cv::Mat scratchA, scratchB;
-        const int offset = pyrUpStripe(a, dstSize, r, scratchA);
-        pyrUpStripe(b, dstSize, r, scratchB);
+        thread_local std::vector<float> storageA, storageB;
+        cv::Mat scratchA, scratchB;
+        const int offset = pyrUpStripe(a, dstSize, r, storageA, scratchA);
+        pyrUpStripe(b, dstSize, r, storageB, scratchB);
         const int end = stripeEnd(a, dstSize, r);
         for (int i = 2 * r.start; i < end; ++i)
             consume(i, scratchA.ptr<float>(i - offset), scratchB.ptr<float>(i - offset));
@@ -177,9 +186,9 @@ double rowSum(const float *p, int n)
 // Working images of one call. Kept per thread between calls: a frame's worth of
 // fresh float buffers costs more in page faults than the filtering itself.
 struct Workspace {
-    cv::Mat luma;
+    cv::Mat luma;               // finally the new luminance
     std::vector<cv::Mat> gauss; // levels 0..n, level 0 aliasing luma
-    std::vector<cv::Mat> bands; // levels 0..n-1, remapped, then rebuilt in place
+    std::vector<cv::Mat> bands; // levels 1..n-1, remapped, then rebuilt in place
 };
 
 } // namespace
