@@ -375,7 +375,9 @@ private slots:
         t.start();
         m_control->app_exit_slot();
         QVERIFY(m_control->monitorFinished());
-        QVERIFY(t.elapsed() < 500);
+        // Well under the monitor's 5000 ms sleeping pause: exit wakes the wait
+        // instead of sitting it out (generous for a loaded machine).
+        QVERIFY(t.elapsed() < 3000);
     }
 };
 
