@@ -306,6 +306,8 @@ private:
     void show_transformed(const QImage &image, bool rotated);
     void push_filtered(const QImage &image);
     bool store_new_result(const QImage &image);
+    // Stores the image as a new result, makes it the current step and reloads the list.
+    void store_and_show(const QImage &image);
     // Birthday text of the loaded patient and the date shown for it, so an
     // unparsable stored birthday is written back unchanged.
     QString loaded_birthday;

@@ -105,6 +105,11 @@ void Reading::on_input_photo_clicked()
     if (file.isEmpty())
         return;
     const QImage image = ImageOps::readFile(file);
+    store_and_show(image);
+}
+
+void Reading::store_and_show(const QImage &image)
+{
     if (!store_new_result(image))
         return;
     history.replaceCurrent(image);
@@ -126,12 +131,7 @@ void Reading::on_photo_save_clicked()
     const QImage image = history.current();
     if (image.isNull())
         return;
-    if (!store_new_result(image))
-        return;
-    history.replaceCurrent(image);
-    working_image = image;
-    reload_image_list(current_record_id);
-    last_is_distance = false;
+    store_and_show(image);
 }
 
 void Reading::on_output_photo_clicked()
