@@ -1,0 +1,519 @@
+#include "print_file_manager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace PRINT
+{
+namespace FILEMANAGER
+{
+
+print_file_manager *print_file_manager::s_instance = nullptr;
+
+namespace
+{
+
+QString &folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// Nodes handed out must outlive the document they were parsed from; this
+// document owns them (without holding them as children) for the whole run.
+QDomDocument &nodeOwner()
+{
+    static QDomDocument doc;
+    return doc;
+}
+
+QDomNode detachedCopy(const QDomNode &node)
+{
+    return node.isNull() ? QDomNode() : nodeOwner().importNode(node, true);
+}
+
+QByteArray serialise(const QDomDocument &doc, int indent)
+{
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
+    out.setCodec("UTF-8");
+    doc.save(out, indent); // no declaration: the document carries none
+    out.flush();
+    return bytes;
+}
+
+// Whole-file replacement: either the new bytes or the old file, never a part.
+bool writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "template file not writable" << path << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qWarning() << "template file write failed" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "template file write failed" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QDomElement valueElement(QDomDocument &doc, const QString &name, const QString &value)
+{
+    QDomElement element = doc.createElement(name);
+    element.appendChild(doc.createTextNode(value));
+    return element;
+}
+
+QDomElement boxElement(QDomDocument &doc, const QString &kind, const QRectF &box, bool fixedPoint)
+{
+    auto number = [fixedPoint](double v) {
+        return fixedPoint ? QString::number(v, 'f', 4) : QString::number(v, 'g', 15);
+    };
+    QDomElement element = doc.createElement(kind);
+    element.appendChild(valueElement(doc, "x", number(box.x())));
+    element.appendChild(valueElement(doc, "y", number(box.y())));
+    element.appendChild(valueElement(doc, "w", number(box.width())));
+    element.appendChild(valueElement(doc, "h", number(box.height())));
+    return element;
+}
+
+double boxValue(const QDomElement &box, const QString &name)
+{
+    bool ok = false;
+    const double value = box.firstChildElement(name).text().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QVector<QRectF> pageBoxes(const QDomElement &page, const QString &kind)
+{
+    QVector<QRectF> boxes;
+    const QDomNodeList list = page.elementsByTagName(kind);
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement box = list.item(i).toElement();
+        boxes.append(QRectF(boxValue(box, "x"), boxValue(box, "y"), boxValue(box, "w"), boxValue(box, "h")));
+    }
+    // Readers treat a zero rectangle as "no box of this kind on the page".
+    if (boxes.isEmpty())
+        boxes.append(QRectF(0, 0, 0, 0));
+    return boxes;
+}
+
+// Replaces path separators so that a name stays one path component; names
+// that the file system treats specially get a harmless prefix.
+QString pathComponent(const QString &text)
+{
+    QString component = text;
+    component.replace('/', '_');
+    component.replace('\\', '_');
+    if (component.isEmpty() || component == "." || component == "..")
+        component.prepend('_');
+    return component;
+}
+
+QString fileTime(const QDateTime &time)
+{
+    return time.isValid() ? time.toLocalTime().toString("yyyy/MM/dd hh:mm:ss") : QString();
+}
+
+QJsonArray pagesOf(const QDomElement &data, const QString &pageName, const QString &entryName)
+{
+    QJsonArray pages;
+    for (QDomElement page = data.firstChildElement(pageName); !page.isNull();
+         page = page.nextSiblingElement(pageName)) {
+        QJsonArray entries;
+        for (QDomElement entry = page.firstChildElement(entryName); !entry.isNull();
+             entry = entry.nextSiblingElement(entryName))
+            entries.append(entry.text());
+        pages.append(entries);
+    }
+    return pages;
+}
+
+QDomElement pagesElement(QDomDocument &doc, const QString &name, const QString &pageName,
+                         const QString &entryName, const TextPages &pages)
+{
+    QDomElement element = doc.createElement(name);
+    for (const QVector<QString> &page : pages) {
+        QDomElement pageElement = doc.createElement(pageName);
+        for (const QString &entry : page) {
+            QDomElement entryElement = doc.createElement(entryName);
+            // An empty text node keeps the start and end tags of an empty box.
+            entryElement.appendChild(doc.createTextNode(entry));
+            pageElement.appendChild(entryElement);
+        }
+        element.appendChild(pageElement);
+    }
+    return element;
+}
+
+} // namespace
+
+print_file_manager::print_file_manager() : QObject(nullptr)
+{
+    s_instance = this;
+}
+
+print_file_manager *print_file_manager::get_instance()
+{
+    if (!s_instance)
+        new print_file_manager;
+    return s_instance;
+}
+
+QString print_file_manager::applicationFolder()
+{
+    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+}
+
+void print_file_manager::setApplicationFolderForTesting(const QString &folder)
+{
+    folderOverride() = folder;
+}
+
+QString print_file_manager::templateDisplayName(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("模板A");
+    case 1:
+        return QStringLiteral("模板B");
+    default:
+        return QStringLiteral("模板C");
+    }
+}
+
+QString print_file_manager::templateElementName(const QString &displayName)
+{
+    if (displayName == QStringLiteral("模板A"))
+        return QStringLiteral("templateA");
+    if (displayName == QStringLiteral("模板B"))
+        return QStringLiteral("templateB");
+    return QStringLiteral("templateC");
+}
+
+bool print_file_manager::init_template_configuration()
+{
+    const QString folder = applicationFolder() + "/print";
+    qDebug() << folder;
+    m_print_path.clear();
+    m_template_configuration_path.clear();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return false;
+    m_print_path = folder;
+    const QString path = folder + "/template_config.xml";
+    if (QFile::exists(path)) {
+        m_template_configuration_path = path;
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    file.close();
+    qDebug() << "初始化模板";
+    create_template_configuration(path);
+    m_template_configuration_path = path;
+    return true;
+}
+
+void print_file_manager::create_template_configuration(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const bool empty = file.readAll().isEmpty();
+    file.close();
+    if (!empty)
+        return;
+
+    struct Box {
+        const char *kind;
+        QRectF rect;
+    };
+    struct Template {
+        int index;
+        QVector<Box> boxes;
+    };
+    const QVector<Template> defaults = {
+        {0, {{"imageBox", {2, 4, 17, 11}}, {"textBox", {2, 16, 17, 11}}}},
+        {1, {{"imageBox", {2, 4, 8, 11}}, {"imageBox", {11, 4, 8, 11}}, {"textBox", {2, 16, 17, 11}}}},
+        {2, {{"textBox", {2, 4, 8, 11}}, {"textBox", {11, 4, 8, 11}}, {"imageBox", {2, 16, 17, 11}}}},
+    };
+    QDomDocument doc;
+    QDomElement root = doc.createElement("root");
+    doc.appendChild(root);
+    for (const Template &t : defaults) {
+        const QString display = templateDisplayName(t.index);
+        QDomElement element = doc.createElement(templateElementName(display));
+        element.appendChild(doc.createTextNode(display));
+        QDomElement page = doc.createElement("page");
+        for (const Box &box : t.boxes)
+            page.appendChild(boxElement(doc, box.kind, box.rect, false));
+        element.appendChild(page);
+        root.appendChild(element);
+    }
+    writeAtomically(path, serialise(doc, 4));
+}
+
+bool print_file_manager::readTemplateDocument(QDomDocument &doc)
+{
+    qDebug() << "m_template_configuration_path" << m_template_configuration_path;
+    QFile file(m_template_configuration_path);
+    if (m_template_configuration_path.isEmpty() || !file.exists()) {
+        qDebug() << "!file.exists()";
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "!file.open(QIODevice::ReadOnly|QIODevice::Text)";
+        return false;
+    }
+    qDebug() << "File size:" << file.size() << "bytes";
+    const QByteArray bytes = file.readAll();
+    file.close();
+    qDebug() << "array.size" << bytes.size();
+    if (!doc.setContent(bytes)) {
+        qDebug() << "!doc.setContent(array)";
+        return false;
+    }
+    return true;
+}
+
+bool print_file_manager::read_template_configuration(const QString &name, int &pageCount, BoxPages &textBoxes,
+                                                     BoxPages &imageBoxes)
+{
+    const QString elementName = templateElementName(name);
+    QDomDocument doc;
+    if (!readTemplateDocument(doc))
+        return false;
+    const QDomNode element = doc.documentElement().elementsByTagName(elementName).item(0);
+    parse_template_node(element, pageCount, textBoxes, imageBoxes);
+    qDebug() << elementName << "name：textBoximageBox" << textBoxes.size() << imageBoxes.size();
+    return true;
+}
+
+bool print_file_manager::parse_template_node(const QDomNode &node, int &pageCount, BoxPages &textBoxes,
+                                             BoxPages &imageBoxes)
+{
+    const QDomNodeList pages = node.toElement().elementsByTagName("page");
+    pageCount = node.isNull() ? 0 : pages.size();
+    qInfo() << "pageCount11" << pageCount;
+    for (int i = 0; i < pageCount; ++i) {
+        const QDomElement page = pages.item(i).toElement();
+        textBoxes.append(pageBoxes(page, "textBox"));
+        imageBoxes.append(pageBoxes(page, "imageBox"));
+    }
+    return true;
+}
+
+bool print_file_manager::save_template_configuration(const QString &name, const BoxPages &textBoxes,
+                                                     const BoxPages &imageBoxes)
+{
+    qInfo() << "save_template_configuration:name" << name;
+    QDomDocument doc;
+    QDomElement element = doc.createElement(templateElementName(name));
+    element.appendChild(doc.createTextNode(name));
+    qDebug() << "save_template_configuration1";
+    for (int i = 0; i < textBoxes.size(); ++i) {
+        QDomElement page = doc.createElement("page");
+        for (const QRectF &box : textBoxes.at(i))
+            page.appendChild(boxElement(doc, "textBox", box, true));
+        // A page missing from the image list simply has no image box.
+        if (i < imageBoxes.size()) {
+            for (const QRectF &box : imageBoxes.at(i))
+                page.appendChild(boxElement(doc, "imageBox", box, true));
+        }
+        element.appendChild(page);
+    }
+    return alter_template_node(element.tagName(), element);
+}
+
+bool print_file_manager::alter_template_node(const QString &elementName, const QDomElement &node)
+{
+    qDebug() << "name" << elementName;
+    QDomDocument doc;
+    if (!readTemplateDocument(doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    const QDomElement old = root.firstChildElement(elementName);
+    if (old.isNull())
+        qDebug() << "Node.isNull()";
+    else
+        root.removeChild(old);
+    root.appendChild(doc.importNode(node, true));
+    if (!writeAtomically(m_template_configuration_path, serialise(doc, 4))) {
+        qDebug() << "!file.open(QIODevice::ReadWrite|QIODevice::Text|QIODevice::Truncate)";
+        return false;
+    }
+    return true;
+}
+
+QDomNode print_file_manager::get_template_node(int index)
+{
+    const QString elementName = templateElementName(templateDisplayName(index));
+    QDomDocument doc;
+    if (index < 0 || index > 2 || !readTemplateDocument(doc))
+        return QDomNode();
+    return detachedCopy(doc.documentElement().elementsByTagName(elementName).item(0));
+}
+
+bool print_file_manager::isSameDomNode(const QDomNode &a, const QDomNode &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.nodeType() != b.nodeType() || a.nodeName() != b.nodeName() || a.nodeValue() != b.nodeValue())
+        return false;
+    const QDomNamedNodeMap attrsA = a.attributes();
+    const QDomNamedNodeMap attrsB = b.attributes();
+    if (attrsA.count() != attrsB.count())
+        return false;
+    for (int i = 0; i < attrsA.count(); ++i) {
+        const QDomNode attr = attrsA.item(i);
+        const QDomNode other = attrsB.namedItem(attr.nodeName());
+        if (other.isNull() || other.nodeValue() != attr.nodeValue())
+            return false;
+    }
+    const QDomNodeList childrenA = a.childNodes();
+    const QDomNodeList childrenB = b.childNodes();
+    if (childrenA.count() != childrenB.count())
+        return false;
+    for (int i = 0; i < childrenA.count(); ++i) {
+        if (!isSameDomNode(childrenA.item(i), childrenB.item(i)))
+            return false;
+    }
+    return true;
+}
+
+QString print_file_manager::patientFolder(const QString &patientName, const QString &patientId)
+{
+    // NUL cannot be part of a file name; refusing it keeps save, read and list consistent.
+    if (patientName.contains(QChar(0)) || patientId.contains(QChar(0)))
+        return QString();
+    return applicationFolder() + "/reportInfo/" + pathComponent(patientName + patientId);
+}
+
+QString print_file_manager::reportFile(const QString &patientName, const QString &patientId,
+                                       const QString &reportName)
+{
+    const QString folder = patientFolder(patientName, patientId);
+    if (folder.isEmpty() || reportName.contains(QChar(0)))
+        return QString();
+    return folder + "/" + pathComponent(reportName) + ".xml";
+}
+
+bool print_file_manager::save_patient_report(const QString &reportName, const QString &patientId,
+                                             const QString &patientName, int templateIndex,
+                                             const TextPages &textData, const TextPages &imageData,
+                                             const QDomNode &templateNode)
+{
+    qInfo() << "save_patient_report" << textData << imageData;
+    QDomDocument doc;
+    QDomElement root = doc.createElement("report");
+    doc.appendChild(root);
+    root.appendChild(valueElement(doc, "patientName", patientName));
+    root.appendChild(valueElement(doc, "templateName", templateDisplayName(templateIndex)));
+    root.appendChild(pagesElement(doc, "textData", "textVector", "text", textData));
+    root.appendChild(pagesElement(doc, "imageData", "imageVector", "image", imageData));
+    QDomElement xmlData = doc.createElement("xmlData");
+    if (!templateNode.isNull())
+        xmlData.appendChild(doc.importNode(templateNode, true));
+    root.appendChild(xmlData);
+
+    const QString path = reportFile(patientName, patientId, reportName);
+    if (path.isEmpty()) {
+        qWarning() << "无法保存报告文件："
+                   << "invalid name" << reportName;
+        return false;
+    }
+    const QString reportsFolder = applicationFolder() + "/reportInfo";
+    if (!QDir(reportsFolder).exists())
+        QDir().mkpath(reportsFolder);
+    qDebug() << "reportDir" << reportsFolder;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    // Rewritten in place rather than renamed over, so the file keeps its
+    // creation time; every write is checked so a full disk is not a success.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "无法保存报告文件：" << file.errorString() << path << reportName;
+        return false;
+    }
+    const QByteArray bytes = serialise(doc, 1);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        qWarning() << "无法保存报告文件：" << file.errorString() << path << reportName;
+        return false;
+    }
+    return true;
+}
+
+QJsonObject print_file_manager::read_patient_report(const QString &patientName, const QString &patientId,
+                                                    const QString &reportName, QDomNode &templateNode)
+{
+    const QString path = reportFile(patientName, patientId, reportName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "无法读取报告文件：" << file.errorString();
+        return QJsonObject();
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    const QString text = in.readAll();
+    file.close();
+
+    QDomDocument doc;
+    if (!doc.setContent(text)) {
+        qWarning() << "无法解析 XML 数据";
+        return QJsonObject();
+    }
+    const QDomElement root = doc.documentElement();
+    QJsonObject report;
+    for (const char *key : {"patientName", "templateName"}) {
+        const QDomElement element = root.firstChildElement(key);
+        if (!element.isNull())
+            report.insert(key, element.text());
+    }
+    const QDomElement textData = root.firstChildElement("textData");
+    if (!textData.isNull())
+        report.insert("textData", pagesOf(textData, "textVector", "text"));
+    const QDomElement imageData = root.firstChildElement("imageData");
+    if (!imageData.isNull())
+        report.insert("imageData", pagesOf(imageData, "imageVector", "image"));
+    const QDomElement xmlData = root.firstChildElement("xmlData");
+    if (!xmlData.isNull())
+        templateNode = detachedCopy(xmlData.firstChild());
+    return report;
+}
+
+QList<QStringList> print_file_manager::get_report_list(const QString &patientName, const QString &patientId)
+{
+    QList<QStringList> list;
+    const QString folder = patientFolder(patientName, patientId);
+    if (folder.isEmpty())
+        return list;
+    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    // Plain character-code order: "10" before "2", upper case before lower.
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return QString::compare(a.fileName(), b.fileName(), Qt::CaseSensitive) < 0;
+    });
+    for (const QFileInfo &info : files)
+        list.append({info.baseName(), fileTime(info.birthTime()), fileTime(info.lastModified())});
+    return list;
+}
+
+} // namespace FILEMANAGER
+} // namespace PRINT

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDomElement>
+#include <QDomNode>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace PRINT
+{
+namespace FILEMANAGER
+{
+
+// Page lists of box rectangles in centimetres on portrait A4 (21 x 29.7):
+// outer index the page, inner the boxes of one kind in file order.
+using BoxPages = QVector<QVector<QRectF>>;
+// Page lists of box contents (texts, or image paths).
+using TextPages = QVector<QVector<QString>>;
+
+// Owns the report editor's XML files: the three page templates in
+// <app>/print/template_config.xml and the saved reports in
+// <app>/reportInfo/<name><id>/<report>.xml. Every call reads or writes its
+// file whole; nothing is cached. GUI thread only.
+class print_file_manager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static print_file_manager *get_instance();
+
+    // Folder holding the executable, or the folder set by
+    // setApplicationFolderForTesting().
+    static QString applicationFolder();
+    // Tests point both files below a temporary folder; an empty text restores
+    // the executable's folder. Takes effect at the next initialisation.
+    static void setApplicationFolderForTesting(const QString &folder);
+
+    // True when the template file existed or was created (with the three
+    // defaults); an existing file is never examined or changed.
+    bool init_template_configuration();
+    // Fills an existing, empty file with the defaults; anything else is left.
+    void create_template_configuration(const QString &path);
+
+    // Appends the template's pages to the lists; false (lists untouched) when
+    // the file is missing or not XML. A missing template reads as 0 pages.
+    bool read_template_configuration(const QString &name, int &pageCount, BoxPages &textBoxes,
+                                     BoxPages &imageBoxes);
+    // Replaces the template (it moves to the end of the file); the file is
+    // rewritten atomically, so a failed write leaves the old one.
+    bool save_template_configuration(const QString &name, const BoxPages &textBoxes,
+                                     const BoxPages &imageBoxes);
+    bool alter_template_node(const QString &elementName, const QDomElement &node);
+    // Deep copy of the template element by index 0..2, null when missing.
+    QDomNode get_template_node(int index);
+    static bool parse_template_node(const QDomNode &node, int &pageCount, BoxPages &textBoxes,
+                                    BoxPages &imageBoxes);
+    static bool isSameDomNode(const QDomNode &a, const QDomNode &b);
+
+    // Writes the report in place (a re-saved report keeps its creation time);
+    // false when the folder, the file or any write fails.
+    bool save_patient_report(const QString &reportName, const QString &patientId, const QString &patientName,
+                             int templateIndex, const TextPages &textData, const TextPages &imageData,
+                             const QDomNode &templateNode);
+    // Keys present only for elements present; empty on failure. templateNode
+    // receives the stored layout (null when stored empty), unchanged without one.
+    QJsonObject read_patient_report(const QString &patientName, const QString &patientId,
+                                    const QString &reportName, QDomNode &templateNode);
+    // One entry per file of the patient's folder, sorted by file name:
+    // base name, creation time, modification time ("yyyy/MM/dd hh:mm:ss",
+    // empty where the file system has no such time).
+    QList<QStringList> get_report_list(const QString &patientName, const QString &patientId);
+
+    QString printPath() const { return m_print_path; }
+    QString templateConfigurationPath() const { return m_template_configuration_path; }
+
+    static QString templateDisplayName(int index);
+    static QString templateElementName(const QString &displayName);
+
+private:
+    print_file_manager();
+    bool readTemplateDocument(QDomDocument &doc);
+    // Path of the patient's folder, or empty when a name cannot be a path.
+    static QString patientFolder(const QString &patientName, const QString &patientId);
+    static QString reportFile(const QString &patientName, const QString &patientId,
+                              const QString &reportName);
+
+    QString m_print_path;
+    QString m_template_configuration_path;
+    static print_file_manager *s_instance;
+};
+
+} // namespace FILEMANAGER
+} // namespace PRINT

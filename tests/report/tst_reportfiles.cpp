@@ -1,0 +1,243 @@
+#include "ReportFileFixture.h"
+
+#include <QDomDocument>
+#include <QJsonArray>
+#include <QtTest>
+
+using PRINT::FILEMANAGER::TextPages;
+
+class tst_ReportFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedBytesFollowTheFormat();
+    void roundTripKeepsTextsAndLayout();
+    void templateNameByIndex_data();
+    void templateNameByIndex();
+    void resaveKeepsCreationTime();
+    void listIsInFileNameOrder();
+    void namesStayOneFolder_data();
+    void namesStayOneFolder();
+    void nulIsRefused();
+    void missingElementsAndFiles();
+    void unwritableFileFails();
+};
+
+// The report of tests/data/report/template_oracle.py.
+static const TextPages oracleTexts = {{"a < b & c", "", "  two  words  ", "line one\nline two"}, {}};
+static const TextPages oracleImages = {{"/data/images/3.bmp", ""}, {"/data/images/10.bmp"}};
+
+static QJsonArray asJson(const TextPages &pages)
+{
+    QJsonArray array;
+    for (const auto &page : pages)
+        array.append(QJsonArray::fromStringList(QStringList(page.cbegin(), page.cend())));
+    return array;
+}
+
+void tst_ReportFiles::savedBytesFollowTheFormat()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->init_template_configuration());
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, oracleTexts, oracleImages,
+                                         f.files->get_template_node(0)));
+    QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Wang12/1.xml"), expectedBytes("report_wang12_1.xml"));
+}
+
+void tst_ReportFiles::roundTripKeepsTextsAndLayout()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->init_template_configuration());
+    const QDomNode layout = f.files->get_template_node(1);
+    QVERIFY(f.files->save_patient_report("3", "12", "Wang", 1, oracleTexts, oracleImages, layout));
+
+    QDomNode stored;
+    const QJsonObject report = f.files->read_patient_report("Wang", "12", "3", stored);
+    QCOMPARE(report.value("patientName").toString(), QString("Wang"));
+    QCOMPARE(report.value("templateName").toString(), QString("模板B"));
+    QCOMPARE(report.value("textData").toArray(), asJson(oracleTexts));
+    QCOMPARE(report.value("imageData").toArray(), asJson(oracleImages));
+    QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(stored, layout));
+
+    // A text of blanks only comes back empty; without a layout the out node is null.
+    QVERIFY(f.files->save_patient_report("4", "12", "Wang", 1, {{"   "}}, {{}}, QDomNode()));
+    const QJsonObject blank = f.files->read_patient_report("Wang", "12", "4", stored);
+    QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
+    QCOMPARE(blank.value("imageData").toArray(), (QJsonArray{QJsonArray{}}));
+    QVERIFY(stored.isNull());
+}
+
+void tst_ReportFiles::templateNameByIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << "模板A";
+    QTest::newRow("1") << 1 << "模板B";
+    QTest::newRow("2") << 2 << "模板C";
+    QTest::newRow("other") << 7 << "模板C";
+}
+
+void tst_ReportFiles::templateNameByIndex()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", index, {}, {}, QDomNode()));
+    QDomNode stored;
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", stored).value("templateName").toString(), name);
+}
+
+void tst_ReportFiles::resaveKeepsCreationTime()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"first"}}, {{""}}, QDomNode()));
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    const QDateTime born = QFileInfo(path).birthTime();
+    // Back-date the modification so the new one is seen whatever the clock resolution.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+    const QStringList before = f.files->get_report_list("Wang", "12").value(0);
+
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"second"}}, {{""}}, QDomNode()));
+    const QStringList after = f.files->get_report_list("Wang", "12").value(0);
+    QCOMPARE(after.value(0), QString("1"));
+    QCOMPARE(after.value(1), before.value(1));
+    QVERIFY(after.value(2) > before.value(2));
+    if (!born.isValid()) {
+        QCOMPARE(after.value(1), QString());
+        QSKIP("this file system keeps no creation time");
+    }
+    QCOMPARE(after.value(1), born.toString("yyyy/MM/dd hh:mm:ss"));
+}
+
+void tst_ReportFiles::listIsInFileNameOrder()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->get_report_list("Wang", "12").isEmpty());
+    for (const char *name : {"2", "10", "1"})
+        QVERIFY(f.files->save_patient_report(name, "12", "Wang", 0, {}, {}, QDomNode()));
+    const QString folder = f.dir.path() + "/reportInfo/Wang12/";
+    for (const char *extra : {"notes.txt", "1.2.xml", ".hidden"}) {
+        QFile file(folder + extra);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(folder + "sub"));
+
+    QStringList names;
+    for (const QStringList &entry : f.files->get_report_list("Wang", "12")) {
+        QCOMPARE(entry.size(), 3);
+        QVERIFY(QDateTime::fromString(entry.at(2), "yyyy/MM/dd hh:mm:ss").isValid());
+        names << entry.at(0);
+    }
+    QCOMPARE(names, (QStringList{"1", "1", "10", "2", "notes"}));
+}
+
+void tst_ReportFiles::namesStayOneFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("slash") << "Wang/Li"
+                           << "12"
+                           << "1"
+                           << "reportInfo/Wang_Li12/1.xml";
+    QTest::newRow("backslash") << "..\\.."
+                               << ""
+                               << "1"
+                               << "reportInfo/.._../1.xml";
+    QTest::newRow("dot dot") << ".."
+                             << ""
+                             << "1"
+                             << "reportInfo/_../1.xml";
+    QTest::newRow("dot") << "."
+                         << ""
+                         << "1"
+                         << "reportInfo/_./1.xml";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "1"
+                           << "reportInfo/_/1.xml";
+    QTest::newRow("report slash") << "Wang"
+                                  << "12"
+                                  << "a/1"
+                                  << "reportInfo/Wang12/a_1.xml";
+    QTest::newRow("report empty") << "Wang"
+                                  << "12"
+                                  << ""
+                                  << "reportInfo/Wang12/_.xml";
+}
+
+void tst_ReportFiles::namesStayOneFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QString, report);
+    QFETCH(QString, file);
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report(report, id, name, 0, {{"text"}}, {{""}}, QDomNode()));
+    QVERIFY2(QFile::exists(f.dir.path() + "/" + file), qPrintable(file));
+    QDomNode stored;
+    QCOMPARE(f.files->read_patient_report(name, id, report, stored).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"text"}}));
+    const QList<QStringList> list = f.files->get_report_list(name, id);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().first() + ".xml", QFileInfo(file).fileName());
+}
+
+void tst_ReportFiles::nulIsRefused()
+{
+    ReportFileFixture f;
+    const QString nul = QString("Wang") + QChar(0) + "x";
+    QVERIFY(!f.files->save_patient_report("1", "12", nul, 0, {}, {}, QDomNode()));
+    QVERIFY(!f.files->save_patient_report(nul, "12", "Wang", 0, {}, {}, QDomNode()));
+    QVERIFY(!QDir(f.dir.path() + "/reportInfo/Wang12").exists() ||
+            QDir(f.dir.path() + "/reportInfo/Wang12").isEmpty());
+    QDomNode stored;
+    QVERIFY(f.files->read_patient_report(nul, "12", "1", stored).isEmpty());
+    QVERIFY(f.files->get_report_list(nul, "12").isEmpty());
+}
+
+void tst_ReportFiles::missingElementsAndFiles()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->init_template_configuration());
+    const QDomNode caller = f.files->get_template_node(2);
+    QDomNode node = caller;
+
+    QVERIFY(f.files->read_patient_report("Wang", "12", "9", node).isEmpty());
+    QCOMPARE(node, caller);
+
+    const QString folder = f.dir.path() + "/reportInfo/Wang12/";
+    QVERIFY(QDir().mkpath(folder));
+    auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("broken.xml", "<report><textData>");
+    QVERIFY(f.files->read_patient_report("Wang", "12", "broken", node).isEmpty());
+    QCOMPARE(node, caller);
+
+    write("partial.xml", "<anything>\n <templateName>模板B</templateName>\n <textData>\n  <textVector/>\n"
+                         "  <other><text>x</text></other>\n </textData>\n</anything>\n");
+    const QJsonObject partial = f.files->read_patient_report("Wang", "12", "partial", node);
+    QCOMPARE(partial.keys(), (QStringList{"templateName", "textData"}));
+    QCOMPARE(partial.value("textData").toArray(), (QJsonArray{QJsonArray{}}));
+    QCOMPARE(node, caller);
+}
+
+void tst_ReportFiles::unwritableFileFails()
+{
+    ReportFileFixture f;
+    // A folder where the report file should be: the open fails even for root.
+    QVERIFY(QDir().mkpath(f.dir.path() + "/reportInfo/Wang12/1.xml"));
+    QVERIFY(!f.files->save_patient_report("1", "12", "Wang", 0, {{"lost"}}, {{""}}, QDomNode()));
+    QVERIFY(QFileInfo(f.dir.path() + "/reportInfo/Wang12/1.xml").isDir());
+}
+
+QTEST_GUILESS_MAIN(tst_ReportFiles)
+#include "tst_reportfiles.moc"
