@@ -353,6 +353,11 @@ public slots:
     void sManualOpen();
     void Preview(QPrinter *printer);
 
+public:
+    // Stores the chosen language key for the next start (the running program
+    // keeps its language) and tells the user the outcome.
+    void switch_language(const QString &key);
+
 private slots:
     void on_hint_line_clicked();
     void on_hint_text_clicked();

@@ -1,0 +1,224 @@
+// Language menu, manuals, update page and the fixed-layout examination page.
+#include "Reading.h"
+
+#include "AppConstants.h"
+#include "AppSettings.h"
+#include "LanguageSwitch.h"
+#include "Localconfig.h"
+#include "ManualList.h"
+#include "Model.h"
+#include "ReportPage.h"
+#include "message.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPrinter>
+#include <QUrl>
+
+namespace
+{
+
+const QString kManualFolder = QStringLiteral("./manual");
+
+// Stores the key and reads it back: only a key that is really stored counts.
+// Without a language row (or with an empty one) a row is written first.
+bool storeLanguage(Localconfig &config, const QString &key, const QString &stored)
+{
+    const QString installation = QString::fromLatin1(kInstallationKey);
+    config.updateLanguage(key, installation);
+    if (config.getLanguage(installation) == key)
+        return true;
+    if (stored.isEmpty())
+        config.insertLanguage(key, installation);
+    return config.getLanguage(installation) == key;
+}
+
+} // namespace
+
+void Reading::switch_language(const QString &key)
+{
+    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
+    switch (LanguageSwitch::decide(key, stored)) {
+    case LanguageSwitch::Step::Ignore:
+        return;
+    case LanguageSwitch::Step::AlreadyStored:
+        message_dialog->showMessage(tr("无需进行语言切换！"), 3000);
+        return;
+    case LanguageSwitch::Step::Store:
+        break;
+    }
+    if (storeLanguage(*localconfig, key, stored))
+        message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
+    else
+        message_dialog->showMessage(tr("语言切换失败！"), 3000);
+}
+
+void Reading::sLanguage_CH()
+{
+    switch_language(QStringLiteral("ch"));
+}
+void Reading::sLanguage_EN()
+{
+    switch_language(QStringLiteral("en"));
+}
+void Reading::sLanguage_Spain()
+{
+    switch_language(QStringLiteral("spain"));
+}
+void Reading::sLanguage_French()
+{
+    switch_language(QStringLiteral("french"));
+}
+void Reading::sLanguage_Arabic()
+{
+    switch_language(QStringLiteral("Arabic"));
+}
+void Reading::sLanguage_Portuguese()
+{
+    switch_language(QStringLiteral("Portuguese"));
+}
+void Reading::sLanguage_Persian()
+{
+    switch_language(QStringLiteral("Persian"));
+}
+void Reading::sLanguage_Russian()
+{
+    switch_language(QStringLiteral("Russian"));
+}
+void Reading::sLanguage_Vietnamese()
+{
+    switch_language(QStringLiteral("Vietnamese"));
+}
+void Reading::sLanguage_Thai()
+{
+    switch_language(QStringLiteral("Thai"));
+}
+void Reading::sLanguage_Turkish()
+{
+    switch_language(QStringLiteral("Turkish"));
+}
+void Reading::sLanguage_Japanese()
+{
+    switch_language(QStringLiteral("Japanese"));
+}
+
+void Reading::on_language_en_triggered()
+{
+    sLanguage_EN();
+}
+void Reading::on_language_ch_triggered()
+{
+    sLanguage_CH();
+}
+void Reading::on_language_spain_triggered()
+{
+    sLanguage_Spain();
+}
+void Reading::on_language_french_triggered()
+{
+    sLanguage_French();
+}
+void Reading::on_language_Arabic_triggered()
+{
+    sLanguage_Arabic();
+}
+void Reading::on_language_Portuguese_triggered()
+{
+    sLanguage_Portuguese();
+}
+void Reading::on_language_Persian_triggered()
+{
+    sLanguage_Persian();
+}
+void Reading::on_language_Russian_triggered()
+{
+    sLanguage_Russian();
+}
+void Reading::on_language_Vietnamese_triggered()
+{
+    sLanguage_Vietnamese();
+}
+void Reading::on_language_Thai_triggered()
+{
+    sLanguage_Thai();
+}
+void Reading::on_language_Turkish_triggered()
+{
+    sLanguage_Turkish();
+}
+void Reading::on_language_Japanese_triggered()
+{
+    sLanguage_Japanese();
+}
+
+void Reading::on_manual_triggered()
+{
+    sManualOpen();
+}
+
+void Reading::sManualOpen()
+{
+    const QStringList manuals = ManualList::manualFiles(kManualFolder);
+    if (manuals.isEmpty()) {
+        message_dialog->showMessage(tr("无产品说明书！"), 3000);
+        return;
+    }
+    for (const QString &path : manuals)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(path).absolutePath()));
+}
+
+void Reading::on_update_software_triggered()
+{
+    sUpdateSoftware();
+}
+
+void Reading::sUpdateSoftware()
+{
+    // The address is a site setting; only a secure page is handed to the browser.
+    const QUrl url(AppSettings::updateUrl(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qDebug() << "update page: no https address set in" << AppSettings::filePath();
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Reading::Preview(QPrinter *printer)
+{
+    QPainter painter;
+    if (!printer || !painter.begin(printer)) {
+        qDebug() << "examination page: the printer cannot begin painting";
+        return;
+    }
+    ReportPage::Content c;
+    c.labels = {tr("编号："), tr("姓名："),     tr("检查日期："), tr("生日："), tr("影像信息："),
+                tr("牙位："), tr("检查诊断："), tr("医生电话："), tr("地址："), tr("医生姓名：")};
+    c.clinicTitle = clinic_title;
+    c.clinicNumber = clinic_number;
+    c.clinicAddress = clinic_address;
+    c.patientId = current_patient_id;
+    c.patientName = current_patient_name;
+    c.checkDate = current_checkdate;
+    c.birthday = current_birthday;
+    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value("doctor").toString();
+    c.division = division;
+    if (division == 1) {
+        c.images[0] = image_history[history_index % history_capacity];
+    } else {
+        // The stored files, as they are on disk: adjustments are not printed.
+        for (int i = 0; i < division && i < 4; ++i) {
+            if (cell_list_index[i] != -1)
+                c.images[i] = QImage(cell_image_path[i]);
+        }
+    }
+    c.recordedTooth = cell_tooth[current_cell];
+    for (int t = 1; t <= 85; ++t) {
+        if (chose_tooth[t - 1])
+            c.chosenTooth = t;
+    }
+    ReportPage::paint(painter, c);
+    painter.end();
+}
