@@ -5,1163 +5,1226 @@
     <name>AskDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWidget</name>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
 </context>
 <context>
     <name>Color_choosedialog</name>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الطول</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق نصي</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق مستطيل</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق دائري</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>请选择修改颜色的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأداة التي تريد تغيير لونها</translation>
     </message>
 </context>
 <context>
     <name>DeletepatientItem</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>  您确定删除 [</source>
-        <translation type="unfinished"></translation>
+        <translation>  هل أنت متأكد من حذف المريض [</translation>
     </message>
     <message>
         <source>] 患者吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>]؟</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>牙位 : </source>
-        <translation type="unfinished"></translation>
+        <translation>السن : </translation>
     </message>
 </context>
 <context>
     <name>Dialog_Device</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المعايرة غير صالح، يرجى إجراء المعايرة!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
     <name>Distancesetting</name>
     <message>
         <source>测量长度：</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول المقاس:</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة الطول</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>诊所</source>
-        <translation type="unfinished"></translation>
+        <translation>العيادة</translation>
     </message>
     <message>
         <source>诊所号码</source>
-        <translation type="unfinished"></translation>
+        <translation>هاتف العيادة</translation>
     </message>
     <message>
         <source>诊所地址</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان العيادة</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>诊所：</source>
-        <translation type="unfinished"></translation>
+        <translation>العيادة:</translation>
     </message>
     <message>
         <source>诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>هاتف العيادة:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان:</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات العيادة</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عنوان</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام التصوير Kavrel</translation>
     </message>
     <message>
         <source>更新成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحديث </translation>
     </message>
     <message>
         <source>更新失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ </translation>
     </message>
 </context>
 <context>
     <name>Forget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>密码找回</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة كلمة المرور</translation>
     </message>
     <message>
         <source>您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>ما هي آخر أربعة أرقام من بطاقة هويتك؟</translation>
     </message>
     <message>
         <source>您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>ما هي آخر أربعة أرقام من رقم هاتفك المحمول؟</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة كلمة المرور</translation>
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الإجابة عن السؤالين!</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة غير صحيحة!</translation>
     </message>
     <message>
         <source>您的密码是: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الخاصة بك هي: </translation>
     </message>
 </context>
 <context>
     <name>Hint_Setting</name>
     <message>
         <source>预置文本</source>
-        <translation type="unfinished"></translation>
+        <translation>نصوص جاهزة</translation>
     </message>
     <message>
         <source>预置%1</source>
-        <translation type="unfinished"></translation>
+        <translation>نص جاهز %1</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ، يرجى المحاولة مرة أخرى!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكر كلمة المرور</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>密码错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة!</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم غير موجود، يرجى التسجيل!</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>Patient</name>
     <message>
         <source>编号,,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم,,الاسم,الهاتف,الوقت,حذف</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة المرضى</translation>
     </message>
     <message>
         <source>   今天</source>
-        <translation type="unfinished"></translation>
+        <translation>   اليوم</translation>
     </message>
     <message>
         <source>   本周</source>
-        <translation type="unfinished"></translation>
+        <translation>   هذا الأسبوع</translation>
     </message>
     <message>
         <source>   本月</source>
-        <translation type="unfinished"></translation>
+        <translation>   هذا الشهر</translation>
     </message>
     <message>
         <source>   全部</source>
-        <translation type="unfinished"></translation>
+        <translation>   الكل</translation>
     </message>
     <message>
         <source>   标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>   المرضى المميزون</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث</translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ </translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحديث</translation>
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استيراد/تصدير بيانات المرضى، يرجى عدم إجراء أي عملية!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على نتائج</translation>
     </message>
 </context>
 <context>
     <name>Print_view</name>
     <message>
         <source>报告</source>
-        <translation type="unfinished"></translation>
+        <translation>التقرير</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المريض</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم,  ,الاسم,الهاتف,الوقت,حذف</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>一键恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الأصل</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>正旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير باتجاه عقارب الساعة</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الطول</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس الزاوية</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق نصي</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق مستطيل</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق دائري</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>زرعة</translation>
     </message>
     <message>
         <source>局部放大</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبّر</translation>
     </message>
     <message>
         <source>删除图像</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصورة</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض</translation>
     </message>
     <message>
         <source>根管</source>
-        <translation type="unfinished"></translation>
+        <translation>علاج العصب</translation>
     </message>
     <message>
         <source>牙周</source>
-        <translation type="unfinished"></translation>
+        <translation>اللثة ودواعم السن</translation>
     </message>
     <message>
         <source>牙冠</source>
-        <translation type="unfinished"></translation>
+        <translation>التاج</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>伽马值</source>
-        <translation type="unfinished"></translation>
+        <translation>جاما</translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة الحدة</translation>
     </message>
     <message>
         <source>去噪</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التشويش</translation>
     </message>
     <message>
         <source>反色</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الألوان</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة المرضى</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>مريض جديد</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المريض</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>过敏史</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبيب المعالج</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>الممرضة</translation>
     </message>
     <message>
         <source>初诊日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ أول زيارة:</translation>
     </message>
     <message>
         <source>传感器未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>المستشعر غير متصل</translation>
     </message>
     <message>
         <source>恒牙</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان الدائمة</translation>
     </message>
     <message>
         <source>儿牙</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسنان اللبنية</translation>
     </message>
     <message>
         <source>图像导入</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد صورة</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد صورة</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصورة</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصورة</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>语言选择</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>المعايرة</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل المستخدم</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث البرنامج</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات العيادة</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>عربي</source>
-        <translation type="unfinished"></translation>
+        <translation>عربي</translation>
     </message>
     <message>
         <source>Portugués</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>فارسی</source>
-        <translation type="unfinished"></translation>
+        <translation>فارسی</translation>
     </message>
     <message>
         <source>Pусский</source>
-        <translation type="unfinished"></translation>
+        <translation>Pусский</translation>
     </message>
     <message>
         <source>Tiếng Việt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>设备校准</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة الجهاز</translation>
     </message>
     <message>
         <source>便捷设置</source>
-        <translation type="unfinished"></translation>
+        <translation>نصوص جاهزة</translation>
     </message>
     <message>
         <source>色彩设置</source>
-        <translation type="unfinished"></translation>
+        <translation>الألوان</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>معايرة الطول</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إغلاق نافذة المعايرة أولًا!</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>النافذة مفتوحة بالفعل!</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إغلاق نافذة الجهاز أولًا!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>无影像!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صور!</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد عنوان</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام التصوير Kavrel</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مريض أولًا!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ</translation>
     </message>
     <message>
         <source>无影像！</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صور!</translation>
     </message>
     <message>
         <source>结果新建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ الصورة</translation>
     </message>
     <message>
         <source>结果新建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الصورة</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الصورة!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تصدير الصورة!</translation>
     </message>
     <message>
         <source>是否删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذه الصورة؟</translation>
     </message>
     <message>
         <source>传感器已连接,请选择牙位</source>
-        <translation type="unfinished"></translation>
+        <translation>المستشعر متصل، يرجى اختيار السن</translation>
     </message>
     <message>
         <source>数据上传中</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل الصورة</translation>
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار التعريض......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>هذه اللغة مستخدمة بالفعل!</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>تم تغيير اللغة. ستُطبَّق بعد إعادة تشغيل البرنامج</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>فشل تغيير اللغة!</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>لم يتم العثور على دليل المنتج!</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>الرقم:</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>تاريخ الفحص:</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>تاريخ الميلاد:</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>الصور الشعاعية:</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>السن:</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>التشخيص:</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>هاتف الطبيب:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>اسم الطبيب:</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>用户注册</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل مستخدم</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين!</translation>
     </message>
     <message>
         <source>确认密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور:</translation>
     </message>
     <message>
         <source>重置密码问题1：您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال الأمان 1: ما هي آخر أربعة أرقام من بطاقة هويتك؟</translation>
     </message>
     <message>
         <source>重置密码问题2：您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال الأمان 2: ما هي آخر أربعة أرقام من رقم هاتفك المحمول؟</translation>
     </message>
     <message>
         <source>注册成功，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التسجيل بنجاح، يرجى تسجيل الدخول</translation>
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إكمال معلومات التسجيل!</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم موجود بالفعل!</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث قاعدة البيانات، يرجى المحاولة لاحقًا!</translation>
     </message>
 </context>
 <context>
     <name>TextDialog</name>
     <message>
         <source>请输入标注内容</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال نص التعليق</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>文字标注</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق نصي</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج</translation>
     </message>
 </context>
 <context>
     <name>deviceconfig</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>传感器型号：</source>
-        <translation type="unfinished"></translation>
+        <translation>طراز المستشعر:</translation>
     </message>
     <message>
         <source>触发模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التشغيل:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation type="unfinished"></translation>
+        <translation>جرعة التشغيل:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود، يرجى المحاولة مرة أخرى! </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ </translation>
     </message>
 </context>
 <context>
     <name>doctorname</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>请输入姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال الاسم:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إدخال أي بيانات!</translation>
     </message>
     <message>
         <source>信息变更</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المعلومات</translation>
     </message>
     <message>
         <source>请输入主治医师姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم الطبيب المعالج:</translation>
     </message>
     <message>
         <source>请输入护士姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم الممرضة:</translation>
     </message>
     <message>
         <source>请输入诊所名：</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم العيادة:</translation>
     </message>
     <message>
         <source>请输入诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال هاتف العيادة:</translation>
     </message>
     <message>
         <source>请输入诊所地址:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال عنوان العيادة:</translation>
     </message>
 </context>
 <context>
     <name>editpatient</name>
     <message>
         <source>编辑患者</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل بيانات المريض</translation>
     </message>
 </context>
 <context>
     <name>message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مريض أولًا!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
     <name>new_patient</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>مريض جديد</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>电话</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>الجنس</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر</translation>
     </message>
     <message>
         <source>过 敏 史</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبيب المعالج</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>الممرضة</translation>
     </message>
     <message>
         <source>标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>المرضى المميزون</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>已存在同名患者，是否继续创建？</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مريض بالاسم نفسه. هل تريد المتابعة في الإنشاء؟</translation>
     </message>
     <message>
         <source>新建患者失败</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المريض</translation>
     </message>
     <message>
         <source>成功新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء المريض</translation>
     </message>
     <message>
         <source>病历创建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء السجل الطبي</translation>
     </message>
     <message>
         <source>病历创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء السجل الطبي</translation>
     </message>
 </context>
 <context>
     <name>patient</name>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة المرضى</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد بيانات المرضى</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بيانات المرضى</translation>
     </message>
     <message>
         <source>患者详情</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المريض</translation>
     </message>
     <message>
         <source>患者编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المريض:</translation>
     </message>
     <message>
         <source>姓    名：</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>性    别：</source>
-        <translation type="unfinished"></translation>
+        <translation>الجنس:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكر</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>电    话：</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف:</translation>
     </message>
     <message>
         <source>出生日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد:</translation>
     </message>
     <message>
         <source>过 敏 史：</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية:</translation>
     </message>
     <message>
         <source>主治医师：</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبيب المعالج:</translation>
     </message>
     <message>
         <source>护    士：</source>
-        <translation type="unfinished"></translation>
+        <translation>الممرضة:</translation>
     </message>
     <message>
         <source>初诊日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ أول زيارة:</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 </TS>

@@ -392,6 +392,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>QT_LAYOUT_DIRECTION</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
@@ -803,6 +810,62 @@
     <message>
         <source>等待曝光......</source>
         <translation>等待曝光......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>无需进行语言切换！</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>语言切换成功，重启软件后生效</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>语言切换失败！</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>无产品说明书！</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>检查日期：</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>生日：</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>影像信息：</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>牙位：</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>检查诊断：</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>医生电话：</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>医生姓名：</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
@@ -803,6 +810,62 @@
     <message>
         <source>等待曝光......</source>
         <translation>Waiting for exposure......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>This language is already in use!</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>Language switched. Restart the software to apply it</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>Failed to switch the language!</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>No product manual found!</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>Exam Date:</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>Image Information:</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>Tooth:</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>Diagnosis:</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>Doctor&apos;s Phone:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>Doctor&apos;s Name:</translation>
     </message>
 </context>
 <context>

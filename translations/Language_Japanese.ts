@@ -5,1163 +5,1226 @@
     <name>AskDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWidget</name>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>Color_choosedialog</name>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ計測</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>角度計測</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト注釈</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形注釈</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>円形注釈</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>インプラント</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>请选择修改颜色的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>色を変更するツールを選択してください</translation>
     </message>
 </context>
 <context>
     <name>DeletepatientItem</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>  您确定删除 [</source>
-        <translation type="unfinished"></translation>
+        <translation>  患者 [</translation>
     </message>
     <message>
         <source>] 患者吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>] を削除してもよろしいですか？</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>牙位 : </source>
-        <translation type="unfinished"></translation>
+        <translation>部位 : </translation>
     </message>
 </context>
 <context>
     <name>Dialog_Device</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ご案内</translation>
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルが不正です。キャリブレーションを行ってください！</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
     <name>Distancesetting</name>
     <message>
         <source>测量长度：</source>
-        <translation type="unfinished"></translation>
+        <translation>計測長さ：</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>長さの校正</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>诊所</source>
-        <translation type="unfinished"></translation>
+        <translation>医院</translation>
     </message>
     <message>
         <source>诊所号码</source>
-        <translation type="unfinished"></translation>
+        <translation>医院の電話番号</translation>
     </message>
     <message>
         <source>诊所地址</source>
-        <translation type="unfinished"></translation>
+        <translation>医院の住所</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>诊所：</source>
-        <translation type="unfinished"></translation>
+        <translation>医院：</translation>
     </message>
     <message>
         <source>诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>医院の電話番号：</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>住所：</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>医院情報</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>住所情報がありません</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavrel 画像システム</translation>
     </message>
     <message>
         <source>更新成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>更新しました </translation>
     </message>
     <message>
         <source>更新失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました </translation>
     </message>
 </context>
 <context>
     <name>Forget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>密码找回</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの再設定</translation>
     </message>
     <message>
         <source>您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>身分証明書番号の下4桁は？</translation>
     </message>
     <message>
         <source>您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>携帯電話番号の下4桁は？</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを再設定</translation>
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation type="unfinished"></translation>
+        <translation>両方の質問に回答してください！</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>回答が正しくありません！</translation>
     </message>
     <message>
         <source>您的密码是: </source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは: </translation>
     </message>
 </context>
 <context>
     <name>Hint_Setting</name>
     <message>
         <source>预置文本</source>
-        <translation type="unfinished"></translation>
+        <translation>定型文</translation>
     </message>
     <message>
         <source>预置%1</source>
-        <translation type="unfinished"></translation>
+        <translation>定型文%1</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました。もう一度お試しください！</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名：</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード：</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合？</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>密码错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません！</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名が存在しません。登録してください！</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>Patient</name>
     <message>
         <source>编号,,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>番号,,氏名,電話番号,日時,削除</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>患者管理</translation>
     </message>
     <message>
         <source>   今天</source>
-        <translation type="unfinished"></translation>
+        <translation>   今日</translation>
     </message>
     <message>
         <source>   本周</source>
-        <translation type="unfinished"></translation>
+        <translation>   今週</translation>
     </message>
     <message>
         <source>   本月</source>
-        <translation type="unfinished"></translation>
+        <translation>   今月</translation>
     </message>
     <message>
         <source>   全部</source>
-        <translation type="unfinished"></translation>
+        <translation>   すべて</translation>
     </message>
     <message>
         <source>   标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>   スター付き患者</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました</translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました </translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>更新しました</translation>
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>患者データのインポート/エクスポート中です。操作しないでください！</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する情報が見つかりません</translation>
     </message>
 </context>
 <context>
     <name>Print_view</name>
     <message>
         <source>报告</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>患者番号</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>番号,  ,氏名,電話番号,日時,削除</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>一键恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像に戻す</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>正旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>右回転</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ計測</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>角度計測</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト注釈</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形注釈</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>円形注釈</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>インプラント</translation>
     </message>
     <message>
         <source>局部放大</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーペ</translation>
     </message>
     <message>
         <source>删除图像</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を削除</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>表示モード</translation>
     </message>
     <message>
         <source>根管</source>
-        <translation type="unfinished"></translation>
+        <translation>根管</translation>
     </message>
     <message>
         <source>牙周</source>
-        <translation type="unfinished"></translation>
+        <translation>歯周</translation>
     </message>
     <message>
         <source>牙冠</source>
-        <translation type="unfinished"></translation>
+        <translation>歯冠</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>伽马值</source>
-        <translation type="unfinished"></translation>
+        <translation>ガンマ</translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation type="unfinished"></translation>
+        <translation>シャープ</translation>
     </message>
     <message>
         <source>去噪</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <source>反色</source>
-        <translation type="unfinished"></translation>
+        <translation>白黒反転</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>患者管理</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>新規患者</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>患者番号</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>生年月日</translation>
     </message>
     <message>
         <source>过敏史</source>
-        <translation type="unfinished"></translation>
+        <translation>アレルギー歴</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>担当医</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>歯科衛生士</translation>
     </message>
     <message>
         <source>初诊日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>初診日:</translation>
     </message>
     <message>
         <source>传感器未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー未接続</translation>
     </message>
     <message>
         <source>恒牙</source>
-        <translation type="unfinished"></translation>
+        <translation>永久歯</translation>
     </message>
     <message>
         <source>儿牙</source>
-        <translation type="unfinished"></translation>
+        <translation>乳歯</translation>
     </message>
     <message>
         <source>图像导入</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の取り込み</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の取り込み</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の書き出し</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の書き出し</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>语言选择</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>取扱説明書</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア更新</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>装置</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>医院情報</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>عربي</source>
-        <translation type="unfinished"></translation>
+        <translation>عربي</translation>
     </message>
     <message>
         <source>Portugués</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>فارسی</source>
-        <translation type="unfinished"></translation>
+        <translation>فارسی</translation>
     </message>
     <message>
         <source>Pусский</source>
-        <translation type="unfinished"></translation>
+        <translation>Pусский</translation>
     </message>
     <message>
         <source>Tiếng Việt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>设备校准</source>
-        <translation type="unfinished"></translation>
+        <translation>装置のキャリブレーション</translation>
     </message>
     <message>
         <source>便捷设置</source>
-        <translation type="unfinished"></translation>
+        <translation>定型文</translation>
     </message>
     <message>
         <source>色彩设置</source>
-        <translation type="unfinished"></translation>
+        <translation>色の設定</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>長さの校正</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>先にキャリブレーション画面を閉じてください！</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウは既に開いています！</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に装置の設定画面を閉じてください！</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました</translation>
     </message>
     <message>
         <source>无影像!</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がありません！</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>住所情報がありません</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavrel 画像システム</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に患者を選択してください！</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました</translation>
     </message>
     <message>
         <source>无影像！</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がありません！</translation>
     </message>
     <message>
         <source>结果新建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の保存に失敗しました</translation>
     </message>
     <message>
         <source>结果新建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存しました</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を書き出しました！</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の書き出しに失敗しました！</translation>
     </message>
     <message>
         <source>是否删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像を削除しますか？</translation>
     </message>
     <message>
         <source>传感器已连接,请选择牙位</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー接続済み。部位を選択してください</translation>
     </message>
     <message>
         <source>数据上传中</source>
-        <translation type="unfinished"></translation>
+        <translation>画像転送中</translation>
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation type="unfinished"></translation>
+        <translation>曝射待ち......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>この言語は既に使用中です！</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>言語を切り替えました。ソフトウェアの再起動後に反映されます</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>言語の切り替えに失敗しました！</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>取扱説明書が見つかりません！</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>番号：</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>氏名：</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>検査日：</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>生年月日：</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>画像：</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>部位：</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>診断：</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>歯科医師の電話番号：</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>住所：</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>歯科医師：</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>用户注册</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー登録</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名：</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード：</translation>
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません！</translation>
     </message>
     <message>
         <source>确认密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード（確認）：</translation>
     </message>
     <message>
         <source>重置密码问题1：您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密の質問1：身分証明書番号の下4桁は？</translation>
     </message>
     <message>
         <source>重置密码问题2：您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密の質問2：携帯電話番号の下4桁は？</translation>
     </message>
     <message>
         <source>注册成功，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登録が完了しました。ログインし直してください</translation>
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>登録情報をすべて入力してください！</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザー名は既に登録されています！</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの更新に失敗しました。しばらくしてから再度お試しください！</translation>
     </message>
 </context>
 <context>
     <name>TextDialog</name>
     <message>
         <source>请输入标注内容</source>
-        <translation type="unfinished"></translation>
+        <translation>注釈の内容を入力してください</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>文字标注</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト注釈</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
     <name>deviceconfig</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>装置</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>传感器型号：</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー型式：</translation>
     </message>
     <message>
         <source>触发模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーモード：</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー線量：</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。もう一度お試しください！ </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗しました </translation>
     </message>
 </context>
 <context>
     <name>doctorname</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>请输入姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名を入力してください：</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>入力内容が空です！</translation>
     </message>
     <message>
         <source>信息变更</source>
-        <translation type="unfinished"></translation>
+        <translation>情報の変更</translation>
     </message>
     <message>
         <source>请输入主治医师姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>担当医の氏名を入力してください：</translation>
     </message>
     <message>
         <source>请输入护士姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>歯科衛生士の氏名を入力してください：</translation>
     </message>
     <message>
         <source>请输入诊所名：</source>
-        <translation type="unfinished"></translation>
+        <translation>医院名を入力してください：</translation>
     </message>
     <message>
         <source>请输入诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>医院の電話番号を入力してください：</translation>
     </message>
     <message>
         <source>请输入诊所地址:</source>
-        <translation type="unfinished"></translation>
+        <translation>医院の住所を入力してください:</translation>
     </message>
 </context>
 <context>
     <name>editpatient</name>
     <message>
         <source>编辑患者</source>
-        <translation type="unfinished"></translation>
+        <translation>患者情報の編集</translation>
     </message>
 </context>
 <context>
     <name>message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>ご案内</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に患者を選択してください！</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
     <name>new_patient</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>新規患者</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名</translation>
     </message>
     <message>
         <source>电话</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>生年月日</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>年齢</translation>
     </message>
     <message>
         <source>过 敏 史</source>
-        <translation type="unfinished"></translation>
+        <translation>アレルギー歴</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>担当医</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>歯科衛生士</translation>
     </message>
     <message>
         <source>标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>スター付き患者</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>已存在同名患者，是否继续创建？</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ氏名の患者が既に存在します。作成を続けますか？</translation>
     </message>
     <message>
         <source>新建患者失败</source>
-        <translation type="unfinished"></translation>
+        <translation>患者の作成に失敗しました</translation>
     </message>
     <message>
         <source>成功新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>患者を作成しました</translation>
     </message>
     <message>
         <source>病历创建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>カルテの作成に失敗しました</translation>
     </message>
     <message>
         <source>病历创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>カルテを作成しました</translation>
     </message>
 </context>
 <context>
     <name>patient</name>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>患者管理</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>患者データのインポート</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>患者データのエクスポート</translation>
     </message>
     <message>
         <source>患者详情</source>
-        <translation type="unfinished"></translation>
+        <translation>患者詳細</translation>
     </message>
     <message>
         <source>患者编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>患者番号：</translation>
     </message>
     <message>
         <source>姓    名：</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名：</translation>
     </message>
     <message>
         <source>性    别：</source>
-        <translation type="unfinished"></translation>
+        <translation>性別：</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>男性</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>女性</translation>
     </message>
     <message>
         <source>电    话：</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号：</translation>
     </message>
     <message>
         <source>出生日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>生年月日：</translation>
     </message>
     <message>
         <source>过 敏 史：</source>
-        <translation type="unfinished"></translation>
+        <translation>アレルギー歴：</translation>
     </message>
     <message>
         <source>主治医师：</source>
-        <translation type="unfinished"></translation>
+        <translation>担当医：</translation>
     </message>
     <message>
         <source>护    士：</source>
-        <translation type="unfinished"></translation>
+        <translation>歯科衛生士：</translation>
     </message>
     <message>
         <source>初诊日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>初診日：</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

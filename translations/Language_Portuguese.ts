@@ -5,1163 +5,1226 @@
     <name>AskDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWidget</name>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
     <name>Color_choosedialog</name>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de comprimento</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de ângulo</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação de texto</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação retangular</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação circular</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请选择修改颜色的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a ferramenta cuja cor deseja alterar</translation>
     </message>
 </context>
 <context>
     <name>DeletepatientItem</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>  您确定删除 [</source>
-        <translation type="unfinished"></translation>
+        <translation>  Tem certeza de que deseja excluir o paciente [</translation>
     </message>
     <message>
         <source>] 患者吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>]?</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>牙位 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Dente : </translation>
     </message>
 </context>
 <context>
     <name>Dialog_Device</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de calibração é inválido, faça a calibração!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>Distancesetting</name>
     <message>
         <source>测量长度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento medido:</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de comprimento</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>诊所</source>
-        <translation type="unfinished"></translation>
+        <translation>Clínica</translation>
     </message>
     <message>
         <source>诊所号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone da clínica</translation>
     </message>
     <message>
         <source>诊所地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço da clínica</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>诊所：</source>
-        <translation type="unfinished"></translation>
+        <translation>Clínica:</translation>
     </message>
     <message>
         <source>诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone da clínica:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço:</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da clínica</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem endereço</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de imagem Kavrel</translation>
     </message>
     <message>
         <source>更新成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado </translation>
     </message>
     <message>
         <source>更新失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar </translation>
     </message>
 </context>
 <context>
     <name>Forget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>密码找回</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperação de senha</translation>
     </message>
     <message>
         <source>您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais são os quatro últimos dígitos do seu documento de identidade?</translation>
     </message>
     <message>
         <source>您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais são os quatro últimos dígitos do seu celular?</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar senha</translation>
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda às duas perguntas!</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta incorreta!</translation>
     </message>
     <message>
         <source>您的密码是: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha é: </translation>
     </message>
 </context>
 <context>
     <name>Hint_Setting</name>
     <message>
         <source>预置文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos predefinidos</translation>
     </message>
     <message>
         <source>预置%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido %1</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar, tente novamente!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar senha</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrar</translation>
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueci a senha?</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>密码错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta!</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário não existe, faça o cadastro!</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>Patient</name>
     <message>
         <source>编号,,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº,,Nome,Telefone,Data,Excluir</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de pacientes</translation>
     </message>
     <message>
         <source>   今天</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hoje</translation>
     </message>
     <message>
         <source>   本周</source>
-        <translation type="unfinished"></translation>
+        <translation>   Esta semana</translation>
     </message>
     <message>
         <source>   本月</source>
-        <translation type="unfinished"></translation>
+        <translation>   Este mês</translation>
     </message>
     <message>
         <source>   全部</source>
-        <translation type="unfinished"></translation>
+        <translation>   Todos</translation>
     </message>
     <message>
         <source>   标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>   Pacientes com estrela</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar</translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso </translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação/exportação de dados dos pacientes em andamento, aguarde!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado encontrado</translation>
     </message>
 </context>
 <context>
     <name>Print_view</name>
     <message>
         <source>报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Laudo</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº do paciente</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº,  ,Nome,Telefone,Data,Excluir</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>一键恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>正旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido horário</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de comprimento</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de ângulo</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação de texto</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação retangular</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação circular</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>局部放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>删除图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir imagem</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exibição</translation>
     </message>
     <message>
         <source>根管</source>
-        <translation type="unfinished"></translation>
+        <translation>Endodontia</translation>
     </message>
     <message>
         <source>牙周</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodontia</translation>
     </message>
     <message>
         <source>牙冠</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>伽马值</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>去噪</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir ruído</translation>
     </message>
     <message>
         <source>反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de pacientes</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo paciente</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº do paciente</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Feminino</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <source>过敏史</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentista responsável</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Auxiliar</translation>
     </message>
     <message>
         <source>初诊日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da primeira consulta:</translation>
     </message>
     <message>
         <source>传感器未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor não conectado</translation>
     </message>
     <message>
         <source>恒牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanentes</translation>
     </message>
     <message>
         <source>儿牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Decíduos</translation>
     </message>
     <message>
         <source>图像导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagem</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagem</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>语言选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual do usuário</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do software</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da clínica</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>عربي</source>
-        <translation type="unfinished"></translation>
+        <translation>عربي</translation>
     </message>
     <message>
         <source>Portugués</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>فارسی</source>
-        <translation type="unfinished"></translation>
+        <translation>فارسی</translation>
     </message>
     <message>
         <source>Pусский</source>
-        <translation type="unfinished"></translation>
+        <translation>Pусский</translation>
     </message>
     <message>
         <source>Tiếng Việt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>设备校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração do sensor</translation>
     </message>
     <message>
         <source>便捷设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos predefinidos</translation>
     </message>
     <message>
         <source>色彩设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de comprimento</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche primeiro a janela de calibração!</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela já está aberta!</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche primeiro a janela do dispositivo!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso</translation>
     </message>
     <message>
         <source>无影像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagens!</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem endereço</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de imagem Kavrel</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro um paciente!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar</translation>
     </message>
     <message>
         <source>无影像！</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagens!</translation>
     </message>
     <message>
         <source>结果新建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a imagem</translation>
     </message>
     <message>
         <source>结果新建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem salva</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar imagem</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem exportada!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao exportar a imagem!</translation>
     </message>
     <message>
         <source>是否删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta imagem?</translation>
     </message>
     <message>
         <source>传感器已连接,请选择牙位</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor conectado, selecione um dente</translation>
     </message>
     <message>
         <source>数据上传中</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo imagem</translation>
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a exposição......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>Este idioma já está em uso!</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>Idioma alterado. Será aplicado ao reiniciar o programa</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>Falha ao alterar o idioma!</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>Nenhum manual encontrado!</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>Nº:</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>Data do exame:</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>Data de nascimento:</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>Imagens:</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>Dente:</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>Telefone do dentista:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>Dentista:</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>用户注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastro de usuário</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem!</translation>
     </message>
     <message>
         <source>确认密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar senha:</translation>
     </message>
     <message>
         <source>重置密码问题1：您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta de segurança 1: quais são os quatro últimos dígitos do seu documento de identidade?</translation>
     </message>
     <message>
         <source>重置密码问题2：您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta de segurança 2: quais são os quatro últimos dígitos do seu celular?</translation>
     </message>
     <message>
         <source>注册成功，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastro concluído, faça login</translation>
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete os dados do cadastro!</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário já existe!</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o banco de dados, tente novamente mais tarde!</translation>
     </message>
 </context>
 <context>
     <name>TextDialog</name>
     <message>
         <source>请输入标注内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o texto da anotação</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>文字标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação de texto</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>deviceconfig</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>传感器型号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo do sensor:</translation>
     </message>
     <message>
         <source>触发模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose de disparo:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe, tente novamente! </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo com sucesso </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar </translation>
     </message>
 </context>
 <context>
     <name>doctorname</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>请输入姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o nome:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado foi informado!</translation>
     </message>
     <message>
         <source>信息变更</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar dados</translation>
     </message>
     <message>
         <source>请输入主治医师姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o nome do dentista responsável:</translation>
     </message>
     <message>
         <source>请输入护士姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o nome do auxiliar:</translation>
     </message>
     <message>
         <source>请输入诊所名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o nome da clínica:</translation>
     </message>
     <message>
         <source>请输入诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o telefone da clínica:</translation>
     </message>
     <message>
         <source>请输入诊所地址:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o endereço da clínica:</translation>
     </message>
 </context>
 <context>
     <name>editpatient</name>
     <message>
         <source>编辑患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar paciente</translation>
     </message>
 </context>
 <context>
     <name>message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro um paciente!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>new_patient</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo paciente</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>电话</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Feminino</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Idade</translation>
     </message>
     <message>
         <source>过 敏 史</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentista responsável</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Auxiliar</translation>
     </message>
     <message>
         <source>标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacientes com estrela</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>已存在同名患者，是否继续创建？</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um paciente com o mesmo nome. Deseja criar mesmo assim?</translation>
     </message>
     <message>
         <source>新建患者失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o paciente</translation>
     </message>
     <message>
         <source>成功新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciente criado</translation>
     </message>
     <message>
         <source>病历创建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o prontuário</translation>
     </message>
     <message>
         <source>病历创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Prontuário criado</translation>
     </message>
 </context>
 <context>
     <name>patient</name>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de pacientes</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar dados dos pacientes</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dados dos pacientes</translation>
     </message>
     <message>
         <source>患者详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do paciente</translation>
     </message>
     <message>
         <source>患者编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº do paciente:</translation>
     </message>
     <message>
         <source>姓    名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>性    别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Feminino</translation>
     </message>
     <message>
         <source>电    话：</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone:</translation>
     </message>
     <message>
         <source>出生日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento:</translation>
     </message>
     <message>
         <source>过 敏 史：</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias:</translation>
     </message>
     <message>
         <source>主治医师：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentista responsável:</translation>
     </message>
     <message>
         <source>护    士：</source>
-        <translation type="unfinished"></translation>
+        <translation>Auxiliar:</translation>
     </message>
     <message>
         <source>初诊日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da primeira consulta:</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 </TS>

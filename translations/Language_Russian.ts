@@ -5,1163 +5,1226 @@
     <name>AskDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWidget</name>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
     <name>Color_choosedialog</name>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение длины</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение угла</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Карандаш</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовая пометка</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружность</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Имплантат</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>请选择修改颜色的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите инструмент для смены цвета</translation>
     </message>
 </context>
 <context>
     <name>DeletepatientItem</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>  您确定删除 [</source>
-        <translation type="unfinished"></translation>
+        <translation>  Удалить пациента [</translation>
     </message>
     <message>
         <source>] 患者吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>]?</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>牙位 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб : </translation>
     </message>
 </context>
 <context>
     <name>Dialog_Device</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный файл калибровки, выполните калибровку!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>Distancesetting</name>
     <message>
         <source>测量长度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренная длина:</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка длины</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>诊所</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиника</translation>
     </message>
     <message>
         <source>诊所号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон клиники</translation>
     </message>
     <message>
         <source>诊所地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес клиники</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>诊所：</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиника:</translation>
     </message>
     <message>
         <source>诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон клиники:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес:</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о клинике</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не указан</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Система визуализации Kavrel</translation>
     </message>
     <message>
         <source>更新成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено </translation>
     </message>
     <message>
         <source>更新失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения </translation>
     </message>
 </context>
 <context>
     <name>Forget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>密码找回</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление пароля</translation>
     </message>
     <message>
         <source>您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние четыре цифры вашего удостоверения личности?</translation>
     </message>
     <message>
         <source>您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние четыре цифры вашего номера мобильного телефона?</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить пароль</translation>
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответьте на оба вопроса!</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ответ!</translation>
     </message>
     <message>
         <source>您的密码是: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш пароль: </translation>
     </message>
 </context>
 <context>
     <name>Hint_Setting</name>
     <message>
         <source>预置文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны текста</translation>
     </message>
     <message>
         <source>预置%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон %1</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения, повторите попытку!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить пароль</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль??</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>密码错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль!</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь не найден, зарегистрируйтесь!</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>Patient</name>
     <message>
         <source>编号,,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>№,,ФИО,Телефон,Время,Удалить</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациенты</translation>
     </message>
     <message>
         <source>   今天</source>
-        <translation type="unfinished"></translation>
+        <translation>   Сегодня</translation>
     </message>
     <message>
         <source>   本周</source>
-        <translation type="unfinished"></translation>
+        <translation>   Эта неделя</translation>
     </message>
     <message>
         <source>   本月</source>
-        <translation type="unfinished"></translation>
+        <translation>   Этот месяц</translation>
     </message>
     <message>
         <source>   全部</source>
-        <translation type="unfinished"></translation>
+        <translation>   Все</translation>
     </message>
     <message>
         <source>   标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>   Отмеченные</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления</translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено </translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено</translation>
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт импорт/экспорт данных пациентов, не выполняйте никаких действий!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
 </context>
 <context>
     <name>Print_view</name>
     <message>
         <source>报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключение</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>№ пациента</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>№,  ,ФИО,Телефон,Время,Удалить</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>一键恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть исходное</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>正旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть по часовой</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение длины</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение угла</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовая пометка</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Карандаш</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружность</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Имплантат</translation>
     </message>
     <message>
         <source>局部放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Лупа</translation>
     </message>
     <message>
         <source>删除图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить снимок</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отображения</translation>
     </message>
     <message>
         <source>根管</source>
-        <translation type="unfinished"></translation>
+        <translation>Эндодонтия</translation>
     </message>
     <message>
         <source>牙周</source>
-        <translation type="unfinished"></translation>
+        <translation>Пародонт</translation>
     </message>
     <message>
         <source>牙冠</source>
-        <translation type="unfinished"></translation>
+        <translation>Коронка</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастность</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>伽马值</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation type="unfinished"></translation>
+        <translation>Резкость</translation>
     </message>
     <message>
         <source>去噪</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумоподавление</translation>
     </message>
     <message>
         <source>反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Инверсия</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациенты</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пациент</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>№ пациента</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИО</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>过敏史</source>
-        <translation type="unfinished"></translation>
+        <translation>Аллергии</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Лечащий врач</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Ассистент</translation>
     </message>
     <message>
         <source>初诊日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата первичного приёма:</translation>
     </message>
     <message>
         <source>传感器未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик не подключён</translation>
     </message>
     <message>
         <source>恒牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянные</translation>
     </message>
     <message>
         <source>儿牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Молочные</translation>
     </message>
     <message>
         <source>图像导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт снимка</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт снимка</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт снимка</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт снимка</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>语言选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о клинике</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>عربي</source>
-        <translation type="unfinished"></translation>
+        <translation>عربي</translation>
     </message>
     <message>
         <source>Portugués</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>فارسی</source>
-        <translation type="unfinished"></translation>
+        <translation>فارسی</translation>
     </message>
     <message>
         <source>Pусский</source>
-        <translation type="unfinished"></translation>
+        <translation>Pусский</translation>
     </message>
     <message>
         <source>Tiếng Việt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>设备校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка датчика</translation>
     </message>
     <message>
         <source>便捷设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны текста</translation>
     </message>
     <message>
         <source>色彩设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка длины</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала закройте окно калибровки!</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно уже открыто!</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала закройте окно устройства!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>无影像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет снимков!</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не указан</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Система визуализации Kavrel</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите пациента!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения</translation>
     </message>
     <message>
         <source>无影像！</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет снимков!</translation>
     </message>
     <message>
         <source>结果新建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить снимок</translation>
     </message>
     <message>
         <source>结果新建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок сохранён</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор снимка</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экспортирован!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать снимок!</translation>
     </message>
     <message>
         <source>是否删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот снимок?</translation>
     </message>
     <message>
         <source>传感器已连接,请选择牙位</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик подключён, выберите зуб</translation>
     </message>
     <message>
         <source>数据上传中</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача снимка</translation>
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание экспозиции......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>Этот язык уже выбран!</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>Язык изменён. Он будет применён после перезапуска программы</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>Не удалось сменить язык!</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>Руководство не найдено!</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>№:</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>ФИО:</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>Дата обследования:</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>Снимки:</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>Зуб:</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>Диагноз:</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>Телефон врача:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>Врач:</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>用户注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация пользователя</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают!</translation>
     </message>
     <message>
         <source>确认密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите пароль:</translation>
     </message>
     <message>
         <source>重置密码问题1：您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный вопрос 1: последние четыре цифры вашего удостоверения личности?</translation>
     </message>
     <message>
         <source>重置密码问题2：您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный вопрос 2: последние четыре цифры вашего номера мобильного телефона?</translation>
     </message>
     <message>
         <source>注册成功，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация выполнена, войдите в систему</translation>
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните все поля регистрации!</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой пользователь уже существует!</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления базы данных, повторите попытку позже!</translation>
     </message>
 </context>
 <context>
     <name>TextDialog</name>
     <message>
         <source>请输入标注内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст пометки</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>文字标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовая пометка</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>deviceconfig</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>传感器型号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель датчика:</translation>
     </message>
     <message>
         <source>触发模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим запуска:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Доза срабатывания:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден, повторите попытку! </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения </translation>
     </message>
 </context>
 <context>
     <name>doctorname</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>请输入姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ФИО:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные не введены!</translation>
     </message>
     <message>
         <source>信息变更</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные</translation>
     </message>
     <message>
         <source>请输入主治医师姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ФИО лечащего врача:</translation>
     </message>
     <message>
         <source>请输入护士姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ФИО ассистента:</translation>
     </message>
     <message>
         <source>请输入诊所名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название клиники:</translation>
     </message>
     <message>
         <source>请输入诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите телефон клиники:</translation>
     </message>
     <message>
         <source>请输入诊所地址:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес клиники:</translation>
     </message>
 </context>
 <context>
     <name>editpatient</name>
     <message>
         <source>编辑患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные пациента</translation>
     </message>
 </context>
 <context>
     <name>message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите пациента!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>
     <name>new_patient</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пациент</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИО</translation>
     </message>
     <message>
         <source>电话</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст</translation>
     </message>
     <message>
         <source>过 敏 史</source>
-        <translation type="unfinished"></translation>
+        <translation>Аллергии</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Лечащий врач</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Ассистент</translation>
     </message>
     <message>
         <source>标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмеченные</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>已存在同名患者，是否继续创建？</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациент с таким именем уже существует. Всё равно создать?</translation>
     </message>
     <message>
         <source>新建患者失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать пациента</translation>
     </message>
     <message>
         <source>成功新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациент создан</translation>
     </message>
     <message>
         <source>病历创建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать медицинскую карту</translation>
     </message>
     <message>
         <source>病历创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Медицинская карта создана</translation>
     </message>
 </context>
 <context>
     <name>patient</name>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Пациенты</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных пациентов</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных пациентов</translation>
     </message>
     <message>
         <source>患者详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта пациента</translation>
     </message>
     <message>
         <source>患者编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>№ пациента:</translation>
     </message>
     <message>
         <source>姓    名：</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИО:</translation>
     </message>
     <message>
         <source>性    别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Мужской</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Женский</translation>
     </message>
     <message>
         <source>电    话：</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон:</translation>
     </message>
     <message>
         <source>出生日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения:</translation>
     </message>
     <message>
         <source>过 敏 史：</source>
-        <translation type="unfinished"></translation>
+        <translation>Аллергии:</translation>
     </message>
     <message>
         <source>主治医师：</source>
-        <translation type="unfinished"></translation>
+        <translation>Лечащий врач:</translation>
     </message>
     <message>
         <source>护    士：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ассистент:</translation>
     </message>
     <message>
         <source>初诊日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата первичного приёма:</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 </TS>

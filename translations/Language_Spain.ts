@@ -5,1163 +5,1226 @@
     <name>AskDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWidget</name>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>结束</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
     <name>Color_choosedialog</name>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de longitud</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazo libre</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación de texto</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación rectangular</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación circular</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>请选择修改颜色的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la herramienta cuyo color desea cambiar</translation>
     </message>
 </context>
 <context>
     <name>DeletepatientItem</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>  您确定删除 [</source>
-        <translation type="unfinished"></translation>
+        <translation>  ¿Está seguro de que desea eliminar al paciente [</translation>
     </message>
     <message>
         <source>] 患者吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>]?</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>牙位 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Diente : </translation>
     </message>
 </context>
 <context>
     <name>Dialog_Device</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de calibración no es válido; realice la calibración!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
     <name>Distancesetting</name>
     <message>
         <source>测量长度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud medida:</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de longitud</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>诊所</source>
-        <translation type="unfinished"></translation>
+        <translation>Clínica</translation>
     </message>
     <message>
         <source>诊所号码</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de la clínica</translation>
     </message>
     <message>
         <source>诊所地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la clínica</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>诊所：</source>
-        <translation type="unfinished"></translation>
+        <translation>Clínica:</translation>
     </message>
     <message>
         <source>诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de la clínica:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la clínica</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin dirección</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de imagen Kavrel</translation>
     </message>
     <message>
         <source>更新成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado </translation>
     </message>
     <message>
         <source>更新失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar </translation>
     </message>
 </context>
 <context>
     <name>Forget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>密码找回</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar contraseña</translation>
     </message>
     <message>
         <source>您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuáles son los últimos cuatro dígitos de su documento de identidad?</translation>
     </message>
     <message>
         <source>您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuáles son los últimos cuatro dígitos de su teléfono móvil?</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>找回密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar contraseña</translation>
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda a ambas preguntas!</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta incorrecta!</translation>
     </message>
     <message>
         <source>您的密码是: </source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña es: </translation>
     </message>
 </context>
 <context>
     <name>Hint_Setting</name>
     <message>
         <source>预置文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos predefinidos</translation>
     </message>
     <message>
         <source>预置%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido %1</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar, inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar contraseña</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidó su contraseña??</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>密码错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta!</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario no existe, regístrese!</translation>
     </message>
 </context>
 <context>
     <name>Model</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>Patient</name>
     <message>
         <source>编号,,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º,,Nombre,Teléfono,Fecha,Eliminar</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de pacientes</translation>
     </message>
     <message>
         <source>   今天</source>
-        <translation type="unfinished"></translation>
+        <translation>   Hoy</translation>
     </message>
     <message>
         <source>   本周</source>
-        <translation type="unfinished"></translation>
+        <translation>   Esta semana</translation>
     </message>
     <message>
         <source>   本月</source>
-        <translation type="unfinished"></translation>
+        <translation>   Este mes</translation>
     </message>
     <message>
         <source>   全部</source>
-        <translation type="unfinished"></translation>
+        <translation>   Todos</translation>
     </message>
     <message>
         <source>   标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>   Pacientes destacados</translation>
     </message>
     <message>
         <source>更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar</translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado </translation>
     </message>
     <message>
         <source>更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación/exportación de datos de pacientes en curso; no realice ninguna operación!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron resultados</translation>
     </message>
 </context>
 <context>
     <name>Print_view</name>
     <message>
         <source>报告</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de paciente</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>编号,  ,姓名,电话,时间,删除</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º,  ,Nombre,Teléfono,Fecha,Eliminar</translation>
     </message>
 </context>
 <context>
     <name>Reading</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>一键恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>正旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>水平翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>垂直翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>长度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de longitud</translation>
     </message>
     <message>
         <source>角度测量</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición de ángulo</translation>
     </message>
     <message>
         <source>文本标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación de texto</translation>
     </message>
     <message>
         <source>画笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazo libre</translation>
     </message>
     <message>
         <source>矩形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación rectangular</translation>
     </message>
     <message>
         <source>圆形标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación circular</translation>
     </message>
     <message>
         <source>种植体</source>
-        <translation type="unfinished"></translation>
+        <translation>Implante</translation>
     </message>
     <message>
         <source>局部放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>删除图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar imagen</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualización</translation>
     </message>
     <message>
         <source>根管</source>
-        <translation type="unfinished"></translation>
+        <translation>Endodoncia</translation>
     </message>
     <message>
         <source>牙周</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodoncia</translation>
     </message>
     <message>
         <source>牙冠</source>
-        <translation type="unfinished"></translation>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>伽马值</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>去噪</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir ruido</translation>
     </message>
     <message>
         <source>反色</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de pacientes</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo paciente</translation>
     </message>
     <message>
         <source>新增</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>患者编号</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de paciente</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Femenino</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>过敏史</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Odontólogo responsable</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente dental</translation>
     </message>
     <message>
         <source>初诊日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de primera visita:</translation>
     </message>
     <message>
         <source>传感器未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor no conectado</translation>
     </message>
     <message>
         <source>恒牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanentes</translation>
     </message>
     <message>
         <source>儿牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporales</translation>
     </message>
     <message>
         <source>图像导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>语言选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de usuario</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del software</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>诊所信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la clínica</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>عربي</source>
-        <translation type="unfinished"></translation>
+        <translation>عربي</translation>
     </message>
     <message>
         <source>Portugués</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>فارسی</source>
-        <translation type="unfinished"></translation>
+        <translation>فارسی</translation>
     </message>
     <message>
         <source>Pусский</source>
-        <translation type="unfinished"></translation>
+        <translation>Pусский</translation>
     </message>
     <message>
         <source>Tiếng Việt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>日本</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>设备校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del sensor</translation>
     </message>
     <message>
         <source>便捷设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos predefinidos</translation>
     </message>
     <message>
         <source>色彩设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>长度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de longitud</translation>
     </message>
     <message>
         <source>Velquin</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquin</translation>
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre primero la ventana de calibración!</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana ya está abierta!</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre primero la ventana del dispositivo!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>无影像!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imágenes!</translation>
     </message>
     <message>
         <source>无地址信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin dirección</translation>
     </message>
     <message>
         <source>Kavrel影像系统</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de imagen Kavrel</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un paciente!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>无影像！</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imágenes!</translation>
     </message>
     <message>
         <source>结果新建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen</translation>
     </message>
     <message>
         <source>结果新建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen guardada</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen exportada!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la imagen!</translation>
     </message>
     <message>
         <source>是否删除?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta imagen?</translation>
     </message>
     <message>
         <source>传感器已连接,请选择牙位</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor conectado, seleccione un diente</translation>
     </message>
     <message>
         <source>数据上传中</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo imagen</translation>
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la exposición......</translation>
+    </message>
+    <message>
+        <source>无需进行语言切换！</source>
+        <translation>Este idioma ya está en uso!</translation>
+    </message>
+    <message>
+        <source>语言切换成功，重启软件后生效</source>
+        <translation>Idioma cambiado. Se aplicará al reiniciar el programa</translation>
+    </message>
+    <message>
+        <source>语言切换失败！</source>
+        <translation>No se pudo cambiar el idioma!</translation>
+    </message>
+    <message>
+        <source>无产品说明书！</source>
+        <translation>No se encontró ningún manual!</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>N.º:</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>检查日期：</source>
+        <translation>Fecha del examen:</translation>
+    </message>
+    <message>
+        <source>生日：</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>影像信息：</source>
+        <translation>Imágenes:</translation>
+    </message>
+    <message>
+        <source>牙位：</source>
+        <translation>Diente:</translation>
+    </message>
+    <message>
+        <source>检查诊断：</source>
+        <translation>Diagnóstico:</translation>
+    </message>
+    <message>
+        <source>医生电话：</source>
+        <translation>Teléfono del odontólogo:</translation>
+    </message>
+    <message>
+        <source>地址：</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>医生姓名：</source>
+        <translation>Odontólogo:</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>用户注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de usuario</translation>
     </message>
     <message>
         <source>用户名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>确认密码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña:</translation>
     </message>
     <message>
         <source>重置密码问题1：您的身份证后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de seguridad 1: ¿Cuáles son los últimos cuatro dígitos de su documento de identidad?</translation>
     </message>
     <message>
         <source>重置密码问题2：您的手机号后四位数是？</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta de seguridad 2: ¿Cuáles son los últimos cuatro dígitos de su teléfono móvil?</translation>
     </message>
     <message>
         <source>注册成功，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completado, inicie sesión</translation>
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete los datos de registro!</translation>
     </message>
     <message>
         <source>注册</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ya existe!</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar la base de datos, inténtelo más tarde!</translation>
     </message>
 </context>
 <context>
     <name>TextDialog</name>
     <message>
         <source>请输入标注内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el texto de la anotación</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>文字标注</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación de texto</translation>
     </message>
 </context>
 <context>
     <name>about</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>deviceconfig</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>传感器型号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de sensor:</translation>
     </message>
     <message>
         <source>触发模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosis de disparo:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe, inténtelo de nuevo! </translation>
     </message>
     <message>
         <source>保存成功 </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado </translation>
     </message>
     <message>
         <source>保存失败 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar </translation>
     </message>
 </context>
 <context>
     <name>doctorname</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>请输入姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha introducido ningún dato!</translation>
     </message>
     <message>
         <source>信息变更</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar datos</translation>
     </message>
     <message>
         <source>请输入主治医师姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del odontólogo responsable:</translation>
     </message>
     <message>
         <source>请输入护士姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del asistente dental:</translation>
     </message>
     <message>
         <source>请输入诊所名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de la clínica:</translation>
     </message>
     <message>
         <source>请输入诊所号码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el teléfono de la clínica:</translation>
     </message>
     <message>
         <source>请输入诊所地址:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección de la clínica:</translation>
     </message>
 </context>
 <context>
     <name>editpatient</name>
     <message>
         <source>编辑患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar paciente</translation>
     </message>
 </context>
 <context>
     <name>message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>温馨提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un paciente!</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>new_patient</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo paciente</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>电话</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Femenino</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>过 敏 史</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias</translation>
     </message>
     <message>
         <source>主治医师</source>
-        <translation type="unfinished"></translation>
+        <translation>Odontólogo responsable</translation>
     </message>
     <message>
         <source>护士</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente dental</translation>
     </message>
     <message>
         <source>标星患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacientes destacados</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>已存在同名患者，是否继续创建？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un paciente con el mismo nombre. ¿Desea crearlo de todos modos?</translation>
     </message>
     <message>
         <source>新建患者失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el paciente</translation>
     </message>
     <message>
         <source>成功新建患者</source>
-        <translation type="unfinished"></translation>
+        <translation>Paciente creado</translation>
     </message>
     <message>
         <source>病历创建失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la historia clínica</translation>
     </message>
     <message>
         <source>病历创建成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia clínica creada</translation>
     </message>
 </context>
 <context>
     <name>patient</name>
     <message>
         <source>患者管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de pacientes</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos de pacientes</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de pacientes</translation>
     </message>
     <message>
         <source>患者详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del paciente</translation>
     </message>
     <message>
         <source>患者编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de paciente:</translation>
     </message>
     <message>
         <source>姓    名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>性    别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexo:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculino</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Femenino</translation>
     </message>
     <message>
         <source>电    话：</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <source>出生日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento:</translation>
     </message>
     <message>
         <source>过 敏 史：</source>
-        <translation type="unfinished"></translation>
+        <translation>Alergias:</translation>
     </message>
     <message>
         <source>主治医师：</source>
-        <translation type="unfinished"></translation>
+        <translation>Odontólogo responsable:</translation>
     </message>
     <message>
         <source>护    士：</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente dental:</translation>
     </message>
     <message>
         <source>初诊日期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de primera visita:</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Fill the Linguist files of the other ten languages from one table each.
+
+Run after scripts/update_translations.sh has added new source texts (that
+script runs this one too):
+
+    python3 scripts/fill_translations.py            # fill all, list what is missing
+    python3 scripts/fill_translations.py Thai       # one language (the .ts suffix)
+    python3 scripts/fill_translations.py --strict   # exit 1 when anything is missing
+
+Each table (translations/<language>.tsv) has the format of english.tsv (see
+scripts/fill_english.py): "source<TAB>translation" lines, or
+"context<TAB>source<TAB>translation", with the same escapes and the same
+lookup of a source without its edge blanks and trailing punctuation. The
+punctuation that is carried over takes the language's own form.
+
+Missing texts are printed per table as lines ready to complete and append.
+"""
+
+import argparse
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import fill_english as base  # noqa: E402
+
+TS_DIR = base.TS_DIR
+
+ASCII = {"：": ":", "！": "!", "？": "?", "。": ".", "，": ",", "；": ";", "…": "…",
+         ":": ":", "!": "!", "?": "?", ".": ".", ",": ",", ";": ";"}
+# French sets a no-break space before the high punctuation marks.
+FRENCH = dict(ASCII, **{"：": "\u00a0:", "！": "\u00a0!", "？": "\u00a0?", "；": "\u00a0;",
+                        ":": "\u00a0:", "!": "\u00a0!", "?": "\u00a0?", ";": "\u00a0;"})
+ARABIC_SCRIPT = dict(ASCII, **{"？": "؟", "?": "؟", "，": "،", ",": "،", "；": "؛", ";": "؛"})
+JAPANESE = dict(ASCII, **{"：": "：", "！": "！", "？": "？", "。": "。", "，": "、", "!": "！", "?": "？"})
+# Thai ends sentences without a full stop.
+THAI = dict(ASCII, **{"。": "", ".": ""})
+
+# .ts suffix -> (table, punctuation, may hold Han characters)
+LANGUAGES = {
+    "Spain": ("spanish.tsv", ASCII, False),
+    "French": ("french.tsv", FRENCH, False),
+    "Arabic": ("arabic.tsv", ARABIC_SCRIPT, False),
+    "Portuguese": ("portuguese.tsv", ASCII, False),
+    "Persian": ("persian.tsv", ARABIC_SCRIPT, False),
+    "Russian": ("russian.tsv", ASCII, False),
+    "Vietnamese": ("vietnamese.tsv", ASCII, False),
+    "Thai": ("thai.tsv", THAI, False),
+    "Turkish": ("turkish.tsv", ASCII, False),
+    "Japanese": ("japanese.tsv", JAPANESE, True),
+}
+
+
+class Translator(base.Translator):
+    def __init__(self, common, per_context, punctuation):
+        super().__init__(common, per_context)
+        self.punctuation = punctuation
+
+    def translate(self, context, source):
+        found = self._direct(context, source)
+        if found is not None:
+            return found
+        if not base.CJK.search(source):
+            return source
+        lead, core, trail = base.split(source)
+        if not core:
+            return None
+        for candidate in (core, base.SPACE_BETWEEN_HAN.sub("", core)):
+            found = self._direct(context, candidate)
+            if found is not None:
+                text = lead + found
+                for c in trail:
+                    mark = c if c.isspace() else self.punctuation.get(c, c)
+                    # A blank already before the mark replaces the no-break space.
+                    if mark.startswith("\u00a0") and text[-1:].isspace():
+                        mark = mark[1:]
+                    text += mark
+                return text
+        return None
+
+
+def check(source, text, han_allowed):
+    problems = []
+    if sorted(base.PLACEHOLDER.findall(source)) != sorted(base.PLACEHOLDER.findall(text)):
+        problems.append("placeholders differ")
+    if not han_allowed and base.HAN.search(text) and text != source:
+        problems.append("still holds Chinese")
+    for name, pattern in (("leading", r"^\s*"), ("trailing", r"\s*$")):
+        if re.search(pattern, source).group(0) != re.search(pattern, text).group(0):
+            problems.append(f"{name} white space differs")
+    if source.count(",") >= 2 and source.count(",") != text.count(","):
+        problems.append("comma count differs (lists split at ',')")
+    return problems
+
+
+def fill(suffix):
+    table, punctuation, han_allowed = LANGUAGES[suffix]
+    table_path = TS_DIR / table
+    common, per_context, problems = ({}, {}, [])
+    if table_path.exists():
+        common, per_context, problems = base.load_dictionary(table_path)
+    translator = Translator(common, per_context, punctuation)
+    ts = TS_DIR / f"Language_{suffix}.ts"
+    root = ET.parse(ts).getroot()
+    filled, missing = 0, []
+    for context, _message, source, translation in base.messages(root):
+        if len(source):
+            problems.append(f"{context}: a source with control characters is left alone")
+            continue
+        text = source.text or ""
+        found = translator.translate(context, text)
+        if found is None:
+            missing.append((context, text))
+            translation.text = ""
+            translation.set("type", "unfinished")
+            continue
+        for problem in check(text, found, han_allowed):
+            problems.append(f"{context}\t{base.escape(text)}\t{base.escape(found)}: {problem}")
+        base.set_translation(translation, found)
+        filled += 1
+    base.write_ts(root, ts)
+    return table, filled, missing, problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("languages", nargs="*", help="suffixes of the .ts files (default: all ten)")
+    parser.add_argument("--strict", action="store_true",
+                        help="exit with 1 when a text is missing or a problem was found")
+    args = parser.parse_args()
+    unknown = [x for x in args.languages if x not in LANGUAGES]
+    if unknown:
+        parser.error(f"unknown language(s): {', '.join(unknown)}; known: {', '.join(LANGUAGES)}")
+
+    bad = False
+    for suffix in args.languages or LANGUAGES:
+        table, filled, missing, problems = fill(suffix)
+        print(f"Language_{suffix}.ts: {filled} filled, {len(missing)} missing ({table})")
+        for problem in problems:
+            print("  problem: " + problem)
+        if missing:
+            keys = sorted({base.dictionary_key(text) for _, text in missing})
+            print(f"  complete these lines and append them to translations/{table}:")
+            for key in keys:
+                print(f"{base.escape(key)}\t")
+        bad = bad or bool(missing or problems)
+    return 1 if args.strict and bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

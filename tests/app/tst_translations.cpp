@@ -1,0 +1,179 @@
+// Every language file is finished and its compiled form serves the texts the
+// windows ask for; Arabic and Persian turn the whole interface right to left.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace
+{
+
+const QString kSources = QStringLiteral(TEST_SOURCE_DIR "/translations/");
+const QString kCompiled = QStringLiteral(TEST_RUN_DIR "/language/");
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "obsolete", "vanished" or empty
+};
+
+QVector<Message> messagesOf(const QString &tsPath)
+{
+    QVector<Message> messages;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            m = Message{context, xml.readElementText(), QString(), QString()};
+        } else if (xml.name() == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages << m;
+        }
+    }
+    return messages;
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    auto it = QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+QString edgeBlanks(const QString &text)
+{
+    static const QRegularExpression lead(QStringLiteral("^\\s*")), trail(QStringLiteral("\\s*$"));
+    return lead.match(text).captured() + QLatin1Char('|') + trail.match(text).captured();
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextFinished_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList files = QDir(kSources).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &f : files)
+            QTest::newRow(qPrintable(f)) << f;
+    }
+
+    // An unfinished text shows the Chinese source to that language's users; a
+    // lost placeholder, edge blank or list separator breaks the text built from it.
+    void everyTextFinished()
+    {
+        QFETCH(QString, file);
+        const QVector<Message> messages = messagesOf(kSources + file);
+        QVERIFY(!messages.isEmpty());
+        QStringList faults;
+        for (const Message &m : messages) {
+            if (m.type == QLatin1String("obsolete") || m.type == QLatin1String("vanished"))
+                continue;
+            const QString where =
+                m.context + QLatin1Char('/') + m.source + QStringLiteral(" -> ") + m.translation;
+            if (m.type == QLatin1String("unfinished") || m.translation.isEmpty())
+                faults << QStringLiteral("unfinished: ") + where;
+            else if (placeholders(m.translation) != placeholders(m.source))
+                faults << QStringLiteral("placeholders: ") + where;
+            else if (edgeBlanks(m.translation) != edgeBlanks(m.source))
+                faults << QStringLiteral("blanks: ") + where;
+            else if (m.source.count(QLatin1Char(',')) >= 2 &&
+                     m.translation.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))
+                faults << QStringLiteral("columns: ") + where;
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("run scripts/update_translations.sh and complete "
+                                           "the listed table rows\n") +
+                            faults.join(QLatin1Char('\n'))));
+    }
+
+    // The compiled files are what start-up installs: texts come out in the
+    // language's own punctuation, and the menu's language names stay as written.
+    void compiledTexts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French colon") << "French"
+                                      << "Reading"
+                                      << "编号：" << QString::fromUtf8("N°\u00a0:");
+        QTest::newRow("Arabic question mark") << "Arabic"
+                                              << "Reading"
+                                              << "是否删除?" << QString::fromUtf8("هل تريد حذف هذه الصورة؟");
+        QTest::newRow("Japanese keeps full-width") << "Japanese"
+                                                   << "Reading"
+                                                   << "编号：" << QString::fromUtf8("番号：");
+        QTest::newRow("Thai stamp keeps its blanks") << "Thai"
+                                                     << "DeviceControl"
+                                                     << "牙位 : " << QString::fromUtf8("ตำแหน่งฟัน : ");
+        QTest::newRow("Russian placeholder") << "Russian"
+                                             << "Hint_Setting"
+                                             << "预置%1" << QString::fromUtf8("Шаблон %1");
+        QTest::newRow("Turkish implant") << "Turkish"
+                                         << "Reading"
+                                         << "种植体" << QString::fromUtf8("İmplant");
+        QTest::newRow("language name") << "Spain"
+                                       << "Reading"
+                                       << "中文" << QString::fromUtf8("中文");
+    }
+
+    void compiledTexts()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QTranslator t;
+        QVERIFY(t.load(kCompiled + QStringLiteral("Language_%1.qm").arg(file)));
+        QCOMPARE(t.translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
+    }
+
+    void layoutDirection_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("direction");
+        for (const char *f : {"EN", "CH", "Spain", "French", "Portuguese", "Russian", "Vietnamese", "Thai",
+                              "Turkish", "Japanese"})
+            QTest::newRow(f) << f << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << "Arabic" << int(Qt::RightToLeft);
+        QTest::newRow("Persian") << "Persian" << int(Qt::RightToLeft);
+    }
+
+    void layoutDirection()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, direction);
+        QTranslator t;
+        QVERIFY(t.load(kCompiled + QStringLiteral("Language_%1.qm").arg(file)));
+        QVERIFY(QCoreApplication::installTranslator(&t));
+        QCoreApplication::processEvents(); // the language change event sets the direction
+        const int got = int(QGuiApplication::layoutDirection());
+        QCoreApplication::removeTranslator(&t);
+        QCoreApplication::processEvents();
+        QCOMPARE(got, direction);
+    }
+};
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"
