@@ -1,58 +1,16 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QSqlDatabase>
-#include <QString>
+#include "ConfigDatabase.h"
+
 #include <QWidget>
 
-// Data access of the configuration database "VintrasolSQL_config.db"
-// (connection "qt_sql_vintrasol_config"): language, remembered login, tool
-// colours and detector settings. Built and shared like Model; the single rows
-// are keyed by kInstallationKey ("456", AppConstants.h).
-//
-// Threads: any thread. The thread that built the first instance uses the
-// shared connection; other threads get their own, removed when they end.
-class Localconfig : public QWidget
+// The configuration database's data-access object as the windows know it: a
+// widget that is never shown, with every operation of ConfigDatabase.
+class Localconfig : public QWidget, public ConfigDatabase
 {
     Q_OBJECT
 
 public:
     explicit Localconfig(QWidget *parent = nullptr);
     ~Localconfig() override;
-
-    void createTables();
-    bool createTableIfMissing(const QString &table, const QString &statement);
-
-    QString getLanguage(const QString &phone);
-    bool insertLanguage(const QString &language, const QString &phone);
-    bool updateLanguage(const QString &language, const QString &phone);
-
-    // The remembered login (row num = installation key). Its "password" field
-    // holds whatever the login window stores there (a token, never a password).
-    bool insertrepassword(const QString &phone, const QString &password);
-    QString getRememberedPhone();
-    QString getRememberedPassword();
-    bool updateRememberedPassword(const QString &phone, const QString &password);
-
-    bool insertColor(const QString &name, const QString &color);
-    // "#ff0000" (stored as the tool's row) when the tool has no colour yet.
-    QString getColor(const QString &name);
-    bool updateColor(const QString &name, const QString &color);
-
-    bool insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold);
-    // {type, mode, threshold} of the lowest-id row; an empty table stores and
-    // yields {"K1", "DC", "50uGy"}; an empty object when the query fails.
-    QJsonObject getDeviceConfig();
-    // Changes the row with id 1 only; true also when there is none.
-    bool updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold);
-
-    bool insertDevice(const QString &name);
-    bool insertDevice2(const QString &name);
-    QString getDevice();
-    QString getDevice2();
-
-private:
-    // The connection for the calling thread; re-adds the shared connection
-    // (and the tables) when it is missing.
-    QSqlDatabase db();
 };

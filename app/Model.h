@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QSqlDatabase>
-#include <QString>
+#include "MainDatabase.h"
+
 #include <QWidget>
 
 namespace Ui
@@ -11,117 +9,17 @@ namespace Ui
 class Model;
 }
 
-// Data access of the main database "images/VintrasolSQL.db" (connection
-// "qt_sql_vintrasol"). Any class may own an instance; all instances share one
-// connection, and the first one creates the missing tables. Every operation
-// opens the connection, runs its statement with bound values and closes it
-// again unless stated otherwise; failures come back as false, -1, an empty
-// text or an empty JSON value, never as exceptions.
-//
-// Threads: every operation may be called on any thread. On the thread that
-// built the first instance the shared connection is used; any other thread
-// gets a connection of its own to the same file, removed when it ends.
-class Model : public QWidget
+// The main database's data-access object as the windows know it: a widget
+// that is never shown, with every operation of MainDatabase. Any class may
+// own an instance; all instances share one connection.
+class Model : public QWidget, public MainDatabase
 {
     Q_OBJECT
 
 public:
-    // Results of checkLogin().
-    enum LoginResult { UnknownPhone = -1, PasswordMatch = 1, WrongPassword = 2 };
-
     explicit Model(QWidget *parent = nullptr);
     ~Model() override;
 
-    // Schema: creates each of the 13 tables that is missing.
-    void createTables();
-    // True when it ran the statement and it succeeded; false when the table
-    // existed or the statement failed.
-    bool createTableIfMissing(const QString &table, const QString &statement);
-
-    // --- Doctors. Passwords are kept as Argon2id hash strings only.
-    bool insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                      const QString &answer2);
-    // LoginResult: the lowest-id row with this phone decides.
-    int checkLogin(const QString &phone, const QString &password);
-    // Recovery: when exactly one doctor has both answers, gives that doctor a
-    // fresh random password (8 to 10 characters), stores its hash and returns
-    // it. A null text when none or several match, or on failure.
-    QString findPassword(const QString &answer1, const QString &answer2);
-    // Creates the account "admin" from the settings' password and answers
-    // when no "admin" exists and all three settings are present. True when
-    // the account exists afterwards.
-    bool ensureDefaultAdmin();
-
-    // --- Remembered login. The token is derived from the doctor's stored hash,
-    // so any password change ends the remembered login. Store the token in
-    // place of the password; check the untouched remembered field with
-    // checkRememberToken(). rememberToken() is empty for an unknown phone.
-    QString rememberToken(const QString &phone);
-    bool checkRememberToken(const QString &phone, const QString &token);
-
-    QString getLanguage(const QString &phone);
-
-    // --- Patients and records.
-    bool patientNameExists(const QString &name);
-    // gender "1"/"2", star "0"/"1"; the new id or -1.
-    int insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
-                      const QString &gender, const QString &birthday, const QString &allergic,
-                      const QString &star, const QString &doctor, const QString &nurse);
-    // Array of {id, name, star, late_time, phone}, newest late_time first.
-    // With a doctor phone every matching row; without one, paged.
-    QJsonArray getPatients(const QString &from, const QString &to, int page_size, int page,
-                           const QString &doctor_phone);
-    QJsonArray getStarPatients(int page_size, int page, const QString &doctor_phone);
-    // Name or phone equal to the keyword, or id equal to it read as a number.
-    QJsonArray searchPatients(const QString &keyword, const QString &doctor_phone);
-    // {id, phone, name, gender, birthday, allergic, star, created_at, doctor,
-    //  nurse, records:[{id, dcotor_phone, chief_ask, created_at}]}.
-    QJsonObject getPatientInfo(int id);
-    bool updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                       const QString &birthday, const QString &allergic, const QString &doctor,
-                       const QString &nurse);
-    bool setPatientStar(int id, bool starred);
-    void deletePatient(int id);
-    int insertRecord(const QString &patient_id, const QString &doctor_phone, const QString &chief_ask,
-                     const QString &medical_history);
-    QString getRecordId(const QString &patient_id);
-
-    // --- Results. An image is "images/<n>.bmp" and its row has id n.
-    // Largest results id; 0 for an empty table, -1 on failure.
-    int getMaxResultId();
-    // The number for a new result image, unique across threads for this
-    // process: max(largest id, last number handed out) + 1, skipping numbers
-    // whose file already exists. -1 when the database cannot be read: store
-    // nothing then. Use this rather than getMaxResultId() + 1.
-    int allocateResultNumber();
-    // Inserts a row; when img_url names "images/<n>.bmp" the row takes id n,
-    // so the row and the file always agree. False when the id is taken.
-    bool insertResult(int record_id, const QString &tooth, const QString &img_url);
-    // keepRow: leave a bare row with this id so its number is never reused.
-    void deleteResult(int id, bool keepRow);
-    // Array of {tooth, symptoms, diagnose, scheme, img_url, created_at}.
-    QJsonArray getRecordResults(const QString &record_id);
-    // n of "images/<n>.bmp" (also "./images/"), or -1 for any other path.
-    static int resultNumberOfPath(const QString &img_url);
-    // Forgets the numbers handed out; for tests that start a fresh database.
-    static void resetResultNumbering();
-
-    // --- Preset annotation texts, ids 1 to 7.
-    QString getHintText(int id);
-    bool updateHintText(int id, const QString &text);
-    bool initHintText();
-
-    // --- Clinic information; {doctorphone, clinicname, cliniccode, imgpath}.
-    bool insertPersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
-                            const QString &imgpath);
-    bool updatePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
-                            const QString &imgpath);
-    QJsonObject getPersonalInfo(const QString &doctorphone);
-
 private:
-    // The connection for the calling thread; re-adds the shared connection
-    // (and the tables) when it is missing.
-    QSqlDatabase db();
-
     Ui::Model *m_ui = nullptr;
 };

@@ -9,7 +9,7 @@ PACKAGES=(
   libqt5sql5-sqlite libqt5svg5-dev qt5-image-formats-plugins
   libopencv-dev libsodium-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-noto-core
-  xvfb xauth x11-utils imagemagick xdotool openbox poppler-utils
+  xvfb xauth x11-utils imagemagick xdotool openbox poppler-utils python3
 )
 
 missing=()

@@ -1,95 +1,6 @@
 #include "TestSupport.h"
 
-#include "DbConnection.h"
-#include "Model.h"
 #include "message.h"
-
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
-
-namespace
-{
-
-bool copyRecursively(const QString &from, const QString &to)
-{
-    const QFileInfo info(from);
-    if (!info.exists())
-        return false;
-    if (info.isFile()) {
-        QFile::remove(to);
-        return QFile::copy(from, to);
-    }
-    QDir().mkpath(to);
-    bool ok = true;
-    const QDir source(from);
-    for (const QFileInfo &entry :
-         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        ok = copyRecursively(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName()) && ok;
-    return ok;
-}
-
-} // namespace
-
-bool copyFromRunDir(const QString &relative)
-{
-    return copyRecursively(QStringLiteral(TEST_RUN_DIR "/") + relative,
-                           QDir::currentPath() + QLatin1Char('/') + relative);
-}
-
-namespace
-{
-
-// Memory-backed when available: every statement commits on its own, and
-// syncing each commit to disk would dominate the run time of the tests.
-QString temporaryTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/dentalxray-test-XXXXXX");
-}
-
-} // namespace
-
-TestWorkDir::TestWorkDir(int options) : m_dir(temporaryTemplate()), m_previous(QDir::currentPath())
-{
-    if (!m_dir.isValid())
-        return;
-    QDir::setCurrent(m_dir.path());
-    QDir here;
-    here.mkpath(QStringLiteral("images"));
-    here.mkpath(QStringLiteral("log"));
-    here.mkpath(QStringLiteral("Calibration"));
-    copyFromRunDir(QStringLiteral("settings.ini"));
-    if (options & WithLanguage)
-        copyFromRunDir(QStringLiteral("language"));
-    if (options & WithPictures) {
-        copyFromRunDir(QStringLiteral("images/icon"));
-        copyFromRunDir(QStringLiteral("images/tooth"));
-    }
-}
-
-TestWorkDir::~TestWorkDir()
-{
-    QDir::setCurrent(m_previous);
-}
-
-bool TestWorkDir::isValid() const
-{
-    return m_dir.isValid();
-}
-
-QString TestWorkDir::path() const
-{
-    return m_dir.path();
-}
-
-QString TestWorkDir::filePath(const QString &relative) const
-{
-    return m_dir.filePath(relative);
-}
 
 NoticeRecorder::NoticeRecorder() : m_notices(std::make_shared<QVector<Notice>>())
 {
@@ -123,19 +34,4 @@ QString NoticeRecorder::lastText() const
 void NoticeRecorder::clear()
 {
     m_notices->clear();
-}
-
-void forgetDatabaseConnections()
-{
-    DbConnection::removeShared(QStringLiteral("qt_sql_vintrasol"));
-    DbConnection::removeShared(QStringLiteral("qt_sql_vintrasol_config"));
-    Model::resetResultNumbering();
-}
-
-void resetDatabases()
-{
-    forgetDatabaseConnections();
-    QFile::remove(QStringLiteral("images/VintrasolSQL.db"));
-    QFile::remove(QStringLiteral("VintrasolSQL_config.db"));
-    Model::resetResultNumbering();
 }

@@ -26,31 +26,9 @@
 // the next database operation starts from new, empty tables. Existing
 // Model/Localconfig instances may stay: they hold no connection of their own.
 
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QVector>
+#include "TestWorkDir.h"
+
 #include <memory>
-
-class TestWorkDir
-{
-public:
-    enum Option { Plain = 0, WithLanguage = 1, WithPictures = 2, WithAll = 3 };
-
-    explicit TestWorkDir(int options = Plain);
-    ~TestWorkDir();
-    TestWorkDir(const TestWorkDir &) = delete;
-    TestWorkDir &operator=(const TestWorkDir &) = delete;
-
-    bool isValid() const;
-    QString path() const;
-    // Absolute path of a file below the working directory.
-    QString filePath(const QString &relative) const;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 class NoticeRecorder
 {
@@ -73,12 +51,3 @@ public:
 private:
     std::shared_ptr<QVector<Notice>> m_notices;
 };
-
-// Copies a file or folder (recursively) from the build's run directory into
-// the current working directory; false when the source is missing.
-bool copyFromRunDir(const QString &relative);
-
-void resetDatabases();
-// Forgets both shared connections but keeps the files: what the next start
-// of the program sees.
-void forgetDatabaseConnections();

@@ -4,7 +4,7 @@
 
 class QCoreApplication;
 class QSharedMemory;
-class Localconfig;
+class ConfigDatabase;
 
 // The steps of program start-up that stand on their own, so tests can run
 // them without starting the program. GUI thread.
@@ -26,5 +26,5 @@ public:
     // Reads the installation language (storing "en" when there is none) and
     // installs its translation when the file exists. The file installed, or
     // an empty text.
-    static QString installStoredTranslation(QCoreApplication &app, Localconfig &config);
+    static QString installStoredTranslation(QCoreApplication &app, ConfigDatabase &config);
 };

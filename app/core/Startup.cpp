@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "AppConstants.h"
-#include "Localconfig.h"
+#include "ConfigDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ QString Startup::translationFileFor(const QString &language)
     return name.isEmpty() ? QString() : QStringLiteral("./language/Language_%1.qm").arg(name);
 }
 
-QString Startup::installStoredTranslation(QCoreApplication &app, Localconfig &config)
+QString Startup::installStoredTranslation(QCoreApplication &app, ConfigDatabase &config)
 {
     const QString key = QString::fromLatin1(kInstallationKey);
     const QString language = config.getLanguage(key);

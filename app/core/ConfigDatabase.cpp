@@ -1,0 +1,196 @@
+#include "ConfigDatabase.h"
+
+#include "AppConstants.h"
+#include "DbConnection.h"
+#include "DbSchema.h"
+#include "SqlStatement.h"
+
+#include <QDebug>
+
+namespace
+{
+
+const QString kConnection = QStringLiteral("qt_sql_vintrasol_config");
+const QString kFile = QStringLiteral("VintrasolSQL_config") + QStringLiteral(".db");
+const QString kDefaultColor = QStringLiteral("#ff0000");
+
+QString key()
+{
+    return QString::fromLatin1(kInstallationKey);
+}
+
+// First value of a one-column read (lowest id); `found` tells a row from none.
+QString readFirst(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values,
+                  bool *found = nullptr)
+{
+    SqlStatement q(db, name, sql, values);
+    const bool row = q.next();
+    if (found)
+        *found = row;
+    return row ? q.text(0) : QString();
+}
+
+} // namespace
+
+ConfigDatabase::ConfigDatabase()
+{
+    QSqlDatabase d = db();
+    d.open();
+}
+
+ConfigDatabase::~ConfigDatabase() = default;
+
+QSqlDatabase ConfigDatabase::db()
+{
+    if (DbConnection::addShared(kConnection, kFile))
+        createTables();
+    return DbConnection::forCurrentThread(kConnection);
+}
+
+void ConfigDatabase::createTables()
+{
+    for (const auto &table : DbSchema::kSharedTables)
+        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+}
+
+bool ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)
+{
+    return DbSchema::createTableIfMissing(db(), table, statement);
+}
+
+QString ConfigDatabase::getLanguage(const QString &phone)
+{
+    return readFirst(db(), "getLanguage",
+                     QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
+                     {phone});
+}
+
+bool ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
+{
+    return execSql(db(), "insertLanguage",
+                   QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"),
+                   {phone, language});
+}
+
+bool ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
+{
+    return execSql(db(), "updateLanguage",
+                   QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"), {language, phone});
+}
+
+bool ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
+{
+    return execSql(db(), "insertrepassword",
+                   QStringLiteral("INSERT INTO repassword (phone, password, num) VALUES (?, ?, ?)"),
+                   {phone, password, key()});
+}
+
+QString ConfigDatabase::getRememberedPhone()
+{
+    bool found = false;
+    const QString phone = readFirst(
+        db(), "getRememberedPhone",
+        QStringLiteral("SELECT phone FROM repassword WHERE num = ? ORDER BY id LIMIT 1"), {key()}, &found);
+    if (found)
+        return phone;
+    insertrepassword(QString(QLatin1String("")), QString(QLatin1String("")));
+    qDebug() << "insertrepassword";
+    return QString(QLatin1String(""));
+}
+
+QString ConfigDatabase::getRememberedPassword()
+{
+    return readFirst(db(), "getRememberedPassword",
+                     QStringLiteral("SELECT password FROM repassword WHERE num = ? ORDER BY id LIMIT 1"),
+                     {key()});
+}
+
+bool ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
+{
+    return execSql(db(), "updateRememberedPassword",
+                   QStringLiteral("UPDATE repassword SET phone = ?, password = ? WHERE num = ?"),
+                   {phone, password, key()});
+}
+
+bool ConfigDatabase::insertColor(const QString &name, const QString &color)
+{
+    return execSql(db(), "insertColor", QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"),
+                   {name, color});
+}
+
+QString ConfigDatabase::getColor(const QString &name)
+{
+    bool found = false;
+    const QString color = readFirst(
+        db(), "getColor", QStringLiteral("SELECT color FROM colortable WHERE name = ? ORDER BY id LIMIT 1"),
+        {name}, &found);
+    if (found)
+        return color;
+    insertColor(name, kDefaultColor);
+    return kDefaultColor;
+}
+
+bool ConfigDatabase::updateColor(const QString &name, const QString &color)
+{
+    return execSql(db(), "updateColor", QStringLiteral("UPDATE colortable SET color = ? WHERE name = ?"),
+                   {color, name});
+}
+
+bool ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+{
+    return execSql(db(), "insertDeviceConfig",
+                   QStringLiteral("INSERT INTO deviceconfig (type, mode, threshold) VALUES (?, ?, ?)"),
+                   {type, mode, threshold});
+}
+
+QJsonObject ConfigDatabase::getDeviceConfig()
+{
+    QJsonObject config;
+    {
+        // Updates address id 1, so reads take the lowest id as well.
+        SqlStatement q(db(), "getDeviceConfig",
+                       QStringLiteral("SELECT type, mode, threshold FROM deviceconfig ORDER BY id LIMIT 1"));
+        if (!q.ok())
+            return {};
+        if (q.next()) {
+            config.insert(QStringLiteral("type"), q.text(0));
+            config.insert(QStringLiteral("mode"), q.text(1));
+            config.insert(QStringLiteral("threshold"), q.text(2));
+            return config;
+        }
+    }
+    const QString type = QStringLiteral("K1"), mode = QStringLiteral("DC"),
+                  threshold = QStringLiteral("50uGy");
+    insertDeviceConfig(type, mode, threshold);
+    config.insert(QStringLiteral("type"), type);
+    config.insert(QStringLiteral("mode"), mode);
+    config.insert(QStringLiteral("threshold"), threshold);
+    return config;
+}
+
+bool ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+{
+    return execSql(db(), "updateDeviceConfig",
+                   QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
+                   {type, mode, threshold});
+}
+
+bool ConfigDatabase::insertDevice(const QString &name)
+{
+    return execSql(db(), "insertDevice", QStringLiteral("INSERT INTO device (name) VALUES (?)"), {name});
+}
+
+bool ConfigDatabase::insertDevice2(const QString &name)
+{
+    return execSql(db(), "insertDevice2", QStringLiteral("INSERT INTO device2 (name) VALUES (?)"), {name});
+}
+
+QString ConfigDatabase::getDevice()
+{
+    return readFirst(db(), "getDevice", QStringLiteral("SELECT name FROM device ORDER BY id LIMIT 1"), {});
+}
+
+QString ConfigDatabase::getDevice2()
+{
+    return readFirst(db(), "getDevice2", QStringLiteral("SELECT name FROM device2 ORDER BY id LIMIT 1"), {});
+}

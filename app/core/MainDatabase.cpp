@@ -1,0 +1,557 @@
+#include "MainDatabase.h"
+
+#include "AppSettings.h"
+#include "DbConnection.h"
+#include "DbSchema.h"
+#include "JsonRows.h"
+#include "PasswordHash.h"
+#include "SqlStatement.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QVector>
+#include <algorithm>
+
+namespace
+{
+
+const QString kConnection = QStringLiteral("qt_sql_vintrasol");
+const QString kFile = QStringLiteral("images/VintrasolSQL") + QStringLiteral(".db");
+
+// Tables of the main database only, in creation order: the first six come
+// before the shared ones, hinttext after them.
+const DbSchema::Table kOwnTablesBefore[] = {
+    {"doctors",
+     "CREATE TABLE doctors(id integer primary key autoincrement not NULL,phone varchar(11),passwords "
+     "varchar(11),answer1 varchar(11),answer2 varchar(11));"},
+    {"patients",
+     "CREATE TABLE patients(id integer primary key autoincrement not NULL,phone varchar(11),doctor_phone "
+     "varchar(11),doctor varchar(11),nurse varchar(11),name varchar(20),gender tinyint,birthday "
+     "date,allergic "
+     "varchar(255),star tinyint,created_at datetime,late_time datetime null);"},
+    {"records",
+     "CREATE TABLE records(id integer primary key autoincrement not NULL,patient_id int,doctor_phone "
+     "varchar(11),chief_ask varchar(255),medical_history varchar(255),created_at datetime);"},
+    {"results",
+     "CREATE TABLE results(id integer primary key autoincrement not NULL,record_id int,tooth "
+     "varchar(255),type "
+     "int(1),symptoms varchar(255),diagnose varchar(255),scheme varchar(255),img_url varchar(255),created_at "
+     "datetime);"},
+    {"appointments", "CREATE TABLE appointments(id integer primary key autoincrement not NULL,doctor_phone "
+                     "varchar(11),patient_id "
+                     "int,phone varchar(11),note varchar(255),date date,time time,created_at datetime);"},
+    {"personalinfo", "CREATE TABLE personalinfo(id integer primary key autoincrement not NULL,doctorphone "
+                     "varchar(11),clinicname "
+                     "varchar(11),cliniccode varchar(25),imgpath varchar(255));"},
+};
+const DbSchema::Table kOwnTablesAfter[] = {
+    {"hinttext", "CREATE TABLE hinttext(id integer primary key autoincrement not NULL,text varchar(255));"},
+};
+
+// Look-up paths of the patient list and search; kept apart from the table
+// statements so the tables stay exactly as created by earlier versions.
+const char *const kIndexes[] = {
+    // Covers the whole patient list in its own order (late_time DESC, id DESC),
+    // so listing reads no table rows and sorts nothing. The earlier index
+    // broke late_time ties by name, which forced a sort of every row.
+    "DROP INDEX IF EXISTS patients_doctor_list",
+    "CREATE INDEX IF NOT EXISTS patients_doctor_recent ON patients(doctor_phone, late_time, id, name, star, "
+    "phone)",
+    "CREATE INDEX IF NOT EXISTS patients_name ON patients(name)",
+    "CREATE INDEX IF NOT EXISTS patients_phone ON patients(phone)",
+    "CREATE INDEX IF NOT EXISTS records_patient ON records(patient_id)",
+    "CREATE INDEX IF NOT EXISTS results_record ON results(record_id)",
+};
+
+const QString kPreset = QStringLiteral("preset");
+const QString kNoEntry = QStringLiteral("--");
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void addPatientListItem(JsonRows &rows, const SqlStatement &q)
+{
+    rows.beginObject();
+    rows.addNumber("id", q.number(0));
+    rows.addText("name", q.text(1));
+    rows.addNumber("star", q.number(2));
+    rows.addText("late_time", q.text(3));
+    rows.addText("phone", q.text(4));
+    rows.endObject();
+}
+
+QJsonArray patientList(SqlStatement &q)
+{
+    if (!q.ok())
+        return {};
+    JsonRows rows;
+    while (q.next())
+        addPatientListItem(rows, q);
+    return rows.toArray();
+}
+
+// Result numbers handed out in this process; see allocateResultNumber().
+QMutex &numberingMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+int lastHandedOut = 0;
+
+} // namespace
+
+MainDatabase::MainDatabase()
+{
+    QSqlDatabase d = db();
+    d.open();
+}
+
+MainDatabase::~MainDatabase() = default;
+
+QSqlDatabase MainDatabase::db()
+{
+    const bool added = DbConnection::addShared(kConnection, kFile);
+    if (added)
+        createTables();
+    return DbConnection::forCurrentThread(kConnection);
+}
+
+void MainDatabase::createTables()
+{
+    for (const auto &table : kOwnTablesBefore)
+        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    for (const auto &table : DbSchema::kSharedTables)
+        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    for (const auto &table : kOwnTablesAfter)
+        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    for (const char *index : kIndexes)
+        execSql(db(), "create index", QString::fromLatin1(index));
+}
+
+bool MainDatabase::createTableIfMissing(const QString &table, const QString &statement)
+{
+    return DbSchema::createTableIfMissing(db(), table, statement);
+}
+
+// --- Doctors -------------------------------------------------------------
+
+bool MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+                                const QString &answer2)
+{
+    const QString hash = PasswordHash::hash(password);
+    if (hash.isEmpty())
+        return false;
+    return execSql(
+        db(), "insertDoctor",
+        QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
+        {phone, hash, answer1, answer2});
+}
+
+int MainDatabase::checkLogin(const QString &phone, const QString &password)
+{
+    int id = 0;
+    QString stored;
+    {
+        SqlStatement q(
+            db(), "checkLogin",
+            QStringLiteral("SELECT id, passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"), {phone});
+        if (!q.next())
+            return UnknownPhone;
+        id = q.number(0);
+        stored = q.text(1);
+    }
+    if (PasswordHash::isHash(stored))
+        return PasswordHash::verify(stored, password) ? PasswordMatch : WrongPassword;
+    if (!PasswordHash::equalPlain(stored, password))
+        return WrongPassword;
+    // A row written before passwords were hashed: accept it once and replace
+    // it by its hash.
+    const QString hash = PasswordHash::hash(password);
+    if (!hash.isEmpty())
+        execSql(db(), "checkLogin rehash", QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"),
+                {hash, id});
+    return PasswordMatch;
+}
+
+QString MainDatabase::findPassword(const QString &answer1, const QString &answer2)
+{
+    QVector<int> ids;
+    {
+        SqlStatement q(
+            db(), "findPassword",
+            QStringLiteral("SELECT id FROM doctors WHERE answer1 = ? AND answer2 = ? ORDER BY id LIMIT 2"),
+            {answer1, answer2});
+        if (!q.ok())
+            return QString();
+        while (q.next())
+            ids.append(q.number(0));
+    }
+    // Several accounts with the same answers: resetting any one of them
+    // would hand out another doctor's account.
+    if (ids.size() != 1)
+        return QString();
+    const QString fresh = PasswordHash::randomPassword();
+    const QString hash = PasswordHash::hash(fresh);
+    if (hash.isEmpty())
+        return QString();
+    SqlStatement q(db(), "findPassword reset",
+                   QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"), {hash, ids.first()});
+    return q.ok() && q.numRowsAffected() == 1 ? fresh : QString();
+}
+
+bool MainDatabase::ensureDefaultAdmin()
+{
+    const QString admin = QStringLiteral("admin");
+    {
+        SqlStatement q(db(), "ensureDefaultAdmin",
+                       QStringLiteral("SELECT id FROM doctors WHERE phone = ? LIMIT 1"), {admin});
+        if (!q.ok())
+            return false;
+        if (q.next())
+            return true; // an existing account is never changed
+    }
+    const QString password = AppSettings::adminPassword();
+    const QString answer1 = AppSettings::adminAnswer1();
+    const QString answer2 = AppSettings::adminAnswer2();
+    if (password.isEmpty() || answer1.isEmpty() || answer2.isEmpty()) {
+        qDebug() << "default account not created: its settings are missing";
+        return false;
+    }
+    return insertDoctor(admin, password, answer1, answer2);
+}
+
+QString MainDatabase::rememberToken(const QString &phone)
+{
+    QString stored;
+    {
+        SqlStatement q(db(), "rememberToken",
+                       QStringLiteral("SELECT passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"),
+                       {phone});
+        if (!q.next())
+            return QString();
+        stored = q.text(0);
+    }
+    if (stored.isEmpty())
+        return QString();
+    return PasswordHash::token(stored, phone);
+}
+
+bool MainDatabase::checkRememberToken(const QString &phone, const QString &token)
+{
+    if (token.isEmpty())
+        return false;
+    const QString expected = rememberToken(phone);
+    return !expected.isEmpty() && PasswordHash::equalPlain(expected, token);
+}
+
+QString MainDatabase::getLanguage(const QString &phone)
+{
+    SqlStatement q(db(), "getLanguage",
+                   QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
+                   {phone});
+    return q.next() ? q.text(0) : QString(QLatin1String(""));
+}
+
+// --- Patients and records -------------------------------------------------
+
+bool MainDatabase::patientNameExists(const QString &name)
+{
+    SqlStatement q(db(), "patientNameExists", QStringLiteral("SELECT 1 FROM patients WHERE name = ? LIMIT 1"),
+                   {name});
+    return q.next();
+}
+
+int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
+                                const QString &gender, const QString &birthday, const QString &allergic,
+                                const QString &star, const QString &doctor, const QString &nurse)
+{
+    const QString stamp = now();
+    SqlStatement q(
+        db(), "insertPatient",
+        QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
+                       "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse});
+    return q.ok() ? q.lastInsertId().toInt() : -1;
+}
+
+QJsonArray MainDatabase::getPatients(const QString &from, const QString &to, int page_size, int page,
+                                     const QString &doctor_phone)
+{
+    qDebug() << "getPatients";
+    if (!doctor_phone.isEmpty()) {
+        SqlStatement q(db(), "getPatients",
+                       QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
+                                      "WHERE doctor_phone = ? AND late_time >= ? AND late_time <= ? "
+                                      "ORDER BY late_time DESC, id DESC"),
+                       {doctor_phone, from, to});
+        return patientList(q);
+    }
+    SqlStatement q(db(), "getPatients",
+                   QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
+                                  "WHERE late_time >= ? AND late_time <= ? "
+                                  "ORDER BY late_time DESC, id DESC LIMIT ? OFFSET ?"),
+                   {from, to, page_size, std::max(0, page_size * (page - 1))});
+    return patientList(q);
+}
+
+QJsonArray MainDatabase::getStarPatients(int page_size, int page, const QString &doctor_phone)
+{
+    SqlStatement q(db(), "getStarPatients",
+                   QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
+                                  "WHERE doctor_phone = ? AND star = 1 ORDER BY id LIMIT ? OFFSET ?"),
+                   {doctor_phone, page_size, std::max(0, page_size * (page - 1))});
+    return patientList(q);
+}
+
+QJsonArray MainDatabase::searchPatients(const QString &keyword, const QString &doctor_phone)
+{
+    bool isNumber = false;
+    const qlonglong asId = keyword.toLongLong(&isNumber);
+    QString sql = QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
+                                 "WHERE (name = ? OR phone = ? OR id = ?)");
+    // A keyword that is not a number matches no id (NULL equals nothing).
+    QVariantList values{keyword, keyword, isNumber ? QVariant(asId) : QVariant()};
+    // The unary plus keeps the planner off the doctor index, which would scan
+    // all of the doctor's patients, and on the name/phone/id look-ups.
+    if (!doctor_phone.isEmpty()) {
+        sql += QStringLiteral(" AND +doctor_phone = ?");
+        values.append(doctor_phone);
+    }
+    sql += QStringLiteral(" ORDER BY id");
+    SqlStatement q(db(), "searchPatients", sql, values);
+    return patientList(q);
+}
+
+QJsonObject MainDatabase::getPatientInfo(int id)
+{
+    QJsonObject info;
+    {
+        SqlStatement q(db(), "getPatientInfo",
+                       QStringLiteral("SELECT id, phone, name, gender, birthday, allergic, star, created_at, "
+                                      "doctor, nurse FROM patients WHERE id = ?"),
+                       {id});
+        if (!q.ok())
+            return {};
+        const bool found = q.next();
+        auto text = [&](int i) { return found ? q.text(i) : QString(QLatin1String("")); };
+        auto number = [&](int i) { return found ? q.number(i) : 0; };
+        info.insert(QStringLiteral("id"), number(0));
+        info.insert(QStringLiteral("phone"), text(1));
+        info.insert(QStringLiteral("name"), text(2));
+        info.insert(QStringLiteral("gender"), QString::number(number(3)));
+        info.insert(QStringLiteral("birthday"), text(4));
+        info.insert(QStringLiteral("allergic"), text(5));
+        info.insert(QStringLiteral("star"), number(6));
+        info.insert(QStringLiteral("created_at"), text(7));
+        info.insert(QStringLiteral("doctor"), text(8));
+        info.insert(QStringLiteral("nurse"), text(9));
+    }
+    QJsonArray records;
+    {
+        SqlStatement q(db(), "getPatientInfo records",
+                       QStringLiteral("SELECT id, doctor_phone, chief_ask, created_at FROM records "
+                                      "WHERE patient_id = ? ORDER BY created_at DESC, id DESC"),
+                       {id});
+        while (q.next()) {
+            QJsonObject r;
+            r.insert(QStringLiteral("id"), q.number(0));
+            r.insert(QStringLiteral("dcotor_phone"), q.text(1));
+            r.insert(QStringLiteral("chief_ask"), q.text(2));
+            r.insert(QStringLiteral("created_at"), q.text(3));
+            records.append(r);
+        }
+    }
+    info.insert(QStringLiteral("records"), records);
+    return info;
+}
+
+bool MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+                                 const QString &birthday, const QString &allergic, const QString &doctor,
+                                 const QString &nurse)
+{
+    return execSql(db(), "updatePatient",
+                   QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
+                                  "allergic = ?, doctor = ?, nurse = ? WHERE id = ?"),
+                   {phone, name, gender, birthday, allergic, doctor, nurse, id});
+}
+
+bool MainDatabase::setPatientStar(int id, bool starred)
+{
+    return execSql(db(), "setPatientStar", QStringLiteral("UPDATE patients SET star = ? WHERE id = ?"),
+                   {starred ? 1 : 0, id});
+}
+
+void MainDatabase::deletePatient(int id)
+{
+    execSql(db(), "deletePatient", QStringLiteral("DELETE FROM patients WHERE id = ?"), {id});
+}
+
+int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_phone,
+                               const QString &chief_ask, const QString &medical_history)
+{
+    const QString stamp = now();
+    SqlStatement q(
+        db(), "insertRecord",
+        QStringLiteral("INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, "
+                       "created_at) VALUES (?, ?, ?, ?, ?)"),
+        {patient_id, doctor_phone, chief_ask, medical_history, stamp});
+    return q.ok() ? q.lastInsertId().toInt() : -1;
+}
+
+QString MainDatabase::getRecordId(const QString &patient_id)
+{
+    SqlStatement q(db(), "getRecordId",
+                   QStringLiteral("SELECT id FROM records WHERE patient_id = ? ORDER BY id LIMIT 1"),
+                   {patient_id});
+    return q.next() ? QString::number(q.value(0).toLongLong()) : QString(QLatin1String(""));
+}
+
+// --- Results ----------------------------------------------------------------
+
+int MainDatabase::getMaxResultId()
+{
+    SqlStatement q(db(), "getMaxResultId", QStringLiteral("SELECT MAX(id) FROM results"));
+    if (!q.next())
+        return -1;
+    return q.value(0).toString().toInt();
+}
+
+int MainDatabase::allocateResultNumber()
+{
+    QMutexLocker lock(&numberingMutex());
+    const int largest = getMaxResultId();
+    if (largest < 0)
+        return -1;
+    int n = std::max(largest, lastHandedOut) + 1;
+    // A file without a row (a store that failed half-way) keeps its number.
+    while (QFileInfo::exists(QStringLiteral("images/%1.bmp").arg(n)))
+        ++n;
+    lastHandedOut = n;
+    return n;
+}
+
+void MainDatabase::resetResultNumbering()
+{
+    QMutexLocker lock(&numberingMutex());
+    lastHandedOut = 0;
+}
+
+int MainDatabase::resultNumberOfPath(const QString &img_url)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:\\./)?images/([1-9][0-9]{0,8})\\.bmp$"));
+    const QRegularExpressionMatch m = pattern.match(img_url);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+bool MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
+{
+    const QString stamp = now();
+    const int number = resultNumberOfPath(img_url);
+    if (number > 0)
+        return execSql(
+            db(), "insertResult",
+            QStringLiteral("INSERT INTO results (id, record_id, tooth, symptoms, diagnose, scheme, "
+                           "img_url, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {number, record_id, tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp});
+    return execSql(
+        db(), "insertResult",
+        QStringLiteral("INSERT INTO results (record_id, tooth, symptoms, diagnose, scheme, img_url, "
+                       "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {record_id, tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp});
+}
+
+void MainDatabase::deleteResult(int id, bool keepRow)
+{
+    if (execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id}) && keepRow)
+        execSql(db(), "deleteResult keep number", QStringLiteral("INSERT INTO results (id) VALUES (?)"),
+                {id});
+}
+
+QJsonArray MainDatabase::getRecordResults(const QString &record_id)
+{
+    SqlStatement q(
+        db(), "getRecordResults",
+        QStringLiteral("SELECT tooth, symptoms, diagnose, scheme, img_url, created_at FROM results "
+                       "WHERE record_id = ? ORDER BY id"),
+        {record_id});
+    static const char *const keys[] = {"tooth", "symptoms", "diagnose", "scheme", "img_url", "created_at"};
+    QJsonArray out;
+    while (q.next()) {
+        QJsonObject item;
+        for (int i = 0; i < 6; ++i)
+            item.insert(QLatin1String(keys[i]), q.text(i));
+        out.append(item);
+    }
+    return out;
+}
+
+// --- Preset texts -------------------------------------------------------------
+
+QString MainDatabase::getHintText(int id)
+{
+    {
+        SqlStatement q(db(), "getHintText", QStringLiteral("SELECT text FROM hinttext WHERE id = ?"), {id});
+        if (q.next())
+            return q.text(0);
+    }
+    initHintText();
+    return kPreset;
+}
+
+bool MainDatabase::updateHintText(int id, const QString &text)
+{
+    return execSql(db(), "updateHintText", QStringLiteral("UPDATE hinttext SET text = ? WHERE id = ?"),
+                   {text, id});
+}
+
+bool MainDatabase::initHintText()
+{
+    for (int i = 0; i < 7; ++i) {
+        if (!execSql(db(), "initHintText", QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"),
+                     {kPreset}))
+            return false;
+    }
+    return true;
+}
+
+// --- Clinic information ----------------------------------------------------------
+
+bool MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+                                      const QString &cliniccode, const QString &imgpath)
+{
+    return execSql(db(), "insertPersonalInfo",
+                   QStringLiteral("INSERT INTO personalinfo (doctorphone, clinicname, cliniccode, imgpath) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {doctorphone, clinicname, cliniccode, imgpath});
+}
+
+bool MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+                                      const QString &cliniccode, const QString &imgpath)
+{
+    return execSql(db(), "updatePersonalInfo",
+                   QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
+                                  "WHERE doctorphone = ?"),
+                   {clinicname, cliniccode, imgpath, doctorphone});
+}
+
+QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone)
+{
+    SqlStatement q(db(), "getPersonalInfo",
+                   QStringLiteral("SELECT doctorphone, clinicname, cliniccode, imgpath FROM personalinfo "
+                                  "WHERE doctorphone = ? ORDER BY id LIMIT 1"),
+                   {doctorphone});
+    QJsonObject info;
+    if (q.next()) {
+        info.insert(QStringLiteral("doctorphone"), q.text(0));
+        info.insert(QStringLiteral("clinicname"), q.text(1));
+        info.insert(QStringLiteral("cliniccode"), q.text(2));
+        info.insert(QStringLiteral("imgpath"), q.text(3));
+    }
+    return info;
+}

@@ -1,0 +1,80 @@
+#include "SqlStatement.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+namespace
+{
+
+QSqlQuery openAndQuery(QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        db.open();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return q;
+}
+
+} // namespace
+
+QVariant SqlStatement::bindable(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString && value.isNull() ? QVariant(QStringLiteral("")) : value;
+}
+
+SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QString &sql,
+                           const QVariantList &values)
+    : m_db(db), m_query(openAndQuery(m_db))
+{
+    m_ok = m_query.prepare(sql);
+    if (m_ok) {
+        for (const QVariant &v : values)
+            m_query.addBindValue(bindable(v));
+        m_ok = m_query.exec();
+    }
+    if (!m_ok)
+        qWarning().noquote() << "database:" << name << "failed:" << m_query.lastError().text();
+}
+
+SqlStatement::~SqlStatement()
+{
+    // The query must let go of the connection before it closes.
+    m_query = QSqlQuery();
+    m_db.close();
+}
+
+bool SqlStatement::next()
+{
+    return m_ok && m_query.next();
+}
+
+QVariant SqlStatement::value(int column) const
+{
+    return m_query.value(column);
+}
+
+QString SqlStatement::text(int column) const
+{
+    const QVariant v = m_query.value(column);
+    return v.isNull() ? QString(QLatin1String("")) : v.toString();
+}
+
+int SqlStatement::number(int column) const
+{
+    return m_query.value(column).toInt();
+}
+
+QVariant SqlStatement::lastInsertId() const
+{
+    return m_query.lastInsertId();
+}
+
+int SqlStatement::numRowsAffected() const
+{
+    return m_query.numRowsAffected();
+}
+
+bool execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
+{
+    return SqlStatement(db, name, sql, values).ok();
+}

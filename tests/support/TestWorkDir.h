@@ -1,0 +1,46 @@
+#pragma once
+
+// Widget-free part of the test fixture: a temporary working directory, the
+// database reset between tests and a reader of raw table rows. TestSupport.h
+// adds the notice recorder for tests of windows.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <QVector>
+
+class TestWorkDir
+{
+public:
+    enum Option { Plain = 0, WithLanguage = 1, WithPictures = 2, WithAll = 3 };
+
+    explicit TestWorkDir(int options = Plain);
+    ~TestWorkDir();
+    TestWorkDir(const TestWorkDir &) = delete;
+    TestWorkDir &operator=(const TestWorkDir &) = delete;
+
+    bool isValid() const;
+    QString path() const;
+    // Absolute path of a file below the working directory.
+    QString filePath(const QString &relative) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Copies a file or folder (recursively) from the build's run directory into
+// the current working directory; false when the source is missing.
+bool copyFromRunDir(const QString &relative);
+
+void resetDatabases();
+// Forgets both shared connections but keeps the files: what the next start
+// of the program sees.
+void forgetDatabaseConnections();
+
+// Every row of `sql` on the database file `file` (relative to the working
+// directory), read through a private connection as texts, so checks do not go
+// through the code under test.
+QList<QStringList> readRowTexts(const QString &file, const QString &sql);
