@@ -133,7 +133,9 @@ public:
     about *about_window = nullptr;     // the newest about window
 
     // ---- shared state ----
-    static constexpr int kHistorySize = 128;
+    // The history ring indexes these arrays; ImageHistory::Storage takes them
+    // by reference to exactly this size.
+    static constexpr int kHistorySize = ImageHistory::kCapacity;
     int history_capacity = kHistorySize;
     QImage image_history[kHistorySize];
     int contrast_history[kHistorySize] = {100};
@@ -303,8 +305,13 @@ private:
     QLabel *tooth_label(int tooth) const;
     void run_slider_pipeline(int contrast, int brightness, int gamma);
     bool refuse_without_images();
-    void show_transformed(const QImage &image, bool rotated);
-    void push_filtered(const QImage &image);
+    // How an edit enters the history (apply_edit).
+    enum class EditEntry { Push, Rotate, ReplaceCurrent };
+    // The one way an edit enters the history: a null result is refused and
+    // leaves no trace; otherwise it becomes the next step (or replaces the
+    // current one), is shown, and any measurement in progress ends.
+    bool apply_edit(const QImage &result, EditEntry entry = EditEntry::Push);
+    void end_measurement();
     bool store_new_result(const QImage &image);
     // Stores the image as a new result, makes it the current step and reloads the list.
     void store_and_show(const QImage &image);

@@ -12,8 +12,6 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
-static_assert(Reading::kHistorySize == ImageHistory::kCapacity, "the ring works on the window's slots");
-
 QImage Reading::adjust_brightness(QImage image, int amount)
 {
     return ImageOps::adjustBrightness(std::move(image), amount);
@@ -110,7 +108,7 @@ void Reading::on_original_clicked()
 {
     reload_original();
     ui->comboBox->setCurrentIndex(0);
-    last_is_distance = false;
+    end_measurement();
 }
 
 bool Reading::refuse_without_images()
@@ -132,7 +130,7 @@ void Reading::on_back_clicked()
     ui->adjustcontrastBar->setSliderPosition(p.contrast);
     ui->adjustbrightnessBar->setSliderPosition(p.brightness);
     show_working_image();
-    last_is_distance = false;
+    end_measurement();
 }
 
 void Reading::on_next_clicked()
@@ -145,7 +143,7 @@ void Reading::on_next_clicked()
     ui->adjustcontrastBar->setSliderPosition(p.contrast);
     ui->adjustbrightnessBar->setSliderPosition(p.brightness);
     show_working_image();
-    last_is_distance = false;
+    end_measurement();
 }
 
 void Reading::run_slider_pipeline(int contrast, int brightness, int gamma)
@@ -161,7 +159,7 @@ void Reading::run_slider_pipeline(int contrast, int brightness, int gamma)
     if (display_height == 0)
         display_height = static_cast<int>(working_image.height() * 0.35);
     show_working_image();
-    last_is_distance = false;
+    end_measurement();
 }
 
 void Reading::on_adjustcontrastBar_valueChanged(int value)
@@ -189,8 +187,7 @@ void Reading::on_adjustcontrastBar_sliderReleased()
 {
     if (refuse_without_images() || working_image.isNull())
         return;
-    push_history(working_image);
-    last_is_distance = false;
+    apply_edit(working_image);
 }
 
 void Reading::on_adjustbrightnessBar_sliderReleased()
@@ -203,11 +200,33 @@ void Reading::on_adjustgamaBar_sliderReleased()
     on_adjustcontrastBar_sliderReleased();
 }
 
-void Reading::push_filtered(const QImage &image)
+bool Reading::apply_edit(const QImage &result, EditEntry entry)
 {
-    working_image = image;
-    push_history(working_image);
+    if (result.isNull()) {
+        qDebug() << "edit refused: no image";
+        return false;
+    }
+    if (entry == EditEntry::Rotate)
+        std::swap(display_width, display_height);
+    working_image = result;
+    if (entry == EditEntry::ReplaceCurrent)
+        history.replaceCurrent(result);
+    else
+        push_history(result);
     show_working_image();
+    if (entry == EditEntry::Rotate) {
+        // The display copy of a rotated image keeps its own expanded size.
+        if (QLabel *label = cell_labels[current_cell]) {
+            display_width = label->width();
+            display_height = label->height();
+        }
+    }
+    end_measurement();
+    return true;
+}
+
+void Reading::end_measurement()
+{
     last_is_distance = false;
 }
 
@@ -215,63 +234,42 @@ void Reading::on_denoise_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    push_filtered(ImageOps::denoise(history.current()));
+    apply_edit(ImageOps::denoise(history.current()));
 }
 
 void Reading::on_sharpen_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    push_filtered(ImageOps::sharpen(history.current()));
-}
-
-void Reading::show_transformed(const QImage &image, bool rotated)
-{
-    if (QLabel *label = cell_labels[current_cell]) {
-        const QSize target =
-            rotated ? QSize(display_height, display_width) : QSize(display_width, display_height);
-        label->setPixmap(QPixmap::fromImage(
-            image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-        label->adjustSize();
-        label->show();
-        if (rotated) {
-            display_width = label->width();
-            display_height = label->height();
-            qDebug() << "rotate: display" << display_width << display_height << "image" << image.width()
-                     << image.height();
-        }
-    }
-    push_history(image);
-    working_image = image;
-    last_is_distance = false;
+    apply_edit(ImageOps::sharpen(history.current()));
 }
 
 void Reading::on_rotate90_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    show_transformed(ImageOps::rotate90(history.current()), true);
+    apply_edit(ImageOps::rotate90(history.current()), EditEntry::Rotate);
 }
 
 void Reading::on_rotate_up_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    show_transformed(ImageOps::mirror(history.current(), false, true), false);
+    apply_edit(ImageOps::mirror(history.current(), false, true));
 }
 
 void Reading::on_ratote_left_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    show_transformed(ImageOps::mirror(history.current(), true, false), false);
+    apply_edit(ImageOps::mirror(history.current(), true, false));
 }
 
 void Reading::on_opposition_clicked()
 {
     if (refuse_without_images() || history.current().isNull())
         return;
-    show_transformed(ImageOps::invert(history.current()), false);
+    apply_edit(ImageOps::invert(history.current()));
 }
 
 void Reading::on_comboBox_currentIndexChanged(int index)
@@ -291,14 +289,11 @@ void Reading::on_comboBox_currentIndexChanged(int index)
         label->move(position);
     if (history.current().isNull())
         return;
-    working_image = adjust_gamma(history.current(), gamma);
     if (display_width == 0 || display_height == 0) {
         if (QWidget *cell = cell_widgets[current_cell]) {
             display_width = static_cast<int>(cell->width() * 0.35);
             display_height = static_cast<int>(cell->height() * 0.35);
         }
     }
-    push_history(working_image);
-    show_working_image();
-    last_is_distance = false;
+    apply_edit(adjust_gamma(history.current(), gamma));
 }

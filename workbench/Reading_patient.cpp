@@ -74,7 +74,7 @@ void Reading::on_manager_clicked()
     patient_window->setDoctorPhone(current_doctor_phone);
     patient_window->showNormal();
     setEnabled(false);
-    last_is_distance = false;
+    end_measurement();
 }
 
 void Reading::on_new_patient_clicked()
@@ -86,7 +86,7 @@ void Reading::on_new_patient_clicked()
         new_patient_connected = true;
     }
     setEnabled(false);
-    last_is_distance = false;
+    end_measurement();
 }
 
 void Reading::sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday)

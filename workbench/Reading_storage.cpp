@@ -86,8 +86,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
         image = sensor_correction(std::move(image), config.value("type").toString());
     if (!image.save(iamge_url, "BMP", 100))
         qDebug() << "sensor correction not written:" << iamge_url;
-    history.replaceCurrent(image);
-    working_image = image;
+    apply_edit(image, EditEntry::ReplaceCurrent);
     reload_image_list(current_record_id);
 }
 
@@ -112,10 +111,8 @@ void Reading::store_and_show(const QImage &image)
 {
     if (!store_new_result(image))
         return;
-    history.replaceCurrent(image);
-    working_image = image;
+    apply_edit(image, EditEntry::ReplaceCurrent);
     reload_image_list(current_record_id);
-    last_is_distance = false;
 }
 
 void Reading::on_photo_save_clicked()
@@ -196,5 +193,5 @@ void Reading::dele_photo_fuction()
         }
     }
     reload_image_list(current_record_id);
-    last_is_distance = false;
+    end_measurement();
 }

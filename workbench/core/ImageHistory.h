@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 
 // Positions of the contrast, brightness and gamma sliders stored with a step.
 struct SliderPositions {
@@ -25,11 +24,13 @@ class ImageHistory
 public:
     static constexpr int kCapacity = 128;
 
+    // The owner's arrays, taken by reference to their exact size so that a
+    // capacity that differs from the arrays does not compile.
     struct Storage {
-        QImage *images; // kCapacity slots
-        int *contrast;  // kCapacity slider positions each
-        int *brightness;
-        int *gamma;
+        QImage (&images)[kCapacity];
+        int (&contrast)[kCapacity]; // slider positions of each step
+        int (&brightness)[kCapacity];
+        int (&gamma)[kCapacity];
         int *index; // current step since the last reset
         int *count; // steps since the last reset
         QImage *sliderBase;
@@ -64,17 +65,16 @@ private:
 
 // Storage of one history for use without a window.
 struct HistoryBuffers {
-    std::array<QImage, ImageHistory::kCapacity> images;
-    std::array<int, ImageHistory::kCapacity> contrast{100};
-    std::array<int, ImageHistory::kCapacity> brightness{100};
-    std::array<int, ImageHistory::kCapacity> gamma{10};
+    QImage images[ImageHistory::kCapacity];
+    int contrast[ImageHistory::kCapacity] = {100};
+    int brightness[ImageHistory::kCapacity] = {100};
+    int gamma[ImageHistory::kCapacity] = {10};
     int index = 0;
     int count = 0;
     QImage sliderBase;
 
     ImageHistory ring()
     {
-        return ImageHistory(
-            {images.data(), contrast.data(), brightness.data(), gamma.data(), &index, &count, &sliderBase});
+        return ImageHistory({images, contrast, brightness, gamma, &index, &count, &sliderBase});
     }
 };
