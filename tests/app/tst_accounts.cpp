@@ -13,19 +13,8 @@ namespace
 
 QString scalar(const QString &sql)
 {
-    QString out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-        db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                out = q.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-    return out;
+    const QList<QStringList> rows = readRowTexts(QStringLiteral("images/VintrasolSQL.db"), sql);
+    return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
 }
 
 QStringList names(const QJsonArray &items)

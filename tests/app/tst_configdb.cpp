@@ -17,24 +17,7 @@ namespace
 // do not go through the code under test.
 QList<QStringList> rows(const QString &sql)
 {
-    QList<QStringList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-        db.setDatabaseName(QStringLiteral("VintrasolSQL_config.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(sql);
-            while (q.next()) {
-                QStringList row;
-                for (int i = 0; i < q.record().count(); ++i)
-                    row << q.value(i).toString();
-                out << row;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-    return out;
+    return readRowTexts(QStringLiteral("VintrasolSQL_config.db"), sql);
 }
 
 void exec(const QString &sql)

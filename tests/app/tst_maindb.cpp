@@ -14,24 +14,7 @@ namespace
 
 QList<QStringList> rows(const QString &sql)
 {
-    QList<QStringList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-        db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(sql);
-            while (q.next()) {
-                QStringList row;
-                for (int i = 0; i < q.record().count(); ++i)
-                    row << q.value(i).toString();
-                out << row;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
-    return out;
+    return readRowTexts(QStringLiteral("images/VintrasolSQL.db"), sql);
 }
 
 } // namespace
@@ -140,9 +123,9 @@ private slots:
         }
         forgetDatabaseConnections(); // the next start of the program
         Model model;
-        const QJsonArray list = model.getPatients(QStringLiteral("2024-01-01 00:00:00"),
-                                                  QStringLiteral("2024-12-31 00:00:00"), 30, 1,
-                                                  QStringLiteral("d"));
+        const QJsonArray list =
+            model.getPatients(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("2024-12-31 00:00:00"),
+                              30, 1, QStringLiteral("d"));
         QStringList seen;
         for (const QJsonValue &v : list) {
             const QJsonObject o = v.toObject();

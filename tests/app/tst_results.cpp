@@ -16,18 +16,8 @@ namespace
 QList<int> ids(const QString &sql)
 {
     QList<int> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-        db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(sql);
-            while (q.next())
-                out << q.value(0).toInt();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    for (const QStringList &row : readRowTexts(QStringLiteral("images/VintrasolSQL.db"), sql))
+        out << row.value(0).toInt();
     return out;
 }
 

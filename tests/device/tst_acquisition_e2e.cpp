@@ -3,7 +3,7 @@
 // sensor fires; the stamped image is stored as images/1.bmp, recorded and
 // shown.
 
-#include "../workbench/WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include "AppShutdown.h"
 #include "FpdSysLoader.h"

@@ -1,6 +1,5 @@
 // Thumbnail list, viewer cells and full screen of the main window.
-#include "AppShutdown.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,15 +18,12 @@ int level(int k)
 }
 } // namespace
 
-class tst_WorkbenchCells : public QObject
+class tst_WorkbenchCells : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
     TestWorkDir m_dir;
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
-    TestPatient patient;
 
     void load(int n)
     {
@@ -56,22 +52,11 @@ class tst_WorkbenchCells : public QObject
 private slots:
     void init()
     {
-        resetDatabases();
-        AppShutdown::resetForTests();
-        model = new Model;
-        patient = addPatient(*model);
-        w = openWindow();
+        setUpWindow();
         m_notices.clear();
     }
 
-    void cleanup()
-    {
-        w.reset();
-        delete model;
-        model = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->hide();
-    }
+    void cleanup() { tearDownWindow(); }
 
     void reloadListsNewestFirst()
     {

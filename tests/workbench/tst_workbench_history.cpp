@@ -1,7 +1,6 @@
 // The main window's image history: sliders, undo and redo, filters, presets.
-#include "AppShutdown.h"
 #include "ImageOps.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -23,15 +22,12 @@ QImage gradient(QSize size = QSize(256, 8))
 
 } // namespace
 
-class tst_WorkbenchHistory : public QObject
+class tst_WorkbenchHistory : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
     TestWorkDir m_dir;
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
-    TestPatient patient;
     QImage file;
 
     QSlider *contrast() { return w->findChild<QSlider *>("adjustcontrastBar"); }
@@ -59,20 +55,11 @@ class tst_WorkbenchHistory : public QObject
 private slots:
     void init()
     {
-        resetDatabases();
-        AppShutdown::resetForTests();
-        model = new Model;
-        patient = addPatient(*model);
-        w = openWindow();
+        setUpWindow();
         m_notices.clear();
     }
 
-    void cleanup()
-    {
-        w.reset();
-        delete model;
-        model = nullptr;
-    }
+    void cleanup() { tearDownWindow(); }
 
     void slidersApplyToTheLoadedImage()
     {

@@ -1,6 +1,5 @@
 // The chosen patient and the patient panel of the main window.
-#include "AppShutdown.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -9,14 +8,12 @@
 
 using namespace workbench_test;
 
-class tst_WorkbenchPatient : public QObject
+class tst_WorkbenchPatient : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
     TestWorkDir m_dir;
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
 
     template <typename T> T *child(const char *name) { return w->findChild<T *>(name); }
     void click(const char *button) { child<QPushButton>(button)->click(); }
@@ -33,20 +30,10 @@ class tst_WorkbenchPatient : public QObject
 private slots:
     void init()
     {
-        resetDatabases();
-        AppShutdown::resetForTests();
-        model = new Model;
-        w = openWindow();
+        setUpWindow(WithModel);
         m_notices.clear();
     }
-    void cleanup()
-    {
-        w.reset();
-        delete model;
-        model = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->hide();
-    }
+    void cleanup() { tearDownWindow(); }
 
     void panelShowsPatient_data()
     {

@@ -1,11 +1,10 @@
 // Storing, importing, exporting and deleting result images, and detector
 // images arriving from the coordinator's thread.
-#include "AppShutdown.h"
 #include "AskDialog.h"
 #include "DialogSeam.h"
 #include "ImageOps.h"
 #include "Localconfig.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -45,15 +44,12 @@ int fileLevel(const QString &path)
 
 } // namespace
 
-class tst_WorkbenchStorage : public QObject
+class tst_WorkbenchStorage : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
     TestWorkDir m_dir;
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
-    TestPatient patient;
     QString m_openAnswer;
 
     void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
@@ -87,25 +83,15 @@ private slots:
 
     void init()
     {
-        resetDatabases();
-        AppShutdown::resetForTests();
+        // The images of earlier tests would take the numbers.
         QDir("images").removeRecursively();
         QDir().mkpath("images");
-        model = new Model;
-        patient = addPatient(*model);
-        w = openWindow();
+        setUpWindow();
         m_notices.clear();
         m_openAnswer.clear();
     }
 
-    void cleanup()
-    {
-        w.reset();
-        delete model;
-        model = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->hide();
-    }
+    void cleanup() { tearDownWindow(); }
 
     void importNumbersAndTooth()
     {

@@ -1,7 +1,6 @@
 // Tooth charts: the single chosen tooth, what it tells the coordinator, and
 // what an upload blocks.
-#include "AppShutdown.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -27,25 +26,19 @@ QVector<int> chosenTeeth(const Reading &w)
 
 } // namespace
 
-class tst_WorkbenchTooth : public QObject
+class tst_WorkbenchTooth : public QObject, public MainWindowFixture
 {
     Q_OBJECT
 
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
 
     QLabel *label(int tooth) { return w->findChild<QLabel *>(labelOf(tooth)); }
     void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
 
 private slots:
-    void init()
-    {
-        resetDatabases();
-        AppShutdown::resetForTests();
-        w = openWindow();
-    }
-    void cleanup() { w.reset(); }
+    void init() { setUpWindow(WindowOnly); }
+    void cleanup() { tearDownWindow(); }
 
     // Each step: "<tooth>" a left press, "<tooth>r" a right press, "<tooth>d" a
     // double click, "child"/"adult" a chart button, "up"/"down" the upload flag.

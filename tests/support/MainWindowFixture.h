@@ -1,8 +1,9 @@
 #pragma once
-// Shared set-up of the main-window tests of the workbench: a shown main
+// Shared set-up of the main-window tests: fresh databases, a shown main
 // window, a patient with a record, and result images whose blue level tells
 // them apart.
 
+#include "AppShutdown.h"
 #include "Model.h"
 #include "Reading.h"
 #include "TestSupport.h"
@@ -91,5 +92,38 @@ inline QVector<int> cellLevels(const Reading &w)
         out << (w.cell_loaded[i] ? levelOf(w.cell_images[i]) : -1);
     return out;
 }
+
+// Test programs of the main window derive from this and call setUpWindow()
+// in init() and tearDownWindow() in cleanup(); it holds nothing until then, so
+// the test's own working directory (a member) is in place first.
+struct MainWindowFixture {
+    std::unique_ptr<Reading> w;
+    Model *model = nullptr;
+    TestPatient patient;
+
+    enum Parts { WindowOnly = 0, WithModel = 1, WithPatient = 3 };
+
+    void setUpWindow(Parts parts = WithPatient)
+    {
+        resetDatabases();
+        AppShutdown::resetForTests();
+        if (parts & WithModel)
+            model = new Model;
+        if ((parts & WithPatient) == WithPatient)
+            patient = addPatient(*model);
+        w = openWindow();
+    }
+
+    // Also hides every window a test opened, so the next test starts with
+    // all secondary windows hidden.
+    void tearDownWindow()
+    {
+        w.reset();
+        delete model;
+        model = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
+    }
+};
 
 } // namespace workbench_test
