@@ -2,7 +2,7 @@
 // page printed to PDF and read back with poppler's tools.
 #include "AppShutdown.h"
 #include "ReportPage.h"
-#include "WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QFile>
 #include <QPrinter>
