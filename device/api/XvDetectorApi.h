@@ -67,4 +67,12 @@ XV_API void XV_CALL xvSetEventCallback(XvEventCallback callback, void *context);
 XV_API void XV_CALL xvSimFire(int kind);
 // Writes the eight flat raw frames a calibration would record into rawDir.
 XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir);
+// Faults, kept until xvSimResetFaults: the detector unplugged (event 2 while
+// connected, no event 1 until replugged), the next xvInit answering code, the
+// nth xvStartExposure from now answering code.
+XV_API void XV_CALL xvSimUnplug();
+XV_API void XV_CALL xvSimReplug();
+XV_API void XV_CALL xvSimFailInit(int code);
+XV_API void XV_CALL xvSimFailStart(int nth, int code);
+XV_API void XV_CALL xvSimResetFaults();
 }

@@ -14,11 +14,21 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace
 {
 
 using Clock = std::chrono::steady_clock;
+
+// Misbehaviour a test or a person at the exposure tool asks for; survives
+// init and release like a cable that stays unplugged.
+struct Faults {
+    bool unplugged = false;
+    int initCode = 0;  // returned by the next xvInit
+    int startCode = 0; // returned by the startIn-th xvStartExposure
+    int startIn = 0;
+};
 
 struct Library {
     std::mutex mutex;
@@ -32,12 +42,14 @@ struct Library {
     int mode = Xv::ModeNormal;
     int pendingFire = -1;
     Clock::time_point armedAt;
+    Clock::time_point connectAt;
     XvSensor sensor;
     uint32_t frameSeed = 11;
     std::atomic<XvImageCallback> imageCallback{nullptr};
     std::atomic<XvEventCallback> eventCallback{nullptr};
     // Serialises init and release: the program may call them from two threads.
     std::mutex lifecycle;
+    Faults faults;
 };
 
 Library &lib()
@@ -82,22 +94,32 @@ void deliver(std::unique_lock<std::mutex> &lock, bool frame)
     image.pixels = pixels.data();
     lock.lock();
     const bool stillOn = !l.stop;
+    // The readout is over once the frame is handed over: the callback may arm
+    // the next exposure, or another thread may as soon as it has the frame.
+    l.receiving = false;
     lock.unlock();
     if (stillOn)
         if (XvImageCallback cb = l.imageCallback.load())
             cb(&image);
     lock.lock();
-    l.receiving = false;
 }
 
 void run()
 {
     Library &l = lib();
     std::unique_lock<std::mutex> lock(l.mutex);
-    const auto connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
+    l.connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
     while (!l.stop) {
         const auto now = Clock::now();
-        if (!l.connected && l.sensor.present && now >= connectAt) {
+        if (l.connected && l.faults.unplugged) {
+            l.connected = false;
+            l.armed = false;
+            lock.unlock();
+            emitEvent(Xv::EvtDisconnected);
+            lock.lock();
+            continue;
+        }
+        if (!l.connected && l.sensor.present && !l.faults.unplugged && now >= l.connectAt) {
             l.connected = true;
             lock.unlock();
             emitEvent(Xv::EvtConnected);
@@ -142,6 +164,11 @@ XV_API int XV_CALL xvInit(const char *settingsDir)
     if (!settingsDir)
         return Xv::ErrNullParameter;
     std::lock_guard<std::mutex> life(l.lifecycle);
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        if (const int code = std::exchange(l.faults.initCode, 0))
+            return code;
+    }
     XvSensor sensor;
     if (!sensor.load(settingsDir))
         return Xv::ErrNoConfiguration;
@@ -205,6 +232,8 @@ XV_API int XV_CALL xvStartExposure()
 {
     Library &l = lib();
     std::lock_guard<std::mutex> g(l.mutex);
+    if (l.faults.startIn > 0 && --l.faults.startIn == 0)
+        return l.faults.startCode;
     if (!l.initialised || !l.connected)
         return Xv::ErrNotConnected;
     if (l.receiving)
@@ -276,6 +305,53 @@ XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir)
             return Xv::ErrNoRawFiles;
     }
     return 0;
+}
+
+XV_API void XV_CALL xvSimUnplug()
+{
+    Library &l = lib();
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        l.faults.unplugged = true;
+    }
+    l.wake.notify_all();
+}
+
+XV_API void XV_CALL xvSimReplug()
+{
+    Library &l = lib();
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        l.faults.unplugged = false;
+        l.connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
+    }
+    l.wake.notify_all();
+}
+
+XV_API void XV_CALL xvSimFailInit(int code)
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    l.faults.initCode = code;
+}
+
+XV_API void XV_CALL xvSimFailStart(int nth, int code)
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    l.faults.startIn = nth;
+    l.faults.startCode = code;
+}
+
+XV_API void XV_CALL xvSimResetFaults()
+{
+    Library &l = lib();
+    {
+        std::lock_guard<std::mutex> g(l.mutex);
+        l.faults = Faults{};
+        l.connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
+    }
+    l.wake.notify_all();
 }
 
 } // extern "C"
