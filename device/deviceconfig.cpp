@@ -1,132 +1,168 @@
 #include "deviceconfig.h"
 
+#include "AppConstants.h"
+#include "DeviceSettings.h"
 #include "Localconfig.h"
+#include "message.h"
 
-#include <QComboBox>
+#include "ui_deviceconfig.h"
+
 #include <QDebug>
 #include <QEventLoop>
-#include <QFile>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonObject>
-#include <QLabel>
-#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTime>
 #include <QTimer>
-#include <QVBoxLayout>
 
-// Holds the sensor settings and their save; the calibration-file import
-// comes with the full settings form.
-deviceconfig::deviceconfig(QWidget *parent)
-    : QWidget(parent), m_localconfig(new Localconfig),
-      m_doseListDC{"5uGy", "20uGy", "50uGy", "100uGy", "200uGy"}, m_doseListAC{"50uGy", "100uGy", "200uGy"}
+namespace
 {
-    setObjectName(QStringLiteral("deviceconfig"));
+constexpr char kWorkDirFile[] = "./workdir_path.txt";
+
+deviceconfig::ChooseFiles &chooseHook()
+{
+    static deviceconfig::ChooseFiles hook;
+    return hook;
+}
+
+QString now()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+} // namespace
+
+deviceconfig::deviceconfig(QWidget *parent)
+    : QWidget(parent), m_localconfig(new Localconfig), m_doseListDC(DeviceSettings::doseListDC()),
+      m_doseListAC(DeviceSettings::doseListAC()), m_message(new message), m_ui(new Ui::deviceconfig)
+{
+    m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("设备"));
-    setFixedSize(400, 300);
-
-    m_type = new QComboBox(this);
-    m_type->setObjectName(QStringLiteral("device_type"));
-    m_type->addItems({"K1", "K1.5", "K2", "XV"});
-    m_mode = new QComboBox(this);
-    m_mode->setObjectName(QStringLiteral("device_mode"));
-    m_mode->addItems({"AC", "DC"});
-    m_threshold = new QComboBox(this);
-    m_threshold->setObjectName(QStringLiteral("device_Threshold"));
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("save_time"));
-    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_status->hide();
-    m_save = new QPushButton(tr("保存"), this);
-    m_save->setObjectName(QStringLiteral("save"));
-
-    auto *form = new QFormLayout;
-    form->addRow(tr("传感器型号："), m_type);
-    form->addRow(tr("触发模式："), m_mode);
-    form->addRow(tr("触发剂量："), m_threshold);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_status, 1);
-    bottom->addWidget(m_save);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    layout->addLayout(bottom);
-
+    m_ui->save_time->hide();
     load_device_config();
-    QMetaObject::connectSlotsByName(this);
+    set_language_font();
 }
 
 deviceconfig::~deviceconfig()
 {
+    delete m_ui;
+    delete m_message;
     delete m_localconfig;
 }
 
-QByteArray deviceconfig::workDirFor(const QString &type)
+void deviceconfig::setChooseFiles(ChooseFiles hook)
 {
-    if (type == QLatin1String("K1"))
-        return "./work_dir/Rodud0001X";
-    if (type == QLatin1String("K1.5"))
-        return "./work_dir/Rodud0015X";
-    if (type == QLatin1String("K2"))
-        return "./work_dir/Rodud0002X";
-    return QByteArray();
+    chooseHook() = std::move(hook);
 }
 
-void deviceconfig::fill_thresholds(const QString &mode, const QString &wanted)
+void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
 {
-    const QSignalBlocker block(m_threshold);
-    m_threshold->clear();
-    m_threshold->addItems(mode == QLatin1String("AC") ? m_doseListAC : m_doseListDC);
-    const int index = m_threshold->findText(wanted);
-    m_threshold->setCurrentIndex(index >= 0 ? index : 0);
+    const QStringList &list = mode == QLatin1String("AC") ? m_doseListAC : m_doseListDC;
+    m_ui->device_Threshold->clear();
+    m_ui->device_Threshold->addItems(list);
+    m_ui->device_Threshold->setCurrentIndex(DeviceSettings::doseIndex(list, wanted));
 }
 
 void deviceconfig::load_device_config()
 {
     const QJsonObject cfg = m_localconfig->getDeviceConfig();
-    const QSignalBlocker block(m_mode);
+    // The dose list follows the stored mode below, not the mode combo's signal.
+    const QSignalBlocker block(m_ui->device_mode);
     if (cfg.isEmpty()) {
-        m_type->setCurrentIndex(0);
-        m_mode->setCurrentIndex(1);
-        fill_thresholds(QStringLiteral("DC"), QStringLiteral("50uGy"));
+        m_ui->device_type->setCurrentIndex(0);
+        m_ui->device_mode->setCurrentIndex(1);
+        fill_doses(QStringLiteral("DC"), QStringLiteral("50uGy"));
+        qDebug() << "device config: dose index" << m_ui->device_Threshold->currentIndex();
         return;
     }
-    const int type = m_type->findText(cfg.value("type").toString());
+    const int type = m_ui->device_type->findText(cfg.value(QStringLiteral("type")).toString());
     if (type >= 0)
-        m_type->setCurrentIndex(type);
-    const QString mode = cfg.value("mode").toString();
-    const int modeIndex = m_mode->findText(mode);
+        m_ui->device_type->setCurrentIndex(type);
+    const QString mode = cfg.value(QStringLiteral("mode")).toString();
+    const int modeIndex = m_ui->device_mode->findText(mode);
     if (modeIndex >= 0)
-        m_mode->setCurrentIndex(modeIndex);
-    fill_thresholds(mode, cfg.value("threshold").toString());
+        m_ui->device_mode->setCurrentIndex(modeIndex);
+    fill_doses(mode, cfg.value(QStringLiteral("threshold")).toString());
 }
 
-void deviceconfig::on_device_mode_currentIndexChanged(const QString &mode)
+void deviceconfig::on_device_mode_currentIndexChanged(const QString &text)
 {
-    fill_thresholds(mode, m_threshold->currentText());
+    fill_doses(text, m_ui->device_Threshold->currentText());
+}
+
+void deviceconfig::set_language_font()
+{
+    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("Russian"))
+        m_ui->save->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+}
+
+void deviceconfig::on_calibration_clicked()
+{
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> busy(m_busy, true);
+    const QString caption = tr("选择校准文件"), dir = QStringLiteral("."),
+                  filter = QStringLiteral("Calibration File(*.gn *.dft *.dat)");
+    const QStringList files = chooseHook() ? chooseHook()(this, caption, dir, filter)
+                                           : QFileDialog::getOpenFileNames(this, caption, dir, filter);
+    if (files.isEmpty()) {
+        qDebug() << "未选择校准文件";
+        return;
+    }
+    const QString folder = DeviceSettings::importFolderFor(m_ui->device_type->currentText());
+    for (const QString &file : files) {
+        switch (DeviceSettings::importFile(file, folder)) {
+        case DeviceSettings::Import::InPlace:
+            return;
+        case DeviceSettings::Import::Failed:
+            qWarning() << "calibration import failed:" << file << "to" << folder;
+            m_message->showMessage(tr("文件导入失败!"), 2000);
+            return;
+        case DeviceSettings::Import::Copied:
+            break;
+        }
+    }
+    m_message->showMessage(tr("文件导入成功，请保存设置！"), 2000);
+}
+
+bool deviceconfig::store(bool readFailed)
+{
+    const QString type = m_ui->device_type->currentText(), mode = m_ui->device_mode->currentText(),
+                  threshold = m_ui->device_Threshold->currentText();
+    int changed = 0;
+    if (!m_localconfig->updateDeviceConfig(type, mode, threshold, &changed))
+        return false;
+    if (changed > 0)
+        return true;
+    // No row to update: only a table that could not be read may lack its row;
+    // a readable one always has it, so an unchanged row there is a failure.
+    return readFailed && m_localconfig->insertDeviceConfig(type, mode, threshold);
 }
 
 void deviceconfig::on_save_clicked()
 {
-    const bool empty = m_localconfig->getDeviceConfig().isEmpty();
-    m_status->show();
-    const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    QFile file(QStringLiteral("./workdir_path.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_status->setText(tr("文件不存在，请重试！ ") + time);
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> busy(m_busy, true);
+    const bool readFailed = m_localconfig->getDeviceConfig().isEmpty();
+    m_ui->save_time->show();
+    const QString path = QString::fromLatin1(kWorkDirFile);
+    QByteArray previous;
+    bool existed = false;
+    if (!DeviceSettings::replaceFile(path, DeviceSettings::workDirFor(m_ui->device_type->currentText()),
+                                     &previous, &existed)) {
+        DeviceSettings::restoreFile(path, previous, existed);
+        m_ui->save_time->setText(tr("文件不存在，请重试！ ") + now());
         return;
     }
-    file.write(workDirFor(m_type->currentText()));
-    file.close();
-    const QString type = m_type->currentText(), mode = m_mode->currentText(),
-                  dose = m_threshold->currentText();
-    const bool stored = empty ? m_localconfig->insertDeviceConfig(type, mode, dose)
-                              : m_localconfig->updateDeviceConfig(type, mode, dose);
-    m_status->setText((stored ? tr("保存成功 ") : tr("保存失败 ")) + time);
-    QEventLoop wait;
-    QTimer::singleShot(1000, &wait, &QEventLoop::quit);
-    wait.exec();
-    m_status->hide();
+    const bool stored = store(readFailed);
+    if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
+        qWarning() << "device config: cannot restore" << path;
+    m_ui->save_time->setText((stored ? tr("保存成功 ") : tr("保存失败 ")) + now());
+    QEventLoop pause;
+    QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+    pause.exec();
+    m_ui->save_time->hide();
     emit device_change_signal();
 }

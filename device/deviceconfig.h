@@ -3,13 +3,19 @@
 #include <QStringList>
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class Localconfig;
+#include <functional>
 
-// Device settings window: sensor type, trigger mode and trigger dose.
-// GUI thread only.
+class Localconfig;
+class message;
+
+namespace Ui
+{
+class deviceconfig;
+}
+
+// Device settings: sensor model, trigger mode and dose, the import of
+// calibration files for the chosen model, and the save the main window
+// reopens the device on. GUI thread only.
 class deviceconfig : public QWidget
 {
     Q_OBJECT
@@ -20,26 +26,32 @@ public:
     // Fills the window from the stored device configuration.
     void load_device_config();
 
-    // Content of "./workdir_path.txt" for a sensor type (empty for "XV").
-    static QByteArray workDirFor(const QString &type);
+    // Test seam for the modal multi-file chooser; empty restores the standard one.
+    using ChooseFiles = std::function<QStringList(QWidget *parent, const QString &caption, const QString &dir,
+                                                  const QString &filter)>;
+    static void setChooseFiles(ChooseFiles hook);
 
 signals:
-    // Emitted after a save wrote the work-folder file and stored the settings.
+    // After a save wrote "./workdir_path.txt", whether or not storing the row worked.
     void device_change_signal();
 
 private slots:
     void on_save_clicked();
-    void on_device_mode_currentIndexChanged(const QString &mode);
+    void on_device_mode_currentIndexChanged(const QString &text);
+    void on_calibration_clicked();
 
 private:
-    void fill_thresholds(const QString &mode, const QString &wanted);
+    void set_language_font();
+    void fill_doses(const QString &mode, const QString &wanted);
+    // Stores the current choice; false when nothing was stored.
+    bool store(bool readFailed);
 
-    Localconfig *m_localconfig = nullptr;
+    Localconfig *m_localconfig;
     QStringList m_doseListDC;
     QStringList m_doseListAC;
-    QComboBox *m_type = nullptr;
-    QComboBox *m_mode = nullptr;
-    QComboBox *m_threshold = nullptr;
-    QLabel *m_status = nullptr;
-    QPushButton *m_save = nullptr;
+    message *m_message;
+    Ui::deviceconfig *m_ui;
+    // Notices and the save's pause run nested event loops; a second click
+    // meanwhile is ignored.
+    bool m_busy = false;
 };

@@ -168,11 +168,15 @@ QJsonObject ConfigDatabase::getDeviceConfig()
     return config;
 }
 
-bool ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+bool ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+                                        int *changed)
 {
-    return execSql(db(), "updateDeviceConfig",
+    SqlStatement q(db(), "updateDeviceConfig",
                    QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
                    {type, mode, threshold});
+    if (changed)
+        *changed = q.ok() ? q.numRowsAffected() : 0;
+    return q.ok();
 }
 
 bool ConfigDatabase::insertDevice(const QString &name)

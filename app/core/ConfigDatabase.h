@@ -40,8 +40,10 @@ public:
     // {type, mode, threshold} of the lowest-id row; an empty table stores and
     // yields {"K1", "DC", "50uGy"}; an empty object when the query fails.
     QJsonObject getDeviceConfig();
-    // Changes the row with id 1 only; true also when there is none.
-    bool updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold);
+    // Changes the row with id 1 only; true also when there is none, which
+    // changed (the number of rows written) tells apart.
+    bool updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+                            int *changed = nullptr);
 
     bool insertDevice(const QString &name);
     bool insertDevice2(const QString &name);

@@ -1,24 +1,111 @@
-// The device settings' save: the work-folder file, the stored row and the
-// change signal the main window reopens the device on.
+// The device settings window: the combo rules, the save (work-folder file,
+// stored row, the change signal the main window reopens the device on), the
+// calibration-file import and the Russian font.
 
 #include "Localconfig.h"
 #include "TestSupport.h"
 #include "deviceconfig.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
+
+namespace
+{
+
+QComboBox *combo(QWidget *w, const char *name)
+{
+    return w->findChild<QComboBox *>(name);
+}
+
+QStringList items(QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+void storeRow(const QString &type, const QString &mode, const QString &dose)
+{
+    Localconfig config;
+    config.getDeviceConfig();
+    QVERIFY(config.updateDeviceConfig(type, mode, dose));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// Runs a statement on the configuration database from outside the program;
+// the first column of its first row.
+QVariant configSql(const QString &sql)
+{
+    forgetDatabaseConnections();
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outside");
+        db.setDatabaseName("VintrasolSQL_config.db");
+        if (!db.open())
+            return QStringLiteral("<cannot open>");
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            value = QStringLiteral("<failed>");
+        else if (q.next())
+            value = q.value(0);
+    }
+    QSqlDatabase::removeDatabase("outside");
+    return value;
+}
+
+int configRows()
+{
+    return configSql("SELECT COUNT(*) FROM deviceconfig").toInt();
+}
+
+} // namespace
 
 class tst_DeviceConfig : public QObject
 {
     Q_OBJECT
     TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+    QStringList m_chosen;
 
 private slots:
-    void init() { resetDatabases(); }
+    void initTestCase()
+    {
+        deviceconfig::setChooseFiles(
+            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                m_notices.clear();
+                return caption == QStringLiteral("选择校准文件") && dir == "." &&
+                               filter == QStringLiteral("Calibration File(*.gn *.dft *.dat)")
+                           ? m_chosen
+                           : QStringList{"<wrong dialog>"};
+            });
+    }
+    void init()
+    {
+        resetDatabases();
+        m_notices.clear();
+        m_chosen.clear();
+    }
 
     void savesFileRowAndSignals_data()
     {
@@ -26,6 +113,9 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("dose");
         QTest::addColumn<QByteArray>("file");
+        QTest::newRow("K1") << "K1"
+                            << "DC"
+                            << "50uGy" << QByteArray("./work_dir/Rodud0001X");
         QTest::newRow("K1.5") << "K1.5"
                               << "AC"
                               << "100uGy" << QByteArray("./work_dir/Rodud0015X");
@@ -84,6 +174,239 @@ private slots:
         window.findChild<QComboBox *>("device_mode")->setCurrentText("AC");
         QCOMPARE(dose->count(), 3);
         QCOMPARE(dose->currentText(), QStringLiteral("100uGy"));
+    }
+
+    void loadsStoredRow_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("shown"); // type, mode, dose
+        QTest::addColumn<QStringList>("doses");
+        const QStringList ac{"50uGy", "100uGy", "200uGy"}, dc{"5uGy", "20uGy", "50uGy", "100uGy", "200uGy"};
+        QTest::newRow("XV AC 100") << QStringList{"XV", "AC", "100uGy"} << QStringList{"XV", "AC", "100uGy"}
+                                   << ac;
+        QTest::newRow("150 offered by neither list")
+            << QStringList{"K2", "DC", "150uGy"} << QStringList{"K2", "DC", "5uGy"} << dc;
+        QTest::newRow("DC dose missing from the AC list")
+            << QStringList{"K1.5", "AC", "20uGy"} << QStringList{"K1.5", "AC", "50uGy"} << ac;
+        QTest::newRow("unknown type keeps the combo")
+            << QStringList{"K9", "DC", "20uGy"} << QStringList{"K1", "DC", "20uGy"} << dc;
+    }
+    void loadsStoredRow()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, doses);
+        storeRow(stored[0], stored[1], stored[2]);
+        deviceconfig window;
+        QCOMPARE(combo(&window, "device_type")->currentText(), shown[0]);
+        QCOMPARE(combo(&window, "device_mode")->currentText(), shown[1]);
+        QCOMPARE(items(combo(&window, "device_Threshold")), doses);
+        QCOMPARE(combo(&window, "device_Threshold")->currentText(), shown[2]);
+    }
+
+    void modeChangeKeepsOfferedDose_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("dose");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("DC 20 to AC") << "DC"
+                                     << "20uGy"
+                                     << "AC"
+                                     << "50uGy";
+        QTest::newRow("DC 100 to AC") << "DC"
+                                      << "100uGy"
+                                      << "AC"
+                                      << "100uGy";
+        QTest::newRow("DC 5 to AC") << "DC"
+                                    << "5uGy"
+                                    << "AC"
+                                    << "50uGy";
+        QTest::newRow("AC 200 to DC") << "AC"
+                                      << "200uGy"
+                                      << "DC"
+                                      << "200uGy";
+    }
+    void modeChangeKeepsOfferedDose()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, dose);
+        QFETCH(QString, to);
+        QFETCH(QString, selected);
+        storeRow("K1", from, dose);
+        deviceconfig window;
+        QCOMPARE(combo(&window, "device_Threshold")->currentText(), dose);
+        combo(&window, "device_mode")->setCurrentText(to);
+        QCOMPARE(items(combo(&window, "device_Threshold")),
+                 (to == "AC" ? QStringList{"50uGy", "100uGy", "200uGy"}
+                             : QStringList{"5uGy", "20uGy", "50uGy", "100uGy", "200uGy"}));
+        QCOMPARE(combo(&window, "device_Threshold")->currentText(), selected);
+    }
+
+    void savingUnofferedDoseStoresTheShownOne()
+    {
+        storeRow("K1", "DC", "150uGy");
+        deviceconfig window;
+        window.findChild<QPushButton *>("save")->click();
+        QCOMPARE(Localconfig().getDeviceConfig().value("threshold").toString(), QStringLiteral("5uGy"));
+    }
+
+    void failedStoreRestoresWorkFolderFile_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<bool>("fileBefore");
+        QTest::newRow("update refused") << "CREATE TRIGGER refuse BEFORE UPDATE ON deviceconfig "
+                                           "BEGIN SELECT RAISE(FAIL, 'read-only'); END"
+                                        << true;
+        QTest::newRow("no row with id 1") << "UPDATE deviceconfig SET id = 5" << true;
+        QTest::newRow("update refused, no file before")
+            << "CREATE TRIGGER refuse BEFORE UPDATE ON deviceconfig "
+               "BEGIN SELECT RAISE(FAIL, 'read-only'); END"
+            << false;
+    }
+    void failedStoreRestoresWorkFolderFile()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(bool, fileBefore);
+        QFile::remove("workdir_path.txt");
+        const QByteArray old("./work_dir/Rodud0002X");
+        if (fileBefore)
+            QVERIFY(writeFile("workdir_path.txt", old));
+        storeRow("K2", "DC", "50uGy");
+        auto window = std::make_unique<deviceconfig>();
+        QVERIFY(configSql(breakage) != QStringLiteral("<failed>"));
+        QSignalSpy changed(window.get(), &deviceconfig::device_change_signal);
+        combo(window.get(), "device_type")->setCurrentText("K1.5");
+        auto *status = window->findChild<QLabel *>("save_time");
+        QString shown;
+        QTimer::singleShot(300, this, [&] { shown = status->text(); });
+        window->findChild<QPushButton *>("save")->click();
+        QVERIFY2(shown.startsWith(QStringLiteral("保存失败 ")), qPrintable(shown));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(QFile::exists("workdir_path.txt"), fileBefore);
+        if (fileBefore)
+            QCOMPARE(readAll("workdir_path.txt"), old);
+        QVERIFY(status->isHidden());
+    }
+
+    void unwritableWorkFolderFileStoresNothing()
+    {
+        storeRow("K2", "DC", "50uGy");
+        QFile::remove("workdir_path.txt");
+        QVERIFY(QDir().mkdir("workdir_path.txt")); // a folder where the file belongs
+        deviceconfig window;
+        QSignalSpy changed(&window, &deviceconfig::device_change_signal);
+        combo(&window, "device_type")->setCurrentText("XV");
+        window.findChild<QPushButton *>("save")->click();
+        auto *status = window.findChild<QLabel *>("save_time");
+        QVERIFY(status->isVisibleTo(&window));
+        QVERIFY(status->text().startsWith(QStringLiteral("文件不存在，请重试！ ")));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(Localconfig().getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
+        QVERIFY(QDir().rmdir("workdir_path.txt"));
+    }
+
+    void secondSaveClickDuringThePauseIsIgnored()
+    {
+        deviceconfig window;
+        QSignalSpy changed(&window, &deviceconfig::device_change_signal);
+        auto *save = window.findChild<QPushButton *>("save");
+        QTimer::singleShot(200, save, [save] { save->click(); });
+        save->click();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(configRows(), 1);
+    }
+
+    void importsIntoTheChosenModelsFolder()
+    {
+        for (const char *folder :
+             {"work_dir/Rodud0001X", "work_dir/Rodud0015X", "work_dir/Rodud0002X", "picked"})
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile("picked/a.dft", "new a"));
+        QVERIFY(writeFile("picked/b.dft", "new b"));
+        QVERIFY(writeFile("work_dir/Rodud0002X/a.dft", "old a"));
+        QVERIFY(writeFile("work_dir/Rodud0002X/keep.gn", "keep"));
+        storeRow("K2", "DC", "50uGy");
+        deviceconfig window;
+        m_chosen = QStringList{QDir::current().absoluteFilePath("picked/a.dft"),
+                               QDir::current().absoluteFilePath("picked/b.dft")};
+        window.findChild<QPushButton *>("calibration")->click();
+        QCOMPARE(readAll("work_dir/Rodud0002X/a.dft"), QByteArray("new a"));
+        QCOMPARE(readAll("work_dir/Rodud0002X/b.dft"), QByteArray("new b"));
+        QCOMPARE(readAll("work_dir/Rodud0002X/keep.gn"), QByteArray("keep"));
+        QCOMPARE(m_notices.texts(), QStringList{QStringLiteral("文件导入成功，请保存设置！")});
+        QCOMPARE(m_notices.notices().first().ms, 2000);
+        QCOMPARE(QDir("work_dir/Rodud0002X").entryList(QDir::Files),
+                 (QStringList{"a.dft", "b.dft", "keep.gn"})); // no temporary left behind
+        QCOMPARE(Localconfig().getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
+
+        // The unsaved choice decides the folder.
+        combo(&window, "device_type")->setCurrentText("XV");
+        m_chosen = QStringList{QDir::current().absoluteFilePath("picked/b.dft")};
+        window.findChild<QPushButton *>("calibration")->click();
+        QCOMPARE(readAll("Calibration/b.dft"), QByteArray("new b"));
+    }
+
+    void importFailures_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("model folder missing")
+            << "K1.5"
+            << "picked/x.gn" << QStringList{QStringLiteral("文件导入失败!")};
+        QTest::newRow("unreadable source keeps the old file")
+            << "K1"
+            << "picked/old.gn" << QStringList{QStringLiteral("文件导入失败!")};
+        QTest::newRow("already in place") << "K1"
+                                          << "work_dir/Rodud0001X/old.gn" << QStringList{};
+        QTest::newRow("nothing chosen") << "K1" << QString() << QStringList{};
+    }
+    void importFailures()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, notices);
+        QDir("work_dir").removeRecursively();
+        QDir("picked").removeRecursively();
+        QVERIFY(QDir().mkpath("work_dir/Rodud0001X"));
+        QVERIFY(QDir().mkpath("picked/old.gn")); // a folder the copy cannot read
+        QVERIFY(writeFile("picked/x.gn", "x"));
+        QVERIFY(writeFile("work_dir/Rodud0001X/old.gn", "old"));
+        storeRow(type, "DC", "50uGy");
+        deviceconfig window;
+        if (!chosen.isEmpty())
+            m_chosen = QStringList{QDir::current().absoluteFilePath(chosen)};
+        window.findChild<QPushButton *>("calibration")->click();
+        QCOMPARE(m_notices.texts(), notices);
+        QCOMPARE(readAll("work_dir/Rodud0001X/old.gn"), QByteArray("old"));
+        QVERIFY(!QFile::exists("work_dir/Rodud0015X"));
+        QCOMPARE(QDir("work_dir/Rodud0001X").entryList(QDir::Files), QStringList{"old.gn"});
+    }
+
+    void russianUsesTheSmallBoldSaveFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Russian") << "Russian" << 9 << true;
+        QTest::newRow("en") << "en" << 12 << false;
+        QTest::newRow("russian, other case") << "russian" << 12 << false;
+    }
+    void russianUsesTheSmallBoldSaveFont()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        {
+            Localconfig config;
+            QVERIFY(config.insertLanguage(language, "456"));
+        }
+        deviceconfig window;
+        const QFont font = window.findChild<QPushButton *>("save")->font();
+        QCOMPARE(font.family(), QStringLiteral("Arial"));
+        QCOMPARE(font.pointSize(), pointSize);
+        QCOMPARE(font.bold(), bold);
     }
 };
 
