@@ -19,16 +19,132 @@
 <context>
     <name>CalibrationWidget</name>
     <message>
-        <source>校准</source>
-        <translation>キャリブレーション</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>開始</translation>
-    </message>
-    <message>
         <source>结束</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>设备校准</source>
+        <translation>装置のキャリブレーション</translation>
+    </message>
+    <message>
+        <source>校准成功</source>
+        <translation>キャリブレーション成功</translation>
+    </message>
+    <message>
+        <source>开始校准</source>
+        <translation>キャリブレーション開始</translation>
+    </message>
+    <message>
+        <source>连接设备中</source>
+        <translation>デバイスに接続中</translation>
+    </message>
+    <message>
+        <source>等待曝光</source>
+        <translation>曝射待ち</translation>
+    </message>
+    <message>
+        <source>数据处理中</source>
+        <translation>データ処理中</translation>
+    </message>
+    <message>
+        <source>校准完成</source>
+        <translation>キャリブレーション完了</translation>
+    </message>
+    <message>
+        <source>The detector is not connected</source>
+        <translation>The detector is not connected</translation>
+    </message>
+    <message>
+        <source>No need to stop because the detector is not exposing</source>
+        <translation>No need to stop because the detector is not exposing</translation>
+    </message>
+    <message>
+        <source>The detector already exposed and is receiving image data</source>
+        <translation>The detector already exposed and is receiving image data</translation>
+    </message>
+    <message>
+        <source>Failed to send STOP_EXPOSURE command</source>
+        <translation>Failed to send STOP_EXPOSURE command</translation>
+    </message>
+    <message>
+        <source>Failed to turn on detector</source>
+        <translation>Failed to turn on detector</translation>
+    </message>
+    <message>
+        <source>Failed to turn off detector</source>
+        <translation>Failed to turn off detector</translation>
+    </message>
+    <message>
+        <source>Failed to configure detector</source>
+        <translation>Failed to configure detector</translation>
+    </message>
+    <message>
+        <source>Failed to send EXPOSURE command</source>
+        <translation>Failed to send EXPOSURE command</translation>
+    </message>
+    <message>
+        <source>Failed to create internal receive image data thread</source>
+        <translation>Failed to create internal receive image data thread</translation>
+    </message>
+    <message>
+        <source>Failed to get detector id</source>
+        <translation>Failed to get detector id</translation>
+    </message>
+    <message>
+        <source>Unsupported detector type</source>
+        <translation>Unsupported detector type</translation>
+    </message>
+    <message>
+        <source>Image process module is not loaded</source>
+        <translation>Image process module is not loaded</translation>
+    </message>
+    <message>
+        <source>Failed to load calibration file</source>
+        <translation>Failed to load calibration file</translation>
+    </message>
+    <message>
+        <source>Calibration file does not exist</source>
+        <translation>Calibration file does not exist</translation>
+    </message>
+    <message>
+        <source> Failed to set low power mode for the detector</source>
+        <translation> Failed to set low power mode for the detector</translation>
+    </message>
+    <message>
+        <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
+        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+    </message>
+    <message>
+        <source>Failed to start device detect thread</source>
+        <translation>Failed to start device detect thread</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
+        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
+        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: Algorithm returns error</source>
+        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+    </message>
+    <message>
+        <source>校准模式设置失败！</source>
+        <translation>キャリブレーションモードを設定できません！</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>デバイスが見つかりません！</translation>
+    </message>
+    <message>
+        <source>设备断开！</source>
+        <translation>デバイスが切断されました！</translation>
+    </message>
+    <message>
+        <source>其他错误</source>
+        <translation>その他のエラー</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1106,22 @@
     <message>
         <source>保存失败 </source>
         <translation>保存に失敗しました </translation>
+    </message>
+    <message>
+        <source>导入校准文件</source>
+        <translation>キャリブレーションファイルの取り込み</translation>
+    </message>
+    <message>
+        <source>选择校准文件</source>
+        <translation>キャリブレーションファイルの選択</translation>
+    </message>
+    <message>
+        <source>文件导入失败!</source>
+        <translation>ファイルの取り込みに失敗しました！</translation>
+    </message>
+    <message>
+        <source>文件导入成功，请保存设置！</source>
+        <translation>ファイルを取り込みました。設定を保存してください！</translation>
     </message>
 </context>
 <context>

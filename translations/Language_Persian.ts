@@ -19,16 +19,132 @@
 <context>
     <name>CalibrationWidget</name>
     <message>
-        <source>校准</source>
-        <translation>کالیبراسیون</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>شروع</translation>
-    </message>
-    <message>
         <source>结束</source>
         <translation>پایان</translation>
+    </message>
+    <message>
+        <source>设备校准</source>
+        <translation>کالیبراسیون دستگاه</translation>
+    </message>
+    <message>
+        <source>校准成功</source>
+        <translation>کالیبراسیون موفق بود</translation>
+    </message>
+    <message>
+        <source>开始校准</source>
+        <translation>شروع کالیبراسیون</translation>
+    </message>
+    <message>
+        <source>连接设备中</source>
+        <translation>در حال اتصال به دستگاه</translation>
+    </message>
+    <message>
+        <source>等待曝光</source>
+        <translation>در انتظار تابش</translation>
+    </message>
+    <message>
+        <source>数据处理中</source>
+        <translation>در حال پردازش داده‌ها</translation>
+    </message>
+    <message>
+        <source>校准完成</source>
+        <translation>کالیبراسیون کامل شد</translation>
+    </message>
+    <message>
+        <source>The detector is not connected</source>
+        <translation>The detector is not connected</translation>
+    </message>
+    <message>
+        <source>No need to stop because the detector is not exposing</source>
+        <translation>No need to stop because the detector is not exposing</translation>
+    </message>
+    <message>
+        <source>The detector already exposed and is receiving image data</source>
+        <translation>The detector already exposed and is receiving image data</translation>
+    </message>
+    <message>
+        <source>Failed to send STOP_EXPOSURE command</source>
+        <translation>Failed to send STOP_EXPOSURE command</translation>
+    </message>
+    <message>
+        <source>Failed to turn on detector</source>
+        <translation>Failed to turn on detector</translation>
+    </message>
+    <message>
+        <source>Failed to turn off detector</source>
+        <translation>Failed to turn off detector</translation>
+    </message>
+    <message>
+        <source>Failed to configure detector</source>
+        <translation>Failed to configure detector</translation>
+    </message>
+    <message>
+        <source>Failed to send EXPOSURE command</source>
+        <translation>Failed to send EXPOSURE command</translation>
+    </message>
+    <message>
+        <source>Failed to create internal receive image data thread</source>
+        <translation>Failed to create internal receive image data thread</translation>
+    </message>
+    <message>
+        <source>Failed to get detector id</source>
+        <translation>Failed to get detector id</translation>
+    </message>
+    <message>
+        <source>Unsupported detector type</source>
+        <translation>Unsupported detector type</translation>
+    </message>
+    <message>
+        <source>Image process module is not loaded</source>
+        <translation>Image process module is not loaded</translation>
+    </message>
+    <message>
+        <source>Failed to load calibration file</source>
+        <translation>Failed to load calibration file</translation>
+    </message>
+    <message>
+        <source>Calibration file does not exist</source>
+        <translation>Calibration file does not exist</translation>
+    </message>
+    <message>
+        <source> Failed to set low power mode for the detector</source>
+        <translation> Failed to set low power mode for the detector</translation>
+    </message>
+    <message>
+        <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
+        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+    </message>
+    <message>
+        <source>Failed to start device detect thread</source>
+        <translation>Failed to start device detect thread</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
+        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
+        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+    </message>
+    <message>
+        <source>Failed to generate calibration file, reason: Algorithm returns error</source>
+        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+    </message>
+    <message>
+        <source>校准模式设置失败！</source>
+        <translation>تنظیم حالت کالیبراسیون ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>دستگاه پیدا نشد!</translation>
+    </message>
+    <message>
+        <source>设备断开！</source>
+        <translation>اتصال دستگاه قطع شد!</translation>
+    </message>
+    <message>
+        <source>其他错误</source>
+        <translation>خطای دیگر</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1106,22 @@
     <message>
         <source>保存失败 </source>
         <translation>ذخیره نشد </translation>
+    </message>
+    <message>
+        <source>导入校准文件</source>
+        <translation>وارد کردن فایل‌های کالیبراسیون</translation>
+    </message>
+    <message>
+        <source>选择校准文件</source>
+        <translation>انتخاب فایل‌های کالیبراسیون</translation>
+    </message>
+    <message>
+        <source>文件导入失败!</source>
+        <translation>وارد کردن فایل ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>文件导入成功，请保存设置！</source>
+        <translation>فایل‌ها وارد شدند، لطفاً تنظیمات را ذخیره کنید!</translation>
     </message>
 </context>
 <context>
