@@ -1,10 +1,12 @@
 #include "AppShutdown.h"
 #include "Localconfig.h"
 #include "Login.h"
+#include "RestartRequest.h"
 #include "Startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QDebug>
 #include <QSharedMemory>
 
 int main(int argc, char *argv[])
@@ -33,5 +35,12 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { AppShutdown::run(); });
     const int code = QApplication::exec();
     AppShutdown::run();
+    // A restored data set is read by a fresh instance; it may start only once
+    // this one has let go of the single-instance segment.
+    if (RestartRequest::requested()) {
+        instance.detach();
+        if (!RestartRequest::startNewInstance(QCoreApplication::applicationFilePath()))
+            qWarning() << "restart: the new instance did not start";
+    }
     return code;
 }

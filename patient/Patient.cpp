@@ -200,6 +200,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
 Patient::~Patient()
 {
+    m_archiveFuture.waitForFinished();
     delete m_ui;
     delete m_nameDialog;
     delete m_deleteDialog;
@@ -617,16 +618,6 @@ void Patient::recoreChange()
     getPatientInfo(m_currentId);
     getAllPatients();
     m_classifyView->setCurrentIndex(QModelIndex());
-}
-
-void Patient::on_output_data_clicked()
-{
-    // Export of the patient data set comes with the archive task.
-}
-
-void Patient::on_input_data_clicked()
-{
-    // Import of a patient data set comes with the archive task.
 }
 
 void Patient::getPatientsByHttpFinish(QNetworkReply *reply)

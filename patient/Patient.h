@@ -4,7 +4,9 @@
 #include <QJsonObject>
 #include <QModelIndex>
 #include <QString>
+#include <QFuture>
 #include <QWidget>
+#include <functional>
 
 class QCloseEvent;
 class QListView;
@@ -36,6 +38,16 @@ public:
     // Switches to the local database for good, then loads the doctor's
     // whole list and shows the first patient.
     void setDoctorPhone(const QString &phone);
+
+    // Seams for the data archive's modal steps. The restarter runs on the GUI
+    // thread after a successful import (default: ask for a new instance after
+    // this one has ended, then quit). The chooser stands in for the file
+    // dialogs (save: true for the export's target); the warning for the
+    // modal warning box. Null restores the program's own behaviour.
+    using Restarter = std::function<void()>;
+    using FileChooser = std::function<QString(QWidget *parent, bool save)>;
+    using Warning = std::function<void(QMessageBox *box)>;
+    static void setArchiveSeams(Restarter restarter, FileChooser chooser, Warning warning);
 
 signals:
     void windowEnable(bool);
@@ -100,6 +112,12 @@ private:
     int rowOfPatient(int id) const;
     void setStaysOnTop(bool onTop);
 
+    enum class ArchiveTask { Export, Import };
+    void startArchiveTask(ArchiveTask task, const QString &path);
+    void showArchiveProgress(const QString &text, int percent);
+    void finishArchiveTask(ArchiveTask task, bool ok);
+    void restartAfterImport();
+
     QString m_classifyCaptions[7];
     QString m_currentId;
     bool m_currentStar = false;
@@ -132,6 +150,8 @@ private:
     // not taken for the user's edit.
     bool m_showingDetails = false;
     QModelIndex m_recordIndex;
-    // Set while a data import or export runs; closing is refused then.
+    // Set from the first click of an archive button until its task has ended;
+    // closing and further clicks are refused meanwhile.
     bool m_archiveBusy = false;
+    QFuture<void> m_archiveFuture;
 };

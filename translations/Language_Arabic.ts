@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>لم يتم العثور على نتائج</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>اختيار بيانات المرضى</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>لا توجد بيانات مرضى!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>جارٍ تصدير بيانات المرضى، يرجى عدم القيام بأي عملية!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>سيؤدي الاستيراد إلى الكتابة فوق البيانات الحالية، يرجى المتابعة بحذر!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>جارٍ استيراد بيانات المرضى، يرجى عدم القيام بأي عملية!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>تم تصدير بيانات المرضى</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>فشل تصدير بيانات المرضى، يرجى المحاولة مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>تم استيراد بيانات المرضى؛ سيُعاد تشغيل البرنامج خلال ثانيتين!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>فشل استيراد بيانات المرضى، يرجى المحاولة مرة أخرى!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

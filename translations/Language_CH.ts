@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>未检索到查询信息</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>选择患者数据</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>无患者数据！</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>患者数据导出中，请勿操作！</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>导入数据操作会覆盖原有数据，请谨慎操作！</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>患者数据导入中，请勿操作！</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>患者数据导出成功</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>患者数据导出失败，请重试！</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>患者数据导入成功，2秒后重启生效！</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>患者数据导入失败，请重试！</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

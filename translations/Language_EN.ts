@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>No matching records found</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Select Patient Data</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>No patient data!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Exporting patient data. Please wait!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>Importing data overwrites the existing data. Please proceed with caution!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Importing patient data. Please wait!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Patient data exported</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Patient data export failed, please try again!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Patient data imported. The software restarts in 2 seconds to apply it!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Patient data import failed, please try again!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

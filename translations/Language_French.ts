@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>Aucun résultat trouvé</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Choisir les données patients</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>Aucune donnée patient !</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Exportation des données patients en cours, n&apos;effectuez aucune opération !</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>L&apos;importation écrasera les données existantes, procédez avec prudence !</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Importation des données patients en cours, n&apos;effectuez aucune opération !</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Données patients exportées</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Échec de l&apos;exportation des données patients, veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Données patients importées ; le programme redémarre dans 2 secondes !</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Échec de l&apos;importation des données patients, veuillez réessayer !</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>該当する情報が見つかりません</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>患者データを選択</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>患者データがありません！</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>患者データをエクスポート中です。操作しないでください！</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>インポートすると既存のデータが上書きされます。慎重に操作してください！</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>患者データをインポート中です。操作しないでください！</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>患者データをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>患者データのエクスポートに失敗しました。もう一度お試しください！</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>患者データをインポートしました。2秒後に再起動します！</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>患者データのインポートに失敗しました。もう一度お試しください！</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>نتیجه‌ای یافت نشد</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>ذخیره با نام</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>انتخاب داده‌های بیماران</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>داده‌ای از بیماران وجود ندارد!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>در حال صدور داده‌های بیماران، لطفاً کاری انجام ندهید!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>وارد کردن داده‌ها، داده‌های موجود را بازنویسی می‌کند؛ با احتیاط ادامه دهید!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>در حال وارد کردن داده‌های بیماران، لطفاً کاری انجام ندهید!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>داده‌های بیماران صادر شد</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>صدور داده‌های بیماران ناموفق بود، لطفاً دوباره تلاش کنید!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>داده‌های بیماران وارد شد؛ برنامه تا ۲ ثانیه دیگر دوباره راه‌اندازی می‌شود!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>وارد کردن داده‌های بیماران ناموفق بود، لطفاً دوباره تلاش کنید!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

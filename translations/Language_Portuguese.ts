@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>Nenhum resultado encontrado</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Selecionar dados de pacientes</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>Não há dados de pacientes!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Exportando dados de pacientes, não realize nenhuma operação!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>A importação substituirá os dados existentes, prossiga com cuidado!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Importando dados de pacientes, não realize nenhuma operação!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Dados de pacientes exportados</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Falha ao exportar os dados de pacientes, tente novamente!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Dados de pacientes importados; o programa reinicia em 2 segundos!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Falha ao importar os dados de pacientes, tente novamente!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>Ничего не найдено</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Выбор данных пациентов</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>Нет данных пациентов!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Идёт экспорт данных пациентов, не выполняйте никаких действий!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>Импорт перезапишет существующие данные, действуйте осторожно!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Идёт импорт данных пациентов, не выполняйте никаких действий!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Данные пациентов экспортированы</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Не удалось экспортировать данные пациентов, повторите попытку!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Данные пациентов импортированы; программа перезапустится через 2 секунды!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Не удалось импортировать данные пациентов, повторите попытку!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>No se encontraron resultados</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Seleccionar datos de pacientes</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>No hay datos de pacientes!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Exportando datos de pacientes, no realice ninguna operación!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>La importación sobrescribirá los datos existentes, proceda con cuidado!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Importando datos de pacientes, no realice ninguna operación!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Datos de pacientes exportados</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Error al exportar los datos de pacientes, inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Datos de pacientes importados; el programa se reiniciará en 2 segundos!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Error al importar los datos de pacientes, inténtelo de nuevo!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

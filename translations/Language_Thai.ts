@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>ไม่พบข้อมูลที่ค้นหา</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>เลือกข้อมูลผู้ป่วย</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>ไม่มีข้อมูลผู้ป่วย!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>กำลังส่งออกข้อมูลผู้ป่วย โปรดอย่าดำเนินการใดๆ!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>การนำเข้าจะเขียนทับข้อมูลเดิม โปรดดำเนินการอย่างระมัดระวัง!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>กำลังนำเข้าข้อมูลผู้ป่วย โปรดอย่าดำเนินการใดๆ!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>ส่งออกข้อมูลผู้ป่วยแล้ว</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ โปรดลองอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>นำเข้าข้อมูลผู้ป่วยแล้ว โปรแกรมจะเริ่มใหม่ใน 2 วินาที!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>นำเข้าข้อมูลผู้ป่วยไม่สำเร็จ โปรดลองอีกครั้ง!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>Sonuç bulunamadı</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Hasta verilerini seç</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>Hasta verisi yok!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Hasta verileri dışa aktarılıyor, lütfen işlem yapmayın!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>İçe aktarma mevcut verilerin üzerine yazar, dikkatli olun!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Hasta verileri içe aktarılıyor, lütfen işlem yapmayın!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Hasta verileri dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Hasta verileri dışa aktarılamadı, lütfen tekrar deneyin!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Hasta verileri içe aktarıldı; program 2 saniye içinde yeniden başlayacak!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Hasta verileri içe aktarılamadı, lütfen tekrar deneyin!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

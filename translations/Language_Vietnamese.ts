@@ -495,6 +495,46 @@
         <source>未检索到查询信息</source>
         <translation>Không tìm thấy kết quả</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>选择患者数据</source>
+        <translation>Chọn dữ liệu bệnh nhân</translation>
+    </message>
+    <message>
+        <source>无患者数据！</source>
+        <translation>Không có dữ liệu bệnh nhân!</translation>
+    </message>
+    <message>
+        <source>患者数据导出中，请勿操作！</source>
+        <translation>Đang xuất dữ liệu bệnh nhân, vui lòng không thao tác!</translation>
+    </message>
+    <message>
+        <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
+        <translation>Nhập dữ liệu sẽ ghi đè dữ liệu hiện có, hãy thận trọng!</translation>
+    </message>
+    <message>
+        <source>患者数据导入中，请勿操作！</source>
+        <translation>Đang nhập dữ liệu bệnh nhân, vui lòng không thao tác!</translation>
+    </message>
+    <message>
+        <source>患者数据导出成功</source>
+        <translation>Đã xuất dữ liệu bệnh nhân</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败，请重试！</source>
+        <translation>Xuất dữ liệu bệnh nhân thất bại, vui lòng thử lại!</translation>
+    </message>
+    <message>
+        <source>患者数据导入成功，2秒后重启生效！</source>
+        <translation>Đã nhập dữ liệu bệnh nhân; chương trình sẽ khởi động lại sau 2 giây!</translation>
+    </message>
+    <message>
+        <source>患者数据导入失败，请重试！</source>
+        <translation>Nhập dữ liệu bệnh nhân thất bại, vui lòng thử lại!</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>
