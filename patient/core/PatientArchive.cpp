@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr qint64 kChunk = 1 << 20;
+constexpr zip_uint32_t kDeflateLevel = 1;
 
 void setError(QString *error, const QString &text)
 {
@@ -315,12 +316,17 @@ bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *er
         }
         zip_error_fini(&err);
         const QByteArray entryName = name.toUtf8();
-        if (zip_file_add(za, entryName.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            zip_file_add(za, entryName.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             zip_source_free(source);
             setError(error, name + QStringLiteral(": ") + zipErrorText(za));
             zip_discard(za);
             return false;
         }
+        // Radiographs carry sensor noise that the stronger levels barely
+        // shrink further; the fastest level keeps a large backup short.
+        zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel);
     }
     // The files are read and the archive written here, into a temporary file
     // beside the target that replaces it only at the end.
