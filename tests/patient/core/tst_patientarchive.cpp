@@ -1,5 +1,5 @@
 #include "PatientArchive.h"
-#include "TestSupport.h"
+#include "TestWorkDir.h"
 
 #include <QDir>
 #include <QDirIterator>
