@@ -15,6 +15,7 @@
 #include <cmath>
 #include <math.h>
 #include <exception>
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -66,6 +67,71 @@ bool writeStep(const cv::Mat &image, const char *path)
     return false;
 }
 
+// Work files go to disk beside the computation: each is written whole under
+// a temporary name on a thread of its own, and the run waits for all of them
+// before it writes the result, so a failed write still leaves no result.
+class WorkFiles
+{
+public:
+    void write(cv::Mat image, const char *path)
+    {
+        m_pending.push_back(std::async(std::launch::async,
+                                       [image = std::move(image), path] { return writeStep(image, path); }));
+    }
+    bool allWritten()
+    {
+        bool ok = true;
+        for (std::future<bool> &f : m_pending)
+            ok = f.get() && ok;
+        m_pending.clear();
+        return ok;
+    }
+    // A run that stops early still lets its writes finish (they own copies).
+    ~WorkFiles()
+    {
+        for (std::future<bool> &f : m_pending)
+            f.wait();
+    }
+
+private:
+    std::vector<std::future<bool>> m_pending;
+};
+
+// From the 8-bit frame to the result; `files` already holds the frame's own
+// work file when there is one.
+bool processGray(const cv::Mat &gray, WorkFiles &files)
+{
+    const cv::Mat clahe = iray_clahe(gray);
+    if (clahe.empty())
+        return false;
+    files.write(clahe, kIrayClaheFile);
+    // As three equal channels, exactly what reading the gray BMP back in
+    // colour gives.
+    cv::Mat equalised;
+    cv::cvtColor(clahe, equalised, cv::COLOR_GRAY2BGR);
+
+    cv::Mat enhanced = gamma_correction(equalised, -1, kGammaStrength);
+    if (enhanced.empty())
+        return false;
+    files.write(toGray(enhanced), kIrayGammaFile);
+
+    ImageTestRecord record{};
+    record.width = enhanced.cols;
+    record.height = enhanced.rows;
+    record.stride = static_cast<std::int32_t>(enhanced.step[0]);
+    record.format = kImageTestFormat;
+    record.pixels = enhanced.data;
+    record.channels = 3;
+    const int rc = IPFuncMUSICA(&record, enhanced.data);
+    if (rc != kImageTestOk)
+        qWarning() << "iRay pipeline: multi-scale contrast step skipped, code" << rc;
+
+    const cv::Mat result = toGray(enhanced);
+    if (!files.allWritten())
+        return false;
+    return writeStep(result, kIrayResultFile);
+}
+
 bool processImage(const QString &path)
 {
     if (!removeStaleResult())
@@ -81,32 +147,8 @@ bool processImage(const QString &path)
         return false;
     }
     qDebug() << "imread succeed";
-
-    if (!writeStep(iray_clahe(toGray(original)), kIrayClaheFile))
-        return false;
-    // The equalised image travels through its file, read back as three channels.
-    const cv::Mat equalised = readBgr(kIrayClaheFile);
-    if (equalised.empty()) {
-        qWarning() << "iRay pipeline: cannot read" << kIrayClaheFile;
-        return false;
-    }
-
-    cv::Mat enhanced = gamma_correction(equalised, -1, kGammaStrength);
-    if (enhanced.empty() || !writeStep(toGray(enhanced), kIrayGammaFile))
-        return false;
-
-    ImageTestRecord record{};
-    record.width = enhanced.cols;
-    record.height = enhanced.rows;
-    record.stride = static_cast<std::int32_t>(enhanced.step[0]);
-    record.format = kImageTestFormat;
-    record.pixels = enhanced.data;
-    record.channels = 3;
-    const int rc = IPFuncMUSICA(&record, enhanced.data);
-    if (rc != kImageTestOk)
-        qWarning() << "iRay pipeline: multi-scale contrast step skipped, code" << rc;
-
-    return writeStep(toGray(enhanced), kIrayResultFile);
+    WorkFiles files;
+    return processGray(toGray(original), files);
 }
 
 bool receiveImage(const std::uint16_t *pixels, int width, int height)
@@ -120,9 +162,11 @@ bool receiveImage(const std::uint16_t *pixels, int width, int height)
         qWarning() << "iRay pipeline: no frame to process" << width << height;
         return false;
     }
-    if (!writeStep(gray, kIrayOriginalFile))
-        return false;
-    return processImage(kIrayOriginalFile);
+    // The frame goes on from memory: its file, read back in colour and
+    // converted to gray, holds the same bytes.
+    WorkFiles files;
+    files.write(gray, kIrayOriginalFile);
+    return processGray(gray, files);
 }
 
 // These run on the vendor library's thread: nothing may escape into its C code.
