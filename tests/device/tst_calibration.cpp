@@ -185,12 +185,12 @@ private slots:
     {
         xvSimUnplug();
         DeviceCalibration::setDetectorWait(std::chrono::milliseconds(600));
-        m_calibration->beginExpose();
-        QTRY_COMPARE(m_log->count("waitDevice"), 1);
         QElapsedTimer clock;
-        clock.start();
+        clock.start(); // before the wait begins, so the bound holds however late the check looks
+        m_calibration->beginExpose();
         QTRY_COMPARE(m_log->count("failRead 98"), 1);
-        QVERIFY(clock.elapsed() >= 500);
+        QVERIFY(clock.elapsed() >= 600);
+        QCOMPARE(m_log->count("waitDevice"), 1);
         m_calibration->waitForEnd();
         QCOMPARE(tail(m_log->all(), 2), (QStringList{"failRead 98", "release"}));
         QCOMPARE(m_log->count("release"), 1);
