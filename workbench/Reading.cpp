@@ -84,6 +84,9 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
         label->installEventFilter(this);
 
     on_adult_tooth_clicked();
+    // The FDI chart is read facing the patient (their right on the left) in
+    // every language, also when the interface runs right to left.
+    ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
 
     for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
         tool_colors[key] = QColor(localconfig->getColor(key));

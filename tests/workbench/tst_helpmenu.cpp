@@ -7,8 +7,11 @@
 #include "ManualList.h"
 #include "Reading.h"
 #include "TestSupport.h"
+#include "ToothChoice.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -286,6 +289,30 @@ private slots:
                 QVERIFY2(QFileInfo(url.toLocalFile()).isFile(), qPrintable(url.toString()));
         }
         QCOMPARE(ManualList::manualFiles("./manual").size(), opened.size());
+    }
+
+    // Arabic and Persian mirror the interface, but the FDI chart keeps the
+    // patient's right on the viewer's left.
+    void toothChartKeepsItsSidesRightToLeft()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        auto w = makeWindow();
+        w->resize(1520, 860);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto xOf = [&](int tooth) {
+            const QLabel *label =
+                w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
+            return label ? label->mapTo(w.get(), QPoint(0, 0)).x() : -1;
+        };
+        const auto manager = w->findChild<QWidget *>("manager");
+        const bool mirrored = manager && manager->mapTo(w.get(), QPoint(0, 0)).x() > w->width() / 2;
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY2(mirrored, "the rest of the window is laid out right to left");
+        QVERIFY(xOf(18) >= 0 && xOf(28) >= 0);
+        QVERIFY(xOf(18) < xOf(11));
+        QVERIFY(xOf(11) < xOf(21));
+        QVERIFY(xOf(21) < xOf(28));
     }
 
     // The address comes from the site settings; only a secure page opens.
