@@ -2,7 +2,7 @@
 // way the program builds them, in a scratch copy of the working directory
 // with a few demonstration patients.
 //
-//   manual_shots --run <build>/run --out <dir> --language en|ch
+//   manual_shots --run <build>/run --out <dir> --language en|ch|Arabic|...
 #include "AppShutdown.h"
 #include "Forget.h"
 #include "Login.h"
@@ -10,6 +10,7 @@
 #include "Model.h"
 #include "Reading.h"
 #include "ResultStamp.h"
+#include "Startup.h"
 #include "ToothPhantom.h"
 #include "about.h"
 #include "new_patient.h"
@@ -173,7 +174,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({"run", "The program's working directory (build/run).", "dir"});
     parser.addOption({"out", "Folder for the screenshots.", "dir"});
-    parser.addOption({"language", "en or ch.", "key", "en"});
+    parser.addOption(
+        {"language", "Language key as stored by the program (en, ch, Arabic, ...).", "key", "en"});
     parser.process(app);
     if (!parser.isSet("run") || !parser.isSet("out"))
         parser.showHelp(2);
@@ -190,10 +192,13 @@ int main(int argc, char **argv)
     QDir().mkpath(QStringLiteral("log"));
     QDir().mkpath(QStringLiteral("Calibration"));
 
+    // The translation start-up would install for this language key.
     QTranslator translator;
-    if (parser.value("language") == QLatin1String("en")) {
-        if (!translator.load(QStringLiteral("language/Language_EN.qm"))) {
-            std::fprintf(stderr, "manual_shots: language/Language_EN.qm missing\n");
+    const QString language = parser.value("language");
+    const QString file = Startup::translationFileFor(language);
+    if (language != QLatin1String("ch")) {
+        if (file.isEmpty() || !translator.load(file)) {
+            std::fprintf(stderr, "manual_shots: no translation for %s\n", qPrintable(language));
             return 1;
         }
         QCoreApplication::installTranslator(&translator);
