@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>معايرة الطول</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>لا توجد بيانات معايرة </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>تمت المعايرة بنجاح </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>نصوص جاهزة</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>نص جاهز %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>حفظ</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>تم الحفظ</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>نص جاهز %1</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>长度校正</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>无校正数据 </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>校正成功 </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>预置文本</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>预置%1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>保存</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>预置%1</translation>
     </message>
 </context>
 <context>

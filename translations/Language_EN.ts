@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Length Calibration</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>No calibration data </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Calibrated </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Preset Texts</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Preset %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Saved</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Preset %1</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Étalonnage des longueurs</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>Aucune donnée d&apos;étalonnage </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Étalonnage réussi </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Textes prédéfinis</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Texte prédéfini %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Texte prédéfini %1</translation>
     </message>
 </context>
 <context>

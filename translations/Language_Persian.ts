@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>کالیبراسیون طول</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>داده‌ای برای کالیبراسیون وجود ندارد </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>کالیبراسیون موفق بود </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>متن‌های آماده</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>متن آماده %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>ذخیره</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>ذخیره شد</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>متن آماده %1</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Калибровка длины</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>Нет данных калибровки </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Калибровка выполнена </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Шаблоны текста</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Шаблон %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Сохранить</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Шаблон %1</translation>
     </message>
 </context>
 <context>

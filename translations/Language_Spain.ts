@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Calibración de longitud</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>No hay datos de calibración </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Calibración correcta </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Textos predefinidos</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Predefinido %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Guardar</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Predefinido %1</translation>
     </message>
 </context>
 <context>

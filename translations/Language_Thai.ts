@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>ปรับเทียบความยาว</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>ไม่มีข้อมูลการปรับเทียบ </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>ปรับเทียบสำเร็จ </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>ข้อความสำเร็จรูป</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>ข้อความสำเร็จรูป %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>บันทึก</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>ข้อความสำเร็จรูป %1</translation>
     </message>
 </context>
 <context>

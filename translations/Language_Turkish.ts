@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Uzunluk kalibrasyonu</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>Kalibrasyon verisi yok </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Kalibrasyon başarılı </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Hazır metinler</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Hazır metin %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Kaydet</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Hazır metin %1</translation>
     </message>
 </context>
 <context>

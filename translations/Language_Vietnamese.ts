@@ -257,6 +257,14 @@
         <source>长度校正</source>
         <translation>Hiệu chỉnh chiều dài</translation>
     </message>
+    <message>
+        <source>无校正数据 </source>
+        <translation>Không có dữ liệu hiệu chỉnh </translation>
+    </message>
+    <message>
+        <source>校正成功 </source>
+        <translation>Hiệu chỉnh thành công </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -367,10 +375,6 @@
         <translation>Văn bản soạn sẵn</translation>
     </message>
     <message>
-        <source>预置%1</source>
-        <translation>Soạn sẵn %1</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Lưu</translation>
     </message>
@@ -385,6 +389,10 @@
     <message>
         <source>保存成功</source>
         <translation>Đã lưu</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Soạn sẵn %1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
-class QComboBox;
+namespace Ui
+{
+class Color_choosedialog;
+}
 
 // Picks which tool's colour to change; the parent's setChoose does the rest.
 // GUI thread only.
@@ -23,5 +26,5 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
-    QComboBox *m_combo = nullptr;
+    Ui::Color_choosedialog *m_ui = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "DialogSeam.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace
@@ -12,6 +13,11 @@ DialogSeam::OpenFile &openHook()
 DialogSeam::SaveFile &saveHook()
 {
     static DialogSeam::SaveFile hook;
+    return hook;
+}
+DialogSeam::PickColor &colorHook()
+{
+    static DialogSeam::PickColor hook;
     return hook;
 }
 } // namespace
@@ -40,4 +46,16 @@ void DialogSeam::setOpenFile(OpenFile hook)
 void DialogSeam::setSaveFile(SaveFile hook)
 {
     saveHook() = std::move(hook);
+}
+
+QColor DialogSeam::getColor(const QColor &initial, QWidget *parent, const QString &title)
+{
+    if (colorHook())
+        return colorHook()(initial, parent, title);
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+void DialogSeam::setPickColor(PickColor hook)
+{
+    colorHook() = std::move(hook);
 }

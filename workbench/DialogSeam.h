@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <functional>
 
 class QWidget;
 
-// The modal choosers of the workbench go through here so tests can answer
+// The modal choosers (files, colours) of the workbench go through here so tests can answer
 // them; the program always gets the standard dialogs. GUI thread.
 class DialogSeam
 {
@@ -16,12 +17,18 @@ public:
     using SaveFile = std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
                                            const QString &filter, QString *selectedFilter)>;
 
+    using PickColor = std::function<QColor(const QColor &initial, QWidget *parent, const QString &title)>;
+
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                    const QString &filter);
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                    const QString &filter, QString *selectedFilter);
 
+    // An invalid colour when the user cancels.
+    static QColor getColor(const QColor &initial, QWidget *parent, const QString &title);
+
     // Test hooks; an empty function restores the standard dialog.
     static void setOpenFile(OpenFile hook);
     static void setSaveFile(SaveFile hook);
+    static void setPickColor(PickColor hook);
 };

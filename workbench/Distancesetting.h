@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
+namespace Ui
+{
+class Distancesetting;
+}
 
 // Length calibration: shows the measured length and sends the real one.
 // GUI thread only.
@@ -29,7 +31,11 @@ private slots:
     void on_cancel_clicked();
 
 private:
+    // Shows the status for a second, the rest of the program running, then closes.
+    void finish(const QString &status);
+
     double m_measuredLength = 0.0;
-    QLineEdit *m_distance = nullptr;
-    QLabel *m_status = nullptr;
+    Ui::Distancesetting *m_ui = nullptr;
+    // The wait runs a nested event loop; a second save waits for the first.
+    bool m_saving = false;
 };

@@ -7,6 +7,11 @@ class QLineEdit;
 class QShowEvent;
 class message;
 
+namespace Ui
+{
+class Hint_Setting;
+}
+
 // Editor of the seven preset annotation texts. GUI thread only.
 class Hint_Setting : public QWidget
 {
@@ -29,7 +34,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLineEdit *m_lines[7] = {};
+    QLineEdit *line(int i) const;
+
+    Ui::Hint_Setting *m_ui = nullptr;
     Model *m_model = nullptr;
     message *m_message = nullptr;
+    // The notice runs a nested event loop; a second save waits for the first.
+    bool m_saving = false;
 };

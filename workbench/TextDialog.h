@@ -3,10 +3,13 @@
 #include <QDialog>
 #include <QString>
 
-class QLineEdit;
+namespace Ui
+{
+class TextDialog;
+}
 
 // Asks for a custom annotation text and hands it to its parent's setHint.
-// GUI thread only.
+// Modeless. GUI thread only.
 class TextDialog : public QDialog
 {
     Q_OBJECT
@@ -24,5 +27,5 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
-    QLineEdit *m_text = nullptr;
+    Ui::TextDialog *m_ui = nullptr;
 };
