@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>اسم الطبيب:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>يرجى اختيار لون</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>مخصص</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

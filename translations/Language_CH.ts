@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>医生姓名：</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>请选择颜色</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

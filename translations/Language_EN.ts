@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Doctor&apos;s Name:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Select Color</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Praticien :</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Veuillez choisir une couleur</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>歯科医師：</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>色を選択してください</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>カスタム</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

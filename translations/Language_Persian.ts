@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>نام دندانپزشک:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>لطفاً یک رنگ انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>سفارشی</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

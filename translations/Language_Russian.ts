@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Врач:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Выберите цвет</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Свой текст</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

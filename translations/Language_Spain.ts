@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Odontólogo:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Elija un color</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

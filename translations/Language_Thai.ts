@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>ทันตแพทย์:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>โปรดเลือกสี</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>กำหนดเอง</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

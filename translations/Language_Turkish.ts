@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Hekim:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Lütfen bir renk seçin</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Özel</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

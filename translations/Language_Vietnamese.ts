@@ -1031,6 +1031,14 @@
         <source>医生姓名：</source>
         <translation>Bác sĩ:</translation>
     </message>
+    <message>
+        <source>请选择颜色</source>
+        <translation>Vui lòng chọn màu</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
+#include <QLineF>
 #include <QMainWindow>
 #include <QString>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include "DeviceStatus.h"
 #include "ImageHistory.h"
+#include "ToolGeometry.h"
 #include "ToothChoice.h"
 
 #include <atomic>
@@ -33,6 +35,8 @@ class Print_view;
 class QCloseEvent;
 class QLabel;
 class QLayout;
+class QAction;
+class QMenu;
 class QNetworkReply;
 class QPrinter;
 class TextDialog;
@@ -311,7 +315,10 @@ private:
     // leaves no trace; otherwise it becomes the next step (or replaces the
     // current one), is shown, and any measurement in progress ends.
     bool apply_edit(const QImage &result, EditEntry entry = EditEntry::Push);
-    void end_measurement();
+    // Ends a finished distance's claim on the current step; with clicks also
+    // forgets a half-made angle and a pending second click, for when the
+    // steps they refer to are gone.
+    void end_measurement(bool clicks = false);
     bool store_new_result(const QImage &image);
     // Stores the image as a new result, makes it the current step and reloads the list.
     void store_and_show(const QImage &image);
@@ -394,4 +401,54 @@ private slots:
 
 private:
     void init_hint_menu();
+
+    // ---- drawing tools (mouse handling and painting) ----
+public:
+    int angle_state = 0; // 0 vertex awaited, 1 second point, 2 closing click
+    bool second_click_pending = false;
+    QPointF press_point;
+    QPointF current_point;
+    QPointF angle_second_point;
+    bool left_pressed = false;
+    QPoint press_screen_pos;
+    QPoint label_pos_at_press;
+    bool loupe_dragging = false;
+    bool right_pressed = false;
+    QPoint right_press_pos;
+    int contrast_at_press = 100;
+    int brightness_at_press = 100;
+    QVector<QPointF> freehand_points;
+    QLineF last_distance_line;
+    QMenu *hint_menu = nullptr;
+    QAction *custom_hint_action = nullptr;
+    QAction *hint_actions[7] = {};
+
+    void draw_line_annotation();
+    void draw_hint_text(const QString &text);
+    void draw_circle_annotation(QSizeF size);
+    void draw_rect_annotation(QSizeF size);
+    void draw_loupe();
+    void draw_line_preview();
+    void draw_implant();
+    void redraw_distance_measure();
+
+private:
+    void select_tool(int mode);
+    bool shows_image() const;
+    // The current cell and its image label in this window's coordinates.
+    ToolGeometry::CellView current_view() const;
+    // The current step scaled to the display size: what every drawing starts from.
+    QImage display_copy() const;
+    QImage display_copy(const QImage &image) const;
+    // Shows the current step without any unpushed drawing.
+    void show_current_step();
+    void left_press(QMouseEvent *event);
+    void right_press(QMouseEvent *event);
+    void left_release(QMouseEvent *event);
+    void distance_preview();
+    void angle_preview();
+    void implant_preview();
+    void pan_to(const QPoint &screen);
+    void drag_adjust(const QPoint &screen);
+    QColor tool_color(const char *key) const;
 };

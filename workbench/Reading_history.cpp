@@ -37,6 +37,8 @@ void Reading::reset_history(const QImage &image)
 {
     history.reset(image);
     working_image = image;
+    // The steps a half-made angle or a pending second click drew on are gone.
+    end_measurement(true);
 }
 
 void Reading::show_working_image()
@@ -225,9 +227,14 @@ bool Reading::apply_edit(const QImage &result, EditEntry entry)
     return true;
 }
 
-void Reading::end_measurement()
+void Reading::end_measurement(bool clicks)
 {
     last_is_distance = false;
+    if (clicks) {
+        angle_state = 0;
+        second_click_pending = false;
+        freehand_points.clear();
+    }
 }
 
 void Reading::on_denoise_clicked()

@@ -1,0 +1,103 @@
+// Tool colours, the preset-text menu and the length calibration of the
+// drawing tools.
+#include "Reading.h"
+#include "ui_Reading.h"
+
+#include "Color_choosedialog.h"
+#include "DialogSeam.h"
+#include "Distancesetting.h"
+#include "Hint_Setting.h"
+#include "Localconfig.h"
+#include "Measurement.h"
+#include "Model.h"
+#include "TextDialog.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+
+namespace
+{
+// Colour chooser index -> tool colour key.
+const char *const kColorKeys[7] = {"distance", "drawArc",    "line",   "drawText",
+                                   "drawRect", "drawCircle", "Implant"};
+} // namespace
+
+// ---- colours ----
+
+void Reading::on_color_setting_triggered()
+{
+    color_dialog->show();
+}
+
+void Reading::setChoose(int index)
+{
+    if (index < 0 || index > 6)
+        return;
+    const QString key = QString::fromLatin1(kColorKeys[index]);
+    const QColor picked = DialogSeam::getColor(tool_colors.value(key), this, tr("请选择颜色"));
+    if (!picked.isValid())
+        return;
+    // In use at once; a failed store only costs it at the next start.
+    tool_colors[key] = picked;
+    qDebug() << (localconfig->updateColor(key, picked.name()) ? "true" : "false");
+}
+
+// ---- preset texts ----
+
+void Reading::on_hint_text_setting_triggered()
+{
+    hint_window->show();
+}
+
+void Reading::init_hint_menu()
+{
+    hint_menu = new QMenu(this);
+    custom_hint_action = new QAction(tr("自定义"), this);
+    for (QAction *&action : hint_actions)
+        action = new QAction(QString(), this);
+    update_hint_Menu();
+    hint_menu->setStyleSheet("QMenu::item{color:white;background:#000000;}"
+                             "QMenu::item:selected{background-color:#36223f;}"
+                             "QMenu::separator{background:grey;height:2px;}QMenu{border:0px;}");
+    hint_menu->addAction(custom_hint_action);
+    hint_menu->addSeparator();
+    for (QAction *action : hint_actions)
+        hint_menu->addAction(action);
+
+    connect(custom_hint_action, &QAction::triggered, [this] { text_dialog->show(); });
+    for (QAction *action : hint_actions)
+        connect(action, &QAction::triggered, [this, action] { draw_hint_text(action->text()); });
+}
+
+void Reading::update_hint_Menu()
+{
+    for (int i = 0; i < 7; ++i)
+        hint_actions[i]->setText(model->getHintText(i + 1));
+}
+
+// ---- length calibration ----
+
+void Reading::on_distance_setting_triggered()
+{
+    emit setvalue(last_distance_mm);
+    distance_window->move(x() + ui->picturewidget->width() + ui->widget_show->width() * 3 / 4,
+                          y() + ui->widget_menu_2->height() + ui->widget_show->height() / 2);
+    distance_window->show();
+}
+
+void Reading::distancechange(double i)
+{
+    // Without a measured length (another image was chosen meanwhile) there is
+    // nothing to scale against.
+    const std::optional<double> factor = Measurement::calibrationFactor(i, last_distance_raw_mm);
+    if (!factor) {
+        qDebug() << "calibration ignored: no measured length";
+        return;
+    }
+    last_distance_mm = i;
+    mm_factor = *factor;
+    qDebug() << i << "      " << mm_factor;
+    if (last_is_distance)
+        redraw_distance_measure();
+}
