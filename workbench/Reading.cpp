@@ -255,6 +255,8 @@ void Reading::on_device_calibration_triggered()
 void Reading::on_about_triggered()
 {
     about_window = new about;
+    // A window manager would otherwise put the small window in a corner.
+    about_window->move(frameGeometry().center() - about_window->rect().center());
     about_window->show();
     connect(about_window, SIGNAL(sPageEnable(bool)), this, SLOT(sEnablePage(bool)));
     setDisabled(true);

@@ -268,6 +268,8 @@ private slots:
         child<QAction>(w.get(), "about")->trigger();
         QVERIFY(!w->isEnabled());
         QVERIFY(w->about_window && w->about_window->isVisible());
+        // Over the middle of the main window, not in a corner of the screen.
+        QVERIFY(qAbs(w->about_window->geometry().center().x() - w->geometry().center().x()) < 40);
         w->about_window->close();
         QVERIFY(w->isEnabled());
 
