@@ -52,7 +52,8 @@ int main(int argc, char **argv)
         // Without a page size of its own the document is laid out at 96 dpi
         // on the writer's page with 2 cm margins and numbered pages; widths
         // below are in those 96-dpi units. Screenshots are drawn a little
-        // smaller than on screen and never wider than the text.
+        // smaller than on screen (small ones nearly as on screen) and never
+        // wider than the text.
         const qreal pageWidth = writer.width() * 96.0 / writer.resolution();
         const int maxWidth = int(pageWidth - 2 * 96 * 2 / 2.54 - 20);
         QHash<QString, QImage> images;
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
             if (!images.contains(name))
                 images.insert(name, QImage(folder.filePath(name)));
             const QImage &image = images[name];
-            return std::min(maxWidth, int(image.width() * 0.6));
+            return std::min(maxWidth, int(image.width() * (image.width() < 600 ? 0.9 : 0.6)));
         };
         const ManualMarkup::Document doc = ManualMarkup::toHtml(text, widthOf);
         writer.setTitle(doc.title);

@@ -12,7 +12,9 @@
 #include "ResultStamp.h"
 #include "Startup.h"
 #include "ToothPhantom.h"
+#include "CalibrationWidget.h"
 #include "about.h"
+#include "deviceconfig.h"
 #include "new_patient.h"
 #include "Doctor.h"
 #include "Patient.h"
@@ -257,6 +259,13 @@ int main(int argc, char **argv)
     main->sMycenter();
     shots.take(main->doctor_window, QStringLiteral("clinic.png"));
     main->doctor_window->hide();
+
+    main->sDevice();
+    shots.take(main->device_config_window, QStringLiteral("device.png"));
+    main->device_config_window->hide();
+    main->sDeviceCalib();
+    shots.take(main->calibration_window, QStringLiteral("calibration.png"));
+    main->calibration_window->hide();
 
     about info;
     shots.take(&info, QStringLiteral("about.png"));
