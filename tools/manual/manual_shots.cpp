@@ -13,6 +13,7 @@
 #include "Startup.h"
 #include "ToothPhantom.h"
 #include "CalibrationWidget.h"
+#include "Distancesetting.h"
 #include "about.h"
 #include "deviceconfig.h"
 #include "new_patient.h"
@@ -266,6 +267,10 @@ int main(int argc, char **argv)
     main->sDeviceCalib();
     shots.take(main->calibration_window, QStringLiteral("calibration.png"));
     main->calibration_window->hide();
+
+    main->distance_window->show();
+    shots.take(main->distance_window, QStringLiteral("length_calibration.png"));
+    main->distance_window->hide();
 
     about info;
     shots.take(&info, QStringLiteral("about.png"));
