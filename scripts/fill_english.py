@@ -90,9 +90,10 @@ def load_dictionary(path):
 
 
 class Translator:
-    def __init__(self, common, per_context):
+    def __init__(self, common, per_context, punctuation=None):
         self.common = common
         self.per_context = per_context
+        self.punctuation = PUNCT_MAP if punctuation is None else punctuation
 
     def _direct(self, context, text):
         if (context, text) in self.per_context:
@@ -111,8 +112,18 @@ class Translator:
         for candidate in (core, SPACE_BETWEEN_HAN.sub("", core)):
             found = self._direct(context, candidate)
             if found is not None:
-                return lead + found + "".join(PUNCT_MAP.get(c, c) for c in trail)
+                return self._with_trail(lead + found, trail)
         return None
+
+    def _with_trail(self, text, trail):
+        """Appends the stripped trail, each mark in this language's form."""
+        for c in trail:
+            mark = c if c.isspace() else self.punctuation.get(c, c)
+            # A blank already before the mark replaces a leading no-break space.
+            if mark.startswith("\u00a0") and text[-1:].isspace():
+                mark = mark[1:]
+            text += mark
+        return text
 
 
 def split(source):

@@ -53,34 +53,6 @@ LANGUAGES = {
 }
 
 
-class Translator(base.Translator):
-    def __init__(self, common, per_context, punctuation):
-        super().__init__(common, per_context)
-        self.punctuation = punctuation
-
-    def translate(self, context, source):
-        found = self._direct(context, source)
-        if found is not None:
-            return found
-        if not base.CJK.search(source):
-            return source
-        lead, core, trail = base.split(source)
-        if not core:
-            return None
-        for candidate in (core, base.SPACE_BETWEEN_HAN.sub("", core)):
-            found = self._direct(context, candidate)
-            if found is not None:
-                text = lead + found
-                for c in trail:
-                    mark = c if c.isspace() else self.punctuation.get(c, c)
-                    # A blank already before the mark replaces the no-break space.
-                    if mark.startswith("\u00a0") and text[-1:].isspace():
-                        mark = mark[1:]
-                    text += mark
-                return text
-        return None
-
-
 def check(source, text, han_allowed):
     problems = []
     if sorted(base.PLACEHOLDER.findall(source)) != sorted(base.PLACEHOLDER.findall(text)):
@@ -101,7 +73,7 @@ def fill(suffix):
     common, per_context, problems = ({}, {}, [])
     if table_path.exists():
         common, per_context, problems = base.load_dictionary(table_path)
-    translator = Translator(common, per_context, punctuation)
+    translator = base.Translator(common, per_context, punctuation)
     ts = TS_DIR / f"Language_{suffix}.ts"
     root = ET.parse(ts).getroot()
     filled, missing = 0, []
@@ -110,7 +82,7 @@ def fill(suffix):
             problems.append(f"{context}: a source with control characters is left alone")
             continue
         text = source.text or ""
-        found = translator.translate(context, text)
+        found = translator.english(context, text)
         if found is None:
             missing.append((context, text))
             translation.text = ""

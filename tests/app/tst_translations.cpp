@@ -1,11 +1,10 @@
 // Every language file is finished and its compiled form serves the texts the
 // windows ask for; Arabic and Persian turn the whole interface right to left.
+#include "LinguistFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace
@@ -13,54 +12,6 @@ namespace
 
 const QString kSources = QStringLiteral(TEST_SOURCE_DIR "/translations/");
 const QString kCompiled = QStringLiteral(TEST_RUN_DIR "/language/");
-
-struct Message {
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // "unfinished", "obsolete", "vanished" or empty
-};
-
-QVector<Message> messagesOf(const QString &tsPath)
-{
-    QVector<Message> messages;
-    QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message m;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            m = Message{context, xml.readElementText(), QString(), QString()};
-        } else if (xml.name() == QLatin1String("translation")) {
-            m.type = xml.attributes().value(QLatin1String("type")).toString();
-            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            messages << m;
-        }
-    }
-    return messages;
-}
-
-QStringList placeholders(const QString &text)
-{
-    QStringList found;
-    auto it = QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text);
-    while (it.hasNext())
-        found << it.next().captured();
-    found.sort();
-    return found;
-}
-
-QString edgeBlanks(const QString &text)
-{
-    static const QRegularExpression lead(QStringLiteral("^\\s*")), trail(QStringLiteral("\\s*$"));
-    return lead.match(text).captured() + QLatin1Char('|') + trail.match(text).captured();
-}
 
 } // namespace
 
@@ -83,19 +34,19 @@ private slots:
     void everyTextFinished()
     {
         QFETCH(QString, file);
-        const QVector<Message> messages = messagesOf(kSources + file);
+        const QVector<LinguistMessage> messages = linguistMessages(kSources + file);
         QVERIFY(!messages.isEmpty());
         QStringList faults;
-        for (const Message &m : messages) {
+        for (const LinguistMessage &m : messages) {
             if (m.type == QLatin1String("obsolete") || m.type == QLatin1String("vanished"))
                 continue;
             const QString where =
                 m.context + QLatin1Char('/') + m.source + QStringLiteral(" -> ") + m.translation;
             if (m.type == QLatin1String("unfinished") || m.translation.isEmpty())
                 faults << QStringLiteral("unfinished: ") + where;
-            else if (placeholders(m.translation) != placeholders(m.source))
+            else if (placeholdersOf(m.translation) != placeholdersOf(m.source))
                 faults << QStringLiteral("placeholders: ") + where;
-            else if (edgeBlanks(m.translation) != edgeBlanks(m.source))
+            else if (edgeBlanksOf(m.translation) != edgeBlanksOf(m.source))
                 faults << QStringLiteral("blanks: ") + where;
             else if (m.source.count(QLatin1Char(',')) >= 2 &&
                      m.translation.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))

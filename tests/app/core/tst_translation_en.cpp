@@ -1,7 +1,6 @@
-#include <QFile>
-#include <QRegularExpression>
+#include "LinguistFile.h"
+
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -9,49 +8,6 @@ namespace {
 QString languageFile(const char *name)
 {
     return QStringLiteral(TEST_RUN_DIR "/language/") + QLatin1String(name);
-}
-
-struct Message
-{
-    QString context;
-    QString source;
-};
-
-// Every message lupdate found in the code, read from the committed Linguist file.
-QVector<Message> messagesOf(const QString &tsPath)
-{
-    QVector<Message> messages;
-    QFile file(tsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            messages.append({context, xml.readElementText()});
-    }
-    return messages;
-}
-
-QStringList placeholders(const QString &text)
-{
-    QStringList found;
-    auto it = QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text);
-    while (it.hasNext())
-        found << it.next().captured();
-    found.sort();
-    return found;
-}
-
-QString edgeBlanks(const QString &text)
-{
-    const int lead = text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^\\s+"))).size();
-    const int trail = text.size() - QString(text).remove(QRegularExpression(QStringLiteral("\\s+$"))).size();
-    return QStringLiteral("%1/%2").arg(lead).arg(trail);
 }
 
 } // namespace
@@ -96,17 +52,17 @@ private slots:
     // placeholder, edge blank or list separator breaks the text it builds.
     void everyTextHasEnglish()
     {
-        const QVector<Message> messages = messagesOf(QStringLiteral(TEST_SOURCE_DIR "/translations/Language_EN.ts"));
+        const QVector<LinguistMessage> messages = linguistMessages(QStringLiteral(TEST_SOURCE_DIR "/translations/Language_EN.ts"));
         QVERIFY(!messages.isEmpty());
         QStringList faults;
-        for (const Message &m : messages) {
+        for (const LinguistMessage &m : messages) {
             const QString english = m_english.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
             const QString where = m.context + QLatin1Char('/') + m.source + QStringLiteral(" -> ") + english;
             if (english.isEmpty())
                 faults << QStringLiteral("missing: ") + where;
-            else if (placeholders(english) != placeholders(m.source))
+            else if (placeholdersOf(english) != placeholdersOf(m.source))
                 faults << QStringLiteral("placeholders: ") + where;
-            else if (edgeBlanks(english) != edgeBlanks(m.source))
+            else if (edgeBlanksOf(english) != edgeBlanksOf(m.source))
                 faults << QStringLiteral("blanks: ") + where;
             else if (m.source.count(QLatin1Char(',')) >= 2 && english.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))
                 faults << QStringLiteral("columns: ") + where;
