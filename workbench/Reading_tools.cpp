@@ -263,9 +263,11 @@ void Reading::left_press(QMouseEvent *event)
     case ToolText:
         working_image = display_copy();
         press_point = pos;
-        // The chosen entry paints through its own action.
+        // The chosen entry paints through its own action. The menu takes the
+        // button's release, so the press ends here.
         if (hint_menu)
             hint_menu->exec(event->globalPos() + QPoint(6, 0));
+        left_pressed = false;
         break;
     case ToolCircle:
     case ToolRect:

@@ -83,6 +83,7 @@ def main():
             ("calibrated 0.8", 1000, 250, 0.8, 1370, 685),
             ("zero length", 0, 0, 1.0, 1370, 1370),
             ("turned image", 0, 200, 1.0, 1360, 476),
+            ("half-size display copy", 200, 0, 1.0, 1370, 685),
         ]:
             mm = distance(*row[1:])
             w.writerow([*row, repr(mm), f"{mm:.1f}mm"])

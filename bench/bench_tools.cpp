@@ -1,0 +1,117 @@
+// One mouse-move preview of the drawing tools on a sensor-sized display
+// image (a fresh display copy, the drawing, the pixmap for the label) against
+// a plain copy of that image, measured in the same run.
+#include "Measurement.h"
+#include "ToolPainter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+const QImage &image()
+{
+    static const QImage img = [] {
+        QImage out(1370, 1360, QImage::Format_RGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) {
+                const int v = (x * 3 + y * 5 + (x * y) % 97) & 0xff;
+                line[x] = qRgb(v, v, v);
+            }
+        }
+        return out;
+    }();
+    return img;
+}
+
+const QColor kRed("#ff0000");
+
+// What one move of the distance tool does: the display copy of the current
+// step (the same size here, as at the largest zoom), line and text, pixmap.
+void distancePreview(int64_t i)
+{
+    QImage work = image().scaled(image().size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPointF from(200, 300), to(400 + i % 700, 900 - i % 500);
+    const double mm = Measurement::distanceMm(from, to, 1.0, 1370, work.width());
+    ToolPainter::paintLine(work, QLineF(from, to), kRed);
+    ToolPainter::paintText(work, from, Measurement::lengthText(mm), kRed);
+    const QPixmap shown = QPixmap::fromImage(work);
+    benchmark::DoNotOptimize(shown.cacheKey());
+}
+
+void anglePreview(int64_t i)
+{
+    QImage work = image().scaled(image().size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    ToolPainter::paintAngle(work, QPointF(600, 600), QPointF(1000, 600), QPointF(300 + i % 700, 200), kRed);
+    const QPixmap shown = QPixmap::fromImage(work);
+    benchmark::DoNotOptimize(shown.cacheKey());
+}
+
+void plainCopy()
+{
+    QImage copy = image().copy();
+    benchmark::DoNotOptimize(copy.constBits());
+}
+
+void BM_PlainCopy(benchmark::State &state)
+{
+    for (auto _ : state)
+        plainCopy();
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
+void BM_DistancePreview(benchmark::State &state)
+{
+    int64_t i = 0;
+    for (auto _ : state)
+        distancePreview(i++);
+}
+BENCHMARK(BM_DistancePreview)->Unit(benchmark::kMillisecond);
+
+// Copies and previews in alternating batches of one loop, so both see the
+// same machine state; reports the ratio of their mean times.
+template <void (*Preview)(int64_t)> void previewOverCopy(benchmark::State &state)
+{
+    constexpr int kBatch = 10;
+    QElapsedTimer timer;
+    qint64 copyNs = 0, previewNs = 0;
+    int64_t i = 0;
+    for (auto _ : state) {
+        timer.start();
+        for (int k = 0; k < kBatch; ++k)
+            plainCopy();
+        copyNs += timer.nsecsElapsed();
+        timer.start();
+        for (int k = 0; k < kBatch; ++k)
+            Preview(i++);
+        previewNs += timer.nsecsElapsed();
+    }
+    state.counters["ratio"] = copyNs > 0 ? double(previewNs) / double(copyNs) : 0.0;
+}
+
+void BM_DistancePreviewOverCopy(benchmark::State &state)
+{
+    previewOverCopy<distancePreview>(state);
+}
+BENCHMARK(BM_DistancePreviewOverCopy)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_AnglePreviewOverCopy(benchmark::State &state)
+{
+    previewOverCopy<anglePreview>(state);
+}
+BENCHMARK(BM_AnglePreviewOverCopy)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // pixmaps need the GUI
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

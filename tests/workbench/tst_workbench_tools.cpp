@@ -1,0 +1,551 @@
+// Drawing and measuring tools of the main window, driven by mouse events on
+// the shown image; tool colours, preset texts and the length calibration.
+#include "Color_choosedialog.h"
+#include "DialogSeam.h"
+#include "Distancesetting.h"
+#include "Hint_Setting.h"
+#include "Localconfig.h"
+#include "MainWindowFixture.h"
+#include "TextDialog.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTimer>
+
+using namespace workbench_test;
+
+namespace
+{
+
+const QColor kGreen(0, 255, 0);
+constexpr int kGrey = 90;
+
+// Pixels of roughly this colour inside the rectangle (antialiased edges
+// blend into the grey background).
+int countNear(const QImage &img, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+// One reading from the oracle table, by row name.
+QString expectedText(const QString &row)
+{
+    QFile f(QStringLiteral(TEST_SOURCE_DIR "/tests/data/workbench/measurement/distances.csv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    while (!f.atEnd()) {
+        const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(',');
+        if (cells.first() == row)
+            return cells.last();
+    }
+    return QString();
+}
+
+} // namespace
+
+class tst_WorkbenchTools : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+    NoticeRecorder m_notices;
+
+    QLabel *label() { return w->cell_labels[w->current_cell]; }
+    void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QLabel *l = label();
+        QMouseEvent e(type, QPointF(at), QPointF(l->mapTo(l->window(), at)), QPointF(l->mapToGlobal(at)),
+                      button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+    }
+    void press(QPoint at, Qt::MouseButton b = Qt::LeftButton) { send(QEvent::MouseButtonPress, at, b, b); }
+    void release(QPoint at, Qt::MouseButton b = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+    }
+    void move(QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void clickAt(QPoint at)
+    {
+        press(at);
+        release(at);
+    }
+    // Sent to the window itself: a synthetic wheel event is not passed on to parents.
+    void wheel(QPoint at, int delta)
+    {
+        QLabel *l = label();
+        QWheelEvent e(QPointF(l->mapTo(w.get(), at)), QPointF(l->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.get(), &e);
+    }
+
+    // A flat grey image as the only result; every tool draws in green.
+    void loadImage(QSize size = QSize(600, 400), int results = 1)
+    {
+        for (int k = 0; k < results; ++k)
+            QVERIFY(!addResult(*model, patient.recordId, levelImage(kGrey + k, size)).isEmpty());
+        // Cells built before the first layout are rebuilt at the viewer's size.
+        w->sWindowDivision_2();
+        w->sWindowDivision_1();
+        QCOMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
+        choose(*w, patient);
+        QVERIFY(label()->width() > 320 && label()->height() > 150);
+        QVERIFY(w->label_pos_at_press.isNull());
+        for (const QString &key : w->tool_colors.keys())
+            w->tool_colors[key] = kGreen;
+        QCOMPARE(w->history_count, 1);
+        m_notices.clear();
+    }
+
+    // Runs the text tool's menu, choosing the entry `entry` (0 = custom). The
+    // open menu takes the button's release, so none reaches the window.
+    void pressTextChoosing(QPoint at, int entry)
+    {
+        QTimer::singleShot(0, this, [this, entry] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu == w->hint_menu);
+            QAction *action = entry == 0 ? w->custom_hint_action : w->hint_actions[entry - 1];
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        press(at);
+    }
+
+private slots:
+    void init()
+    {
+        setUpWindow();
+        m_notices.clear();
+    }
+
+    void cleanup()
+    {
+        DialogSeam::setPickColor({});
+        tearDownWindow();
+    }
+
+    void buttonsRefuseWithoutImages_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *b : {"hint_line", "hint_text", "hint_rectangle", "hint_circle", "measure_distance",
+                              "measure_angle", "insert_implant", "loupe"})
+            QTest::newRow(b) << b;
+    }
+    void buttonsRefuseWithoutImages()
+    {
+        QFETCH(QString, button);
+        click(qPrintable(button));
+        QCOMPARE(m_notices.texts(), QStringList{"无影像!"});
+        QCOMPARE(m_notices.notices().first().ms, 2000);
+        QCOMPARE(w->tool_mode, 0);
+    }
+
+    // One stroke, one step, and the drawing lies where the mouse went.
+    void strokesPushOneStep_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tool");
+        QTest::newRow("line") << "hint_line" << 2;
+        QTest::newRow("rectangle") << "hint_rectangle" << 5;
+        QTest::newRow("ellipse") << "hint_circle" << 4;
+        QTest::newRow("distance") << "measure_distance" << 6;
+        QTest::newRow("implant") << "insert_implant" << 8;
+    }
+    void strokesPushOneStep()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, tool);
+        loadImage();
+        click(qPrintable(button));
+        QCOMPARE(w->tool_mode, tool);
+        QCOMPARE(label()->cursor().shape(), Qt::CrossCursor);
+        const QPoint a(60, 60), b(200, 140);
+        if (tool == 6 || tool == 8) {
+            clickAt(a); // first click; the line follows the mouse
+            QVERIFY(w->second_click_pending);
+            move(b);
+            QCOMPARE(w->history_count, 1);
+            clickAt(b);
+        } else {
+            press(a);
+            for (int k = 1; k <= 4; ++k)
+                move(a + (b - a) * k / 4, Qt::LeftButton);
+            QCOMPARE(w->history_count, 1); // a preview is not a step
+            release(b);
+        }
+        QCOMPARE(w->history_count, 2);
+        const QImage step = w->history.current();
+        QCOMPARE(step.size(), label()->size());
+        QVERIFY(countNear(step, QRect(a, b).adjusted(-50, -50, 50, 50), kGreen) > 20);
+        QCOMPARE(countNear(step, QRect(b + QPoint(60, 60), QSize(100, 100)), kGreen), 0);
+
+        click("back"); // undo takes the stroke back
+        QCOMPARE(countNear(w->working_image, w->working_image.rect(), kGreen), 0);
+    }
+
+    void angleTakesThreeClicks()
+    {
+        loadImage();
+        click("measure_angle");
+        const QPoint vertex(150, 150), first(300, 150), second(150, 40);
+        clickAt(vertex);
+        move(first);
+        clickAt(first);
+        QCOMPARE(w->history_count, 2); // the first ray
+        QCOMPARE(w->angle_state, 2);
+        move(second);
+        clickAt(second);
+        QCOMPARE(w->history_count, 3);
+        QCOMPARE(w->angle_state, 0);
+        const QImage step = w->history.current();
+        // Both rays and the text at the vertex.
+        QVERIFY(countNear(step, QRect(200, 145, 80, 10), kGreen) > 20);
+        QVERIFY(countNear(step, QRect(145, 50, 10, 80), kGreen) > 20);
+        QVERIFY(countNear(step, QRect(vertex, QSize(60, 25)), kGreen) > 20);
+    }
+
+    void rightPressReturnsToPan_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("distance") << "measure_distance";
+        QTest::newRow("implant") << "insert_implant";
+        QTest::newRow("line") << "hint_line";
+    }
+    void rightPressReturnsToPan()
+    {
+        QFETCH(QString, button);
+        loadImage();
+        click(qPrintable(button));
+        if (button == "hint_line") {
+            press(QPoint(50, 50));
+            move(QPoint(80, 60), Qt::LeftButton);
+            move(QPoint(120, 90), Qt::LeftButton);
+            QVERIFY(!w->freehand_points.isEmpty());
+        } else {
+            clickAt(QPoint(50, 50));
+            move(QPoint(120, 90));
+        }
+        QVERIFY(countNear(label()->pixmap(Qt::ReturnByValue).toImage(), label()->rect(), kGreen) > 0);
+
+        press(QPoint(120, 90), Qt::RightButton);
+        release(QPoint(120, 90), Qt::RightButton);
+        QCOMPARE(w->tool_mode, 0);
+        QVERIFY(!w->second_click_pending);
+        QVERIFY(w->freehand_points.isEmpty());
+        QCOMPARE(label()->cursor().shape(), Qt::OpenHandCursor);
+        QCOMPARE(countNear(label()->pixmap(Qt::ReturnByValue).toImage(), label()->rect(), kGreen), 0);
+        QCOMPARE(w->history_count, 1);
+    }
+
+    // After the second click a right press shows the step before the angle;
+    // redo brings the first ray back until a new step replaces it.
+    void rightPressAfterSecondAngleClick()
+    {
+        loadImage();
+        click("measure_angle");
+        clickAt(QPoint(100, 100));
+        move(QPoint(250, 100));
+        clickAt(QPoint(250, 100));
+        QCOMPARE(w->history_index, 1);
+        press(QPoint(200, 60), Qt::RightButton);
+        release(QPoint(200, 60), Qt::RightButton);
+        QCOMPARE(w->history_index, 0);
+        QCOMPARE(w->angle_state, 2); // cleared by the next move over the image
+        move(QPoint(200, 60));
+        QCOMPARE(w->angle_state, 0);
+        click("next");
+        QCOMPARE(w->history_index, 1);
+        QVERIFY(countNear(w->working_image, QRect(150, 95, 80, 10), kGreen) > 20);
+    }
+
+    // A new image ends a half-made angle and a pending second click, so a
+    // right press cannot step before the first step.
+    void newImageForgetsPendingClicks()
+    {
+        loadImage(QSize(600, 400), 2);
+        click("measure_angle");
+        clickAt(QPoint(100, 100));
+        move(QPoint(250, 100));
+        clickAt(QPoint(250, 100));
+        click("measure_distance");
+        clickAt(QPoint(50, 50));
+        QVERIFY(w->second_click_pending);
+
+        QTest::mouseClick(w->thumbnail_labels[0], Qt::LeftButton);
+        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->angle_state, 0);
+        QVERIFY(!w->second_click_pending);
+        w->tool_mode = 7;
+        press(QPoint(200, 60), Qt::RightButton);
+        QCOMPARE(w->history_index, 0);
+        QCOMPARE(w->history_count, 1);
+    }
+
+    void distanceAndRecalibration()
+    {
+        loadImage(QSize(1370, 680));
+        w->display_width = 685;
+        w->display_height = 340;
+        w->show_working_image();
+        click("measure_distance");
+        clickAt(QPoint(100, 200));
+        move(QPoint(300, 200));
+        clickAt(QPoint(300, 200));
+        const QString expected = expectedText("half-size display copy");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QString::number(w->last_distance_mm, 'f', 1) + "mm", expected);
+        QVERIFY(w->last_is_distance);
+        QCOMPARE(w->history_count, 2);
+        // The text starts at the first point.
+        QVERIFY(countNear(w->history.current(), QRect(100, 200, 60, 25), kGreen) > 20);
+
+        // The window shows the length; typing a real one recalibrates.
+        w->findChild<QAction *>("distance_setting")->trigger();
+        auto *edit = w->distance_window->findChild<QLineEdit *>("distance");
+        QCOMPARE(edit->text(), QString::number(w->last_distance_mm, 'g', 6));
+        edit->setText("10");
+        w->distance_window->findChild<QPushButton *>("save")->click();
+        QVERIFY(w->distance_window->isHidden()); // after its one-second wait
+        QCOMPARE(w->last_distance_mm, 10.0);
+        QCOMPARE(w->mm_factor, 10.0 / w->last_distance_raw_mm);
+        QCOMPARE(w->history_count, 2); // the distance step is replaced
+        QVERIFY(w->last_is_distance);
+
+        // A second calibration replaces the first instead of compounding it.
+        w->distancechange(20);
+        QCOMPARE(w->mm_factor, 20.0 / w->last_distance_raw_mm);
+
+        // The same raw length later reads the real length.
+        w->distancechange(10);
+        clickAt(QPoint(100, 300));
+        move(QPoint(300, 300));
+        clickAt(QPoint(300, 300));
+        QCOMPARE(QString::number(w->last_distance_mm, 'f', 1), QString("10.0"));
+
+        click("back");
+        click("back");
+        QCOMPARE(w->history_index, 0);
+    }
+
+    void recalibrationAfterOtherStepRedrawsNothing()
+    {
+        loadImage();
+        click("measure_distance");
+        clickAt(QPoint(50, 50));
+        move(QPoint(250, 50));
+        clickAt(QPoint(250, 50));
+        click("insert_implant"); // tool buttons end the distance's claim
+        const QImage before = w->history.current();
+        w->distancechange(5);
+        QVERIFY(w->mm_factor != 1.0);
+        QCOMPARE(w->history.current(), before);
+        QCOMPARE(w->history_count, 2);
+    }
+
+    void calibrationWithoutMeasurement()
+    {
+        loadImage();
+        w->findChild<QAction *>("distance_setting")->trigger();
+        QVERIFY(w->distance_window->isVisible());
+        auto *status = w->distance_window->findChild<QLabel *>("save_time");
+        auto *save = w->distance_window->findChild<QPushButton *>("save");
+        QTimer::singleShot(100, this, [&] {
+            QCOMPARE(status->text(), QString("无校正数据 "));
+            QVERIFY(status->isVisible());
+            save->click(); // a repeat while it waits does nothing
+        });
+        save->click();
+        QVERIFY(w->distance_window->isHidden());
+        QVERIFY(status->isHidden());
+        QCOMPARE(w->mm_factor, 1.0);
+    }
+
+    // A calibration that arrives after another image was chosen has nothing
+    // to scale against.
+    void calibrationWithoutRawLengthIsIgnored()
+    {
+        loadImage();
+        w->distancechange(12);
+        QCOMPARE(w->mm_factor, 1.0);
+        QCOMPARE(w->last_distance_mm, 0.0);
+    }
+
+    void wheelZoomsOnTheImageOnly()
+    {
+        loadImage();
+        const QSize before(w->display_width, w->display_height);
+        // 50 px more on each side; the height is at least 300.
+        const QSize after(before.width() + 50, std::max(before.height() + 50, 300));
+        wheel(QPoint(20, 20), 120);
+        QCOMPARE(QSize(w->display_width, w->display_height), after);
+        QCOMPARE(QSize(w->cell_display_width[0], w->cell_display_height[0]), after);
+        QCOMPARE(label()->size(), QSize(600, 400).scaled(after, Qt::KeepAspectRatioByExpanding));
+        wheel(QPoint(-5, 20), 120); // left of the image
+        QCOMPARE(QSize(w->display_width, w->display_height), after);
+        wheel(QPoint(20, 20), -120);
+        QCOMPARE(w->display_width, before.width());
+    }
+
+    void rightDragAdjusts_data()
+    {
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<int>("contrast");
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("40 right, 60 up") << QPoint(40, -60) << 102 << 103 << 2;
+        QTest::newRow("20 left") << QPoint(-20, 0) << 99 << 100 << 2;
+        QTest::newRow("within 9 px") << QPoint(9, 9) << 100 << 100 << 1;
+    }
+    void rightDragAdjusts()
+    {
+        QFETCH(QPoint, drag);
+        QFETCH(int, contrast);
+        QFETCH(int, brightness);
+        QFETCH(int, steps);
+        loadImage();
+        const QPoint start(150, 150);
+        press(start, Qt::RightButton);
+        move(start + drag, Qt::RightButton);
+        QCOMPARE(w->findChild<QSlider *>("adjustcontrastBar")->value(), contrast);
+        QCOMPARE(w->findChild<QSlider *>("adjustbrightnessBar")->value(), brightness);
+        release(start + drag, Qt::RightButton);
+        QCOMPARE(w->history_count, steps);
+    }
+
+    void panMovesTheLabel()
+    {
+        loadImage();
+        const QPoint before = label()->pos();
+        press(QPoint(100, 100));
+        QCOMPARE(label()->cursor().shape(), Qt::ClosedHandCursor);
+        move(QPoint(130, 80), Qt::LeftButton);
+        QCOMPARE(label()->pos(), before + QPoint(30, -20));
+        release(QPoint(100, 100));
+        QCOMPARE(w->history_count, 1);
+    }
+
+    void loupeShowsButDoesNotPush()
+    {
+        loadImage();
+        click("loupe");
+        move(QPoint(20, 100)); // too near the left edge
+        QCOMPARE(countNear(w->working_image, w->working_image.rect(), Qt::white), 0);
+        move(QPoint(150, 120));
+        QVERIFY(countNear(w->working_image, QRect(150 - 92, 120 - 92, 184, 184), Qt::white) > 50);
+        clickAt(QPoint(150, 120));
+        QCOMPARE(w->history_count, 1);
+    }
+
+    void presetTextLandsAtThePress()
+    {
+        loadImage();
+        model->updateHintText(2, "caries");
+        w->update_hint_Menu();
+        click("hint_text");
+        const QPoint at(120, 90);
+        pressTextChoosing(at, 2);
+        QCOMPARE(w->history_count, 2);
+        const QImage step = w->history.current();
+        QVERIFY(countNear(step, QRect(at, QSize(80, 25)), kGreen) > 20);
+        QCOMPARE(countNear(step, QRect(0, 0, at.x(), step.height()), kGreen), 0);
+        QCOMPARE(countNear(step, QRect(0, 0, step.width(), at.y()), kGreen), 0);
+    }
+
+    void customTextLandsAtThePress()
+    {
+        loadImage();
+        click("hint_text");
+        const QPoint at(200, 60);
+        pressTextChoosing(at, 0);
+        QVERIFY(w->text_dialog->isVisible());
+        QCOMPARE(w->history_count, 1);
+        auto *edit = w->text_dialog->findChild<QLineEdit *>("text");
+        edit->setText("mesial");
+        w->text_dialog->findChild<QPushButton *>("pushButton")->click();
+        QVERIFY(w->text_dialog->isHidden());
+        QVERIFY(edit->text().isEmpty());
+        QCOMPARE(w->history_count, 2);
+        QVERIFY(countNear(w->history.current(), QRect(at, QSize(80, 25)), kGreen) > 20);
+    }
+
+    void presetEditorSavesAndUpdatesTheMenu()
+    {
+        for (QAction *a : w->hint_actions)
+            QCOMPARE(a->text(), QString("preset"));
+        w->findChild<QAction *>("hint_text_setting")->trigger();
+        QVERIFY(w->hint_window->isVisible());
+        for (int i = 1; i <= 7; ++i)
+            w->hint_window->findChild<QLineEdit *>(QString("lineEdit_%1").arg(i))
+                ->setText(QString("text %1").arg(i));
+        w->hint_window->findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+        QCOMPARE(m_notices.notices().first().ms, 2000);
+        QVERIFY(w->hint_window->isHidden());
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(w->hint_actions[i]->text(), QString("text %1").arg(i + 1));
+        const auto rows = readRowTexts("images/VintrasolSQL.db", "SELECT id, text FROM hinttext ORDER BY id");
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows[6], (QStringList{"7", "text 7"}));
+
+        // An edit left with cancel is gone at the next opening.
+        w->hint_window->show();
+        w->hint_window->findChild<QLineEdit *>("lineEdit_3")->setText("unsaved");
+        w->hint_window->findChild<QPushButton *>("pushButton_2")->click();
+        w->hint_window->show();
+        QCOMPARE(w->hint_window->findChild<QLineEdit *>("lineEdit_3")->text(), QString("text 3"));
+    }
+
+    void coloursAreStoredAndSurviveARestart()
+    {
+        loadImage();
+        const QColor picked(12, 200, 180);
+        QColor offered;
+        QString title;
+        DialogSeam::setPickColor([&](const QColor &initial, QWidget *, const QString &caption) {
+            offered = initial;
+            title = caption;
+            return picked;
+        });
+        auto *combo = w->color_dialog->findChild<QComboBox *>("comboBox");
+        combo->setCurrentIndex(6); // implant
+        w->color_dialog->findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(offered, kGreen);
+        QCOMPARE(title, QString("请选择颜色"));
+        QCOMPARE(w->tool_colors["Implant"], picked);
+
+        click("insert_implant");
+        clickAt(QPoint(40, 100));
+        move(QPoint(250, 100));
+        QVERIFY(countNear(w->working_image, QRect(40, 50, 220, 100), picked) > 20);
+
+        // Cancelling keeps the colour.
+        DialogSeam::setPickColor([](const QColor &, QWidget *, const QString &) { return QColor(); });
+        w->setChoose(6);
+        QCOMPARE(w->tool_colors["Implant"], picked);
+
+        w.reset();
+        forgetDatabaseConnections();
+        w = openWindow();
+        QCOMPARE(w->tool_colors["Implant"], picked);
+        QCOMPARE(w->tool_colors["line"], QColor("#ff0000"));
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchTools)
+#include "tst_workbench_tools.moc"
