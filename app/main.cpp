@@ -1,10 +1,15 @@
 #include "AppShutdown.h"
+#include "ConfigDatabase.h"
+#include "DailyLog.h"
+#include "DatabaseCheck.h"
 #include "Localconfig.h"
 #include "Login.h"
 #include "RestartRequest.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QDebug>
 #include <QSharedMemory>
@@ -14,17 +19,30 @@ int main(int argc, char *argv[])
     Startup::prepareFramework();
     QApplication app(argc, argv);
     Startup::createWorkFolders();
+    DailyLog::install(QStringLiteral("log"));
 
-    // Held until main returns.
+    // Both held until main returns. The segment's key depends on the
+    // temporary folder; the lock file does not.
     QSharedMemory instance(QStringLiteral("kvsm"));
-    if (!Startup::acquireSingleInstance(instance)) {
+    QLockFile workDirLock(Startup::lockFilePath());
+    if (!Startup::acquireSingleInstance(instance) || !Startup::lockWorkingDirectory(workDirLock)) {
         QMessageBox::information(nullptr, QStringLiteral("Warning"),
                                  QStringLiteral("Application is alreadly running!"), QMessageBox::Ok);
         return 0;
     }
 
-    auto *config = new Localconfig; // lives until the process ends
-    Startup::installStoredTranslation(app, *config);
+    // The language lives in the configuration database: read it only when
+    // that file is sound, so the notice below can be translated.
+    if (DatabaseCheck::check(ConfigDatabase::filePath()).state != DatabaseCheck::State::Damaged) {
+        auto *config = new Localconfig; // lives until the process ends
+        Startup::installStoredTranslation(app, *config);
+    }
+    const QString damaged = Startup::damagedDatabaseNotice(QDateTime::currentDateTime());
+    if (!damaged.isEmpty()) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Startup", "数据库错误"), damaged,
+                              QMessageBox::Ok);
+        return 1;
+    }
 
     auto *login = new Login; // builds the hidden main window; lives until the process ends
     login->show();

@@ -32,6 +32,11 @@ QString readFirst(const QSqlDatabase &db, const char *name, const QString &sql, 
 
 } // namespace
 
+QString ConfigDatabase::filePath()
+{
+    return kFile;
+}
+
 ConfigDatabase::ConfigDatabase()
 {
     QSqlDatabase d = db();

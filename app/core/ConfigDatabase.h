@@ -17,6 +17,9 @@ public:
     ConfigDatabase();
     virtual ~ConfigDatabase();
 
+    // The database file, relative to the working directory.
+    static QString filePath();
+
     void createTables();
     bool createTableIfMissing(const QString &table, const QString &statement);
 

@@ -106,6 +106,11 @@ int lastHandedOut = 0;
 
 } // namespace
 
+QString MainDatabase::filePath()
+{
+    return kFile;
+}
+
 MainDatabase::MainDatabase()
 {
     QSqlDatabase d = db();

@@ -24,6 +24,9 @@ public:
     MainDatabase();
     virtual ~MainDatabase();
 
+    // The database file, relative to the working directory.
+    static QString filePath();
+
     // Schema: creates each of the 13 tables that is missing.
     void createTables();
     // True when it ran the statement and it succeeded; false when the table

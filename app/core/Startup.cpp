@@ -2,11 +2,14 @@
 
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
+#include "DatabaseCheck.h"
+#include "MainDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSharedMemory>
 #include <QThreadPool>
 #include <QTranslator>
@@ -31,6 +34,45 @@ bool Startup::acquireSingleInstance(QSharedMemory &segment)
     if (segment.attach(QSharedMemory::ReadOnly))
         segment.detach();
     return segment.create(4, QSharedMemory::ReadOnly);
+}
+
+QString Startup::lockFilePath()
+{
+    return QStringLiteral("./dentalxray.lock");
+}
+
+bool Startup::lockWorkingDirectory(QLockFile &lock)
+{
+    // Age alone never makes a lock stale: a week-long session keeps it.
+    lock.setStaleLockTime(0);
+    return lock.tryLock(0);
+}
+
+QString Startup::damagedDatabaseNotice(const QDateTime &now)
+{
+    const QString main = MainDatabase::filePath();
+    const QString config = ConfigDatabase::filePath();
+    const bool imagesExist = DatabaseCheck::hasNumberedImages(QFileInfo(main).path());
+    QStringList parts;
+    for (const auto &file : {std::make_pair(main, imagesExist), std::make_pair(config, false)}) {
+        const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file.first, file.second);
+        if (outcome.state != DatabaseCheck::State::Damaged)
+            continue;
+        qWarning() << "damaged database" << file.first << outcome.detail;
+        const QString copy = DatabaseCheck::keepCopy(file.first, QStringLiteral("log"), now);
+        QString part = QCoreApplication::translate("Startup", "数据库文件已损坏：%1")
+                           .arg(QDir::toNativeSeparators(QFileInfo(file.first).absoluteFilePath())) +
+                       QLatin1Char('\n') + QCoreApplication::translate("Startup", "文件未做任何改动。");
+        if (!copy.isEmpty())
+            part +=
+                QLatin1Char('\n') + QCoreApplication::translate("Startup", "副本已保存到：%1")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath()));
+        parts << part;
+    }
+    if (parts.isEmpty())
+        return QString();
+    parts << QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString Startup::translationFileFor(const QString &language)

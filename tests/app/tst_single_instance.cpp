@@ -1,6 +1,10 @@
 #include "Startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QUuid>
@@ -12,7 +16,9 @@
 
 // The test program doubles as the "other instance": with --hold it takes the
 // segment and keeps it until its input closes; with --crash it takes the
-// segment and dies without releasing it, as a crashed program would.
+// segment and dies without releasing it, as a crashed program would. The
+// --hold-lock and --crash-lock modes do the same with the lock file of the
+// working directory given as their argument.
 class tst_SingleInstance : public QObject
 {
     Q_OBJECT
@@ -77,10 +83,67 @@ private slots:
         QSharedMemory second(key);
         QVERIFY(!Startup::acquireSingleInstance(second));
     }
+
+    // Two starts with different temporary folders get different segment keys;
+    // the lock file in the shared working directory still keeps one out.
+    void otherTemporaryFolderSameWorkingDirectoryIsRefused()
+    {
+        QTemporaryDir work;
+        QTemporaryDir otherTemp;
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), otherTemp.path());
+        other.setProcessEnvironment(env);
+        QVERIFY(runOther(other, "--hold-lock", work.path()));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        {
+            QLockFile lock(Startup::lockFilePath());
+            QVERIFY(!Startup::lockWorkingDirectory(lock));
+        }
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        {
+            QLockFile lock(Startup::lockFilePath());
+            QVERIFY(Startup::lockWorkingDirectory(lock));
+        }
+        QVERIFY(QDir::setCurrent(previous));
+    }
+
+    void lockOfACrashedInstanceIsTakenOver()
+    {
+        QTemporaryDir work;
+        QProcess other;
+        QVERIFY(runOther(other, "--crash-lock", work.path()));
+        QVERIFY(other.waitForFinished(10000));
+        QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        QVERIFY(QFile::exists(Startup::lockFilePath())); // left behind
+        QLockFile lock(Startup::lockFilePath());
+        QVERIFY(Startup::lockWorkingDirectory(lock));
+        QLockFile second(Startup::lockFilePath());
+        QVERIFY(!Startup::lockWorkingDirectory(second));
+        QVERIFY(QDir::setCurrent(previous));
+    }
 };
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && (qstrcmp(argv[1], "--hold-lock") == 0 || qstrcmp(argv[1], "--crash-lock") == 0)) {
+        QCoreApplication app(argc, argv);
+        if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
+            return 2;
+        QLockFile lock(Startup::lockFilePath());
+        if (!Startup::lockWorkingDirectory(lock))
+            return 2;
+        std::cout << "holding" << std::endl;
+        if (qstrcmp(argv[1], "--crash-lock") == 0)
+            std::raise(SIGKILL);
+        std::string line;
+        std::getline(std::cin, line);
+        return 0;
+    }
     if (argc == 3 && (qstrcmp(argv[1], "--hold") == 0 || qstrcmp(argv[1], "--crash") == 0)) {
         QCoreApplication app(argc, argv);
         QSharedMemory segment(QString::fromLocal8Bit(argv[2]));
