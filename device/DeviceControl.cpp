@@ -5,7 +5,11 @@
 #include "Dialog_Device.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "AppSettings.h"
+#include "ImageFile.h"
 #include "ResultStamp.h"
+#include "StoreFailure.h"
+#include "UnrecordedFrame.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -221,7 +225,10 @@ void DeviceControl::device_state_monitor()
         // Taken before the file is read: a frame finishing meanwhile sets it
         // again and is handled in the next pass.
         if (ready.exchange(false, std::memory_order_acq_rel)) {
-            make_result_image(xv);
+            QString kept;
+            const int failure = make_result_image(xv, &kept);
+            if (failure != StoreFailure::None)
+                emit store_failed(failure, kept);
             emit change_device_state(3);
             if (xv)
                 expose_slot();
@@ -238,39 +245,60 @@ void DeviceControl::device_state_monitor()
         }
         monitorPause(kPassPauseMs);
     }
-    {
-        std::lock_guard<std::mutex> g(m_monitorMutex);
-        m_monitorDone = true;
-    }
+    // Notified under the lock: the destructor may return (and destroy the
+    // condition variable) as soon as it sees m_monitorDone.
+    std::lock_guard<std::mutex> g(m_monitorMutex);
+    m_monitorDone = true;
     m_monitorWake.notify_all();
 }
 
-bool DeviceControl::make_result_image(bool xvFamily)
+int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
 {
-    QImageReader reader(QString::fromLatin1(kResultFile));
-    const QImage frame = reader.read();
-    if (frame.isNull() || frame.width() <= 0 || frame.height() <= 0) {
-        qWarning() << "make_result_image: no result frame:" << reader.errorString();
-        return false;
+    const QString resultFile = QString::fromLatin1(kResultFile);
+    // A frame of the largest sensor as a 24-bit BMP, for telling a full disk.
+    constexpr qint64 kFrameBytes = 2000LL * 2000 * 3;
+    if (!QFile::exists(resultFile)) {
+        // The back end keeps a frame it could not write; otherwise its first
+        // work file may still hold it.
+        *keptFile = UnrecordedFrame::takeLastKept();
+        if (keptFile->isEmpty())
+            *keptFile = UnrecordedFrame::keepFile(QStringLiteral("images/ori_sdk.bmp"));
+        const StoreFailure::Reason reason =
+            StoreFailure::missingResult(QStringLiteral("images"), kFrameBytes);
+        qWarning() << "make_result_image: the pipeline left no result frame, reason" << reason << "kept as"
+                   << *keptFile;
+        return reason;
+    }
+    UnrecordedFrame::takeLastKept();
+    const ImageFile::ReadResult read = ImageFile::readStrict(resultFile, AppSettings::maxImagePixels());
+    if (read.error != ImageFile::ReadError::None) {
+        *keptFile = UnrecordedFrame::keepFile(resultFile);
+        qWarning() << "make_result_image: damaged result frame, kept as" << *keptFile;
+        return StoreFailure::ImageDamaged;
     }
     int tooth = 0;
     {
         std::lock_guard<std::mutex> g(m_lock);
         tooth = ResultStamp::firstChosenTooth(m_toothFlags);
     }
-    const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
+    const QImage stamped = ResultStamp::stamp(read.image, tooth, xvFamily);
     const int n = m_model->allocateResultNumber();
     if (n < 0) {
-        qWarning() << "make_result_image: no image number (database unreadable); frame not stored";
-        return false;
+        *keptFile = UnrecordedFrame::keep(stamped);
+        qWarning() << "make_result_image: no image number (database unreadable); frame kept as" << *keptFile;
+        return StoreFailure::DatabaseUnreadable;
     }
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
     qDebug() << "add imageurl:" << path;
     if (!ResultStamp::saveBmp(stamped, path)) {
-        qWarning() << "make_result_image: cannot write" << path;
-        return false;
+        const qint64 bytes = qint64(stamped.width()) * stamped.height() * 3 + 54;
+        const StoreFailure::Reason reason = StoreFailure::writeFailure(QStringLiteral("images"), bytes);
+        *keptFile = UnrecordedFrame::keep(stamped);
+        qWarning() << "make_result_image: cannot write" << path << "reason" << reason << "frame kept as"
+                   << *keptFile;
+        return reason;
     }
     if (tooth > 0)
         emit add_result(tooth, path);
-    return true;
+    return StoreFailure::None;
 }

@@ -37,6 +37,10 @@ signals:
     // One finished acquisition: chose_tooth is the chosen FDI number and
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
     void add_result(int chose_tooth, QString iamge_url);
+    // A finished acquisition that could not be stored: reason is a
+    // StoreFailure::Reason, keptFile the frame kept under an "unrecorded"
+    // name (empty when even that failed).
+    void store_failed(int reason, QString keptFile);
 
 public slots:
     // Ends the monitor (waiting briefly for an image being stored) and
@@ -56,9 +60,9 @@ public:
 
 private:
     void device_state_monitor();
-    // Stamps and stores the frame in "images/result.bmp"; false when nothing
-    // could be stored.
-    bool make_result_image(bool xvFamily);
+    // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
+    // reason (None when stored), keptFile naming where the frame went instead.
+    int make_result_image(bool xvFamily, QString *keptFile);
     bool isXvType() const;
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);

@@ -1,10 +1,12 @@
 #include "Device_XV.h"
 
 #include "XvLibrary.h"
+#include "UnrecordedFrame.h"
 #include "iRayPipeline.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 #include <QThreadPool>
 
 #include <opencv2/imgcodecs.hpp>
@@ -206,10 +208,15 @@ int XV_CALL device_xv_image_callback(XvImage *image)
         qWarning() << "xv: frame" << width << "x" << height << "has no pixels";
     } else {
         const cv::Mat mat(height, width, CV_8UC1, const_cast<char *>(gray.constData()));
-        if (iray_write_bmp(mat, QString::fromLatin1(kOriginal)))
-            device_xv_process_image(QString::fromLatin1(kOriginal));
-        else
+        // A frame that gives no result is kept under an "unrecorded" name.
+        if (!iray_write_bmp(mat, QString::fromLatin1(kOriginal))) {
             qWarning() << "xv: cannot write" << kOriginal;
+            UnrecordedFrame::noteKept(
+                UnrecordedFrame::keep(QImage(reinterpret_cast<const uchar *>(gray.constData()), width, height,
+                                             width, QImage::Format_Grayscale8)));
+        } else if (!device_xv_process_image(QString::fromLatin1(kOriginal))) {
+            UnrecordedFrame::noteKept(UnrecordedFrame::keepFile(QString::fromLatin1(kOriginal)));
+        }
         QFile::remove(QString::fromLatin1(kOriginal));
     }
     qDebug() << "结束";

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>مخصص</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>لم يتم حفظ الصورة: تعذرت الكتابة في مجلد الصور</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>لم يتم حفظ الصورة: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>لم يتم حفظ الصورة: تعذرت قراءة قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>لم يتم حفظ الصورة: الصورة تالفة</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>تعذر حفظ الصورة الأصلية أيضًا.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>تم حفظ الصورة الأصلية باسم: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>الصورة كبيرة جدًا (%1 × %2 بكسل)؛ الحد الأقصى المسموح %3 ميغابكسل</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>الصورة تالفة</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>فشل تحديث قاعدة البيانات، يرجى المحاولة لاحقًا!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ملف قاعدة البيانات تالف: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>لم يتم تغيير الملف.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>تم حفظ نسخة في: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>يرجى الاتصال بالدعم الفني. سيتم إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>خطأ في قاعدة البيانات</translation>
     </message>
 </context>
 <context>

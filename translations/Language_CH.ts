@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>图像未能保存：无法写入图像文件夹</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>图像未能保存：磁盘已满</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>图像未能保存：数据库无法读取</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>图像未能保存：图片已损坏</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>原始图像也未能保存。</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>原始图像已保存为：%1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>图片过大（%1 × %2 像素），最多允许 %3 百万像素</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>图片已损坏</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>数据库更新失败，请稍后重试！</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>数据库文件已损坏：%1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>文件未做任何改动。</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>副本已保存到：%1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>请联系技术支持。程序将退出。</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>数据库错误</translation>
     </message>
 </context>
 <context>

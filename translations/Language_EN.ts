@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Image not saved: the image folder cannot be written</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Image not saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Image not saved: the database cannot be read</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Image not saved: the image is damaged</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>The original image could not be saved either.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>The original image was saved as: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Image too large (%1 × %2 pixels); at most %3 megapixels are allowed</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>The image is damaged</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Database update failed, please try again later!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Database file damaged: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>The file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>A copy was saved to: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Please contact technical support. The program will close.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Personnalisé</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Image non enregistrée : impossible d&apos;écrire dans le dossier des images</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Image non enregistrée : le disque est plein</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Image non enregistrée : la base de données est illisible</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Image non enregistrée : l&apos;image est endommagée</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>L&apos;image d&apos;origine n&apos;a pas pu être enregistrée non plus.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>L&apos;image d&apos;origine a été enregistrée sous : %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Image trop grande (%1 × %2 pixels) ; au maximum %3 mégapixels sont autorisés</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>L&apos;image est endommagée</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Échec de la mise à jour de la base de données, veuillez réessayer plus tard !</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Fichier de base de données endommagé : %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Une copie a été enregistrée dans : %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Veuillez contacter le support technique. Le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Erreur de base de données</translation>
     </message>
 </context>
 <context>

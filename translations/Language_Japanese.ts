@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>カスタム</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>画像を保存できません：画像フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>画像を保存できません：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>画像を保存できません：データベースを読み取れません</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>画像を保存できません：画像が破損しています</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>元の画像も保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>元の画像の保存先：%1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>画像が大きすぎます（%1 × %2 ピクセル）。最大 %3 メガピクセルまでです</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>画像が破損しています</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>データベースの更新に失敗しました。しばらくしてから再度お試しください！</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>データベースファイルが破損しています：%1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>コピーの保存先：%1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>テクニカルサポートにお問い合わせください。プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>データベースエラー</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>سفارشی</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>تصویر ذخیره نشد: نوشتن در پوشه تصاویر ممکن نیست</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>تصویر ذخیره نشد: دیسک پر است</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>تصویر ذخیره نشد: تصویر آسیب دیده است</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>تصویر اصلی نیز ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>تصویر اصلی با این نام ذخیره شد: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>تصویر بیش از حد بزرگ است (%1 × %2 پیکسل)؛ حداکثر %3 مگاپیکسل مجاز است</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>تصویر آسیب دیده است</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>به‌روزرسانی پایگاه داده ناموفق بود، لطفاً بعداً تلاش کنید!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>فایل پایگاه داده آسیب دیده است: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>فایل بدون تغییر ماند.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>یک نسخه در اینجا ذخیره شد: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>لطفاً با پشتیبانی فنی تماس بگیرید. برنامه بسته می‌شود.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>خطای پایگاه داده</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Imagem não salva: não é possível gravar na pasta de imagens</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Imagem não salva: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Imagem não salva: o banco de dados não pode ser lido</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Imagem não salva: a imagem está danificada</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>A imagem original também não pôde ser salva.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>A imagem original foi salva como: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Imagem muito grande (%1 × %2 pixels); no máximo %3 megapixels são permitidos</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>A imagem está danificada</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Falha ao atualizar o banco de dados, tente novamente mais tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Arquivo de banco de dados danificado: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>O arquivo não foi alterado.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Uma cópia foi salva em: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Entre em contato com o suporte técnico. O programa será fechado.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Erro de banco de dados</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Свой текст</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Изображение не сохранено: нет записи в папку изображений</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Изображение не сохранено: диск заполнен</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Изображение не сохранено: не удаётся прочитать базу данных</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Изображение не сохранено: изображение повреждено</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>Исходное изображение также не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>Исходное изображение сохранено как: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Изображение слишком большое (%1 × %2 пикселей); допускается не более %3 мегапикселей</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>Изображение повреждено</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Ошибка обновления базы данных, повторите попытку позже!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Файл базы данных повреждён: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Копия сохранена в: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Обратитесь в техническую поддержку. Программа будет закрыта.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Ошибка базы данных</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Imagen no guardada: no se puede escribir en la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Imagen no guardada: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Imagen no guardada: no se puede leer la base de datos</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Imagen no guardada: la imagen está dañada</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>Tampoco se pudo guardar la imagen original.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>La imagen original se guardó como: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Imagen demasiado grande (%1 × %2 píxeles); se permiten como máximo %3 megapíxeles</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>La imagen está dañada</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Error al actualizar la base de datos, inténtelo más tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Archivo de base de datos dañado: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>El archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Se guardó una copia en: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Póngase en contacto con el soporte técnico. El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Error de base de datos</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>กำหนดเอง</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>ไม่ได้บันทึกภาพ: เขียนลงโฟลเดอร์ภาพไม่ได้</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>ไม่ได้บันทึกภาพ: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>ไม่ได้บันทึกภาพ: อ่านฐานข้อมูลไม่ได้</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>ไม่ได้บันทึกภาพ: ภาพเสียหาย</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>ไม่สามารถบันทึกภาพต้นฉบับได้เช่นกัน</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>บันทึกภาพต้นฉบับเป็น: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>ภาพใหญ่เกินไป (%1 × %2 พิกเซล) อนุญาตสูงสุด %3 ล้านพิกเซล</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>ภาพเสียหาย</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>อัปเดตฐานข้อมูลไม่สำเร็จ โปรดลองใหม่ภายหลัง!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>ไฟล์ไม่ถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>บันทึกสำเนาไว้ที่: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>โปรดติดต่อฝ่ายสนับสนุนทางเทคนิค โปรแกรมจะปิดลง</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>ข้อผิดพลาดของฐานข้อมูล</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Özel</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Görüntü kaydedilmedi: görüntü klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Görüntü kaydedilmedi: disk dolu</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Görüntü kaydedilmedi: veritabanı okunamıyor</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Görüntü kaydedilmedi: görüntü hasarlı</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>Orijinal görüntü de kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>Orijinal görüntü şu adla kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Görüntü çok büyük (%1 × %2 piksel); en fazla %3 megapiksele izin verilir</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>Görüntü hasarlı</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Veritabanı güncellenemedi, lütfen daha sonra tekrar deneyin!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Veritabanı dosyası hasarlı: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>Dosyaya dokunulmadı.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Bir kopya şuraya kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Lütfen teknik destekle iletişime geçin. Program kapanacak.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Veritabanı hatası</translation>
     </message>
 </context>
 <context>

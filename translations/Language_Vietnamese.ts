@@ -1039,6 +1039,38 @@
         <source>自定义</source>
         <translation>Tùy chỉnh</translation>
     </message>
+    <message>
+        <source>图像未能保存：无法写入图像文件夹</source>
+        <translation>Chưa lưu ảnh: không thể ghi vào thư mục ảnh</translation>
+    </message>
+    <message>
+        <source>图像未能保存：磁盘已满</source>
+        <translation>Chưa lưu ảnh: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库无法读取</source>
+        <translation>Chưa lưu ảnh: không đọc được cơ sở dữ liệu</translation>
+    </message>
+    <message>
+        <source>图像未能保存：图片已损坏</source>
+        <translation>Chưa lưu ảnh: ảnh bị hỏng</translation>
+    </message>
+    <message>
+        <source>原始图像也未能保存。</source>
+        <translation>Cũng không thể lưu ảnh gốc.</translation>
+    </message>
+    <message>
+        <source>原始图像已保存为：%1</source>
+        <translation>Ảnh gốc đã được lưu thành: %1</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），最多允许 %3 百万像素</source>
+        <translation>Ảnh quá lớn (%1 × %2 điểm ảnh); cho phép tối đa %3 megapixel</translation>
+    </message>
+    <message>
+        <source>图片已损坏</source>
+        <translation>Ảnh bị hỏng</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1097,6 +1129,29 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Cập nhật cơ sở dữ liệu thất bại, vui lòng thử lại sau!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Tệp cơ sở dữ liệu bị hỏng: %1</translation>
+    </message>
+    <message>
+        <source>文件未做任何改动。</source>
+        <translation>Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>副本已保存到：%1</source>
+        <translation>Đã lưu một bản sao tại: %1</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Vui lòng liên hệ hỗ trợ kỹ thuật. Chương trình sẽ đóng.</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Lỗi cơ sở dữ liệu</translation>
     </message>
 </context>
 <context>

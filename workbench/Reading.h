@@ -210,6 +210,9 @@ public slots:
     void sEditPatientName(QString name);
     void alterClinic();
     void sAdd_result(int chose_tooth, QString iamge_url);
+    // A finished exposure that was not stored (StoreFailure::Reason): says so
+    // and where the frame was kept.
+    void sStore_failed(int reason, QString keptFile);
     void dele_photo_fuction();
     void sWindowDivision_1();
     void sWindowDivision_2();
@@ -322,6 +325,8 @@ private:
     bool store_new_result(const QImage &image);
     // Stores the image as a new result, makes it the current step and reloads the list.
     void store_and_show(const QImage &image);
+    // Set while an import decodes off the GUI thread; repeats are ignored.
+    bool importing = false;
     // Birthday text of the loaded patient and the date shown for it, so an
     // unparsable stored birthday is written back unchanged.
     QString loaded_birthday;

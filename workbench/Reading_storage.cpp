@@ -4,12 +4,22 @@
 
 #include "AskDialog.h"
 #include "CellGeometry.h"
+#include "AppSettings.h"
 #include "DialogSeam.h"
+#include "ImageFile.h"
 #include "ImageOps.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "ResultFiles.h"
+#include "StoreFailure.h"
+#include "UnrecordedFrame.h"
 #include "message.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 
 #include <QDebug>
 #include <QFile>
@@ -47,7 +57,9 @@ bool Reading::store_new_result(const QImage &image)
         return false;
     }
     const QString path = ResultFiles::resultPath(number);
-    if (!image.save(path, "BMP", 100)) {
+    QString why;
+    if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
+        qWarning() << "result not written:" << path << why;
         message_dialog->showMessage(tr("结果新建失败"), 2000);
         return false;
     }
@@ -68,9 +80,18 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
         message_dialog->showMessage(tr("请先选择患者！"), 2000);
         return;
     }
-    if (current_record_id.isEmpty() || !QFileInfo::exists(iamge_url) ||
-        !model->insertResult(current_record_id.toInt(), QString::number(chose_tooth), iamge_url)) {
+    if (current_record_id.isEmpty() || !QFileInfo::exists(iamge_url)) {
         message_dialog->showMessage(tr("结果新建失败"), 2000);
+        return;
+    }
+    if (!model->insertResult(current_record_id.toInt(), QString::number(chose_tooth), iamge_url)) {
+        // A numbered file without a row would be taken for a stored image
+        // by nobody: it goes under a name that says it was not recorded.
+        const QString kept = UnrecordedFrame::keepFile(iamge_url);
+        if (!kept.isEmpty())
+            QFile::remove(iamge_url);
+        qWarning() << "result row not inserted for" << iamge_url << "kept as" << kept;
+        sStore_failed(StoreFailure::DatabaseUnreadable, kept);
         return;
     }
     // Further results or a patient change may be handled while this waits;
@@ -84,10 +105,38 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     const QJsonObject config = localconfig->getDeviceConfig();
     if (!config.isEmpty())
         image = sensor_correction(std::move(image), config.value("type").toString());
-    if (!image.save(iamge_url, "BMP", 100))
-        qDebug() << "sensor correction not written:" << iamge_url;
+    // Replaced whole or not at all: the recorded file is never left half-written.
+    QString why;
+    if (!ImageFile::saveWhole(image, iamge_url, "BMP", 100, {}, &why))
+        qWarning() << "sensor correction not written:" << iamge_url << why;
     apply_edit(image, EditEntry::ReplaceCurrent);
     reload_image_list(current_record_id);
+}
+
+void Reading::sStore_failed(int reason, QString keptFile)
+{
+    QString text;
+    switch (reason) {
+    case StoreFailure::FolderNotWritable:
+        text = tr("图像未能保存：无法写入图像文件夹");
+        break;
+    case StoreFailure::DiskFull:
+        text = tr("图像未能保存：磁盘已满");
+        break;
+    case StoreFailure::DatabaseUnreadable:
+        text = tr("图像未能保存：数据库无法读取");
+        break;
+    default:
+        text = tr("图像未能保存：图片已损坏");
+        break;
+    }
+    ui->label_device->setText(text);
+    const QString kept = keptFile.isEmpty()
+                             ? tr("原始图像也未能保存。")
+                             : tr("原始图像已保存为：%1")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(keptFile).absoluteFilePath()));
+    qWarning() << "exposure not stored, reason" << reason << "frame kept as" << keptFile;
+    message_dialog->showMessage(text + QLatin1Char('\n') + kept, 3000);
 }
 
 void Reading::on_input_photo_clicked()
@@ -100,11 +149,47 @@ void Reading::on_input_photo_clicked()
         message_dialog->showMessage(tr("结果新建失败"), 2000);
         return;
     }
+    if (importing)
+        return;
     const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".", "Image File(*.jpg *.bmp)");
     if (file.isEmpty())
         return;
-    const QImage image = ImageOps::readFile(file);
-    store_and_show(image);
+    // Large images take seconds to decode: off the GUI thread, which keeps
+    // painting and handling device signals but takes no clicks meanwhile.
+    importing = true;
+    const qint64 limit = AppSettings::maxImagePixels();
+    QFutureWatcher<ImageFile::ReadResult> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<ImageFile::ReadResult>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([file, limit] {
+        ImageFile::ReadResult read = ImageFile::readStrict(file, limit);
+        if (!read.image.isNull())
+            read.image = read.image.convertToFormat(QImage::Format_RGB32);
+        return read;
+    }));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QApplication::restoreOverrideCursor();
+    const ImageFile::ReadResult read = watcher.result();
+    importing = false;
+
+    switch (read.error) {
+    case ImageFile::ReadError::None:
+        store_and_show(read.image);
+        break;
+    case ImageFile::ReadError::TooLarge:
+        message_dialog->showMessage(tr("图片过大（%1 × %2 像素），最多允许 %3 百万像素")
+                                        .arg(read.size.width())
+                                        .arg(read.size.height())
+                                        .arg(double(limit) / 1e6),
+                                    2000);
+        break;
+    default:
+        qWarning() << "import refused, damaged or unreadable:" << file;
+        message_dialog->showMessage(tr("图片已损坏"), 2000);
+        break;
+    }
 }
 
 void Reading::store_and_show(const QImage &image)

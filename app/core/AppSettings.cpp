@@ -21,4 +21,12 @@ QString value(const QString &key)
     return v;
 }
 
+qint64 maxImagePixels()
+{
+    constexpr double kDefaultMegapixels = 100;
+    bool ok = false;
+    const double megapixels = value(QStringLiteral("image/max_megapixels")).toDouble(&ok);
+    return qint64((ok && megapixels > 0 ? megapixels : kDefaultMegapixels) * 1e6);
+}
+
 } // namespace AppSettings

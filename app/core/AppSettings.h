@@ -22,4 +22,8 @@ inline QString adminAnswer2() { return value(QStringLiteral("account/admin_answe
 inline QString updateUrl() { return value(QStringLiteral("web/update_url")); }
 inline QString serviceUrl() { return value(QStringLiteral("web/service_url")); }
 
+// Images above this many pixels are refused before decoding
+// ("image/max_megapixels"; 100 megapixels when unset or not positive).
+qint64 maxImagePixels();
+
 } // namespace AppSettings

@@ -1,6 +1,9 @@
 #include "ResultStamp.h"
 
+#include "ImageFile.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
@@ -53,18 +56,13 @@ QImage stamp(const QImage &frame, int tooth, bool xvFamily)
 
 bool saveBmp(const QImage &image, const QString &path)
 {
-    const QString temp = path + QStringLiteral(".part");
-    QFile::remove(temp);
-    if (image.isNull() || !image.convertToFormat(QImage::Format_RGB888).save(temp, "BMP", 100)) {
-        QFile::remove(temp);
+    if (image.isNull())
         return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    QString why;
+    if (ImageFile::saveWhole(image.convertToFormat(QImage::Format_RGB888), path, "BMP", 100, {}, &why))
+        return true;
+    qWarning() << "cannot write" << path << why;
+    return false;
 }
 
 } // namespace ResultStamp

@@ -2,10 +2,12 @@
 
 #include "AdaptiveGamma.h"
 #include "ImageTestApi.h"
+#include "UnrecordedFrame.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -166,7 +168,13 @@ bool receiveImage(const std::uint16_t *pixels, int width, int height)
     // converted to gray, holds the same bytes.
     WorkFiles files;
     files.write(gray, kIrayOriginalFile);
-    return processGray(gray, files);
+    if (processGray(gray, files))
+        return true;
+    // No result (a work file could not be written): the frame itself is kept
+    // wherever it can go.
+    const QImage frame(gray.data, gray.cols, gray.rows, int(gray.step[0]), QImage::Format_Grayscale8);
+    UnrecordedFrame::noteKept(UnrecordedFrame::keep(frame));
+    return false;
 }
 
 // These run on the vendor library's thread: nothing may escape into its C code.

@@ -1,7 +1,8 @@
 // One exposure end to end per sensor family, through the simulated vendor
 // libraries: main window, a patient with a record, tooth 36 chosen, the
 // sensor fires; the stamped image is stored as images/1.bmp, recorded and
-// shown.
+// shown. When it cannot be stored the user is told why and the frame is kept
+// under an "unrecorded" name.
 
 #include "MainWindowFixture.h"
 
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QProcess>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -59,6 +63,28 @@ void verifyStamped(const QString &path, bool xv)
     QVERIFY2(outside * 10 < inside, qPrintable(QString("bright pixels beside the box: %1").arg(outside)));
 }
 
+bool folderTakesAFile(const QString &folder)
+{
+    QTemporaryFile probe(folder + "/probe-XXXXXX");
+    return probe.open();
+}
+
+// Everything after the file header overwritten: every query fails.
+void damageDatabase(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    QVERIFY(size > 100);
+    QVERIFY(file.seek(100));
+    file.write(QByteArray(int(size - 100), '\x5a'));
+}
+
+QStringList unrecordedIn(const QString &folder)
+{
+    return QDir(folder).entryList({"unrecorded-*.bmp"}, QDir::Files);
+}
+
 } // namespace
 
 class tst_AcquisitionE2E : public QObject
@@ -69,6 +95,35 @@ class tst_AcquisitionE2E : public QObject
     std::unique_ptr<Reading> w;
     Model *model = nullptr;
     TestPatient patient;
+    bool m_immutable = false;
+    bool m_mounted = false;
+
+    // images/ refuses new files: its permissions, or for root (whom they do
+    // not stop) the immutable attribute. False when neither works here.
+    bool makeImagesReadOnly()
+    {
+        QFile::setPermissions("images", QFile::ReadOwner | QFile::ExeOwner);
+        if (!folderTakesAFile("images"))
+            return true;
+        m_immutable = QProcess::execute("chattr", {"+i", "images"}) == 0;
+        return !folderTakesAFile("images");
+    }
+
+    // A tiny file system over images/, filled up. False without the right to mount.
+    bool fillImagesDisk()
+    {
+        const QString images = QDir::current().absoluteFilePath("images");
+        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", images}) == 0;
+        if (!m_mounted)
+            return false;
+        QFile filler("images/filler");
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return QStorageInfo("images").bytesAvailable() < 64 * 1024;
+    }
 
     void openWith(const QString &type)
     {
@@ -115,6 +170,14 @@ private slots:
 
     void cleanup()
     {
+        // Undo what a failure case did to the image folder, so it can go.
+        if (m_immutable)
+            QProcess::execute("chattr", {"-i", "images"});
+        m_immutable = false;
+        QFile::setPermissions("images", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (m_mounted)
+            QProcess::execute("umount", {QDir::current().absoluteFilePath("images")});
+        m_mounted = false;
         if (w)
             w->close(); // the program's shutdown: hint task, monitors, device
         w.reset();
@@ -129,6 +192,55 @@ private slots:
         openWith("K1");
         fireFlatPanel();
         verifyStored(false);
+    }
+
+    void exposureThatCannotBeStoredIsReported_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("keptIn");
+        QTest::newRow("image folder read-only") << "read-only"
+                                                << "图像未能保存：无法写入图像文件夹"
+                                                << "log";
+        QTest::newRow("database unreadable") << "database"
+                                             << "图像未能保存：数据库无法读取"
+                                             << "images";
+        QTest::newRow("disk full") << "disk full"
+                                   << "图像未能保存：磁盘已满"
+                                   << "log";
+    }
+    void exposureThatCannotBeStoredIsReported()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, notice);
+        QFETCH(QString, keptIn);
+        QDir("log").removeRecursively();
+        QDir().mkpath("log");
+        openWith("K1");
+        m_notices.clear();
+        if (cause == "read-only" && !makeImagesReadOnly())
+            QSKIP("no way to make a folder read-only for this user");
+        if (cause == "disk full" && !fillImagesDisk())
+            QSKIP("no right to mount a small file system here");
+        if (cause == "database")
+            damageDatabase("images/VintrasolSQL.db");
+
+        fireFlatPanel();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        const QString shown = m_notices.texts().join(" | ");
+        QVERIFY2(m_notices.texts().first().startsWith(notice + "\n"), qPrintable(shown));
+        QVERIFY2(!shown.contains("结果新建成功"), qPrintable(shown));
+
+        // The frame is kept under a name that says so, and the notice says where.
+        const QStringList kept = unrecordedIn(keptIn);
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = QDir(keptIn).absoluteFilePath(kept.first());
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(keptPath)), qPrintable(shown));
+        const QImage frame(keptPath);
+        QVERIFY(!frame.isNull());
+        QVERIFY(frame.width() >= 1000 && frame.height() >= 1000);
+        QVERIFY(!QFile::exists("images/1.bmp"));
+        QTRY_VERIFY(w->findChild<QLabel *>("label_device")->text().startsWith("等待曝光"));
     }
 
     void xvExposure()

@@ -6,6 +6,7 @@
 #include "Device_iRay.h"
 #include "Localconfig.h"
 #include "ResultStamp.h"
+#include "StoreFailure.h"
 #include "TestSupport.h"
 #include "XvLibrary.h"
 
@@ -84,6 +85,26 @@ public:
     }
 };
 
+// The coordinator emits on its monitor thread; a QSignalSpy connected there
+// directly would be filled while the test thread reads it. The relay re-emits
+// on the test thread, where the spies listen.
+class Relay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Relay(DeviceControl *control)
+    {
+        connect(control, &DeviceControl::change_device_state, this, &Relay::change_device_state,
+                Qt::QueuedConnection);
+        connect(control, &DeviceControl::add_result, this, &Relay::add_result, Qt::QueuedConnection);
+        connect(control, &DeviceControl::store_failed, this, &Relay::store_failed, Qt::QueuedConnection);
+    }
+signals:
+    void change_device_state(int state);
+    void add_result(int chose_tooth, QString iamge_url);
+    void store_failed(int reason, QString keptFile);
+};
+
 QList<int> states(const QSignalSpy &spy)
 {
     QList<int> out;
@@ -99,6 +120,7 @@ class tst_DeviceControl : public QObject
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     DeviceControl *m_control = nullptr;
+    Relay *m_relay = nullptr;
 
     void useType(const QString &type)
     {
@@ -120,9 +142,12 @@ private slots:
         g_startCalls = 0;
         setXvLibrary({okInit, noRelease, version, modeOk, generate, scriptedStart, stop, setImage, setEvent});
         m_control = new DeviceControl;
+        m_relay = new Relay(m_control);
     }
     void cleanup()
     {
+        delete m_relay;
+        m_relay = nullptr;
         delete m_control;
         m_control = nullptr;
         if (QDialog *d = warningDialog())
@@ -182,7 +207,7 @@ private slots:
 
     void reportsConnectionChangesOnly()
     {
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &Relay::change_device_state);
         QTest::qWait(300); // nothing is reported while nothing connects
         QVERIFY(spy.isEmpty());
         for (bool c : {false, true, true, false}) {
@@ -197,7 +222,7 @@ private slots:
 
     void reportsEachAcquisitionOnce()
     {
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &Relay::change_device_state);
         iray_connected = true;
         iray_acquiring = true;
         QTRY_COMPARE(states(spy), (QList<int>{1, 2}));
@@ -210,8 +235,8 @@ private slots:
 
     void frameWithoutToothIsStoredSilently()
     {
-        QSignalSpy states(m_control, &DeviceControl::change_device_state);
-        QSignalSpy results(m_control, &DeviceControl::add_result);
+        QSignalSpy states(m_relay, &Relay::change_device_state);
+        QSignalSpy results(m_relay, &Relay::add_result);
         writeFrame(QSize(320, 240));
         iray_image_ready.store(true, std::memory_order_release);
         QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
@@ -244,8 +269,8 @@ private slots:
 
     void unreadableFrameStoresNothingButEndsUpload()
     {
-        QSignalSpy states(m_control, &DeviceControl::change_device_state);
-        QSignalSpy results(m_control, &DeviceControl::add_result);
+        QSignalSpy states(m_relay, &Relay::change_device_state);
+        QSignalSpy results(m_relay, &Relay::add_result);
         m_control->update_now_tooth_slot(11);
         QFile bad("images/result.bmp");
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -257,10 +282,38 @@ private slots:
         QVERIFY(!QFile::exists("images/1.bmp"));
     }
 
+    // A result frame cut short (here to 1000 bytes) decodes as a mostly blank
+    // image; it must not become a stored result.
+    void truncatedFrameIsReportedAndKeptAsItCame()
+    {
+        QSignalSpy states(m_relay, &Relay::change_device_state);
+        QSignalSpy results(m_relay, &Relay::add_result);
+        QSignalSpy failures(m_relay, &Relay::store_failed);
+        m_control->update_now_tooth_slot(11);
+        writeFrame(QSize(400, 300));
+        QFile frame("images/result.bmp");
+        QVERIFY(frame.resize(1000));
+        QVERIFY(frame.open(QIODevice::ReadOnly));
+        const QByteArray cut = frame.readAll();
+        frame.close();
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
+        QVERIFY(results.isEmpty());
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().at(0).toInt(), int(StoreFailure::ImageDamaged));
+        const QString kept = failures.first().at(1).toString();
+        QVERIFY2(QFileInfo(kept).fileName().startsWith("unrecorded-"), qPrintable(kept));
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), cut);
+        QVERIFY(!QFile::exists("images/1.bmp"));
+        QFile::remove(kept);
+    }
+
     void toothOutsideChartClearsChoice()
     {
-        QSignalSpy results(m_control, &DeviceControl::add_result);
-        QSignalSpy states(m_control, &DeviceControl::change_device_state);
+        QSignalSpy results(m_relay, &Relay::add_result);
+        QSignalSpy states(m_relay, &Relay::change_device_state);
         m_control->update_now_tooth_slot(36);
         m_control->update_now_tooth_slot(86);
         writeFrame(QSize(100, 100));
@@ -275,7 +328,7 @@ private slots:
         useType("XV");
         m_control->open_device_slot();
         QTRY_VERIFY(!Device_XV::openLoopRunning());
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &Relay::change_device_state);
         xv_connected = true;
         QTRY_COMPARE(states(spy), QList<int>{1});
         m_control->close_device_slot();
@@ -350,7 +403,7 @@ private slots:
 
     void exitWaitsForUploadInProgress()
     {
-        QSignalSpy results(m_control, &DeviceControl::add_result);
+        QSignalSpy results(m_relay, &Relay::add_result);
         m_control->update_now_tooth_slot(21);
         iray_connected = true;
         iray_acquiring = true;

@@ -6,6 +6,8 @@
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QSet>
@@ -121,6 +123,47 @@ private slots:
         m_openAnswer.clear(); // cancelled
         click("input_photo");
         QCOMPARE(resultRows().size(), 2);
+    }
+
+    // Decoders fill what is missing with blank pixels; such a file must not
+    // become a result, nor may an image too large to handle.
+    void importRefusesDamagedAndOversized_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
+        QByteArray bmp, jpg;
+        {
+            QBuffer b(&bmp), j(&jpg);
+            b.open(QIODevice::WriteOnly), j.open(QIODevice::WriteOnly);
+            QVERIFY(levelImage(80).save(&b, "BMP"));
+            QVERIFY(levelImage(80).save(&j, "JPG"));
+        }
+        QTest::newRow("BMP with half its pixel data") << bmp.left(54 + (bmp.size() - 54) / 2) << "图片已损坏";
+        QTest::newRow("JPG cut in half") << jpg.left(jpg.size() / 2) << "图片已损坏";
+        QByteArray huge = jpg;
+        const int sof = huge.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        huge[sof + 5] = char(20000 >> 8), huge[sof + 6] = char(20000 & 0xFF);
+        huge[sof + 7] = char(20000 >> 8), huge[sof + 8] = char(20000 & 0xFF);
+        QTest::newRow("JPG of 20000 x 20000")
+            << huge << "图片过大（20000 × 20000 像素），最多允许 100 百万像素";
+    }
+    void importRefusesDamagedAndOversized()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        choose(*w, patient);
+        m_notices.clear();
+        QFile file("picked.jpg");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        m_openAnswer = "picked.jpg";
+        click("input_photo");
+        QCOMPARE(m_notices.texts(), QStringList{notice});
+        QVERIFY(resultRows().isEmpty());
+        QCOMPARE(QDir("images").entryList({"*.bmp"}, QDir::Files), QStringList{});
+        QVERIFY(w->image_list.isEmpty());
     }
 
     void deleteNewestKeepsItsNumber()

@@ -1,0 +1,210 @@
+#include "ImageFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace
+{
+
+quint32 le32(const QByteArray &b, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const QByteArray &b, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
+    return quint16(p[0] | p[1] << 8);
+}
+
+// Header and pixel-data bounds of a Windows bitmap.
+bool bmpComplete(const QByteArray &b)
+{
+    const qint64 fileSize = b.size();
+    if (fileSize < 26)
+        return false;
+    const qint64 offBits = le32(b, 10);
+    const qint64 dibSize = le32(b, 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    qint64 sizeImage = 0;
+    if (dibSize == 12) {
+        width = le16(b, 18);
+        height = le16(b, 20);
+        bits = le16(b, 24);
+    } else if (dibSize >= 40 && fileSize >= 14 + 40) {
+        width = qint32(le32(b, 18));
+        height = qint32(le32(b, 22));
+        bits = le16(b, 28);
+        compression = le32(b, 30);
+        sizeImage = le32(b, 34);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height == 0 || offBits < 14 + dibSize || offBits > fileSize)
+        return false;
+    height = qAbs(height);
+    switch (compression) {
+    case 0: // uncompressed
+    case 3: // bit fields
+    case 6: {
+        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+            return false;
+        const qint64 rowBytes = ((width * bits + 31) / 32) * 4;
+        return offBits + rowBytes * height <= fileSize;
+    }
+    case 1: // run-length encoded: the header states the data length
+    case 2:
+        return sizeImage > 0 && offBits + sizeImage <= fileSize;
+    default:
+        return true; // embedded JPEG/PNG: their decoder decides
+    }
+}
+
+// Walks the JPEG markers up to the end marker; a file cut anywhere before it
+// fails.
+bool jpegComplete(const QByteArray &b)
+{
+    const auto *p = reinterpret_cast<const uchar *>(b.constData());
+    const qint64 n = b.size();
+    qint64 i = 2;
+    bool inScan = false;
+    while (i < n) {
+        if (inScan) {
+            // Entropy-coded data: 0xFF 0x00 is a stuffed byte, 0xFF 0xD0..D7 a
+            // restart marker; any other marker ends the scan.
+            if (p[i] != 0xFF) {
+                ++i;
+                continue;
+            }
+            if (i + 1 >= n)
+                return false;
+            const uchar m = p[i + 1];
+            if (m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0xFF) {
+                i += m == 0xFF ? 1 : 2;
+                continue;
+            }
+            inScan = false;
+            continue;
+        }
+        if (p[i] != 0xFF)
+            return false;
+        while (i < n && p[i] == 0xFF)
+            ++i;
+        if (i >= n)
+            return false;
+        const uchar marker = p[i++];
+        if (marker == 0xD9)
+            return true;
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+            continue;
+        if (i + 2 > n)
+            return false;
+        const qint64 length = qint64(p[i]) << 8 | p[i + 1];
+        if (length < 2 || i + length > n)
+            return false;
+        i += length;
+        if (marker == 0xDA)
+            inScan = true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace ImageFile
+{
+
+bool isComplete(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return bmpComplete(bytes);
+    if (bytes.startsWith("\xFF\xD8"))
+        return jpegComplete(bytes);
+    return true;
+}
+
+ReadResult readStrict(const QString &path, qint64 maxPixels)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = ReadError::Missing;
+        return result;
+    }
+    // The header first: a huge image is refused before its bytes are read.
+    QImageReader header(&file);
+    header.setAutoTransform(false);
+    result.size = header.size();
+    if (result.size.isValid() && qint64(result.size.width()) * result.size.height() > maxPixels) {
+        result.error = ReadError::TooLarge;
+        return result;
+    }
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty() || !isComplete(bytes)) {
+        result.error = ReadError::Damaged;
+        return result;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels) {
+        result.size = size;
+        result.error = ReadError::TooLarge;
+        return result;
+    }
+    if (!reader.read(&result.image) || result.image.isNull()) {
+        result.image = QImage();
+        result.error = ReadError::Damaged;
+        return result;
+    }
+    result.size = result.image.size();
+    result.error = ReadError::None;
+    return result;
+}
+
+bool saveWhole(const QImage &image, const QString &path, const char *format, int quality,
+               const Encoder &encoder, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (image.isNull())
+        return fail(QStringLiteral("no image"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    bool encoded = false;
+    if (encoder) {
+        encoded = encoder(image, &file, format, quality);
+    } else {
+        QImageWriter writer(&file, format);
+        writer.setQuality(quality);
+        encoded = writer.write(image);
+        if (!encoded && file.error() == QFileDevice::NoError)
+            return file.cancelWriting(), fail(writer.errorString());
+    }
+    if (!encoded || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace ImageFile

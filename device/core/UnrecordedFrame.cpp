@@ -1,0 +1,83 @@
+#include "UnrecordedFrame.h"
+
+#include "ImageFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace
+{
+
+const QStringList &folders()
+{
+    static const QStringList list = {QStringLiteral("images"), QStringLiteral("log")};
+    return list;
+}
+
+QMutex &lastMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QString &last()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+namespace UnrecordedFrame
+{
+
+QString fileName(const QDateTime &when)
+{
+    return QStringLiteral("unrecorded-%1.bmp").arg(when.toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")));
+}
+
+QString keep(const QImage &image, const QDateTime &when)
+{
+    if (image.isNull())
+        return QString();
+    for (const QString &folder : folders()) {
+        const QString path = QDir(folder).filePath(fileName(when));
+        QString why;
+        if (QDir().mkpath(folder) && ImageFile::saveWhole(image, path, "BMP", 100, {}, &why))
+            return path;
+        qWarning() << "unrecorded frame not kept in" << folder << why;
+    }
+    return QString();
+}
+
+QString keepFile(const QString &source, const QDateTime &when)
+{
+    if (!QFile::exists(source))
+        return QString();
+    for (const QString &folder : folders()) {
+        const QString path = QDir(folder).filePath(fileName(when));
+        if (QDir().mkpath(folder) && QFile::copy(source, path))
+            return path;
+        qWarning() << "unrecorded frame not copied into" << folder;
+    }
+    return QString();
+}
+
+void noteKept(const QString &path)
+{
+    QMutexLocker lock(&lastMutex());
+    last() = path;
+}
+
+QString takeLastKept()
+{
+    QMutexLocker lock(&lastMutex());
+    QString path;
+    path.swap(last());
+    return path;
+}
+
+} // namespace UnrecordedFrame
