@@ -54,9 +54,10 @@ int main(int argc, char *argv[])
     const int code = QApplication::exec();
     AppShutdown::run();
     // A restored data set is read by a fresh instance; it may start only once
-    // this one has let go of the single-instance segment.
+    // this one has let go of the single-instance segment and the lock.
     if (RestartRequest::requested()) {
         instance.detach();
+        workDirLock.unlock();
         if (!RestartRequest::startNewInstance(QCoreApplication::applicationFilePath()))
             qWarning() << "restart: the new instance did not start";
     }
