@@ -1,29 +1,227 @@
 #include "Print_view.h"
+#include "ui_Print_view.h"
+
+#include "AskDialog.h"
+#include "CustomRectItemFactory.h"
+#include "Model.h"
+#include "MyGraphicsImageItem.h"
+#include "MyGraphicsScene.h"
+#include "MyGraphicsView.h"
+#include "ReportLayout.h"
+#include "Report_widget.h"
+#include "SelectableProxyWidget.h"
+#include "message.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTransform>
 #include <QVBoxLayout>
+
+namespace
+{
+QDate &todayOverride()
+{
+    static QDate today;
+    return today;
+}
+} // namespace
 
 Print_view::Print_view(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(tr("报告"));
-    resize(800, 600);
-    auto *layout = new QVBoxLayout(this);
-    m_header = new QLabel(this);
-    m_header->setObjectName("patient_header");
-    layout->addWidget(m_header);
-    layout->addStretch(1);
+    model = new Model;
+    thumbnailLayout = new QVBoxLayout;
+    reportWidget = new Report_widget;
+    askDialog = new AskDialog;
+    ui = new Ui::Print_view;
+    messageDialog = new message;
+    ui->setupUi(this);
+
+    m_Scene = new MyGraphicsScene;
+    ui->comboBox_template->setView(new QListView);
+    thumbnailLayout->setDirection(QBoxLayout::TopToBottom);
+
+    printer = new QPrinter(QPrinter::ScreenResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    previewDialog = new QPrintPreviewDialog(printer);
+    connect(previewDialog, &QPrintPreviewDialog::paintRequested, this,
+            &Print_view::ReviewDlgRequestedHandler);
+
+    m_View = ui->graphicsView;
+    m_View->setScene(m_Scene);
+    connect(askDialog, &AskDialog::save_report_signals, this, &Print_view::save_report_function);
+    connect(askDialog, &AskDialog::save_report_cancel, this, &Print_view::save_report_cancel_function);
+
+    rectFactory = new CustomRectItemFactory;
+    fileManager = PRINT::FILEMANAGER::print_file_manager::get_instance();
+
+    connect(reportWidget, &Report_widget::reportInfo, this, &Print_view::select_report);
+    connect(m_Scene, &QGraphicsScene::selectionChanged, this, &Print_view::selection_item_handler);
+    connect(m_Scene, &QGraphicsScene::changed, this, &Print_view::onSceneChanged);
+    connect(m_View, &MyGraphicsView::SigResize, this, &Print_view::view_changed);
+
+    qDebug() << "初始化fm" << fileManager->init_template_configuration();
 }
 
-Print_view::~Print_view() = default;
-
-void Print_view::update_patient(QString id)
+Print_view::~Print_view()
 {
-    m_patientId = id;
-    m_header->setText(tr("患者编号") + ": " + id);
+    delete ui;
+    delete printer;
+}
+
+void Print_view::setTodayForTesting(const QDate &today)
+{
+    todayOverride() = today;
+}
+
+int Print_view::calculate_age(const QString &birthday)
+{
+    const QDate today = todayOverride().isValid() ? todayOverride() : QDate::currentDate();
+    const int age = ReportLayout::ageOn(birthday, today);
+    if (age < 0 && !QDate::fromString(birthday, "yyyy-MM-dd").isValid())
+        qDebug() << "Invalid birth date";
+    return age;
+}
+
+void Print_view::update_patient(QString patient_id)
+{
+    patientInfo["id"] = patient_id;
+    const QJsonObject patient = model->getPatientInfo(patient_id.toInt());
+    ui->patient_id->setText(patient_id);
+    const QString name = patient.value("name").toString();
+    ui->patient_name->setText(name);
+    patientInfo["name"] = name;
+    const QString gender = patient.value("gender").toString() == "1" ? tr("男") : tr("女");
+    ui->patient_gender->setText(gender);
+    patientInfo["gender"] = gender;
+    const QString birthday = patient.value("birthday").toString();
+    qDebug() << "age:" << birthday;
+    const QString age = QString::number(calculate_age(birthday));
+    ui->patient_age->setText(age);
+    patientInfo["age"] = age;
+
+    clear_thumbnail_layout(thumbnailLayout);
+    thumbnailLabels.clear();
+    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id));
+    thumbnailLabels.resize(results.size());
+    for (int i = results.size() - 1; i >= 0; --i) {
+        const QString path = results.at(i).toObject().value("img_url").toString();
+        qDebug() << path;
+        const QImage image(path);
+        auto *label = new QLabel(this);
+        thumbnailLabels[i] = label;
+        thumbnailLayout->addWidget(label);
+        label->setToolTip(path);
+        if (!image.isNull())
+            label->setPixmap(
+                QPixmap::fromImage(image).scaled(220, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->installEventFilter(this);
+    }
+    if (!ui->scrollAreaWidgetContents->layout())
+        ui->scrollAreaWidgetContents->setLayout(thumbnailLayout);
+    update_report_list();
+}
+
+void Print_view::clear_thumbnail_layout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        if (item->layout())
+            clear_thumbnail_layout(item->layout());
+        delete item;
+    }
 }
 
 void Print_view::edit_template_newfunction()
 {
-    qDebug() << "Print_view: template pages rebuilt for" << m_patientId;
+    reset_report_view();
+    creat_currTempLatePixmap(ui->comboBox_template->currentIndex());
+    update_scene_pages();
+    creat_edit_area();
+}
+
+void Print_view::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (firstShowFlag)
+        init_first_show();
+}
+
+void Print_view::init()
+{
+    if (firstShowFlag)
+        init_first_show();
+}
+
+void Print_view::init_first_show()
+{
+    reset_report_view();
+    creat_currTempLatePixmap(0);
+    update_scene_pages();
+    creat_edit_area();
+    firstShowFlag = false;
+    view_changed();
+}
+
+bool Print_view::eventFilter(QObject *obj, QEvent *event)
+{
+    auto *thumbnail = qobject_cast<QLabel *>(obj);
+    if (!thumbnail || !thumbnailLabels.contains(thumbnail))
+        return QWidget::eventFilter(obj, event);
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    qDebug() << "event->type() == QEvent::MouseButtonPress"
+             << "事件转换";
+    const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return false;
+    for (int page = 0; page < imageProxyArray.size(); ++page) {
+        for (int box = 0; box < imageProxyArray[page].size(); ++box) {
+            if (!imageProxyArray[page][box]->isSelected())
+                continue;
+            QLabel *label = imageLabelsArray[page][box];
+            if (button == Qt::LeftButton) {
+                label->setScaledContents(true);
+                label->setMargin(10);
+                label->setAlignment(Qt::AlignCenter);
+                label->setPixmap(thumbnail->pixmap(Qt::ReturnByValue).transformed(QTransform().rotate(90)));
+                label->setToolTip(thumbnail->toolTip());
+                modifiedFlag = true;
+            } else if (!label->pixmap(Qt::ReturnByValue).isNull()) {
+                label->setPixmap(QPixmap());
+                label->setToolTip(QString());
+                modifiedFlag = true;
+            }
+        }
+    }
+    qDebug() << "点击了label";
+    return true;
+}
+
+void Print_view::report_content_changed()
+{
+    modifiedFlag = true;
+}
+
+void Print_view::scene_item_changed()
+{
+    if (!m_Scene->m_ImageItemArray.isEmpty())
+        qDebug() << m_Scene->m_ImageItemArray.last()->scenePos();
+}
+
+void Print_view::updataPrintPreView() {}
+
+void Print_view::selection_item_handler()
+{
+    for (const auto &page : qAsConst(imageProxyArray)) {
+        for (SelectableProxyWidget *proxy : page) {
+            if (proxy->isSelected())
+                qDebug() << "proxy可以被选中";
+        }
+    }
 }

@@ -1,12 +1,37 @@
 #pragma once
 
+#include "print_file_manager.h"
+
+#include <QDate>
+#include <QDomNode>
+#include <QJsonObject>
+#include <QPixmap>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
+class AskDialog;
+class CustomRectItemFactory;
+class Model;
+class MyGraphicsScene;
+class MyGraphicsView;
 class QLabel;
+class QLayout;
+class QPrintPreviewDialog;
+class QPrinter;
+class QTextEdit;
+class QVBoxLayout;
+class Report_widget;
+class SelectableProxyWidget;
+class message;
+namespace Ui
+{
+class Print_view;
+}
 
-// Report editor: lays a patient's images and texts out on A4 pages.
-// GUI thread only.
+// The report editor: a patient's images and texts laid out on A4 pages built
+// from three templates; saved, reloaded, printed; templates redrawn.
+// One instance for the whole run, hidden on close. GUI thread only.
 class Print_view : public QWidget
 {
     Q_OBJECT
@@ -15,16 +40,113 @@ public:
     explicit Print_view(QWidget *parent = nullptr);
     ~Print_view() override;
 
-    QString patientId() const { return m_patientId; }
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+    // Renders the boxes onto copies of the page images and prints them one
+    // per sheet from the top-left corner; false when the printer cannot start.
+    bool printReport(QPrinter *target);
+    QVector<QPixmap> render_report_pages(QPrinter *target);
+
+    int calculate_age(const QString &birthday);
+    // Test seam for the date that ages are counted to; null restores today.
+    static void setTodayForTesting(const QDate &today);
+
+    // Page images and boxes.
+    void creat_currTempLatePixmap(int index);
+    void creat_reportTempLatePixmap();
+    QPixmap *creat_blankPagePixmap();
+    void creat_edit_area();
+    void update_scene_pages();
+    void load_pixmap(const QVector<QPixmap *> &list);
+    void add_page_pixmap(QPixmap *image);
+    void reset_report_view();
+    void update_report_list();
+
+    // Read by the tests and the template editing; the window owns everything.
+    Ui::Print_view *ui = nullptr;
+    Model *model = nullptr;
+    QVector<QLabel *> thumbnailLabels;
+    Report_widget *reportWidget = nullptr;
+    AskDialog *askDialog = nullptr;
+    message *messageDialog = nullptr;
+    QPrinter *printer = nullptr;
+    QJsonObject patientInfo;
+    MyGraphicsView *m_View = nullptr;
+    MyGraphicsScene *m_Scene = nullptr;
+    PRINT::FILEMANAGER::print_file_manager *fileManager = nullptr;
+    bool firstShowFlag = true;
+    bool editTemplateFlag = false;
+    bool modifiedFlag = false;
+    CustomRectItemFactory *rectFactory = nullptr;
+    bool horizontalFlag = false;
+    int pageCount = 0;
+    int lastPageItemCount = 0;
+    int tpIndex = 0;
+    QDomNode reportXmlNode;
+    QVector<QPixmap *> pixmapList;
+    PRINT::FILEMANAGER::BoxPages textBoxsArray;
+    PRINT::FILEMANAGER::BoxPages imageBoxsArray;
+    PRINT::FILEMANAGER::TextPages textData;
+    PRINT::FILEMANAGER::TextPages imageData;
+    QString currReportName;
+    QString createTime;
+    QString updataTime;
+    QVector<QVector<QTextEdit *>> textEditsArray;
+    QVector<QVector<QLabel *>> imageLabelsArray;
+    QVector<QVector<SelectableProxyWidget *>> textProxyArray;
+    QVector<QVector<SelectableProxyWidget *>> imageProxyArray;
+
+signals:
+    void sig_template_change(QString template_name);
+    void save_report_signals();
+    void save_report_cancel();
 
 public slots:
-    // Shows the header, the thumbnails and the saved reports of the patient
-    // whose id text is given.
-    void update_patient(QString id);
-    // Rebuilds the pages from the chosen template.
+    void update_patient(QString patient_id);
+    void init();
+    void save_report_function();
+    void save_report_cancel_function();
+    void edit_template_function();
     void edit_template_newfunction();
+    void on_load_report_clicked();
+    void on_horizontal_adjust_clicked();
+    void on_vertical_adjust_clicked();
+    void on_print_clicked();
+    void on_set_page_clicked();
+    void paintRequestedHandler(QPrinter *printerPixmap);
+    void ReviewDlgRequestedHandler(QPrinter *printerPixmap);
+    void selection_item_handler();
+    void on_add_page_clicked();
+    void on_remove_page_clicked();
+    void on_add_img_label_clicked();
+    void on_add_text_label_clicked();
+    void on_save_template_clicked();
+    void on_edit_template_clicked();
+    void on_new_report_clicked();
+    void on_save_report_clicked();
+    void on_comboBox_template_currentIndexChanged(int index);
+    void select_report(QString reportName, QString createTime, QString updataTime);
+    void get_report_content();
+    void updataPrintPreView();
+    void view_changed();
+    void onSceneChanged();
+    void scene_item_changed();
+    void report_content_changed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QString m_patientId;
-    QLabel *m_header = nullptr;
+    void init_first_show();
+    void clear_thumbnail_layout(QLayout *layout);
+    void build_template_pages(int index);
+    QPixmap *draw_page(int page, bool outlines, bool reportLabels);
+    QPointF view_centre() const;
+    void fit_page(int index);
+    void set_draw_mode(int mode);
+
+    QVBoxLayout *thumbnailLayout = nullptr;
+    QPrintPreviewDialog *previewDialog = nullptr;
+    // Writes ignore repeats while a notice runs its own event loop.
+    bool m_busy = false;
 };

@@ -1,0 +1,254 @@
+// Page images, boxes and fitting of the report editor.
+#include "Print_view.h"
+#include "ui_Print_view.h"
+
+#include "MyGraphicsImageItem.h"
+#include "MyGraphicsScene.h"
+#include "MyGraphicsView.h"
+#include "ReportLayout.h"
+#include "SelectableProxyWidget.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextEdit>
+
+namespace
+{
+// Size of an A4 page at screen resolution, as the platform reports it.
+QSize a4PagePixels()
+{
+    QPrinter a4(QPrinter::ScreenResolution);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    return a4.paperRect(QPrinter::DevicePixel).toRect().size();
+}
+} // namespace
+
+QPixmap *Print_view::draw_page(int page, bool outlines, bool reportLabels)
+{
+    const QSize size = a4PagePixels();
+    auto *pixmap = new QPixmap(size);
+    pixmap->fill(Qt::white);
+    QPainter painter(pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setFont(QFont("Microsoft YaHei", 11, QFont::Normal, false));
+    if (outlines) {
+        for (const auto *boxes : {&textBoxsArray, &imageBoxsArray}) {
+            if (page >= boxes->size())
+                continue;
+            for (const QRectF &box : boxes->at(page)) {
+                if (ReportLayout::endsOutlines(box))
+                    break;
+                painter.drawRect(ReportLayout::toPixels(box, size));
+            }
+        }
+    }
+    const QString date = " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    const auto style = reportLabels ? ReportLayout::HeaderStyle::Report : ReportLayout::HeaderStyle::Template;
+    for (const ReportLayout::HeaderText &text : ReportLayout::headerTexts(size, style)) {
+        const QString value =
+            text.value == "date"
+                ? date
+                : QCoreApplication::translate("Print_view", text.label.toUtf8().constData()) +
+                      patientInfo.value(text.value).toString();
+        const int flags = text.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+        painter.drawText(text.rect, flags, value);
+    }
+    return pixmap;
+}
+
+void Print_view::creat_currTempLatePixmap(int index)
+{
+    const QString name = PRINT::FILEMANAGER::print_file_manager::templateDisplayName(index);
+    qDeleteAll(pixmapList);
+    pixmapList.clear();
+    textBoxsArray.clear();
+    imageBoxsArray.clear();
+    fileManager->read_template_configuration(name, pageCount, textBoxsArray, imageBoxsArray);
+    for (int i = 0; i < pageCount; ++i)
+        pixmapList.append(draw_page(i, true, false));
+}
+
+void Print_view::creat_reportTempLatePixmap()
+{
+    qDeleteAll(pixmapList);
+    pixmapList.clear();
+    for (int i = 0; i < pageCount; ++i)
+        pixmapList.append(draw_page(i, true, true));
+}
+
+QPixmap *Print_view::creat_blankPagePixmap()
+{
+    return draw_page(-1, false, false);
+}
+
+void Print_view::creat_edit_area()
+{
+    if (m_Scene->m_ImageItemArray.isEmpty())
+        return;
+    const QRectF first = m_Scene->m_ImageItemArray.first()->boundingRect();
+    const QSizeF page(first.width(), first.height());
+    auto place = [&](SelectableProxyWidget *proxy, const QRectF &box, int i) {
+        const QRectF px = ReportLayout::toPixels(box, page);
+        proxy->setPos(px.x() - page.width() / 2, px.y() - page.height() / 2);
+        proxy->resize(px.width(), px.height());
+        proxy->setParentItem(m_Scene->m_ImageItemArray.value(i));
+        return px;
+    };
+    for (int i = 0; i < textBoxsArray.size(); ++i) {
+        QVector<QTextEdit *> edits;
+        QVector<QLabel *> labels;
+        QVector<SelectableProxyWidget *> textProxies, imageProxies;
+        const bool hasPage = i < m_Scene->m_ImageItemArray.size();
+        for (const QRectF &box : textBoxsArray.at(i)) {
+            auto *edit = new QTextEdit;
+            edit->setStyleSheet("font-size: 24px;");
+            auto *proxy = new SelectableProxyWidget;
+            proxy->setWidget(edit);
+            proxy->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
+            edits.append(edit);
+            textProxies.append(proxy);
+            if (hasPage && ReportLayout::isPlaced(box)) {
+                place(proxy, box, i);
+                connect(edit, &QTextEdit::textChanged, this, &Print_view::report_content_changed);
+            }
+        }
+        if (i < imageBoxsArray.size()) {
+            for (const QRectF &box : imageBoxsArray.at(i)) {
+                auto *label = new QLabel;
+                auto *proxy = new SelectableProxyWidget;
+                proxy->setWidget(label);
+                proxy->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);
+                labels.append(label);
+                imageProxies.append(proxy);
+                if (hasPage && ReportLayout::isPlaced(box)) {
+                    const QRectF px = place(proxy, box, i);
+                    label->setMaximumSize(qRound(px.width()), qRound(px.height()));
+                }
+            }
+        }
+        textEditsArray.append(edits);
+        textProxyArray.append(textProxies);
+        imageLabelsArray.append(labels);
+        imageProxyArray.append(imageProxies);
+    }
+}
+
+QPointF Print_view::view_centre() const
+{
+    return m_View->mapToScene(QPoint(m_View->width() / 2, m_View->height() / 2));
+}
+
+void Print_view::fit_page(int index)
+{
+    MyGraphicsImageItem *page = m_Scene->m_ImageItemArray.value(index);
+    if (!page)
+        return;
+    horizontalFlag ? page->RescaleImageFit2Width() : page->RescaleImage2View();
+}
+
+void Print_view::update_scene_pages()
+{
+    while (m_Scene->m_ImageItemArray.size() < pixmapList.size())
+        m_Scene->addImageItem();
+    while (m_Scene->m_ImageItemArray.size() > pixmapList.size())
+        m_Scene->removeImageItem(m_Scene->m_ImageItemArray.last());
+    const QPointF centre = view_centre();
+    for (int i = 0; i < pixmapList.size(); ++i) {
+        m_Scene->m_ImageItemArray[i]->m_pixmap = *pixmapList.at(i);
+        m_Scene->m_ImageItemArray[i]->m_ptCenter = centre;
+    }
+    fit_page(0);
+}
+
+void Print_view::load_pixmap(const QVector<QPixmap *> &list)
+{
+    const QPointF centre = view_centre();
+    for (int i = 0; i < list.size() && i < m_Scene->m_ImageItemArray.size(); ++i) {
+        m_Scene->m_ImageItemArray[i]->m_pixmap = *list.at(i);
+        m_Scene->m_ImageItemArray[i]->m_ptCenter = centre;
+    }
+    fit_page(0);
+}
+
+void Print_view::add_page_pixmap(QPixmap *image)
+{
+    if (m_Scene->m_ImageItemArray.isEmpty() || !image)
+        return;
+    m_Scene->m_ImageItemArray.last()->m_pixmap = *image;
+    m_Scene->m_ImageItemArray.last()->m_ptCenter = view_centre();
+    fit_page(0);
+}
+
+void Print_view::view_changed()
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (MyGraphicsImageItem *page : qAsConst(m_Scene->m_ImageItemArray)) {
+            page->m_ptCenter = view_centre();
+            horizontalFlag ? page->RescaleImageFit2Width() : page->RescaleImage2View();
+        }
+        m_Scene->update();
+    }
+}
+
+void Print_view::on_horizontal_adjust_clicked()
+{
+    horizontalFlag = true;
+    view_changed();
+}
+
+void Print_view::on_vertical_adjust_clicked()
+{
+    horizontalFlag = false;
+    view_changed();
+}
+
+void Print_view::onSceneChanged()
+{
+    const int n = m_Scene->m_ImageItemArray.size();
+    if (n == lastPageItemCount)
+        return;
+    m_Scene->setSceneRect(0, 0, 800, 1200 * n);
+    m_Scene->update();
+    lastPageItemCount = n;
+    view_changed();
+}
+
+void Print_view::reset_report_view()
+{
+    // Proxies never placed on a page are no scene items; they go first,
+    // while every pointer in the lists is still valid.
+    for (auto *arrays : {&textProxyArray, &imageProxyArray}) {
+        for (const auto &page : qAsConst(*arrays)) {
+            for (SelectableProxyWidget *proxy : page) {
+                if (!proxy->scene())
+                    delete proxy;
+            }
+        }
+    }
+    const QList<QGraphicsItem *> items = m_Scene->items(Qt::DescendingOrder);
+    // Children come before their parents, so each is deleted once.
+    for (QGraphicsItem *item : items) {
+        m_Scene->removeItem(item);
+        delete item;
+    }
+    currReportName.clear();
+    createTime.clear();
+    updataTime.clear();
+    pageCount = 0;
+    m_Scene->m_ImageItemArray.clear();
+    m_Scene->m_ImageItem = nullptr;
+    textBoxsArray.clear();
+    imageBoxsArray.clear();
+    textData.clear();
+    imageData.clear();
+    imageProxyArray.clear();
+    imageLabelsArray.clear();
+    textProxyArray.clear();
+    textEditsArray.clear();
+}

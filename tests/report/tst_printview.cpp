@@ -1,0 +1,518 @@
+#include "CustomItemBase.h"
+#include "Model.h"
+#include "MyGraphicsImageItem.h"
+#include "MyGraphicsScene.h"
+#include "Print_view.h"
+#include "ReportLayout.h"
+#include "Report_widget.h"
+#include "SelectableProxyWidget.h"
+#include "TestSupport.h"
+#include "print_file_manager.h"
+
+#include "AskDialog.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QtTest>
+
+using PRINT::FILEMANAGER::print_file_manager;
+
+// The report editor headless: a patient with result images in a temporary
+// working directory, the report files below a temporary application folder.
+class tst_PrintView : public QObject
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+    QTemporaryDir m_appDir;
+    Print_view *m_view = nullptr;
+    Model *m_model = nullptr;
+
+    QStringList m_paths; // image paths of the last patient's results, in insertion order
+    int addPatient(const QString &name, const QString &birthday, const QString &gender, int results);
+    void open(int patient);
+    void sceneMouse(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void sceneClick(QPointF pos);
+    QString reportFile(const QString &name) const;
+    QComboBox *combo() const { return m_view->findChild<QComboBox *>("comboBox_template"); }
+    QLabel *label(const char *name) const { return m_view->findChild<QLabel *>(name); }
+
+private slots:
+    void init();
+    void cleanup();
+    void firstOpeningShowsOneSetOfTemplateA();
+    void reopeningKeepsTemplateAndStartsBlank();
+    void thumbnailsNewestOnTop();
+    void ageAndGenderInHeader_data();
+    void ageAndGenderInHeader();
+    void thumbnailClicksFillAndClearSelectedBoxes();
+    void saveNumbersReportsAndRewritesTheSameFile();
+    void newNumberNeverReplacesAReport();
+    void reloadSwitchesTemplateAndRestoresContent();
+    void layoutIsRestoredFromTheReport();
+    void unreadableReportKeepsThePages();
+    void renderingPlacesTextAndImageByPageNumbers();
+    void printingWritesOnePdfPagePerReportPage();
+    void templateEditingRoundTrip();
+    void templateEditingSkipsRemovedRegionsAndReportsFailure();
+    void newReportDuringEditingLeavesEditing();
+};
+
+int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
+                              int results)
+{
+    const int id = m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "");
+    const int record = m_model->insertRecord(QString::number(id), "admin", "", "");
+    m_paths.clear();
+    for (int i = 0; i < results; ++i) {
+        const int n = m_model->allocateResultNumber();
+        const QString path = QString("images/%1.bmp").arg(n);
+        QImage image(60 + 10 * i, 40, QImage::Format_RGB32);
+        image.fill(qRgb(40 * (i + 1), 0, 0));
+        image.save(path);
+        m_model->insertResult(record, "11", path);
+        m_paths << path;
+    }
+    return id;
+}
+
+// What the main window's print button does.
+void tst_PrintView::open(int patient)
+{
+    m_view->update_patient(QString::number(patient));
+    m_view->edit_template_newfunction();
+    m_view->close();
+    m_view->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+void tst_PrintView::sceneMouse(QEvent::Type type, QPointF pos, Qt::MouseButton button,
+                               Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(pos);
+    event.setScreenPos(pos.toPoint());
+    event.setButton(button);
+    event.setButtons(buttons);
+    if (button != Qt::NoButton)
+        event.setButtonDownScenePos(button, pos);
+    event.setAccepted(false);
+    QApplication::sendEvent(m_view->m_Scene, &event);
+}
+
+void tst_PrintView::sceneClick(QPointF pos)
+{
+    sceneMouse(QEvent::GraphicsSceneMousePress, pos, Qt::LeftButton, Qt::LeftButton);
+    sceneMouse(QEvent::GraphicsSceneMouseRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+QString tst_PrintView::reportFile(const QString &name) const
+{
+    return m_appDir.path() + "/reportInfo/" + name + ".xml";
+}
+
+void tst_PrintView::init()
+{
+    m_notices.clear();
+    resetDatabases();
+    QDir(m_appDir.path()).removeRecursively();
+    QDir().mkpath(m_appDir.path());
+    print_file_manager::setApplicationFolderForTesting(m_appDir.path());
+    Print_view::setTodayForTesting(QDate(2026, 3, 1));
+    m_model = new Model;
+    m_view = new Print_view;
+    m_view->resize(1100, 669);
+}
+
+void tst_PrintView::cleanup()
+{
+    delete m_view;
+    delete m_model;
+    print_file_manager::setApplicationFolderForTesting(QString());
+    Print_view::setTodayForTesting(QDate());
+}
+
+void tst_PrintView::firstOpeningShowsOneSetOfTemplateA()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QCOMPARE(m_view->textEditsArray.size(), 1);
+    QCOMPARE(m_view->textEditsArray[0].size(), 1);
+    QCOMPARE(m_view->imageLabelsArray[0].size(), 1);
+    int proxies = 0;
+    for (QGraphicsItem *item : m_view->m_Scene->items())
+        proxies += item->type() == 12;
+    QCOMPARE(proxies, 2);
+
+    // The boxes sit where the page geometry puts them, relative to the page centre.
+    const QSizeF page = m_view->m_Scene->m_ImageItemArray[0]->boundingRect().size();
+    QCOMPARE(page, QSizeF(m_view->pixmapList[0]->size()));
+    const QRectF image = ReportLayout::toPixels(QRectF(2, 4, 17, 11), page);
+    SelectableProxyWidget *proxy = m_view->imageProxyArray[0][0];
+    QCOMPARE(proxy->pos() + QPointF(page.width() / 2, page.height() / 2), image.topLeft());
+    QCOMPARE(proxy->size(), image.size());
+    QCOMPARE(proxy->parentItem(), m_view->m_Scene->m_ImageItemArray[0]);
+}
+
+void tst_PrintView::reopeningKeepsTemplateAndStartsBlank()
+{
+    const int first = addPatient("Wang", "2000-06-01", "1", 1);
+    const int second = addPatient("Li", "1990-01-01", "2", 2);
+    open(first);
+    combo()->setCurrentIndex(1);
+    m_view->textEditsArray[0][0]->setText("typed");
+    open(second);
+    QCOMPARE(combo()->currentIndex(), 1);
+    QCOMPARE(label("patient_name")->text(), QString("Li"));
+    QCOMPARE(m_view->imageLabelsArray[0].size(), 2);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    QCOMPARE(m_view->thumbnailLabels.size(), 2);
+    QVERIFY(m_view->currReportName.isEmpty());
+}
+
+void tst_PrintView::thumbnailsNewestOnTop()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 3));
+    QLayout *column = m_view->findChild<QWidget *>("scrollAreaWidgetContents")->layout();
+    QVERIFY(column);
+    QCOMPARE(column->count(), 3);
+    const QStringList expected = {m_paths[2], m_paths[1], m_paths[0]};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = qobject_cast<QLabel *>(column->itemAt(i)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->toolTip(), expected.at(i));
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    }
+}
+
+void tst_PrintView::ageAndGenderInHeader_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("birthday");
+    QTest::addColumn<QString>("gender");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("genderText");
+    QTest::newRow("before birthday") << QDate(2026, 3, 1) << "2000-06-01"
+                                     << "1"
+                                     << "25"
+                                     << "男";
+    QTest::newRow("after birthday") << QDate(2026, 8, 1) << "2000-06-01"
+                                    << "2"
+                                    << "26"
+                                    << "女";
+    QTest::newRow("on birthday") << QDate(2026, 6, 1) << "2000-06-01"
+                                 << ""
+                                 << "26"
+                                 << "女";
+    QTest::newRow("no birthday") << QDate(2026, 6, 1) << ""
+                                 << "1"
+                                 << "-1"
+                                 << "男";
+}
+
+void tst_PrintView::ageAndGenderInHeader()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, birthday);
+    QFETCH(QString, gender);
+    QFETCH(QString, age);
+    QFETCH(QString, genderText);
+    Print_view::setTodayForTesting(today);
+    m_view->update_patient(QString::number(addPatient("Wang", birthday, gender, 0)));
+    QCOMPARE(label("patient_age")->text(), age);
+    QCOMPARE(m_view->patientInfo.value("age").toString(), age);
+    QCOMPARE(label("patient_gender")->text(), genderText);
+}
+
+void tst_PrintView::thumbnailClicksFillAndClearSelectedBoxes()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 2));
+    combo()->setCurrentIndex(1); // two image boxes
+    QLabel *newest = qobject_cast<QLabel *>(
+        m_view->findChild<QWidget *>("scrollAreaWidgetContents")->layout()->itemAt(0)->widget());
+    QLabel *left = m_view->imageLabelsArray[0][0];
+    QLabel *right = m_view->imageLabelsArray[0][1];
+
+    // Nothing selected: consumed, nothing changes.
+    QTest::mouseClick(newest, Qt::LeftButton);
+    QVERIFY(left->pixmap(Qt::ReturnByValue).isNull());
+
+    m_view->imageProxyArray[0][0]->setSelected(true);
+    m_view->imageProxyArray[0][1]->setSelected(true);
+    QTest::mouseClick(newest, Qt::LeftButton);
+    for (QLabel *box : {left, right}) {
+        QCOMPARE(box->toolTip(), m_paths[1]);
+        const QPixmap shown = box->pixmap(Qt::ReturnByValue);
+        // The thumbnail turned a quarter: its height becomes the width.
+        QCOMPARE(shown.size(), newest->pixmap(Qt::ReturnByValue).size().transposed());
+    }
+    QVERIFY(m_view->modifiedFlag);
+
+    m_view->imageProxyArray[0][1]->setSelected(false);
+    QTest::mouseClick(newest, Qt::RightButton);
+    QVERIFY(left->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(left->toolTip(), QString());
+    QCOMPARE(right->toolTip(), m_paths[1]);
+
+    QMouseEvent middle(QEvent::MouseButtonPress, QPointF(5, 5), Qt::MiddleButton, Qt::MiddleButton,
+                       Qt::NoModifier);
+    QVERIFY(!m_view->eventFilter(newest, &middle));
+}
+
+void tst_PrintView::saveNumbersReportsAndRewritesTheSameFile()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString folder = "Wang" + m_view->patientInfo.value("id").toString();
+    m_view->textEditsArray[0][0]->setText("first text");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    QCOMPARE(m_view->currReportName, QString("1"));
+    QVERIFY(QFile::exists(reportFile(folder + "/1")));
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 1);
+
+    m_view->textEditsArray[0][0]->setText("second text");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("1"));
+    QCOMPARE(QDir(m_appDir.path() + "/reportInfo/" + folder).entryList(QDir::Files).size(), 1);
+    QDomNode layout;
+    const QJsonObject saved = print_file_manager::get_instance()->read_patient_report(
+        "Wang", m_view->patientInfo.value("id").toString(), "1", layout);
+    QCOMPARE(saved.value("textData").toArray().first().toArray().first().toString(), QString("second text"));
+
+    // Cancelling the new-report prompt starts blank; the next save is "2".
+    m_view->save_report_cancel_function();
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 2);
+}
+
+void tst_PrintView::newNumberNeverReplacesAReport()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    auto *files = print_file_manager::get_instance();
+    // Reports "1" and "3": the count plus one is taken, so "4" is next.
+    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"one"}}, {{""}}, QDomNode()));
+    QVERIFY(files->save_patient_report("3", id, "Wang", 0, {{"three"}}, {{""}}, QDomNode()));
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("4"));
+    QDomNode layout;
+    QCOMPARE(files->read_patient_report("Wang", id, "3", layout).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"three"}}));
+}
+
+void tst_PrintView::reloadSwitchesTemplateAndRestoresContent()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 1));
+    combo()->setCurrentIndex(1);
+    m_view->textEditsArray[0][0]->setText("caries on 11");
+    m_view->imageLabelsArray[0][1]->setToolTip(m_paths[0]);
+    m_view->on_save_report_clicked();
+    combo()->setCurrentIndex(0);
+    QVERIFY(m_view->currReportName.isEmpty());
+
+    m_view->reportWidget->show();
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 1);
+    m_view->reportWidget->on_confirm_clicked();
+    QCOMPARE(combo()->currentIndex(), 1);
+    QCOMPARE(m_view->currReportName, QString("1"));
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("caries on 11"));
+    QCOMPARE(m_view->imageLabelsArray[0][0]->toolTip(), QString());
+    QCOMPARE(m_view->imageLabelsArray[0][1]->toolTip(), m_paths[0]);
+    QVERIFY(!m_view->imageLabelsArray[0][1]->pixmap(Qt::ReturnByValue).isNull());
+    // A later save rewrites the loaded report.
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("1"));
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 1);
+}
+
+void tst_PrintView::layoutIsRestoredFromTheReport()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setText("kept layout");
+    m_view->on_save_report_clicked();
+    // Today's template A has two pages and other boxes.
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration(
+        "模板A", {{QRectF(1, 1, 5, 5)}, {QRectF(1, 1, 5, 5)}}, {{QRectF(8, 8, 5, 5)}, {}}));
+    m_view->save_report_cancel_function();
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 2);
+
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QCOMPARE(m_view->textBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 16, 17, 11)}}));
+    QCOMPARE(m_view->imageBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 4, 17, 11)}}));
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("kept layout"));
+    QCOMPARE(m_view->createTime, QString("c"));
+}
+
+void tst_PrintView::unreadableReportKeepsThePages()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setText("unsaved");
+    const QString folder = m_appDir.path() + "/reportInfo/Wang" + m_view->patientInfo.value("id").toString();
+    QVERIFY(QDir().mkpath(folder));
+    QFile broken(folder + "/7.xml");
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<report><textData>");
+    broken.close();
+    m_view->select_report("7", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList{"报告读取失败"});
+    QCOMPARE(combo()->currentIndex(), 0);
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("unsaved"));
+    QVERIFY(m_view->currReportName.isEmpty());
+}
+
+static QPrinter *pdfPrinter(const QString &path)
+{
+    auto *printer = new QPrinter(QPrinter::ScreenResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+void tst_PrintView::renderingPlacesTextAndImageByPageNumbers()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QImage photo(1000, 800, QImage::Format_RGB32);
+    photo.fill(qRgb(0, 200, 0));
+    QVERIFY(photo.save("images/green.bmp"));
+    m_view->imageLabelsArray[0][0]->setToolTip("images/green.bmp");
+    m_view->textEditsArray[0][0]->setText(QString("W ").repeated(2000));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("render.pdf")));
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const QVector<QPixmap> pages = m_view->render_report_pages(printer.get());
+    QCOMPARE(pages.size(), 1);
+    const QImage page = pages[0].toImage();
+    // The image fills its target exactly (placement checked by number in tst_reportlayout).
+    const QRect t =
+        ReportLayout::imagePlacement(photo.size(), ReportLayout::toPixels(QRectF(2, 4, 17, 11), paper))
+            .target;
+    auto green = [&](int x, int y) { return page.pixel(x, y) == qRgb(0, 200, 0); };
+    QVERIFY(green(t.left(), t.top()) && green(t.right(), t.top()) && green(t.left(), t.bottom()) &&
+            green(t.right(), t.bottom()));
+    QVERIFY(!green(t.left() - 1, t.top()) && !green(t.left(), t.top() - 1) &&
+            !green(t.right() + 1, t.center().y()) && !green(t.center().x(), t.bottom() + 1));
+    // Text wraps inside the area 4 px right of the box and is cut at its bottom edge.
+    const QRectF area = ReportLayout::textArea(ReportLayout::toPixels(QRectF(2, 16, 17, 11), paper));
+    auto inkInColumn = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            if (qGray(page.pixel(x, y)) < 100)
+                return true;
+        return false;
+    };
+    QVERIFY(!inkInColumn(qFloor(area.left()) - 2, int(area.top()) + 5, int(area.bottom()) - 5));
+    QVERIFY(inkInColumn(int(area.left()) + 10, int(area.top()), int(area.top()) + 40));
+    QVERIFY(inkInColumn(int(area.left()) + 10, int(area.bottom()) - 40, int(area.bottom())));
+    for (int x = int(area.left()) + 20; x < int(area.right()) - 20; x += 7)
+        QVERIFY(qGray(page.pixel(x, qCeil(area.bottom()) + 3)) > 200);
+    // The page images on screen stay clean.
+    QVERIFY(m_view->pixmapList[0]->toImage().pixel(300, 300) != qRgb(0, 200, 0));
+}
+
+void tst_PrintView::printingWritesOnePdfPagePerReportPage()
+{
+    QVERIFY(print_file_manager::get_instance()->init_template_configuration());
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration(
+        "模板C", {{QRectF(2, 4, 17, 5)}, {}, {QRectF(2, 4, 17, 5)}}, {{}, {QRectF(2, 4, 17, 11)}, {}}));
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    combo()->setCurrentIndex(2);
+    QCOMPARE(m_view->pixmapList.size(), 3);
+    const QString path = m_dir.filePath("three.pdf");
+    std::unique_ptr<QPrinter> printer(pdfPrinter(path));
+    QVERIFY(m_view->printReport(printer.get()));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+
+    std::unique_ptr<QPrinter> nowhere(pdfPrinter("/nonexistent-folder/x.pdf"));
+    QVERIFY(!m_view->printReport(nowhere.get()));
+}
+
+void tst_PrintView::templateEditingRoundTrip()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setText("dropped");
+    m_view->on_edit_template_clicked();
+    QVERIFY(m_view->editTemplateFlag);
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QVERIFY(m_view->textEditsArray.isEmpty());
+    m_view->on_add_page_clicked();
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 2);
+
+    m_view->on_add_text_label_clicked();
+    MyGraphicsImageItem *page = m_view->m_Scene->m_ImageItemArray[0];
+    const QRectF bounds = page->boundingRect();
+    const QPointF tl = page->mapToScene(bounds.topLeft());
+    // 2, 4, 17 and 11 cm on the page, in page pixels.
+    const QPointF from = tl + QPointF(2 / 21.0 * bounds.width(), 4 / 29.7 * bounds.height());
+    const QPointF to = from + QPointF(17 / 21.0 * bounds.width(), 11 / 29.7 * bounds.height());
+    sceneClick(from);
+    sceneClick(to);
+    QCOMPARE(page->m_vecTextItems.size(), 1);
+
+    m_view->on_save_template_clicked();
+    QVERIFY(!m_view->editTemplateFlag);
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 2);
+    QCOMPARE(m_view->textBoxsArray.size(), 2);
+    const QRectF saved = m_view->textBoxsArray[0][0];
+    QVERIFY(qAbs(saved.x() - 2) < 1e-3 && qAbs(saved.y() - 4) < 1e-3);
+    QVERIFY(qAbs(saved.width() - 17) < 1e-3 && qAbs(saved.height() - 11) < 1e-3);
+    QCOMPARE(m_view->imageBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF()}, {QRectF()}}));
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    QVERIFY(m_view->textProxyArray[0][0]->scene());
+    QVERIFY(!m_view->textProxyArray[1][0]->scene());
+}
+
+void tst_PrintView::templateEditingSkipsRemovedRegionsAndReportsFailure()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->on_edit_template_clicked();
+    m_view->on_add_text_label_clicked();
+    MyGraphicsImageItem *page = m_view->m_Scene->m_ImageItemArray[0];
+    const QPointF tl = page->mapToScene(page->boundingRect().topLeft());
+    for (int i = 0; i < 3; ++i) {
+        sceneClick(tl + QPointF(20 + 150 * i, 200));
+        sceneClick(tl + QPointF(120 + 150 * i, 300));
+    }
+    QCOMPARE(page->m_vecTextItems.size(), 3);
+    m_view->m_Scene->removeItem(page->m_vecTextItems[1]);
+
+    // The template file is gone: the failure shows and editing goes on.
+    QVERIFY(QFile::remove(m_appDir.path() + "/print/template_config.xml"));
+    m_view->on_save_template_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"模板保存失败"});
+    QVERIFY(m_view->editTemplateFlag);
+    QCOMPARE(page->m_vecTextItems.size(), 3);
+
+    QVERIFY(print_file_manager::get_instance()->init_template_configuration());
+    m_view->on_save_template_clicked();
+    QVERIFY(!m_view->editTemplateFlag);
+    QCOMPARE(m_view->textBoxsArray.size(), 1);
+    QCOMPARE(m_view->textBoxsArray[0].size(), 1);
+}
+
+void tst_PrintView::newReportDuringEditingLeavesEditing()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->on_edit_template_clicked();
+    m_view->on_remove_page_clicked(); // the only page stays
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    m_view->on_new_report_clicked();
+    QVERIFY(!m_view->editTemplateFlag);
+    QCOMPARE(m_view->textEditsArray.size(), 1);
+    QVERIFY(m_view->textProxyArray[0][0]->scene());
+    m_view->askDialog->close();
+}
+
+QTEST_MAIN(tst_PrintView)
+#include "tst_printview.moc"
