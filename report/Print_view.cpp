@@ -44,6 +44,7 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     m_Scene = new MyGraphicsScene;
     ui->comboBox_template->setView(new QListView);
     thumbnailLayout->setDirection(QBoxLayout::TopToBottom);
+    thumbnailLayout->setAlignment(Qt::AlignTop);
 
     printer = new QPrinter(QPrinter::ScreenResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));

@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>التقرير</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>رقم المريض</translation>
+        <source>打印报告</source>
+        <translation>طباعة التقرير</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>تقرير جديد</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>إضافة صفحة</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>حذف الصفحة</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>إضافة إطار صورة</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>إضافة إطار نص</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>إعداد الصفحة</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>ملاءمة الصفحة</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>ملاءمة العرض</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>رقم المريض:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>الجنس:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>العمر:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>القالب A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>القالب B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>القالب C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>حفظ القالب</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>حفظ التقرير</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>تحميل تقرير</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> الاسم:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>الجنس:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> العمر:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>ذكر</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>أنثى</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>فشلت الطباعة</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>هل تريد حفظ التقرير الحالي؟</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>تم الحفظ</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>فشل الحفظ</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>تعذرت قراءة التقرير</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>فشل حفظ القالب</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>فشل تحديث قاعدة البيانات، يرجى المحاولة لاحقًا!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>تحميل تقرير</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>قائمة التقارير</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>الاسم,تاريخ الإنشاء,تاريخ التحديث</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>لم يتم اختيار تقرير!</translation>
     </message>
 </context>
 <context>

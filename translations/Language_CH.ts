@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>报告</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>患者编号</translation>
+        <source>打印报告</source>
+        <translation>打印报告</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>新报告</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>增加页面</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>增加图片框</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>增加文本框</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>纵向适应</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>横向适应</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>患者编号：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>年龄：</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>模板A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>模板B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>模板C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>加载报告</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> 姓 名：</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>性 别：</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> 年龄：</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>打印失败</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>是否保存当前报告?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>报告读取失败</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>模板保存失败</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>数据库更新失败，请稍后重试！</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>加载报告</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>报告列表</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>名称,创建日期,更新日期</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>未选择报告！</translation>
     </message>
 </context>
 <context>

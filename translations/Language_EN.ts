@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Report</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>Patient ID</translation>
+        <source>打印报告</source>
+        <translation>Print Report</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>New Report</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Add Page</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Add Image Box</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Add Text Box</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Fit Height</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Template A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Template B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Template C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Save Template</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Load Report</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Name:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Age:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Save the current report?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>The report could not be read</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>The template could not be saved</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Database update failed, please try again later!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Load Report</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Report List</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Name,Date Created,Date Updated</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>No report selected!</translation>
     </message>
 </context>
 <context>

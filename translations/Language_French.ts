@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Compte rendu</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>N° patient</translation>
+        <source>打印报告</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Nouveau rapport</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Ajouter une page</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Ajouter un cadre d&apos;image</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Ajouter un cadre de texte</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>N° patient :</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Modèle A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Modèle B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Modèle C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Charger un rapport</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Nom :</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Âge :</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Enregistrer le rapport actuel ?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>Impossible de lire le rapport</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>Échec de l&apos;enregistrement du modèle</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Échec de la mise à jour de la base de données, veuillez réessayer plus tard !</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Charger un rapport</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Liste des rapports</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Nom,Date de création,Date de mise à jour</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Aucun rapport sélectionné !</translation>
     </message>
 </context>
 <context>

@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>レポート</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>患者番号</translation>
+        <source>打印报告</source>
+        <translation>レポートを印刷</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>新規レポート</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>画像枠を追加</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>テキスト枠を追加</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>患者番号：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>氏名：</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>年齢：</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>テンプレートA</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>テンプレートB</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>テンプレートC</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>テンプレートを保存</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>レポートを保存</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>レポートを読み込む</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> 氏名：</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> 年齢：</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女性</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>印刷に失敗しました</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>現在のレポートを保存しますか？</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>レポートを読み込めません</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>テンプレートの保存に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>データベースの更新に失敗しました。しばらくしてから再度お試しください！</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>レポートを読み込む</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>レポート一覧</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>名前,作成日時,更新日時</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>レポートが選択されていません！</translation>
     </message>
 </context>
 <context>

@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>گزارش</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>شماره بیمار</translation>
+        <source>打印报告</source>
+        <translation>چاپ گزارش</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>گزارش جدید</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>افزودن صفحه</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>حذف صفحه</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>افزودن کادر تصویر</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>افزودن کادر متن</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>چاپ</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>تنظیم صفحه</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>هم‌اندازه با صفحه</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>هم‌اندازه با عرض</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>شماره بیمار:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>نام:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>جنسیت:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>سن:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>الگو</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>الگوی A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>الگوی B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>الگوی C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>ویرایش</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>ذخیره الگو</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>ذخیره گزارش</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>بارگذاری گزارش</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> نام:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>جنسیت:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> سن:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>مرد</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>زن</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>چاپ ناموفق بود</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>گزارش فعلی ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>ذخیره شد</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>ذخیره نشد</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>گزارش خوانده نشد</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>ذخیره الگو ناموفق بود</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>به‌روزرسانی پایگاه داده ناموفق بود، لطفاً بعداً تلاش کنید!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>بارگذاری گزارش</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>فهرست گزارش‌ها</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>نام,تاریخ ایجاد,تاریخ به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>هیچ گزارشی انتخاب نشده است!</translation>
     </message>
 </context>
 <context>

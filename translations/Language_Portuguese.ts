@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Laudo</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>Nº do paciente</translation>
+        <source>打印报告</source>
+        <translation>Imprimir relatório</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Novo relatório</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Adicionar página</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Excluir página</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Adicionar quadro de imagem</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Adicionar quadro de texto</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>Nº do paciente:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Idade:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Modelo A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Modelo B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Modelo C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Salvar modelo</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Carregar relatório</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Nome:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Idade:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Feminino</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Falha na impressão</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Salvar o relatório atual?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo com sucesso</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>Não foi possível ler o relatório</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>Falha ao salvar o modelo</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Falha ao atualizar o banco de dados, tente novamente mais tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Carregar relatório</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Lista de relatórios</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Nome,Data de criação,Data de atualização</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Nenhum relatório selecionado!</translation>
     </message>
 </context>
 <context>

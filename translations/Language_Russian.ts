@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Заключение</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>№ пациента</translation>
+        <source>打印报告</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Новый отчёт</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Добавить поле изображения</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Добавить текстовое поле</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>По странице</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>№ пациента:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>ФИО:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Возраст:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Шаблон A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Шаблон B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Шаблон C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Загрузить отчёт</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> ФИО:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Возраст:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Сохранить текущий отчёт?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Ошибка сохранения</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>Не удалось прочитать отчёт</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>Не удалось сохранить шаблон</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Ошибка обновления базы данных, повторите попытку позже!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Загрузить отчёт</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Список отчётов</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Название,Дата создания,Дата изменения</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Отчёт не выбран!</translation>
     </message>
 </context>
 <context>

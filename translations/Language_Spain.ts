@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Informe</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>N.º de paciente</translation>
+        <source>打印报告</source>
+        <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Añadir cuadro de imagen</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Añadir cuadro de texto</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>N.º de paciente:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Plantilla A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Plantilla B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Plantilla C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Cargar informe</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Nombre:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Edad:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femenino</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>¿Guardar el informe actual?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>No se pudo leer el informe</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>No se pudo guardar la plantilla</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Error al actualizar la base de datos, inténtelo más tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Cargar informe</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Lista de informes</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Nombre,Fecha de creación,Fecha de actualización</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Ningún informe seleccionado!</translation>
     </message>
 </context>
 <context>

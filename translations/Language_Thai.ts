@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>รายงาน</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>รหัสผู้ป่วย</translation>
+        <source>打印报告</source>
+        <translation>พิมพ์รายงาน</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>รายงานใหม่</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>เพิ่มหน้า</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>ลบหน้า</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>เพิ่มกรอบรูปภาพ</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>เพิ่มกรอบข้อความ</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>พิมพ์</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>ตั้งค่าหน้ากระดาษ</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>พอดีหน้า</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>พอดีความกว้าง</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>รหัสผู้ป่วย:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>ชื่อ-นามสกุล:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>อายุ:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>แม่แบบ</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>แม่แบบ A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>แม่แบบ B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>แม่แบบ C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>บันทึกแม่แบบ</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>บันทึกรายงาน</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>โหลดรายงาน</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> ชื่อ-นามสกุล:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>ชื่อ-นามสกุล</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> อายุ:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>ชาย</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>หญิง</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>พิมพ์ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>บันทึกรายงานปัจจุบันหรือไม่?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>บันทึกไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>อ่านรายงานไม่ได้</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>บันทึกแม่แบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>อัปเดตฐานข้อมูลไม่สำเร็จ โปรดลองใหม่ภายหลัง!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>โหลดรายงาน</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>รายการรายงาน</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>ชื่อ,วันที่สร้าง,วันที่อัปเดต</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>ยังไม่ได้เลือกรายงาน!</translation>
     </message>
 </context>
 <context>

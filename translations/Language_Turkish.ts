@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Rapor</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>Hasta no</translation>
+        <source>打印报告</source>
+        <translation>Raporu yazdır</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Yeni rapor</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Sayfa ekle</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Sayfayı sil</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Resim çerçevesi ekle</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Metin çerçevesi ekle</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Sayfa yapısı</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Sayfaya sığdır</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Genişliğe sığdır</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>Hasta no:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Yaş:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Şablon</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Şablon A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Şablon B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Şablon C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Şablonu kaydet</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Rapor yükle</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ad Soyad</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Yaş:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Kadın</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Yazdırma başarısız</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Geçerli rapor kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>Rapor okunamadı</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>Şablon kaydedilemedi</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Veritabanı güncellenemedi, lütfen daha sonra tekrar deneyin!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Rapor yükle</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Rapor listesi</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Ad,Oluşturma tarihi,Güncelleme tarihi</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Rapor seçilmedi!</translation>
     </message>
 </context>
 <context>

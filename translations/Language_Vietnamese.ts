@@ -547,12 +547,148 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>报告</source>
-        <translation>Báo cáo</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>患者编号</source>
-        <translation>Mã bệnh nhân</translation>
+        <source>打印报告</source>
+        <translation>In báo cáo</translation>
+    </message>
+    <message>
+        <source>新报告</source>
+        <translation>Báo cáo mới</translation>
+    </message>
+    <message>
+        <source>增加页面</source>
+        <translation>Thêm trang</translation>
+    </message>
+    <message>
+        <source>删除页面</source>
+        <translation>Xóa trang</translation>
+    </message>
+    <message>
+        <source>增加图片框</source>
+        <translation>Thêm khung hình ảnh</translation>
+    </message>
+    <message>
+        <source>增加文本框</source>
+        <translation>Thêm khung văn bản</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Thiết lập trang</translation>
+    </message>
+    <message>
+        <source>纵向适应</source>
+        <translation>Vừa trang</translation>
+    </message>
+    <message>
+        <source>横向适应</source>
+        <translation>Vừa chiều rộng</translation>
+    </message>
+    <message>
+        <source>患者编号：</source>
+        <translation>Mã bệnh nhân:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Họ tên:</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation>Giới tính:</translation>
+    </message>
+    <message>
+        <source>年龄：</source>
+        <translation>Tuổi:</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Mẫu</translation>
+    </message>
+    <message>
+        <source>模板A</source>
+        <translation>Mẫu A</translation>
+    </message>
+    <message>
+        <source>模板B</source>
+        <translation>Mẫu B</translation>
+    </message>
+    <message>
+        <source>模板C</source>
+        <translation>Mẫu C</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Chỉnh sửa</translation>
+    </message>
+    <message>
+        <source>保存模板</source>
+        <translation>Lưu mẫu</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Lưu báo cáo</translation>
+    </message>
+    <message>
+        <source>加载报告</source>
+        <translation>Tải báo cáo</translation>
+    </message>
+    <message>
+        <source> 姓 名：</source>
+        <translation> Họ tên:</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Họ tên</translation>
+    </message>
+    <message>
+        <source>性 别：</source>
+        <translation>Giới tính:</translation>
+    </message>
+    <message>
+        <source> 年龄：</source>
+        <translation> Tuổi:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Nam</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Nữ</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>In thất bại</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告?</source>
+        <translation>Lưu báo cáo hiện tại?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Đã lưu</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Lưu thất bại</translation>
+    </message>
+    <message>
+        <source>报告读取失败</source>
+        <translation>Không đọc được báo cáo</translation>
+    </message>
+    <message>
+        <source>模板保存失败</source>
+        <translation>Lưu mẫu thất bại</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1265,33 @@
     <message>
         <source>数据库更新失败，请稍后重试！</source>
         <translation>Cập nhật cơ sở dữ liệu thất bại, vui lòng thử lại sau!</translation>
+    </message>
+</context>
+<context>
+    <name>Report_widget</name>
+    <message>
+        <source>加载报告</source>
+        <translation>Tải báo cáo</translation>
+    </message>
+    <message>
+        <source>报告列表</source>
+        <translation>Danh sách báo cáo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>名称,创建日期,更新日期</source>
+        <translation>Tên,Ngày tạo,Ngày cập nhật</translation>
+    </message>
+    <message>
+        <source>未选择报告！</source>
+        <translation>Chưa chọn báo cáo!</translation>
     </message>
 </context>
 <context>
