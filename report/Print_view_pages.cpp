@@ -22,6 +22,9 @@ namespace
 QSize a4PagePixels()
 {
     QPrinter a4(QPrinter::ScreenResolution);
+    // PDF output: same paper at the same resolution, without asking the
+    // print system for its printers on every page.
+    a4.setOutputFormat(QPrinter::PdfFormat);
     a4.setPageSize(QPageSize(QPageSize::A4));
     return a4.paperRect(QPrinter::DevicePixel).toRect().size();
 }
