@@ -374,8 +374,10 @@ public slots:
 
 public:
     // Stores the chosen language key for the next start (the running program
-    // keeps its language) and tells the user the outcome.
+    // keeps its language) and tells the user the outcome. A choice made while
+    // the outcome's notice waits is ignored.
     void switch_language(const QString &key);
+    bool language_switch_running = false;
 
 private slots:
     void on_hint_line_clicked();

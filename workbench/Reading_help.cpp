@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace
@@ -40,6 +41,10 @@ bool storeLanguage(Localconfig &config, const QString &key, const QString &store
 
 void Reading::switch_language(const QString &key)
 {
+    // The notice's event loop lets the menu be used again before this ends.
+    if (language_switch_running)
+        return;
+    const QScopedValueRollback<bool> running(language_switch_running, true);
     const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
     switch (LanguageSwitch::decide(key, stored)) {
     case LanguageSwitch::Step::Ignore:

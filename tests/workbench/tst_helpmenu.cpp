@@ -8,6 +8,7 @@
 #include "Reading.h"
 #include "TestSupport.h"
 #include "ToothChoice.h"
+#include "message.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,13 +72,14 @@ class tst_HelpMenu : public QObject
     Q_OBJECT
 
     TestWorkDir m_dir;
-    NoticeRecorder m_notices;
+    std::unique_ptr<NoticeRecorder> m_recorder = std::make_unique<NoticeRecorder>();
+    NoticeRecorder &notices() { return *m_recorder; }
     UrlRecorder m_opened;
 
     std::unique_ptr<Reading> makeWindow()
     {
         auto w = std::make_unique<Reading>();
-        m_notices.clear();
+        notices().clear();
         return w;
     }
 
@@ -106,7 +108,7 @@ private slots:
     {
         resetDatabases();
         AppShutdown::resetForTests();
-        m_notices.clear();
+        notices().clear();
         m_opened.urls.clear();
         QDir("manual").removeRecursively();
     }
@@ -198,8 +200,8 @@ private slots:
 
         trigger(*w, action);
 
-        QCOMPARE(m_notices.texts(), QStringList{notice});
-        QCOMPARE(m_notices.notices().first().ms, 3000);
+        QCOMPARE(notices().texts(), QStringList{notice});
+        QCOMPARE(notices().notices().first().ms, 3000);
         QStringList rows;
         {
             QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "count_side");
@@ -213,6 +215,30 @@ private slots:
         QCOMPARE(rows, after == kNoRow ? QStringList() : QStringList{after});
         // The running window keeps its language until the next start.
         QCOMPARE(w->windowTitle(), title);
+    }
+
+    // The notice waits in an event loop, so the menu can be used again
+    // meanwhile; that second choice must not store anything.
+    void choiceDuringTheNoticeIsIgnored()
+    {
+        Localconfig config;
+        QVERIFY(config.insertLanguage("ch", "456"));
+        auto w = makeWindow();
+        QStringList shown;
+        m_recorder.reset();
+        message::setShowHook([&](const QString &text, int) {
+            shown << text;
+            if (shown.size() == 1)
+                trigger(*w, "language_Thai");
+        });
+        trigger(*w, "language_en");
+        m_recorder = std::make_unique<NoticeRecorder>();
+        QCOMPARE(shown, QStringList{"语言切换成功，重启软件后生效"});
+        QCOMPARE(config.getLanguage("456"), QString("en"));
+
+        // Once the first has ended, the menu works again.
+        trigger(*w, "language_Thai");
+        QCOMPARE(config.getLanguage("456"), QString("Thai"));
     }
 
     // Every entry of the submenu stores its own key.
@@ -281,10 +307,10 @@ private slots:
             expected << QUrl::fromLocalFile(QDir("manual").absoluteFilePath(name));
         QCOMPARE(m_opened.urls, expected);
         if (opened.isEmpty()) {
-            QCOMPARE(m_notices.texts(), QStringList{"无产品说明书！"});
-            QCOMPARE(m_notices.notices().first().ms, 3000);
+            QCOMPARE(notices().texts(), QStringList{"无产品说明书！"});
+            QCOMPARE(notices().notices().first().ms, 3000);
         } else {
-            QVERIFY(m_notices.texts().isEmpty());
+            QVERIFY(notices().texts().isEmpty());
             for (const QUrl &url : qAsConst(m_opened.urls))
                 QVERIFY2(QFileInfo(url.toLocalFile()).isFile(), qPrintable(url.toString()));
         }
@@ -343,7 +369,7 @@ private slots:
         auto w = makeWindow();
         trigger(*w, "update_software");
         QCOMPARE(m_opened.urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
-        QVERIFY(m_notices.texts().isEmpty());
+        QVERIFY(notices().texts().isEmpty());
     }
 };
 
