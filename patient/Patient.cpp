@@ -5,6 +5,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientButtonDelegate.h"
+#include "PatientListModel.h"
 #include "PatientRules.h"
 #include "doctorname.h"
 #include "message.h"
@@ -22,7 +23,6 @@
 #include <QNetworkReply>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QToolButton>
 
@@ -31,7 +31,16 @@ using namespace PatientRules;
 namespace
 {
 
-enum Column { IdColumn = 0, StarColumn, NameColumn, PhoneColumn, TimeColumn, DeleteColumn };
+enum Column {
+    IdColumn = PatientListModel::IdColumn,
+    StarColumn = PatientListModel::StarColumn,
+    NameColumn = PatientListModel::NameColumn,
+    PhoneColumn = PatientListModel::PhoneColumn,
+    TimeColumn = PatientListModel::TimeColumn,
+    DeleteColumn = PatientListModel::DeleteColumn
+};
+static_assert(PatientListModel::StarRole == PatientButtonDelegate::StarRole,
+              "the delegate reads the model's star");
 constexpr int kColumnWidths[] = {60, 70, 80, 140, 100, 40};
 // The list queries take a page size; the local database ignores it for the
 // dated lists and applies it to the starred one.
@@ -104,7 +113,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_model = new Model;
 
     m_busyBox = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, nullptr);
-    m_tableModel = new QStandardItemModel(this);
+    m_tableModel = new PatientListModel(this);
     m_classifyView = new QListView;
     m_deleteDialog = new DeletepatientItem;
     m_nameDialog = new doctorname;
@@ -222,7 +231,7 @@ void Patient::setDoctorPhone(const QString &phone)
 void Patient::setHeaderLabels(const char *source, bool inQObjectContext)
 {
     const QString translated = inQObjectContext ? QObject::tr(source) : tr(source);
-    m_tableModel->setHorizontalHeaderLabels(PatientRules::headerLabels(translated));
+    m_tableModel->setHeaderLabels(PatientRules::headerLabels(translated));
     setColumnWidths();
 }
 
@@ -243,58 +252,38 @@ void Patient::getAllPatients()
     if (m_online)
         return; // the web client delivers rows through getPatientsByHttpFinish
     const TimeRange range = wholeListRange(QDateTime::currentDateTime());
-    const QJsonArray rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
-    qDebug() << "patients.size:" << rows.size();
-    appendPatientRows(rows);
+    appendPatientRows(m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone));
 }
 
 void Patient::getPatientsByTime(const QString &begin, const QString &end)
 {
     if (m_online)
         return;
-    appendPatientRows(m_model->getPatients(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
+    appendPatientRows(m_model->patientRows(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
 }
 
 void Patient::getStarPatients()
 {
     if (m_online)
         return;
-    appendPatientRows(m_model->getStarPatients(kPageSize, m_page, m_doctorPhone));
+    appendPatientRows(m_model->starPatientRows(kPageSize, m_page, m_doctorPhone));
 }
 
-QList<QStandardItem *> Patient::makePatientRow(const QJsonObject &item)
+void Patient::appendPatientRows(const PatientRows &rows)
 {
-    auto centred = [](const QString &text) {
-        auto *cell = new QStandardItem(text);
-        cell->setTextAlignment(Qt::AlignCenter);
-        return cell;
-    };
-    auto *star = new QStandardItem;
-    star->setData(int(jsonNumber(item, "star")), PatientButtonDelegate::StarRole);
-    return {centred(paddedId(jsonNumber(item, "id"))),
-            star,
-            centred(jsonText(item, "name")),
-            centred(jsonText(item, "phone")),
-            centred(jsonText(item, "late_time").left(10)),
-            new QStandardItem};
-}
-
-void Patient::addPatientRow(const QJsonObject &item)
-{
-    m_tableModel->appendRow(makePatientRow(item));
-    setColumnWidths();
-}
-
-void Patient::appendPatientRows(const QJsonArray &rows)
-{
-    for (const QJsonValue &value : rows)
-        addPatientRow(value.toObject());
+    if (m_tableModel->rowCount() == 0) {
+        m_tableModel->setRows(rows);
+        setColumnWidths(); // a reset lays the header out anew
+    } else {
+        m_tableModel->appendRows(rows);
+    }
 }
 
 void Patient::refreshPatients()
 {
     clearList(kStartHeader, true);
     getAllPatients();
+    m_wholeListShown = true;
     m_classifyView->reset();
     showFirstRow();
 }
@@ -303,7 +292,7 @@ void Patient::showFirstRow()
 {
     if (m_tableModel->rowCount() == 0)
         return;
-    getPatientInfo(m_tableModel->item(0, IdColumn)->text());
+    getPatientInfo(QString::number(m_tableModel->idAt(0)));
     m_ui->patient_list->selectRow(0);
 }
 
@@ -312,6 +301,7 @@ void Patient::classifyItem(QModelIndex index)
     if (!index.isValid())
         return;
     clearList(kFilterHeader, false);
+    m_wholeListShown = false;
     m_page = 1;
     switch (index.row()) {
     case Today:
@@ -339,7 +329,7 @@ void Patient::patientItem(QModelIndex index)
     // The star and delete cells act as buttons and never choose a patient.
     if (!index.isValid() || isButtonColumn(index.column()))
         return;
-    getPatientInfo(m_tableModel->item(index.row(), IdColumn)->text());
+    getPatientInfo(QString::number(m_tableModel->idAt(index.row())));
 }
 
 bool Patient::isButtonColumn(int column) const
@@ -445,8 +435,17 @@ void Patient::alterPatient(int mode)
 
 void Patient::afterPatientChanged()
 {
-    clearList(kStartHeader, true);
-    getAllPatients();
+    // Only the changed line can differ from a reload of the whole list (a
+    // star or save moves no line), so it alone is read again.
+    PatientListRow row;
+    if (m_wholeListShown && m_model->patientRow(idFromText(m_currentId), &row) &&
+        m_tableModel->updateRow(row)) {
+        m_ui->patient_list->selectionModel()->clear(); // as after a reload
+    } else {
+        clearList(kStartHeader, true);
+        getAllPatients();
+        m_wholeListShown = true;
+    }
     m_ui->star->setIcon(starIcon(m_currentStar));
     m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     m_ui->save_time->show();
@@ -481,7 +480,7 @@ void Patient::patientItem_2(QModelIndex index)
     if (!index.isValid() || isButtonColumn(index.column()))
         return;
     const int row = index.row();
-    auto text = [this, row](int column) { return m_tableModel->item(row, column)->text(); };
+    auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
     const QJsonObject info = m_model->getPatientInfo(id);
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
@@ -509,11 +508,12 @@ void Patient::runSearch()
 {
     clearList(kStartHeader, true);
     const QString keyword = storable(m_ui->lineEdit->text());
-    QJsonArray rows = m_model->searchPatients(keyword, m_doctorPhone);
+    PatientRows rows = m_model->searchPatientRows(keyword, m_doctorPhone);
     const int matches = rows.size();
+    m_wholeListShown = matches == 0;
     if (matches == 0) {
         const TimeRange range = wholeListRange(QDateTime::currentDateTime());
-        rows = m_model->getPatients(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
+        rows = m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
     }
     appendPatientRows(rows);
     showFirstRow();
@@ -540,8 +540,8 @@ void Patient::ClickdeleteButton_patient()
         return;
     const int row = selected.first().row();
     m_deleteRow = row;
-    m_deleteId = idFromText(m_tableModel->item(row, IdColumn)->text());
-    m_deleteDialog->setPatientName(m_tableModel->item(row, NameColumn)->text());
+    m_deleteId = m_tableModel->idAt(row);
+    m_deleteDialog->setPatientName(m_tableModel->index(row, NameColumn).data().toString());
     m_deleteDialog->show();
     setStaysOnTop(false);
     setEnabled(false);
@@ -551,16 +551,9 @@ void Patient::ClickdeleteButton_patient()
 
 int Patient::rowOfPatient(int id) const
 {
-    auto holds = [this, id](int row) {
-        const QStandardItem *cell = m_tableModel->item(row, IdColumn);
-        return cell && idFromText(cell->text()) == id;
-    };
-    if (m_deleteRow >= 0 && m_deleteRow < m_tableModel->rowCount() && holds(m_deleteRow))
+    if (m_tableModel->idAt(m_deleteRow) == id)
         return m_deleteRow;
-    for (int row = 0; row < m_tableModel->rowCount(); ++row)
-        if (holds(row))
-            return row;
-    return -1;
+    return m_tableModel->rowOfId(id);
 }
 
 void Patient::deletepatientItem()
@@ -574,7 +567,7 @@ void Patient::deletepatientItem()
     m_model->deletePatient(id);
     const int row = rowOfPatient(id);
     if (row >= 0)
-        m_tableModel->removeRow(row);
+        m_tableModel->removeRowAt(row);
     showFirstRow();
     if (id == m_selectedId)
         emit selectPatientID(QStringLiteral("-1"), QString(), QString(), QString(), QString());
@@ -615,6 +608,7 @@ void Patient::updateWindowEnable(bool enable)
 void Patient::recoreChange()
 {
     clearList(kFilterHeader, false);
+    m_wholeListShown = false;
     getPatientInfo(m_currentId);
     getAllPatients();
     m_classifyView->setCurrentIndex(QModelIndex());

@@ -8,12 +8,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "MainDatabase.h"
+
 class QCloseEvent;
 class QListView;
 class QMessageBox;
 class QNetworkReply;
-class QStandardItem;
-class QStandardItemModel;
+class PatientListModel;
 class DeletepatientItem;
 class Model;
 class doctorname;
@@ -91,7 +92,6 @@ private:
     void getAllPatients();
     void getPatientsByTime(const QString &begin, const QString &end);
     void getStarPatients();
-    void addPatientRow(const QJsonObject &item);
     void refreshPatients();
     void getPatientInfo(const QString &id);
     void showPatientInfo(const QJsonObject &info);
@@ -101,8 +101,7 @@ private:
     void setHeaderLabels(const char *source, bool inQObjectContext);
     void setColumnWidths();
     void clearList(const char *header, bool inQObjectContext);
-    static QList<QStandardItem *> makePatientRow(const QJsonObject &item);
-    void appendPatientRows(const QJsonArray &rows);
+    void appendPatientRows(const PatientRows &rows);
     bool isButtonColumn(int column) const;
     void setDetailEditable(bool editable);
     void showFirstRow();
@@ -131,7 +130,7 @@ private:
     int m_page = 1;
     int m_deleteRow = -1;
     QMessageBox *m_busyBox = nullptr;
-    QStandardItemModel *m_tableModel = nullptr;
+    PatientListModel *m_tableModel = nullptr;
     QListView *m_classifyView = nullptr;
     QString m_nextPageUrl;
     DeletepatientItem *m_deleteDialog = nullptr;
@@ -154,4 +153,8 @@ private:
     // closing and further clicks are refused meanwhile.
     bool m_archiveBusy = false;
     QFuture<void> m_archiveFuture;
+    // The list holds the doctor's whole list under the opening header, the
+    // one a star or save reloads: only then can the changed line be replaced
+    // in place.
+    bool m_wholeListShown = false;
 };

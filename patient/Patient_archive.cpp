@@ -13,7 +13,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSqlDatabase>
-#include <QStandardItemModel>
+#include "PatientListModel.h"
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>

@@ -75,24 +75,30 @@ QString now()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-void addPatientListItem(JsonRows &rows, const SqlStatement &q)
+const QString kListColumns = QStringLiteral("SELECT id, name, star, late_time, phone FROM patients ");
+
+PatientRows patientList(SqlStatement &q)
 {
-    rows.beginObject();
-    rows.addNumber("id", q.number(0));
-    rows.addText("name", q.text(1));
-    rows.addNumber("star", q.number(2));
-    rows.addText("late_time", q.text(3));
-    rows.addText("phone", q.text(4));
-    rows.endObject();
+    PatientRows rows;
+    if (!q.ok())
+        return rows;
+    while (q.next())
+        rows.append({q.number(0), q.number(2), q.text(1), q.text(4), q.text(3)});
+    return rows;
 }
 
-QJsonArray patientList(SqlStatement &q)
+QJsonArray toJson(const PatientRows &list)
 {
-    if (!q.ok())
-        return {};
     JsonRows rows;
-    while (q.next())
-        addPatientListItem(rows, q);
+    for (const PatientListRow &row : list) {
+        rows.beginObject();
+        rows.addNumber("id", row.id);
+        rows.addText("name", row.name);
+        rows.addNumber("star", row.star);
+        rows.addText("late_time", row.lateTime);
+        rows.addText("phone", row.phone);
+        rows.endObject();
+    }
     return rows.toArray();
 }
 
@@ -288,38 +294,51 @@ int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phon
 QJsonArray MainDatabase::getPatients(const QString &from, const QString &to, int page_size, int page,
                                      const QString &doctor_phone)
 {
-    qDebug() << "getPatients";
-    if (!doctor_phone.isEmpty()) {
-        SqlStatement q(db(), "getPatients",
-                       QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
-                                      "WHERE doctor_phone = ? AND late_time >= ? AND late_time <= ? "
-                                      "ORDER BY late_time DESC, id DESC"),
-                       {doctor_phone, from, to});
-        return patientList(q);
-    }
-    SqlStatement q(db(), "getPatients",
-                   QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
-                                  "WHERE late_time >= ? AND late_time <= ? "
-                                  "ORDER BY late_time DESC, id DESC LIMIT ? OFFSET ?"),
-                   {from, to, page_size, std::max(0, page_size * (page - 1))});
-    return patientList(q);
+    return toJson(patientRows(from, to, page_size, page, doctor_phone));
 }
 
 QJsonArray MainDatabase::getStarPatients(int page_size, int page, const QString &doctor_phone)
 {
-    SqlStatement q(db(), "getStarPatients",
-                   QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
-                                  "WHERE doctor_phone = ? AND star = 1 ORDER BY id LIMIT ? OFFSET ?"),
-                   {doctor_phone, page_size, std::max(0, page_size * (page - 1))});
-    return patientList(q);
+    return toJson(starPatientRows(page_size, page, doctor_phone));
 }
 
 QJsonArray MainDatabase::searchPatients(const QString &keyword, const QString &doctor_phone)
 {
+    return toJson(searchPatientRows(keyword, doctor_phone));
+}
+
+PatientRows MainDatabase::patientRows(const QString &from, const QString &to, int page_size, int page,
+                                      const QString &doctor_phone)
+{
+    if (!doctor_phone.isEmpty()) {
+        SqlStatement q(db(), "getPatients",
+                       kListColumns +
+                           QStringLiteral("WHERE doctor_phone = ? AND late_time >= ? AND late_time <= ? "
+                                          "ORDER BY late_time DESC, id DESC"),
+                       {doctor_phone, from, to});
+        return patientList(q);
+    }
+    SqlStatement q(db(), "getPatients",
+                   kListColumns + QStringLiteral("WHERE late_time >= ? AND late_time <= ? "
+                                                 "ORDER BY late_time DESC, id DESC LIMIT ? OFFSET ?"),
+                   {from, to, page_size, std::max(0, page_size * (page - 1))});
+    return patientList(q);
+}
+
+PatientRows MainDatabase::starPatientRows(int page_size, int page, const QString &doctor_phone)
+{
+    SqlStatement q(db(), "getStarPatients",
+                   kListColumns +
+                       QStringLiteral("WHERE doctor_phone = ? AND star = 1 ORDER BY id LIMIT ? OFFSET ?"),
+                   {doctor_phone, page_size, std::max(0, page_size * (page - 1))});
+    return patientList(q);
+}
+
+PatientRows MainDatabase::searchPatientRows(const QString &keyword, const QString &doctor_phone)
+{
     bool isNumber = false;
     const qlonglong asId = keyword.toLongLong(&isNumber);
-    QString sql = QStringLiteral("SELECT id, name, star, late_time, phone FROM patients "
-                                 "WHERE (name = ? OR phone = ? OR id = ?)");
+    QString sql = kListColumns + QStringLiteral("WHERE (name = ? OR phone = ? OR id = ?)");
     // A keyword that is not a number matches no id (NULL equals nothing).
     QVariantList values{keyword, keyword, isNumber ? QVariant(asId) : QVariant()};
     // The unary plus keeps the planner off the doctor index, which would scan
@@ -331,6 +350,16 @@ QJsonArray MainDatabase::searchPatients(const QString &keyword, const QString &d
     sql += QStringLiteral(" ORDER BY id");
     SqlStatement q(db(), "searchPatients", sql, values);
     return patientList(q);
+}
+
+bool MainDatabase::patientRow(int id, PatientListRow *row)
+{
+    SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
+    const PatientRows rows = patientList(q);
+    if (rows.isEmpty())
+        return false;
+    *row = rows.first();
+    return true;
 }
 
 QJsonObject MainDatabase::getPatientInfo(int id)

@@ -4,6 +4,22 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
+
+// One line of the patient list: the columns the list shows, as stored.
+struct PatientListRow {
+    int id = 0;
+    int star = 0;
+    QString name;
+    QString phone;
+    QString lateTime;
+
+    bool operator==(const PatientListRow &o) const
+    {
+        return id == o.id && star == o.star && name == o.name && phone == o.phone && lateTime == o.lateTime;
+    }
+};
+using PatientRows = QVector<PatientListRow>;
 
 // Data access of the main database "images/VintrasolSQL.db" (connection
 // "qt_sql_vintrasol"). Any class may own an instance; all instances share one
@@ -69,6 +85,14 @@ public:
     QJsonArray getStarPatients(int page_size, int page, const QString &doctor_phone);
     // Name or phone equal to the keyword, or id equal to it read as a number.
     QJsonArray searchPatients(const QString &keyword, const QString &doctor_phone);
+    // The three lists above as plain rows, same rows and order: long lists
+    // are read without building a JSON record per patient.
+    PatientRows patientRows(const QString &from, const QString &to, int page_size, int page,
+                            const QString &doctor_phone);
+    PatientRows starPatientRows(int page_size, int page, const QString &doctor_phone);
+    PatientRows searchPatientRows(const QString &keyword, const QString &doctor_phone);
+    // The list line of one patient; false when there is none.
+    bool patientRow(int id, PatientListRow *row);
     // {id, phone, name, gender, birthday, allergic, star, created_at, doctor,
     //  nurse, records:[{id, dcotor_phone, chief_ask, created_at}]}.
     QJsonObject getPatientInfo(int id);

@@ -39,6 +39,20 @@ class tst_PatientManager : public QObject
         return out;
     }
     QStringList ids() const { return column(0); }
+    // Every shown cell of every row, the star as its state.
+    QVector<QStringList> listContents() const
+    {
+        QVector<QStringList> rows;
+        const QAbstractItemModel *m = list()->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < m->columnCount(); ++c)
+                row << m->index(r, c).data().toString();
+            row << m->index(r, 1).data(Qt::UserRole + 1).toString();
+            rows << row;
+        }
+        return rows;
+    }
 
     void openManager()
     {
@@ -99,6 +113,7 @@ private slots:
     void saveOrStarWithoutStoredPatientFails_data();
     void saveOrStarWithoutStoredPatientFails();
     void starTogglesAndReloadsWholeList();
+    void starAndSaveChangeOnlyTheirLine();
     void unparsableBirthdayKeptUnlessEdited();
     void search_data();
     void search();
@@ -313,6 +328,41 @@ void tst_PatientManager::starTogglesAndReloadsWholeList()
     field<QPushButton>("star")->click();
     QCOMPARE(storedText("star", b), QString("0"));
     QCOMPARE(m_notices.texts(), QStringList({"更新成功", "更新成功"}));
+}
+
+void tst_PatientManager::starAndSaveChangeOnlyTheirLine()
+{
+    // Shared visit times, so the order rests on the number as well.
+    for (int i = 0; i < 40; ++i)
+        addPatient(*m_db, QString("p%1").arg(i), QString("1380000%1").arg(i, 4, 10, QChar('0')), kDoctor,
+                   QString("2021-03-%1 08:00:00").arg(i % 7 + 1, 2, 10, QChar('0')));
+    openManager();
+    const QVector<QStringList> before = listContents();
+    clickCell(25, 2);
+    const QString chosen = field<QLineEdit>("lineEdit_2")->text();
+    QSignalSpy resets(list()->model(), &QAbstractItemModel::modelReset);
+
+    field<QPushButton>("star")->click();
+    field<QPushButton>("pushButton_3")->click();
+    field<QLineEdit>("name")->setText("renamed");
+    field<QLineEdit>("phone")->setText("555");
+    field<QPushButton>("save")->click();
+    QCOMPARE(m_notices.texts(), QStringList({"更新成功", "更新成功"}));
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(list()->selectionModel()->selectedRows().isEmpty());
+
+    const QVector<QStringList> after = listContents();
+    const int row = ids().indexOf(PatientRules::paddedId(chosen.toInt()));
+    QCOMPARE(row, 25);
+    QCOMPARE(after[row].mid(2, 2), QStringList({"renamed", "555"}));
+    QCOMPARE(after[row].last(), QString("1"));
+    for (int r = 0; r < after.size(); ++r)
+        if (r != row)
+            QCOMPARE(after[r], before[r]);
+
+    m_w = std::make_unique<Patient>();
+    m_w->setDoctorPhone(kDoctor);
+    QCOMPARE(listContents(), after);
 }
 
 void tst_PatientManager::unparsableBirthdayKeptUnlessEdited()
