@@ -1,5 +1,6 @@
 #include "DeviceControl.h"
 
+#include "FrameReadyWake.h"
 #include "Device_XV.h"
 #include "Device_iRay.h"
 #include "Dialog_Device.h"
@@ -55,6 +56,7 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     m_deviceType = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
+    FrameReadyWake::setListener([this] { kickMonitor(); });
     pool->start([this] { device_state_monitor(); });
 }
 
@@ -62,6 +64,7 @@ DeviceControl::~DeviceControl()
 {
     // The program never destroys the coordinator; tests do, after which no
     // task may still use it.
+    FrameReadyWake::setListener(nullptr);
     if (!m_exitDone)
         app_exit_slot();
     {

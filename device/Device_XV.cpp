@@ -1,5 +1,6 @@
 #include "Device_XV.h"
 
+#include "FrameReadyWake.h"
 #include "XvLibrary.h"
 #include "UnrecordedFrame.h"
 #include "iRayPipeline.h"
@@ -222,6 +223,7 @@ int XV_CALL device_xv_image_callback(XvImage *image)
     qDebug() << "结束";
     xv_image_ready.store(true, std::memory_order_release);
     xv_acquiring = false;
+    FrameReadyWake::notify();
     return 1;
 }
 

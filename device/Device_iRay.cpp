@@ -1,5 +1,6 @@
 #include "Device_iRay.h"
 
+#include "FrameReadyWake.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "iRayPipeline.h"
@@ -338,6 +339,7 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
             qWarning() << "flat panel: frame" << info.width << "x" << info.height << "gave no result image";
         iray_image_ready.store(true, std::memory_order_release);
         iray_acquiring = false;
+        FrameReadyWake::notify();
         break;
     }
     case Fpd::EvtTaskSucceed:

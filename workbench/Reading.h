@@ -262,10 +262,15 @@ public:
     // image_list; replaced widgets go with deleteLater, since a notice's
     // nested event loop may run a reload in the middle of a slot.
     void set_record_and_reload(const QString &record_id);
-    void reload_image_list(const QString &record_id);
+    // Rebuilds the thumbnail column from the record's results. With
+    // reuse_thumbnails, files already shown by the last reload are not
+    // decoded again: only for callers that rewrote no file but new ones.
+    void reload_image_list(const QString &record_id, bool reuse_thumbnails = false);
     void clear_layout(QLayout *layout);
     QVector<QLabel *> thumbnail_labels;
     QVector<QLabel *> caption_labels;
+    // The thumbnails of the last reload by file path.
+    QHash<QString, QPixmap> shown_thumbnails;
     QImage cell_images[4];
     bool cell_loaded[4] = {};
     QString cell_tooth[4];

@@ -51,7 +51,7 @@ void Reading::clear_layout(QLayout *layout)
     }
 }
 
-void Reading::reload_image_list(const QString &record_id)
+void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 {
     if (cell_labels[current_cell])
         cell_labels[current_cell]->hide();
@@ -66,15 +66,25 @@ void Reading::reload_image_list(const QString &record_id)
 
     // Decoding and scaling dominate a reload; pool threads do them on their
     // own copies and the labels are made here.
+    QHash<QString, QPixmap> previous;
+    previous.swap(shown_thumbnails);
+    if (!reuse_thumbnails)
+        previous.clear();
     QVector<QString> paths(n);
-    for (int k = 0; k < n; ++k)
+    QVector<QString> to_decode;
+    for (int k = 0; k < n; ++k) {
         paths[k] = image_list.at(k).toObject().value("img_url").toString();
+        if (previous.value(paths[k]).isNull())
+            to_decode.append(paths[k]);
+    }
     const std::function<QImage(const QString &)> thumbnail_of = [](const QString &path) {
         const QImage picture = ImageOps::readFile(path);
         return picture.isNull() ? picture
                                 : picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     };
-    const QVector<QImage> thumbnails = QtConcurrent::blockingMapped<QVector<QImage>>(paths, thumbnail_of);
+    const QVector<QImage> decoded = QtConcurrent::blockingMapped<QVector<QImage>>(to_decode, thumbnail_of);
+    for (int k = 0; k < to_decode.size(); ++k)
+        previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 
     int row = 0;
     for (int k = n - 1; k >= 0; --k) {
@@ -90,8 +100,10 @@ void Reading::reload_image_list(const QString &record_id)
         caption->setText(entry.value("created_at").toString() + "  " + QString::number(k + 1));
         ui->picturewidget_2->addWidget(caption, row++, 0);
 
-        if (!thumbnails[k].isNull())
-            thumbnail->setPixmap(QPixmap::fromImage(thumbnails[k]));
+        const QPixmap picture = previous.value(paths[k]);
+        if (!picture.isNull())
+            thumbnail->setPixmap(picture);
+        shown_thumbnails.insert(paths[k], picture);
         thumbnail->installEventFilter(this);
     }
     // What the rows really need; the new labels are not shown yet, so the

@@ -94,23 +94,21 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
         sStore_failed(StoreFailure::DatabaseUnreadable, kept);
         return;
     }
-    // Further results or a patient change may be handled while this waits;
-    // everything below reads the members afresh.
-    message_dialog->showMessage(tr("结果新建成功"), 1000);
-    set_record_and_reload(current_record_id);
-
+    // The corrected image is stored and shown before the notice, which holds
+    // this slot for its whole time.
     QImage image = ImageOps::readFile(iamge_url);
-    if (image.isNull())
-        return;
-    const QJsonObject config = localconfig->getDeviceConfig();
-    if (!config.isEmpty())
-        image = sensor_correction(std::move(image), config.value("type").toString());
-    // Replaced whole or not at all: the recorded file is never left half-written.
-    QString why;
-    if (!ImageFile::saveWhole(image, iamge_url, "BMP", 100, {}, &why))
-        qWarning() << "sensor correction not written:" << iamge_url << why;
-    apply_edit(image, EditEntry::ReplaceCurrent);
-    reload_image_list(current_record_id);
+    if (!image.isNull()) {
+        const QJsonObject config = localconfig->getDeviceConfig();
+        if (!config.isEmpty())
+            image = sensor_correction(std::move(image), config.value("type").toString());
+        // Replaced whole or not at all: the recorded file is never left half-written.
+        QString why;
+        if (!ImageFile::saveWhole(image, iamge_url, "BMP", 100, {}, &why))
+            qWarning() << "sensor correction not written:" << iamge_url << why;
+    }
+    // Only the new file was written: the others keep their thumbnails.
+    reload_image_list(current_record_id, true);
+    message_dialog->showMessage(tr("结果新建成功"), 1000);
 }
 
 void Reading::sStore_failed(int reason, QString keptFile)
