@@ -6,19 +6,19 @@
 #include "Model.h"
 #include "Reading.h"
 #include "Register.h"
+#include "Startup.h"
 #include "ui_Login.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 Login::Login(QWidget *parent) : QWidget(parent)
 {
     m_model = new Model;
     m_localconfig = new Localconfig;
-    // Builds every window of the main window and starts opening the detector,
-    // so the sensor is ready before anybody logs in.
-    m_mainWindow = new Reading;
     m_askDialog = new AskDialog;
 
     m_ui = new Ui_Login;
@@ -85,6 +85,33 @@ Login::Login(QWidget *parent) : QWidget(parent)
     ensureDefaultAdmin();
 }
 
+bool Login::event(QEvent *event)
+{
+    // The main window takes a while to build: it waits until this window has
+    // been painted once (or until it is needed, if that comes first).
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_mainWindow && !m_mainWindowQueued) {
+        m_mainWindowQueued = true;
+        QTimer::singleShot(0, this, [this] { buildMainWindow(); });
+    }
+    return handled;
+}
+
+void Login::buildMainWindow()
+{
+    if (m_mainWindow)
+        return;
+    // Builds every window of the main window and starts opening the detector,
+    // so the sensor is ready before anybody logs in.
+    m_mainWindow = new Reading;
+}
+
+Reading *Login::mainWindow()
+{
+    buildMainWindow();
+    return m_mainWindow;
+}
+
 Login::~Login()
 {
     delete m_forget;
@@ -94,6 +121,15 @@ Login::~Login()
     delete m_mainWindow;
     delete m_localconfig;
     delete m_model;
+}
+
+Login *Login::openAtStart(QApplication &app)
+{
+    auto *config = new Localconfig;
+    Startup::installStoredTranslation(app, *config);
+    auto *login = new Login;
+    login->show();
+    return login;
 }
 
 QString Login::rememberedPlaceholder()
@@ -186,9 +222,9 @@ void Login::doLogin()
         m_ui->password->clear();
         m_rememberedPhone.clear();
         m_rememberedToken.clear();
-        m_mainWindow->setEnabled(false);
-        m_mainWindow->showMaximized();
-        m_mainWindow->init_doctor(phone);
+        mainWindow()->setEnabled(false);
+        mainWindow()->showMaximized();
+        mainWindow()->init_doctor(phone);
         break;
     case Model::WrongPassword:
         m_promptAnswered = false;
@@ -221,13 +257,13 @@ void Login::doCancel()
 void Login::on_close_clicked()
 {
     // The main window's close runs the one shutdown, which ends the program.
-    m_mainWindow->close();
+    mainWindow()->close();
     close();
 }
 
 void Login::on_cancel_clicked()
 {
-    m_mainWindow->close();
+    mainWindow()->close();
     close();
 }
 

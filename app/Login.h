@@ -8,6 +8,7 @@
 #include <vector>
 
 class AskDialog;
+class QApplication;
 class Forget;
 class Localconfig;
 class Model;
@@ -16,8 +17,8 @@ class Register;
 class Ui_Login;
 
 // The first window: a doctor logs in with phone and password. Building it
-// builds the hidden main window (which opens the detector), the registration
-// and recovery windows, and the default account. One instance for the run;
+// builds the registration and recovery windows and the default account; once
+// it is shown, the hidden main window (which opens the detector) follows. One instance for the run;
 // it hides after every login check and shows again when the prompt is
 // cancelled or a window it opened reports its closing.
 //
@@ -35,6 +36,10 @@ public:
     explicit Login(QWidget *parent = nullptr);
     ~Login() override;
 
+    // The stored language's translation, then the login window, shown; both
+    // live until the process ends.
+    static Login *openAtStart(QApplication &app);
+
     // What the untouched password field holds when a login is remembered.
     static QString rememberedPlaceholder();
 
@@ -43,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private slots:
     void doContinue();
@@ -58,11 +64,16 @@ private:
     void loadRememberedLogin();
     void forgetRememberedField();
     void ensureDefaultAdmin();
+    // The main window, built on first use or by the first pass of the event
+    // loop, whichever comes first.
+    void buildMainWindow();
+    Reading *mainWindow();
     void alignToTexts();
 
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
     Reading *m_mainWindow = nullptr;
+    bool m_mainWindowQueued = false;
     AskDialog *m_askDialog = nullptr;
     QPoint m_dragStart;
     Ui_Login *m_ui = nullptr;

@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto *login = new Login; // builds the hidden main window; lives until the process ends
+    auto *login = new Login; // builds the main window once shown; lives until the process ends
     login->show();
     QApplication::setQuitOnLastWindowClosed(true);
 

@@ -1,0 +1,133 @@
+// Start to login window: a fresh process running the program's start-up up
+// to the login window's first paint, against a minimal Qt Widgets program
+// that shows one window, started alternately in the same run. Both are this
+// program, started again with a mode argument; the time is from the start
+// request to the child's report of its first paint. The single-instance
+// segment is left out: another instance may be running on this machine.
+
+#include "Login.h"
+#include "Startup.h"
+#include "TestWorkDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+QString self;
+
+// Child side: reports the first paint of `window`, then leaves at once.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int runChild(int argc, char **argv, bool login)
+{
+    if (login)
+        Startup::prepareFramework();
+    QApplication app(argc, argv);
+    FirstPaint watch;
+    if (login) {
+        Startup::createWorkFolders();
+        Login::openAtStart(app)->installEventFilter(&watch);
+    } else {
+        auto *window = new QWidget;
+        window->resize(400, 300);
+        window->installEventFilter(&watch);
+        window->show();
+    }
+    return QApplication::exec();
+}
+
+double startMs(const QString &mode)
+{
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(self, {mode});
+    if (!child.waitForReadyRead(30000) || !child.readAll().startsWith("shown"))
+        return -1;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    child.waitForFinished(5000);
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_StartToLoginWindow(benchmark::State &state)
+{
+    // The program's working folder: settings, languages and pictures.
+    TestWorkDir dir(TestWorkDir::WithAll);
+    copyFromRunDir(QStringLiteral("settings.ini"));
+    std::vector<double> logins, minimals;
+    for (auto _ : state) {
+        const double minimal = startMs(QStringLiteral("--minimal-window"));
+        const double login = startMs(QStringLiteral("--login-window"));
+        if (minimal < 0 || login < 0) {
+            state.SkipWithError("a child did not show its window");
+            break;
+        }
+        minimals.push_back(minimal);
+        logins.push_back(login);
+        state.SetIterationTime(login / 1000.0);
+    }
+    state.counters["login_ms"] = median(logins);
+    state.counters["minimal_ms"] = median(minimals);
+    state.counters["ratio"] = median(logins) / std::max(median(minimals), 1e-6);
+}
+BENCHMARK(BM_StartToLoginWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
+    if (argc > 1 && std::strcmp(argv[1], "--login-window") == 0)
+        return runChild(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0)
+        return runChild(argc, argv, false);
+
+    QCoreApplication app(argc, argv);
+    self = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
