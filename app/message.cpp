@@ -1,6 +1,8 @@
 #include "message.h"
 #include "ui_message.h"
 
+#include "TextFit.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -25,8 +27,12 @@ message::message(QWidget *parent) : QDialog(parent), m_ui(new Ui::message)
     setWindowTitle(tr("提示"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // Wrapped labels report a narrow size hint; keep the text in its whole column.
-    m_ui->message_text->setMinimumWidth(kNoticeTextWidth);
+    // The text takes its column's width whatever it holds; a long text must
+    // not widen the column past the notice's edge.
+    m_ui->message_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The picture is scaled to its cell; at its own size (400 x 220) it would
+    // take the text's room.
+    m_ui->label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 message::~message()
@@ -41,30 +47,32 @@ void message::setShowHook(ShowHook hook)
 
 void message::setNoticeText(const QString &text)
 {
-    // The notice has a fixed size; a long translation would wrap past its
-    // bottom edge, so shrink the font until the whole text fits.
+    // The notice has a fixed size: shrink the font until the text fits its
+    // column in width and height, then break long words.
     QLabel *label = m_ui->message_text;
+    QFont font = label->font();
+    font.setPointSize(kNoticePointSize);
+    label->setFont(font);
     label->setText(text);
     if (!isVisible())
         return; // laid out only once shown; showMessage fits again then
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont font = label->font();
-    for (int size = kNoticePointSize; size >= kMinNoticePointSize; --size) {
-        font.setPointSize(size);
-        label->setFont(font);
-        // The label's room depends on its font through the layout.
-        if (layout()) {
-            layout()->invalidate();
-            layout()->activate();
-        }
-        const QRect area = label->contentsRect();
-        if (area.isEmpty() || QFontMetrics(font).boundingRect(area, flags, text).height() <= area.height())
-            break;
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
     }
+    // What of the label its parent really shows.
+    const QRect shown = label->geometry().intersected(label->parentWidget()->rect());
+    const QRect area = label->contentsRect().intersected(shown.translated(-label->pos()));
+    const TextFit::Fit fit = TextFit::fit(text, font, area.size(), kMinNoticePointSize);
+    font.setPointSize(fit.pointSize);
+    label->setFont(font);
+    label->setText(fit.text);
 }
 
 void message::showMessage(const QString &text, int ms)
 {
+    // Successes end after kSuccessMs; only warnings carry the warning sign.
+    m_ui->label_2->setVisible(ms != kSuccessMs);
     setNoticeText(text);
     if (showHook()) {
         showHook()(text, ms);
@@ -77,7 +85,7 @@ void message::showMessage(const QString &text, int ms)
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    m_waits.append({&loop, text});
+    m_waits.append({&loop, text, ms});
     show();
     setNoticeText(text);
     timer.start(ms);
@@ -93,6 +101,7 @@ void message::showMessage(const QString &text, int ms)
         }
     } else if (isVisible()) {
         // An outer wait goes on: show its text again for the rest of it.
+        m_ui->label_2->setVisible(m_waits.last().ms != kSuccessMs);
         setNoticeText(m_waits.last().text);
     }
 }

@@ -22,6 +22,10 @@ class message : public QDialog
     Q_OBJECT
 
 public:
+    // The duration every caller gives a success; such a notice shows no
+    // warning sign.
+    static constexpr int kSuccessMs = 1000;
+
     explicit message(QWidget *parent = nullptr);
     ~message() override;
 
@@ -42,14 +46,14 @@ private slots:
 
 private:
     static constexpr int kNoticePointSize = 16;
-    static constexpr int kMinNoticePointSize = 9;
-    static constexpr int kNoticeTextWidth = 300;
+    static constexpr int kMinNoticePointSize = 10;
 
     void setNoticeText(const QString &text);
 
     struct Wait {
         QEventLoop *loop;
         QString text;
+        int ms;
     };
 
     Ui::message *m_ui = nullptr;

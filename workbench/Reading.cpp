@@ -67,6 +67,8 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
 
     ui->picture->hide();
     build_first_cell();
+    ui->stackedWidget->installEventFilter(this);
+    ui->widget_show->installEventFilter(this);
     ui->widget_hide_H->hide();
     ui->widget_hide_V->hide();
 
@@ -133,6 +135,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::update_now_tooth_signal, device_control, &DeviceControl::update_now_tooth_slot);
     connect(device_control, &DeviceControl::add_result, this, &Reading::sAdd_result);
     connect(device_control, &DeviceControl::store_failed, this, &Reading::sStore_failed);
+    connect(device_control, &DeviceControl::expose_failed_signal, this, &Reading::device_expose_failed);
     connect(this, &Reading::open_device_signal, device_control, &DeviceControl::open_device_slot);
     connect(this, &Reading::close_device_signal, device_control, &DeviceControl::close_device_slot);
     emit open_device_signal();

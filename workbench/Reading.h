@@ -307,12 +307,16 @@ public:
 private:
     void lock_patient_panel(bool locked);
     void build_cells(int n);
+    // Chart pages and viewer cells sized from their holders' current size.
+    void layout_chart_pages();
+    void layout_viewer();
     void place_cell_label(QLabel *label);
     void select_thumbnail(int k, bool selected);
     void reset_measurement();
     bool thumbnail_event(QObject *watched, QEvent *event, bool *consumed);
     bool cell_event(QObject *watched, QEvent *event);
     bool full_screen_event(QObject *watched, QEvent *event);
+    void fit_full_screen(QLabel *view);
     bool tooth_event(QObject *watched, QEvent *event);
     QLabel *tooth_label(int tooth) const;
     void run_slider_pipeline(int contrast, int brightness, int gamma);
@@ -342,6 +346,9 @@ private:
 public slots:
     void device_state_changed(int state);
     void device_error_slot();
+    // An exposure timed out: show it, unlock the chart, arm again for the
+    // chosen tooth.
+    void device_expose_failed();
     void calib_widget_close();
     void device_change_slot();
 

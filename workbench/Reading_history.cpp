@@ -48,8 +48,16 @@ void Reading::show_working_image()
         return;
     // Scaling the image before making the pixmap gives the same pixels and
     // converts far fewer of them.
-    label->setPixmap(QPixmap::fromImage(working_image.scaled(
-        QSize(display_width, display_height), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    // Expanding a long thin image into a box of the other orientation (after
+    // a rotation is undone) would make a copy of billions of pixels: past a
+    // sane size the display copy fits the box instead.
+    constexpr int kMaxDisplaySide = 16384;
+    const QSize box(display_width, display_height);
+    QSize target = working_image.size().scaled(box, Qt::KeepAspectRatioByExpanding);
+    if (target.width() > kMaxDisplaySide || target.height() > kMaxDisplaySide)
+        target = working_image.size().scaled(box, Qt::KeepAspectRatio);
+    label->setPixmap(
+        QPixmap::fromImage(working_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     label->adjustSize();
     label->show();
 }

@@ -28,6 +28,8 @@ const char *const kSelectedStyle = "QLabel{border:2px solid #000000;}";
 const char *const kDeselectedStyle = "QLabel{border:0px solid #000000;}";
 // Marks full-screen views, so every one of them can be closed, not only the newest.
 const char *const kFullScreenProperty = "workbenchFullScreen";
+// The unscaled picture of a full-screen view, scaled again on each resize.
+const char *const kFullScreenImageProperty = "workbenchFullScreenImage";
 
 } // namespace
 
@@ -259,11 +261,21 @@ void Reading::on_division_4_clicked()
 
 void Reading::resizeEvent(QResizeEvent *event)
 {
+    // The chart pages and the cells follow the widgets that hold them (see
+    // eventFilter): when this window is resized its nested layouts have not
+    // placed them yet.
     QMainWindow::resizeEvent(event);
+}
+
+void Reading::layout_chart_pages()
+{
     const QRect pages(QPoint(0, 0), ui->stackedWidget->size());
     ui->widget_6->setGeometry(pages);
     ui->widget_7->setGeometry(pages);
+}
 
+void Reading::layout_viewer()
+{
     const int w = ui->widget_show->width();
     const int h = ui->widget_show->height();
     ui->widget_hide_H->setGeometry(0, h / 2 - 2, w, 5);
@@ -292,14 +304,25 @@ void Reading::on_fullscreen_clicked()
     auto *view = new QLabel;
     full_screen_label = view;
     view->setProperty(kFullScreenProperty, true);
+    view->setProperty(kFullScreenImageProperty, history.current());
     view->setWindowFlag(Qt::WindowStaysOnTopHint);
     view->setAlignment(Qt::AlignCenter);
-    view->showFullScreen();
-    const QImage &step = history.current();
-    if (!step.isNull())
-        view->setPixmap(
-            QPixmap::fromImage(step.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    view->setStyleSheet(QStringLiteral("QLabel{background-color:black;}"));
+    // The window system sizes the view only after showFullScreen() returns
+    // (or never, without a window manager): the picture is scaled on every
+    // resize of the view, not here.
     view->installEventFilter(this);
+    fit_full_screen(view);
+    view->showFullScreen();
+}
+
+void Reading::fit_full_screen(QLabel *view)
+{
+    const QImage step = view->property(kFullScreenImageProperty).value<QImage>();
+    if (step.isNull() || view->width() <= 0 || view->height() <= 0)
+        return;
+    view->setPixmap(
+        QPixmap::fromImage(step.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool Reading::full_screen_event(QObject *watched, QEvent *event)
@@ -307,6 +330,10 @@ bool Reading::full_screen_event(QObject *watched, QEvent *event)
     auto *view = qobject_cast<QLabel *>(watched);
     if (!view || !view->property(kFullScreenProperty).toBool())
         return false;
+    if (event->type() == QEvent::Resize) {
+        fit_full_screen(view);
+        return true;
+    }
     if (uploading.load(std::memory_order_acquire) || view->isHidden())
         return true;
     bool close = false;
@@ -382,6 +409,12 @@ bool Reading::cell_event(QObject *watched, QEvent *event)
 
 bool Reading::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        if (watched == ui->stackedWidget)
+            layout_chart_pages();
+        else if (watched == ui->widget_show)
+            layout_viewer();
+    }
     if (tooth_event(watched, event) || full_screen_event(watched, event))
         return QMainWindow::eventFilter(watched, event);
     bool consumed = false;

@@ -3,6 +3,7 @@
 #include "message.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -121,8 +122,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shrinks");
         QTest::newRow("short") << QStringLiteral("保存成功") << false;
-        QTest::newRow("long") << QStringLiteral("The calibration file is invalid, please calibrate the sensor "
-                                                "before the next exposure!")
+        QTest::newRow("long") << QStringLiteral(
+                                     "The calibration file is invalid, please calibrate the sensor "
+                                     "before the next exposure! The images taken meanwhile keep "
+                                     "their old correction, and the sensor has to be connected "
+                                     "again after the calibration has ended. Please wait for the "
+                                     "device status to show that it is ready.")
                               << true;
     }
 
@@ -137,9 +142,84 @@ private slots:
         const QRect area = label->contentsRect();
         const QRect needed =
             QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
-        QVERIFY2(needed.height() <= area.height(), qPrintable(QStringLiteral("%1 > %2")
-                                                                  .arg(needed.height())
-                                                                  .arg(area.height())));
+        QVERIFY2(needed.height() <= area.height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(area.height())));
+    }
+
+    // Every text of the Chinese and English tables, as the notice shows it:
+    // within the label in width and height, the label within what the notice
+    // shows, at a readable size. Run a second time at 150 % by CTest.
+    void everyTableTextFitsTheNotice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QFile table(QStringLiteral(TEST_SOURCE_DIR "/translations/english.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        const auto unescape = [](QString t) {
+            return t.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\t"), QLatin1String("\t"))
+                .replace(QLatin1String("\\s"), QLatin1String(" "))
+                .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        };
+        int line = 0;
+        while (!table.atEnd()) {
+            const QString row = QString::fromUtf8(table.readLine()).trimmed();
+            ++line;
+            if (row.isEmpty() || row.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = row.split(QLatin1Char('\t'));
+            const QString source = unescape(fields.at(fields.size() - 2));
+            const QString english = unescape(fields.last());
+            QTest::newRow(qPrintable(QStringLiteral("%1 zh").arg(line))) << source;
+            QTest::newRow(qPrintable(QStringLiteral("%1 en").arg(line))) << english;
+        }
+    }
+    void everyTableTextFitsTheNotice()
+    {
+        QFETCH(QString, text);
+        message notice;
+        notice.showMessage(text, 1);
+        notice.show(); // the label as it was laid out for the text
+        auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
+        QWidget *column = label->parentWidget();
+        QVERIFY2(column->rect().contains(label->geometry()), qPrintable(QStringLiteral("label %1 outside %2")
+                                                                            .arg(label->geometry().width())
+                                                                            .arg(column->rect().width())));
+        QVERIFY(QRect(QPoint(0, 0), notice.size()).contains(column->geometry()));
+        QVERIFY(label->font().pointSize() >= 10);
+        const QRect area = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 > %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        // Nothing but break chances was added.
+        QCOMPARE(label->text().remove(QChar(0x200B)), text);
+        notice.close();
+    }
+
+    void onlyWarningsCarryTheWarningSign_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("sign");
+        QTest::newRow("success") << 1000 << false;
+        QTest::newRow("failure") << 2000 << true;
+        QTest::newRow("window state") << 3000 << true;
+    }
+    void onlyWarningsCarryTheWarningSign()
+    {
+        QFETCH(int, ms);
+        QFETCH(bool, sign);
+        message notice;
+        bool shown = false;
+        QTimer::singleShot(20, &notice, [&] {
+            shown = notice.findChild<QLabel *>(QStringLiteral("label_2"))->isVisible();
+            notice.close();
+        });
+        notice.showMessage(QStringLiteral("结果新建成功"), ms);
+        QCOMPARE(shown, sign);
     }
 
     void recorderClosesNoticesAtOnce()
@@ -186,7 +266,7 @@ private slots:
             if (method.methodType() == QMetaMethod::Signal)
                 connect(&ask, method, this, record);
         }
-        bool visibleWhileEmitting = false;
+        bool visibleWhileEmitting = true;
         const auto seeVisible = [&] { visibleWhileEmitting = ask.isVisible(); };
         for (auto signal : {&AskDialog::do_this, &AskDialog::cancel, &AskDialog::do_reading_this,
                             &AskDialog::save_report_signals, &AskDialog::save_report_cancel,
@@ -198,8 +278,10 @@ private slots:
         QVERIFY(ask.isVisible());
         QTest::mouseClick(ask.findChild<QPushButton *>(confirm ? "do_this" : "cancel"), Qt::LeftButton);
         QCOMPARE(m_emitted, expected.isEmpty() ? QStringList() : QStringList{expected});
+        // Hidden before the receivers run: a notice they show runs a nested
+        // loop, in which a second click must find no prompt.
         if (!expected.isEmpty())
-            QVERIFY(visibleWhileEmitting); // receivers run before the prompt closes
+            QVERIFY(!visibleWhileEmitting);
         QVERIFY(!ask.isVisible());
     }
 

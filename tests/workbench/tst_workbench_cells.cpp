@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QSlider>
 
+#include <algorithm>
+
 using namespace workbench_test;
 
 namespace
@@ -263,6 +265,31 @@ private slots:
         w->findChild<QPushButton *>("fullscreen")->click();
         view = w->full_screen_label;
         QTest::mouseDClick(view, Qt::LeftButton);
+        QTRY_VERIFY(view.isNull());
+    }
+
+    // The window system sizes a full-screen window after it is shown (and a
+    // window manager may resize it again): the picture follows every size.
+    void fullScreenPictureFollowsItsWindow()
+    {
+        QVERIFY(!addResult(*model, patient.recordId, levelImage(90, QSize(80, 60))).isEmpty());
+        choose(*w, patient);
+        w->findChild<QPushButton *>("fullscreen")->click();
+        QPointer<QLabel> view = w->full_screen_label;
+        QVERIFY(view);
+        for (const QSize size : {QSize(1600, 900), QSize(500, 1000), QSize(1920, 1080)}) {
+            view->resize(size);
+            // Fit 80 x 60 into the window, aspect kept: the scale is the
+            // smaller of the two ratios.
+            const double scale = std::min(size.width() / 80.0, size.height() / 60.0);
+            const QSize expected(qRound(80 * scale), qRound(60 * scale));
+            QTRY_COMPARE(view->pixmap(Qt::ReturnByValue).size(), expected);
+        }
+        // Around the picture the screen is black.
+        const QImage screen = view->grab().toImage();
+        QCOMPARE(QColor(screen.pixel(2, 2)), QColor(Qt::black));
+        QCOMPARE(levelOf(view), 90);
+        QTest::keyRelease(view, Qt::Key_Escape);
         QTRY_VERIFY(view.isNull());
     }
 };
