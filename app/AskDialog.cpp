@@ -57,6 +57,9 @@ void AskDialog::setAskInfo(const QString &text, bool showConfirm, const QString 
 
 void AskDialog::on_do_this_clicked()
 {
+    // Hidden before the answer is reported: the receiver may run a notice's
+    // nested loop, in which a second click must find no button to press.
+    hide();
     if (m_mode == QLatin1String("login"))
         emit do_this();
     else if (m_mode == QLatin1String("createpatient"))
@@ -65,16 +68,24 @@ void AskDialog::on_do_this_clicked()
         emit do_reading_this();
     else if (m_mode == QLatin1String("save_report"))
         emit save_report_signals();
-    close();
+    closeUnlessAskedAgain();
 }
 
 void AskDialog::on_cancel_clicked()
 {
+    hide();
     if (m_mode == QLatin1String("login"))
         emit cancel();
     else if (m_mode == QLatin1String("createpatient"))
         emit against();
     else if (m_mode == QLatin1String("save_report"))
         emit save_report_cancel();
-    close();
+    closeUnlessAskedAgain();
+}
+
+void AskDialog::closeUnlessAskedAgain()
+{
+    // A receiver that asked a new question has shown the prompt again.
+    if (!isVisible())
+        close();
 }

@@ -35,6 +35,8 @@ private slots:
     void on_cancel_clicked();
 
 private:
+    void closeUnlessAskedAgain();
+
     struct Ui {
         QLabel *text = nullptr;
         QPushButton *do_this = nullptr;

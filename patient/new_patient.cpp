@@ -94,24 +94,38 @@ void new_patient::on_cancel_clicked(bool)
 
 void new_patient::commitInput()
 {
+    if (m_creating)
+        return;
     // Same-name patients are allowed, but only after the user agrees.
     if (m_model->patientNameExists(PatientRules::storable(m_ui->name->text()))) {
         m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
         m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true, QStringLiteral("createpatient"));
         return;
     }
-    createFromFields();
-    clearInput();
+    createOnce();
 }
 
 void new_patient::docreate()
 {
+    createOnce();
+}
+
+void new_patient::createOnce()
+{
+    // The notices of a create run nested event loops: clicks, Return and a
+    // prompt's answer arriving meanwhile must not create again.
+    if (m_creating)
+        return;
+    m_creating = true;
     createFromFields();
     clearInput();
+    m_creating = false;
 }
 
 void new_patient::donotcreate()
 {
+    if (m_creating)
+        return;
     clearInput();
 }
 

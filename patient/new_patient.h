@@ -61,6 +61,7 @@ private:
                        const QString &nurse);
     void clearInput();
     void createFromFields();
+    void createOnce();
 
     Ui::new_patient *m_ui = nullptr;
     int m_userId = 0;
@@ -73,4 +74,5 @@ private:
     // Guards against sending the closing twice when close() is followed by
     // the hide it causes.
     bool m_closingReported = false;
+    bool m_creating = false; // a create is under way (its notices may be showing)
 };

@@ -1,4 +1,5 @@
 #include "Model.h"
+#include "PasswordHash.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -109,48 +110,101 @@ private slots:
                  int(Model::PasswordMatch));
     }
 
-    void findPasswordResetsTheOneMatchingAccount()
+    void findPasswordResetsOnlyTheNamedAccount()
     {
         QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("0012ab"), QStringLiteral("123"),
                                       QStringLiteral("456")));
+        // Same answers, another doctor: the phone decides, nobody blocks anybody.
         QVERIFY(m_model->insertDoctor(QStringLiteral("other"), QStringLiteral("pw"), QStringLiteral("123"),
-                                      QStringLiteral("789")));
-        const QString fresh = m_model->findPassword(QStringLiteral("123"), QStringLiteral("456"));
+                                      QStringLiteral("456")));
+        const QString fresh = m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456"));
         QVERIFY(!fresh.isNull());
         QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
         QCOMPARE(m_model->checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
         QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")), int(Model::WrongPassword));
         QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")),
                  int(Model::PasswordMatch));
-        QVERIFY(m_model->findPassword(QStringLiteral("123"), QStringLiteral("456")) != fresh);
+        QVERIFY(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")) != fresh);
     }
 
-    void findPasswordGivesNullWithoutExactlyOneMatch_data()
+    void findPasswordGivesNullWithoutAMatch_data()
     {
+        QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("answer1");
         QTest::addColumn<QString>("answer2");
-        QTest::newRow("no match") << "999"
-                                  << "999";
-        QTest::newRow("answers swapped") << "456"
+        QTest::newRow("wrong answers") << "a"
+                                       << "999"
+                                       << "999";
+        QTest::newRow("one answer wrong") << "a"
+                                          << "123"
+                                          << "457";
+        QTest::newRow("answers swapped") << "a"
+                                         << "456"
                                          << "123";
-        QTest::newRow("several accounts") << "111"
-                                          << "222";
+        QTest::newRow("another doctor's answers") << "a"
+                                                  << "111"
+                                                  << "222";
+        QTest::newRow("unknown phone") << "z"
+                                       << "123"
+                                       << "456";
+        QTest::newRow("empty phone") << ""
+                                     << "123"
+                                     << "456";
     }
-    void findPasswordGivesNullWithoutExactlyOneMatch()
+    void findPasswordGivesNullWithoutAMatch()
     {
+        QFETCH(QString, phone);
         QFETCH(QString, answer1);
         QFETCH(QString, answer2);
         QVERIFY(m_model->insertDoctor(QStringLiteral("a"), QStringLiteral("pa"), QStringLiteral("123"),
                                       QStringLiteral("456")));
         QVERIFY(m_model->insertDoctor(QStringLiteral("b"), QStringLiteral("pb"), QStringLiteral("111"),
                                       QStringLiteral("222")));
-        QVERIFY(m_model->insertDoctor(QStringLiteral("c"), QStringLiteral("pc"), QStringLiteral("111"),
-                                      QStringLiteral("222")));
-        QVERIFY(m_model->findPassword(answer1, answer2).isNull());
+        QVERIFY(m_model->findPassword(phone, answer1, answer2).isNull());
         // Nobody's password changed.
         QCOMPARE(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa")), int(Model::PasswordMatch));
         QCOMPARE(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb")), int(Model::PasswordMatch));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("c"), QStringLiteral("pc")), int(Model::PasswordMatch));
+    }
+
+    void answersAreStoredAsHashes()
+    {
+        QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("pw"), QStringLiteral("4321"),
+                                      QStringLiteral("8765")));
+        const QString row = scalar(QStringLiteral("SELECT answer1 || ' ' || answer2 FROM doctors"));
+        QVERIFY2(!row.contains(QStringLiteral("4321")) && !row.contains(QStringLiteral("8765")),
+                 qPrintable(row));
+        QCOMPARE(row.count(QStringLiteral("$argon2id$")), 2);
+    }
+
+    void legacyClearAnswersAreVerifiedOnceAndHashed()
+    {
+        scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
+                              "VALUES ('old', '007abc', '1234', '5678')"));
+        QVERIFY(m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5679"))
+                    .isNull());
+        QCOMPARE(scalar(QStringLiteral("SELECT answer1 FROM doctors")), QStringLiteral("1234"));
+        const QString fresh =
+            m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5678"));
+        QVERIFY(!fresh.isNull());
+        QVERIFY(
+            scalar(QStringLiteral("SELECT answer1 FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
+        QVERIFY(
+            scalar(QStringLiteral("SELECT answer2 FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
+        // The hashed answers still open the account.
+        QVERIFY(!m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5678"))
+                     .isNull());
+    }
+
+    void recoveredPasswordsHaveNoLookAlikes()
+    {
+        // Characters a user confuses when copying by eye.
+        const QString lookAlikes = QStringLiteral("0Oo1lIi2Zz5Ss8B");
+        for (int i = 0; i < 300; ++i) {
+            const QString password = PasswordHash::randomPassword();
+            QVERIFY(password.size() >= 8 && password.size() <= 10);
+            for (const QChar c : password)
+                QVERIFY2(!lookAlikes.contains(c), qPrintable(password));
+        }
     }
 
     void rememberTokenEndsWithAPasswordChange()
@@ -166,7 +220,7 @@ private slots:
         QVERIFY(!m_model->checkRememberToken(QStringLiteral("nobody"), token));
         QVERIFY(m_model->rememberToken(QStringLiteral("nobody")).isEmpty());
 
-        QVERIFY(!m_model->findPassword(QStringLiteral("1"), QStringLiteral("2")).isNull());
+        QVERIFY(!m_model->findPassword(kDoctor, QStringLiteral("1"), QStringLiteral("2")).isNull());
         QVERIFY(!m_model->checkRememberToken(kDoctor, token));
     }
 
@@ -181,7 +235,8 @@ private slots:
         QVERIFY(m_model->ensureDefaultAdmin());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
         QVERIFY(!m_model
-                     ->findPassword(settings.value(QStringLiteral("account/admin_answer1")).toString(),
+                     ->findPassword(QStringLiteral("admin"),
+                                    settings.value(QStringLiteral("account/admin_answer1")).toString(),
                                     settings.value(QStringLiteral("account/admin_answer2")).toString())
                      .isNull());
     }
@@ -360,7 +415,7 @@ private slots:
         QCOMPARE(m_model->getPatientInfo(id).value("gender").toString(), QStringLiteral("2"));
     }
 
-    void deletedPatientKeepsRecordsAndReadsEmpty()
+    void deletedPatientReadsEmptyWithoutItsOrphanRecords()
     {
         const int id = patient(QStringLiteral("gone"));
         const int first =
@@ -370,18 +425,24 @@ private slots:
         QVERIFY(first > 0 && second > first);
         scalar(
             QStringLiteral("UPDATE records SET created_at = '2024-01-01 00:00:00' WHERE id = %1").arg(first));
-        m_model->deletePatient(id);
 
+        const QJsonArray live = m_model->getPatientInfo(id).value("records").toArray();
+        QCOMPARE(live.size(), 2);
+        QCOMPARE(live.at(0).toObject().value("id").toInt(), second); // newest first
+        QCOMPARE(live.at(0).toObject().value("dcotor_phone").toString(), kDoctor);
+        QCOMPARE(live.at(1).toObject().value("chief_ask").toString(), QStringLiteral("ache"));
+
+        m_model->deletePatient(id);
         const QJsonObject info = m_model->getPatientInfo(id);
         QCOMPARE(info.value("id").toInt(), 0);
         QCOMPARE(info.value("name").toString(), QString());
         QCOMPARE(info.value("gender").toString(), QStringLiteral("0"));
         QCOMPARE(info.value("star").toInt(), 0);
-        const QJsonArray records = info.value("records").toArray();
-        QCOMPARE(records.size(), 2);
-        QCOMPARE(records.at(0).toObject().value("id").toInt(), second); // newest first
-        QCOMPARE(records.at(0).toObject().value("dcotor_phone").toString(), kDoctor);
-        QCOMPARE(records.at(1).toObject().value("chief_ask").toString(), QStringLiteral("ache"));
+        QVERIFY(info.value("records").isArray());
+        QCOMPARE(info.value("records").toArray().size(), 0);
+        // The rows themselves stay; nothing is lost by reading.
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM records WHERE patient_id = %1").arg(id)),
+                 QStringLiteral("2"));
         QCOMPARE(m_model->getRecordId(QString::number(id)), QString::number(first));
     }
 

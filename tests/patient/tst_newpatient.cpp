@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -80,6 +82,8 @@ private slots:
     void cancelledDuplicateClearsFieldsOnly();
     void failedPatientInsert();
     void failedRecordInsert();
+    void repeatsDuringACreateAreIgnored_data();
+    void repeatsDuringACreateAreIgnored();
     void returnCreatesOnePatient_data();
     void returnCreatesOnePatient();
     void everyWayOfLeavingReportsClosingOnce_data();
@@ -189,6 +193,59 @@ void tst_NewPatient::confirmedDuplicateUsesFieldsOfThatMoment()
     const QString id = chosen.first().first().toString();
     QCOMPARE(scalar("SELECT phone FROM patients WHERE id = ?", {id}).toString(), QString("222"));
     QVERIFY(fieldsEmpty());
+}
+
+// A create's notices run nested loops; whatever the user presses meanwhile
+// must not create a second patient (nor one with the cleared, empty name).
+void tst_NewPatient::repeatsDuringACreateAreIgnored_data()
+{
+    QTest::addColumn<bool>("sameName");
+    QTest::addColumn<QString>("repeat"); // "ok": the prompt's OK, "create": the create button
+    QTest::newRow("two OK clicks 30 ms apart") << true << "ok";
+    QTest::newRow("create clicked during the notice") << false << "create";
+    QTest::newRow("Return during the notice") << false << "return";
+    QTest::newRow("create during the notice after OK") << true << "create";
+}
+
+void tst_NewPatient::repeatsDuringACreateAreIgnored()
+{
+    QFETCH(bool, sameName);
+    QFETCH(QString, repeat);
+    if (sameName)
+        addPatient(*m_db, "abc", "", kOtherDoctor);
+    const int before = patientCount();
+    openDialog();
+    fill("abc");
+    m_notices.setWaitMs(200);
+    QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
+
+    QPushButton *okButton = nullptr;
+    if (sameName) {
+        field<QPushButton>("commit")->click();
+        QVERIFY(prompt());
+        okButton = prompt()->findChild<QPushButton *>("do_this");
+    }
+    bool repeated = false;
+    QTimer::singleShot(30, m_w.get(), [&] {
+        repeated = true;
+        if (repeat == "ok")
+            QTest::mouseClick(okButton, Qt::LeftButton);
+        else if (repeat == "create")
+            field<QPushButton>("commit")->click();
+        else
+            QTest::keyClick(field<QLineEdit>("name"), Qt::Key_Return);
+    });
+    if (sameName)
+        QTest::mouseClick(okButton, Qt::LeftButton);
+    else
+        field<QPushButton>("commit")->click();
+    // The click returns once its create has ended; the repeat came during
+    // its first notice.
+    QVERIFY(repeated);
+    QCOMPARE(patientCount(), before + 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM records").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE name = ''").toInt(), 0);
+    QCOMPARE(chosen.count(), 1);
 }
 
 void tst_NewPatient::cancelledDuplicateClearsFieldsOnly()

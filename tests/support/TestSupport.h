@@ -46,8 +46,12 @@ public:
     QVector<Notice> notices() const;
     QStringList texts() const;
     QString lastText() const;
+    // Each notice holds its caller in a nested event loop for ms, as a real
+    // notice does (0, the default: returns at once). clear() resets it.
+    void setWaitMs(int ms);
     void clear();
 
 private:
     std::shared_ptr<QVector<Notice>> m_notices;
+    std::shared_ptr<int> m_waitMs;
 };
