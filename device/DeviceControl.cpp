@@ -238,6 +238,10 @@ void DeviceControl::device_state_monitor()
         }
         if (xv && xv_timeout.exchange(false))
             expose_slot();
+        if (!xv && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
+            m_acquiringSeen = false;
+            emit expose_failed_signal();
+        }
         if (m_exit) {
             if (isAcquiring && nowMs() < m_exitDeadlineMs) {
                 monitorPause(kExitPollMs);
@@ -301,7 +305,8 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
                    << *keptFile;
         return reason;
     }
-    if (tooth > 0)
-        emit add_result(tooth, path);
+    // Also without a chosen tooth (a flat panel fires on any exposure): the
+    // main window files it under tooth 0, so no numbered file goes unaccounted.
+    emit add_result(tooth, path);
     return StoreFailure::None;
 }

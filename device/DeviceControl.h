@@ -36,11 +36,14 @@ signals:
     void device_error_signal();
     // One finished acquisition: chose_tooth is the chosen FDI number and
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
+    // chose_tooth is 0 when no tooth was chosen.
     void add_result(int chose_tooth, QString iamge_url);
     // A finished acquisition that could not be stored: reason is a
     // StoreFailure::Reason, keptFile the frame kept under an "unrecorded"
     // name (empty when even that failed).
     void store_failed(int reason, QString keptFile);
+    // The flat panel waited for an image in vain; no image follows.
+    void expose_failed_signal();
 
 public slots:
     // Ends the monitor (waiting briefly for an image being stored) and

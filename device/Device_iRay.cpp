@@ -17,6 +17,7 @@
 
 std::atomic<bool> iray_connected{false};
 std::atomic<bool> iray_acquiring{false};
+std::atomic<bool> iray_timeout{false};
 std::atomic<bool> iray_image_ready{false};
 std::atomic<bool> iray_wake{false};
 std::atomic<bool> iray_sleep_request{true};
@@ -352,6 +353,7 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
         qDebug() << "Evt_WaitImage_Timeout";
         // The next acquisition must show as a new one.
         iray_acquiring = false;
+        iray_timeout.store(true, std::memory_order_release);
         break;
     default:
         break;

@@ -14,6 +14,9 @@ class Localconfig;
 extern std::atomic<bool> iray_connected;
 extern std::atomic<bool> iray_acquiring;
 extern std::atomic<bool> iray_image_ready;
+// Set by the callback thread when waiting for an image timed out; taken by
+// the coordinator's monitor.
+extern std::atomic<bool> iray_timeout;
 // Requests to the flat-panel monitor.
 extern std::atomic<bool> iray_wake;
 extern std::atomic<bool> iray_sleep_request;

@@ -15,6 +15,8 @@ namespace
 {
 constexpr int kHintPauseMs = 500;
 constexpr int kFullBarHoldMs = 1000;
+// How long a failed exposure's text stays before the prompts come back.
+constexpr int kFailureHoldMs = 3000;
 } // namespace
 
 void Reading::device_state_changed(int state)
@@ -50,6 +52,19 @@ void Reading::device_state_changed(int state)
             ui->progressBar_device->hide();
             uploading.store(false, std::memory_order_release);
         });
+}
+
+void Reading::device_expose_failed()
+{
+    const DeviceStatus::StateEffect e = device_status.onExposeFailed();
+    ui->progressBar_device->setVisible(e.showBar == 1);
+    ui->label_device->setText(e.text);
+    uploading.store(false, std::memory_order_release);
+    // The hint task arms again for the tooth still chosen.
+    exposing.store(false, std::memory_order_release);
+    const int generation = device_status.generation();
+    QTimer::singleShot(kFailureHoldMs, this,
+                       [this, generation] { device_status.releaseFailure(generation); });
 }
 
 void Reading::device_progress_step(int generation)

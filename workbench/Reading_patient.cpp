@@ -103,6 +103,11 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
         current_treatment.clear();
         current_checkdate.clear();
         current_birthday.clear();
+        // No exposure may be armed for nobody.
+        if (!uploading.load(std::memory_order_acquire)) {
+            clear_chose_tooth();
+            tooth_chosen.store(false, std::memory_order_release);
+        }
     } else {
         current_patient_id = id;
         current_patient_name = name;

@@ -73,8 +73,8 @@ bool Reading::store_new_result(const QImage &image)
 
 void Reading::sAdd_result(int chose_tooth, QString iamge_url)
 {
-    if (!tooth_chosen.load(std::memory_order_acquire))
-        return;
+    // An image without a chosen tooth (0) is stored like an imported one, so
+    // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
     if (current_patient_id.isEmpty()) {
         message_dialog->showMessage(tr("请先选择患者！"), 2000);

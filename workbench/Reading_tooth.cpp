@@ -2,6 +2,8 @@
 #include "Reading.h"
 #include "ui_Reading.h"
 
+#include "message.h"
+
 #include <QEvent>
 #include <QLabel>
 
@@ -42,6 +44,12 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
         return false;
     if (uploading.load(std::memory_order_acquire))
         return true;
+    // An armed sensor exposes the patient; without a patient the image has
+    // nowhere to go.
+    if (current_patient_id.isEmpty()) {
+        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+        return true;
+    }
 
     const ToothChoice::Outcome outcome = tooth_choice.press(toggle, false);
     for (int tooth : outcome.restoredTeeth) {

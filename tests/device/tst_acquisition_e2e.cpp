@@ -36,12 +36,25 @@ QStringList resultRows()
     return rows;
 }
 
-void fireFlatPanel()
+// kind 0: a frame is delivered; 1: the wait for the image times out.
+void fireFlatPanel(int kind = 0)
 {
     static QLibrary lib(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
     auto fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
     QVERIFY(fire);
-    fire(0);
+    fire(kind);
+}
+
+QStringList numberedFiles()
+{
+    QStringList out;
+    for (const QString &name : QDir("images").entryList({"*.bmp"}, QDir::Files, QDir::Name)) {
+        bool number = false;
+        name.chopped(4).toInt(&number);
+        if (number)
+            out << "images/" + name;
+    }
+    return out;
 }
 
 // Bright stamp pixels inside the text box's first line, against the same
@@ -125,7 +138,7 @@ class tst_AcquisitionE2E : public QObject
         return QStorageInfo("images").bytesAvailable() < 64 * 1024;
     }
 
-    void openWith(const QString &type)
+    void openWith(const QString &type, bool chooseTooth = true)
     {
         resetDatabases();
         AppShutdown::resetForTests();
@@ -141,6 +154,8 @@ class tst_AcquisitionE2E : public QObject
         w = openWindow();
         choose(*w, patient);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
+        if (!chooseTooth)
+            return;
         QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
         QVERIFY(w->tooth_chosen);
         QTRY_VERIFY(w->exposing.load()); // the hint task armed the sensor
@@ -241,6 +256,45 @@ private slots:
         QVERIFY(frame.width() >= 1000 && frame.height() >= 1000);
         QVERIFY(!QFile::exists("images/1.bmp"));
         QTRY_VERIFY(w->findChild<QLabel *>("label_device")->text().startsWith("等待曝光"));
+    }
+
+    // A flat panel whose wait for the image times out: the user reads the
+    // failure, the chart is free again and the sensor armed for the same
+    // tooth; the next exposure is filed under the tooth then chosen.
+    void flatPanelTimeOutRearmsForTheChosenTooth()
+    {
+        openWith("K1");
+        auto *status = w->findChild<QLabel *>("label_device");
+        auto *bar = w->findChild<QWidget *>("progressBar_device");
+        fireFlatPanel(1);
+        QTRY_VERIFY_WITH_TIMEOUT(w->uploading.load(), 15000); // the upload began
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("曝光超时，请重新曝光"), 15000);
+        QVERIFY(!w->uploading.load());
+        QVERIFY(bar->isHidden());
+        QVERIFY(w->tooth_chosen);
+        QTRY_VERIFY(w->exposing.load()); // armed again
+        QVERIFY(numberedFiles().isEmpty());
+        QVERIFY(resultRows().isEmpty());
+
+        // The chart answers again: tooth 11 replaces 36.
+        QTest::mouseClick(w->findChild<QLabel *>("label_8"), Qt::LeftButton);
+        QCOMPARE(w->tooth_choice.firstChosen(), 11);
+        fireFlatPanel(0);
+        QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 11 images/1.bmp"}, 15000);
+    }
+
+    // A flat panel fires on any exposure: with a patient but no tooth the
+    // image is kept under tooth 0 and shown, never left as a bare file.
+    void flatPanelImageWithoutToothIsStoredAndShown()
+    {
+        openWith("K1", false);
+        QVERIFY(!w->tooth_chosen);
+        fireFlatPanel(0);
+        QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 0 images/1.bmp"}, 15000);
+        QCOMPARE(numberedFiles(), QStringList{"images/1.bmp"});
+        QTRY_COMPARE(w->image_list.size(), 1);
+        QTRY_VERIFY(w->cell_loaded[0]);
+        QVERIFY(m_notices.texts().contains("结果新建成功"));
     }
 
     void xvExposure()

@@ -233,14 +233,16 @@ private slots:
         QTRY_COMPARE(states(spy), (QList<int>{1, 2, 2}));
     }
 
-    void frameWithoutToothIsStoredSilently()
+    // The main window files it under tooth 0: no numbered file without a row.
+    void frameWithoutToothIsAnnouncedAsToothZero()
     {
         QSignalSpy states(m_relay, &Relay::change_device_state);
         QSignalSpy results(m_relay, &Relay::add_result);
         writeFrame(QSize(320, 240));
         iray_image_ready.store(true, std::memory_order_release);
         QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
-        QVERIFY(results.isEmpty());
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.first(), (QVariantList{0, QStringLiteral("images/1.bmp")}));
         const QImage stored("images/1.bmp");
         QCOMPARE(stored.size(), QSize(320, 240));
         QCOMPARE(stored.depth(), 32); // 24-bit file, read back as RGB
@@ -319,7 +321,8 @@ private slots:
         writeFrame(QSize(100, 100));
         iray_image_ready.store(true, std::memory_order_release);
         QTRY_VERIFY(!states.isEmpty());
-        QVERIFY(results.isEmpty());
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.first().at(0).toInt(), 0);
     }
 
     void closeReportsDisconnectedEvenIfBackAtOnce()

@@ -383,7 +383,6 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("notices");
-        QTest::newRow("no tooth") << "notooth" << QStringList();
         QTest::newRow("no patient") << "nopatient" << QStringList{"请先选择患者！"};
         QTest::newRow("no record") << "norecord" << QStringList{"结果新建失败"};
         QTest::newRow("file missing") << "nofile" << QStringList{"结果新建失败"};
@@ -401,11 +400,27 @@ private slots:
         QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
         if (state != "nofile")
             QVERIFY(levelImage(100).save(path));
-        w->tooth_chosen = state != "notooth";
+        w->tooth_chosen = true;
         m_notices.clear();
         w->sAdd_result(11, path);
         QCOMPARE(m_notices.texts(), notices);
         QVERIFY(resultRows().isEmpty());
+    }
+
+    // A flat panel fires without a chosen tooth: the image is the patient's
+    // under tooth 0, shown like any new result.
+    void detectorImageWithoutToothIsStoredUnderToothZero()
+    {
+        choose(*w, patient);
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(100).save(path));
+        w->tooth_chosen = false;
+        m_notices.clear();
+        w->sAdd_result(0, path);
+        QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
+        QCOMPARE(resultRows().size(), 1);
+        QCOMPARE(resultRows().first().tooth, QString("0"));
+        QCOMPARE(w->image_list.size(), 1);
     }
 
     // The coordinator's monitor numbers and writes detector images on its own

@@ -37,7 +37,13 @@ class tst_WorkbenchTooth : public QObject, public MainWindowFixture
     void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
 
 private slots:
-    void init() { setUpWindow(WindowOnly); }
+    // Teeth answer only with a patient chosen.
+    void init()
+    {
+        setUpWindow();
+        choose(*w, patient);
+        m_notices.clear();
+    }
     void cleanup() { tearDownWindow(); }
 
     // Each step: "<tooth>" a left press, "<tooth>r" a right press, "<tooth>d" a
@@ -122,6 +128,83 @@ private slots:
         QVERIFY(chosenTeeth(*w).isEmpty());
         QCOMPARE(label(36)->styleSheet(), ToothChoice::normalStyle(36));
         QVERIFY(w->tooth_chosen.load());
+    }
+
+    // Arming the sensor with nobody to file the image under would expose a
+    // patient for nothing: the click is refused, the sensor stays unarmed.
+    void toothWithoutPatientIsRefused()
+    {
+        w->sPatientInfo("-1", "", "", "", "");
+        QSignalSpy sent(w.get(), &Reading::update_now_tooth_signal);
+        QTest::mouseClick(label(36), Qt::LeftButton);
+        QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+        QVERIFY(chosenTeeth(*w).isEmpty());
+        QVERIFY(!w->tooth_chosen);
+        QCOMPARE(sent.count(), 0);
+    }
+
+    // A patient taken away (deleted in the manager) withdraws the tooth.
+    void clearedPatientWithdrawsTheTooth()
+    {
+        QTest::mouseClick(label(36), Qt::LeftButton);
+        QVERIFY(w->tooth_chosen);
+        w->sPatientInfo("-1", "", "", "", "");
+        QVERIFY(chosenTeeth(*w).isEmpty());
+        QVERIFY(!w->tooth_chosen);
+    }
+
+    // Without a window manager (or in a kiosk session) the main window is
+    // shown once and never resized again: the chart pages, the tooth labels
+    // and the first cell must get their sizes from that first layout. The
+    // reference is a window resized a second time.
+    void firstLayoutSizesChartsAndCells()
+    {
+        tearDownWindow();
+        struct Sizes {
+            QSize page, stack, cell, viewer;
+            QVector<QSize> teeth;
+        };
+        const auto measure = [](Reading &r) {
+            Sizes s;
+            s.page = r.findChild<QWidget *>("widget_6")->size();
+            s.stack = r.findChild<QStackedWidget *>("stackedWidget")->size();
+            s.cell = r.cell_widgets[0]->size();
+            s.viewer = r.findChild<QWidget *>("widget_show")->size();
+            for (int i = 0; i < ToothChoice::kLabelCount; ++i)
+                if (ToothChoice::labels()[i].tooth < 50)
+                    s.teeth << r.findChild<QLabel *>(ToothChoice::labels()[i].label)->size();
+            return s;
+        };
+        const auto open = [] {
+            auto r = std::make_unique<Reading>();
+            r->resize(1520, 768);
+            r->show();
+            if (!QTest::qWaitForWindowExposed(r.get()))
+                qWarning("main window not exposed");
+            return r;
+        };
+
+        Sizes reference;
+        {
+            auto r = open();
+            r->resize(1520, 700);
+            r->resize(1520, 768);
+            QTRY_COMPARE(r->cell_widgets[0]->size(), r->findChild<QWidget *>("widget_show")->size());
+            reference = measure(*r);
+        }
+        QCOMPARE(reference.page, reference.stack);
+        for (const QSize &tooth : qAsConst(reference.teeth))
+            QVERIFY2(tooth.width() >= 20 && tooth.height() >= 20, "reference chart too small to tell");
+
+        resetDatabases();
+        w = open();
+        QTRY_COMPARE(measure(*w).page, measure(*w).stack);
+        const Sizes first = measure(*w);
+        QCOMPARE(first.stack, reference.stack);
+        QCOMPARE(first.page, reference.page);
+        QCOMPARE(first.teeth, reference.teeth);
+        QCOMPARE(first.viewer, reference.viewer);
+        QCOMPARE(first.cell, first.viewer);
     }
 };
 

@@ -15,6 +15,11 @@ QString DeviceStatus::uploadingText()
     return QCoreApplication::translate("Reading", "数据上传中");
 }
 
+QString DeviceStatus::exposeFailedText()
+{
+    return QCoreApplication::translate("Reading", "曝光超时，请重新曝光");
+}
+
 QString DeviceStatus::exposePrompt(int dots)
 {
     // Six separate texts, so each translation can place its own dots.
@@ -41,6 +46,7 @@ DeviceStatus::StateEffect DeviceStatus::onState(int state, bool toothChosen)
         e.ignored = true;
         return e;
     }
+    m_heldGeneration = -1;
     m_epoch.fetch_add(1, std::memory_order_acq_rel);
     switch (state) {
     case 0:
@@ -77,6 +83,25 @@ DeviceStatus::StateEffect DeviceStatus::onState(int state, bool toothChosen)
         break;
     }
     return e;
+}
+
+DeviceStatus::StateEffect DeviceStatus::onExposeFailed()
+{
+    StateEffect e;
+    m_epoch.fetch_add(1, std::memory_order_acq_rel);
+    ++m_generation; // ends the progress run
+    m_uploadDone = true;
+    m_heldGeneration = m_generation;
+    e.showBar = 0;
+    e.text = exposeFailedText();
+    e.uploading = 0;
+    return e;
+}
+
+void DeviceStatus::releaseFailure(int generation)
+{
+    if (generation == m_heldGeneration)
+        m_heldGeneration = -1;
 }
 
 DeviceStatus::Step DeviceStatus::advance(int generation, int increment)

@@ -17,6 +17,8 @@ public:
     static QString disconnectedText();
     static QString chooseToothText();
     static QString uploadingText();
+    // An exposure that never delivered its image.
+    static QString exposeFailedText();
     // "等待曝光" with 1 to 6 dots.
     static QString exposePrompt(int dots);
 
@@ -33,6 +35,11 @@ public:
         bool holdFull = false;    // hold 100 %, then finishHold(generation())
     };
     StateEffect onState(int state, bool toothChosen);
+    // The exposure timed out: the upload ends without an image, the tooth
+    // stays chosen, and the failure text is held against the hint task's
+    // prompts until releaseFailure(generation()) or the next state.
+    StateEffect onExposeFailed();
+    void releaseFailure(int generation);
 
     // Generation of the progress run (and of a full-bar hold); a newer state
     // 2, a state 0 and a state 3 end the run of an older generation.
@@ -52,12 +59,13 @@ public:
     // Bumped by every state change: a hint text computed under an older
     // epoch never overwrites the newer state's text.
     int epoch() const { return m_epoch.load(std::memory_order_acquire); }
-    bool acceptsHint(int epoch) const { return epoch == this->epoch(); }
+    bool acceptsHint(int epoch) const { return epoch == this->epoch() && m_heldGeneration != m_generation; }
 
 private:
     int m_generation = 0;
     int m_sum = 0;
     bool m_uploadDone = true;
+    int m_heldGeneration = -1; // generation whose failure text is on show
     std::atomic<int> m_epoch{0};
 };
 
