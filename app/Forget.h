@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+class Localconfig;
 class Model;
 class Ui_Forget;
 
-// Password recovery by the two security answers. A match gives the account a
-// fresh password, which is shown once in the result label; the old password
-// stops working. Closing only hides the window and empties the answers;
-// every close emits windowClose(). GUI thread only.
+// Password recovery by phone number and the two security answers. A match
+// gives that account a fresh password, which is shown once in the result
+// label; the old password stops working. Five wrong attempts lock the phone
+// out for a while (kept in the configuration database). Closing only hides the window and empties the
+// answers; every close emits windowClose(). GUI thread only.
 class Forget : public QWidget
 {
     Q_OBJECT
@@ -27,8 +29,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showResult(const QString &style, const QString &text);
+    void showResult(const QString &style, const QString &text, bool password = false);
 
     Model *model = nullptr;
+    Localconfig *localconfig = nullptr;
     Ui_Forget *ui = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "DatabaseCheck.h"
 #include "Localconfig.h"
 #include "Login.h"
+#include "PrivateFiles.h"
 #include "RestartRequest.h"
 #include "Startup.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Startup::createWorkFolders();
     DailyLog::install(QStringLiteral("log"));
+    PrivateFiles::restrictExisting();
 
     // Both held until main returns. The segment's key depends on the
     // temporary folder; the lock file does not.

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>كلمة المرور الخاصة بك هي: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>رقم هاتفك؟</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>محاولات كثيرة جدًا. يرجى المحاولة مرة أخرى بعد 15 دقيقة!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>الصورة تالفة</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>انتهت مهلة التعريض، يرجى التعريض مرة أخرى</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>您的密码是: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>您的手机号是？</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>尝试次数过多，请15分钟后再试！</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>图片已损坏</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>曝光超时，请重新曝光</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Your password is: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Your phone number:</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Too many attempts. Please try again in 15 minutes!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>The image is damaged</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Exposure timed out, please expose again</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Votre mot de passe est : </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Votre numéro de téléphone ?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Trop de tentatives. Réessayez dans 15 minutes !</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>L&apos;image est endommagée</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Délai d&apos;exposition dépassé, veuillez exposer à nouveau</translation>
     </message>
 </context>
 <context>

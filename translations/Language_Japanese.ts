@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>パスワードは: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>あなたの電話番号？</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>試行回数が多すぎます。15分後に再試行してください！</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>画像が破損しています</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>露光がタイムアウトしました。もう一度露光してください</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>رمز عبور شما: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>شماره تلفن شما؟</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>تلاش‌های بیش از حد. لطفاً ۱۵ دقیقه دیگر دوباره امتحان کنید!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>تصویر آسیب دیده است</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>زمان تابش به پایان رسید، لطفاً دوباره تابش دهید</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Sua senha é: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>O seu número de telefone?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Demasiadas tentativas. Tente novamente em 15 minutos!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>A imagem está danificada</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Tempo de exposição esgotado, exponha novamente</translation>
     </message>
 </context>
 <context>

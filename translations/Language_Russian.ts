@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Ваш пароль: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Ваш номер телефона?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Слишком много попыток. Повторите через 15 минут!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>Изображение повреждено</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Время ожидания снимка истекло, повторите экспозицию</translation>
     </message>
 </context>
 <context>

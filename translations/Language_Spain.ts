@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Su contraseña es: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Su número de teléfono?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Demasiados intentos. Inténtelo de nuevo en 15 minutos!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>La imagen está dañada</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Tiempo de exposición agotado, exponga de nuevo</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>รหัสผ่านของคุณคือ: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>หมายเลขโทรศัพท์ของคุณ?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>ลองหลายครั้งเกินไป โปรดลองอีกครั้งใน 15 นาที!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>ภาพเสียหาย</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>หมดเวลารอการฉาย โปรดฉายรังสีอีกครั้ง</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Şifreniz: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Telefon numaranız?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Çok fazla deneme. Lütfen 15 dakika sonra tekrar deneyin!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>Görüntü hasarlı</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Pozlama zaman aşımına uğradı, lütfen tekrar pozlayın</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,14 @@
         <source>您的密码是: </source>
         <translation>Mật khẩu của bạn là: </translation>
     </message>
+    <message>
+        <source>您的手机号是？</source>
+        <translation>Số điện thoại của bạn?</translation>
+    </message>
+    <message>
+        <source>尝试次数过多，请15分钟后再试！</source>
+        <translation>Thử quá nhiều lần. Vui lòng thử lại sau 15 phút!</translation>
+    </message>
 </context>
 <context>
     <name>Hint_Setting</name>
@@ -1206,6 +1214,10 @@
     <message>
         <source>图片已损坏</source>
         <translation>Ảnh bị hỏng</translation>
+    </message>
+    <message>
+        <source>曝光超时，请重新曝光</source>
+        <translation>Hết thời gian chờ chụp, vui lòng chụp lại</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,9 @@ void ConfigDatabase::createTables()
 {
     for (const auto &table : DbSchema::kSharedTables)
         createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    createTableIfMissing(QStringLiteral("recoverylock"),
+                         QStringLiteral("CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,"
+                                        "failures integer not NULL,locked_until varchar(32));"));
 }
 
 bool ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)
@@ -202,4 +205,37 @@ QString ConfigDatabase::getDevice()
 QString ConfigDatabase::getDevice2()
 {
     return readFirst(db(), "getDevice2", QStringLiteral("SELECT name FROM device2 ORDER BY id LIMIT 1"), {});
+}
+
+// --- Password-recovery lock-out ----------------------------------------------
+
+RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone)
+{
+    RecoveryLock::State state;
+    SqlStatement q(db(), "recoveryState",
+                   QStringLiteral("SELECT failures, locked_until FROM recoverylock WHERE phone = ?"),
+                   {phone});
+    if (q.next()) {
+        state.failures = q.number(0);
+        state.lockedUntil = QDateTime::fromString(q.text(1), Qt::ISODate);
+    }
+    return state;
+}
+
+bool ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
+{
+    const QString until =
+        state.lockedUntil.isValid() ? state.lockedUntil.toUTC().toString(Qt::ISODate) : QString();
+    SqlStatement q(db(), "setRecoveryState",
+                   QStringLiteral("INSERT OR REPLACE INTO recoverylock (phone, failures, locked_until) "
+                                  "VALUES (?, ?, ?)"),
+                   {phone, state.failures, until});
+    return q.ok();
+}
+
+bool ConfigDatabase::clearRecoveryState(const QString &phone)
+{
+    SqlStatement q(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
+                   {phone});
+    return q.ok();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveryLock.h"
+
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -52,6 +54,12 @@ public:
     bool insertDevice2(const QString &name);
     QString getDevice();
     QString getDevice2();
+
+    // Password-recovery lock-out per phone (table "recoverylock"); a phone
+    // without a row has a fresh state.
+    RecoveryLock::State recoveryState(const QString &phone);
+    bool setRecoveryState(const QString &phone, const RecoveryLock::State &state);
+    bool clearRecoveryState(const QString &phone);
 
 protected:
     // The connection for the calling thread; re-adds the shared connection

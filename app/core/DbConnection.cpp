@@ -1,6 +1,7 @@
 #include "DbConnection.h"
 
 #include "AppSettings.h"
+#include "PrivateFiles.h"
 
 #include <QAtomicInt>
 #include <QHash>
@@ -69,6 +70,8 @@ bool DbConnection::addShared(const QString &name, const QString &file)
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // The databases hold password and answer hashes: never readable by others.
+    PrivateFiles::restrict(file);
     configure(db, file);
     registry().insert(name, Shared{file, QThread::currentThread()});
     return true;

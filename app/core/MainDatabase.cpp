@@ -155,13 +155,16 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 bool MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                                 const QString &answer2)
 {
+    // The answers open the account as the password does: kept as hashes too.
     const QString hash = PasswordHash::hash(password);
-    if (hash.isEmpty())
+    const QString hash1 = PasswordHash::hash(answer1);
+    const QString hash2 = PasswordHash::hash(answer2);
+    if (hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
         return false;
     return execSql(
         db(), "insertDoctor",
         QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
-        {phone, hash, answer1, answer2});
+        {phone, hash, hash1, hash2});
 }
 
 int MainDatabase::checkLogin(const QString &phone, const QString &password)
@@ -190,29 +193,51 @@ int MainDatabase::checkLogin(const QString &phone, const QString &password)
     return PasswordMatch;
 }
 
-QString MainDatabase::findPassword(const QString &answer1, const QString &answer2)
+namespace
 {
-    QVector<int> ids;
+
+// A stored answer: a hash, or the clear text an older database kept.
+bool answerMatches(const QString &stored, const QString &given)
+{
+    return PasswordHash::isHash(stored) ? PasswordHash::verify(stored, given)
+                                        : PasswordHash::equalPlain(stored, given);
+}
+
+} // namespace
+
+QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2)
+{
+    int id = 0;
+    QString stored1;
+    QString stored2;
     {
         SqlStatement q(
             db(), "findPassword",
-            QStringLiteral("SELECT id FROM doctors WHERE answer1 = ? AND answer2 = ? ORDER BY id LIMIT 2"),
-            {answer1, answer2});
-        if (!q.ok())
+            QStringLiteral("SELECT id, answer1, answer2 FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"),
+            {phone});
+        if (!q.next())
             return QString();
-        while (q.next())
-            ids.append(q.number(0));
+        id = q.number(0);
+        stored1 = q.text(1);
+        stored2 = q.text(2);
     }
-    // Several accounts with the same answers: resetting any one of them
-    // would hand out another doctor's account.
-    if (ids.size() != 1)
+    // Both answers are always checked, so the time taken does not tell which
+    // one was wrong.
+    const bool first = answerMatches(stored1, answer1);
+    const bool second = answerMatches(stored2, answer2);
+    if (!first || !second)
         return QString();
+
     const QString fresh = PasswordHash::randomPassword();
     const QString hash = PasswordHash::hash(fresh);
-    if (hash.isEmpty())
+    // Clear answers of an older database are replaced by their hashes now.
+    const QString hash1 = PasswordHash::isHash(stored1) ? stored1 : PasswordHash::hash(answer1);
+    const QString hash2 = PasswordHash::isHash(stored2) ? stored2 : PasswordHash::hash(answer2);
+    if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
         return QString();
     SqlStatement q(db(), "findPassword reset",
-                   QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"), {hash, ids.first()});
+                   QStringLiteral("UPDATE doctors SET passwords = ?, answer1 = ?, answer2 = ? WHERE id = ?"),
+                   {hash, hash1, hash2, id});
     return q.ok() && q.numRowsAffected() == 1 ? fresh : QString();
 }
 
@@ -385,6 +410,11 @@ QJsonObject MainDatabase::getPatientInfo(int id)
         info.insert(QStringLiteral("created_at"), text(7));
         info.insert(QStringLiteral("doctor"), text(8));
         info.insert(QStringLiteral("nurse"), text(9));
+        if (!found) {
+            // Records left behind by a deleted patient belong to nobody.
+            info.insert(QStringLiteral("records"), QJsonArray());
+            return info;
+        }
     }
     QJsonArray records;
     {

@@ -49,15 +49,17 @@ public:
     // existed or the statement failed.
     bool createTableIfMissing(const QString &table, const QString &statement);
 
-    // --- Doctors. Passwords are kept as Argon2id hash strings only.
+    // --- Doctors. Passwords and security answers are kept as Argon2id hash
+    // strings only.
     bool insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                       const QString &answer2);
     // LoginResult: the lowest-id row with this phone decides.
     int checkLogin(const QString &phone, const QString &password);
-    // Recovery: when exactly one doctor has both answers, gives that doctor a
-    // fresh random password (8 to 10 characters), stores its hash and returns
-    // it. A null text when none or several match, or on failure.
-    QString findPassword(const QString &answer1, const QString &answer2);
+    // Recovery: when the account of this phone (its lowest-id row) has both
+    // answers, gives it a fresh random password (8 to 10 characters), stores
+    // its hash and returns it; answers still kept in clear are hashed then.
+    // A null text for an unknown phone, a wrong answer or a failure.
+    QString findPassword(const QString &phone, const QString &answer1, const QString &answer2);
     // Creates the account "admin" from the settings' password and answers
     // when no "admin" exists and all three settings are present. True when
     // the account exists afterwards.

@@ -54,7 +54,9 @@ bool PasswordHash::equalPlain(const QString &a, const QString &b)
 
 QString PasswordHash::randomPassword()
 {
-    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+    // No look-alikes: users copy the password by eye (0/O/o, 1/l/I/i, 2/Z/z,
+    // 5/S/s, 8/B).
+    static const char alphabet[] = "ACDEFGHJKLMNPQRTUVWXYacdefghjkmnpqrtuvwxy34679";
     if (!sodiumReady())
         return QString();
     const int length = 8 + static_cast<int>(randombytes_uniform(3));

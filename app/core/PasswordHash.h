@@ -13,7 +13,8 @@ public:
     static bool verify(const QString &storedHash, const QString &password);
     // Constant-time comparison of two texts.
     static bool equalPlain(const QString &a, const QString &b);
-    // 8 to 10 characters from an alphabet without look-alikes (0/O, 1/l/I).
+    // 8 to 10 characters from an alphabet without look-alikes (0/O/o,
+    // 1/l/I/i, 2/Z/z, 5/S/s, 8/B).
     static QString randomPassword();
     // HMAC-SHA256 over the phone, keyed by the stored hash, in hex: it changes
     // with every password change and reveals nothing about the password.

@@ -51,7 +51,7 @@ private slots:
         m_config = std::make_unique<Localconfig>();
     }
 
-    void newFileHoldsExactlyTheSixTables()
+    void newFileHoldsTheSixTablesAndTheRecoveryLock()
     {
         QVERIFY(QFile::exists(QStringLiteral("VintrasolSQL_config.db")));
         const auto tables = rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
@@ -68,6 +68,8 @@ private slots:
              "CREATE TABLE device2(id integer primary key autoincrement not NULL,name varchar(25))"},
             {"deviceconfig", "CREATE TABLE deviceconfig(id integer primary key autoincrement not NULL,type "
                              "varchar(11),mode varchar(11),threshold varchar(11))"},
+            {"recoverylock", "CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,failures "
+                             "integer not NULL,locked_until varchar(32))"},
         };
         QCOMPARE(tables, expected);
         QVERIFY(rows(QStringLiteral("SELECT * FROM settinginfo")).isEmpty());
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(m_config->getLanguage(key), QStringLiteral("ch"));
         QCOMPARE(
             rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
-            QStringLiteral("7")); // six tables and SQLite's sequence table
+            QStringLiteral("8")); // seven tables and SQLite's sequence table
         Localconfig second;       // shares the connection
         QCOMPARE(second.getLanguage(key), QStringLiteral("ch"));
     }

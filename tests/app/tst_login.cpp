@@ -452,7 +452,7 @@ void tst_Login::passwordResetEndsRemembered()
     before.show();
     QCOMPARE(passwordField(before)->text(), Login::rememberedPlaceholder());
 
-    const QString fresh = Model().findPassword(QStringLiteral("1111"), QStringLiteral("2222"));
+    const QString fresh = Model().findPassword(phone, QStringLiteral("1111"), QStringLiteral("2222"));
     QVERIFY(!fresh.isNull());
 
     // ...refuses the remembered login now.

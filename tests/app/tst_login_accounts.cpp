@@ -11,8 +11,12 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
+
+#include <cmath>
 
 namespace
 {
@@ -46,14 +50,14 @@ const QString kDatabase = QStringLiteral("images/VintrasolSQL.db");
 const QString kSeed = QStringLiteral("seed.db");
 
 const QString kRed = QStringLiteral("color: rgb(255, 0, 0);");
-const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
+const QString kPassword = QStringLiteral("color: rgb(120, 220, 140);");
 
 } // namespace
 
 class tst_LoginAccounts : public QObject
 {
     Q_OBJECT
-    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    TestWorkDir m_dir{TestWorkDir::WithAll};
     NoticeRecorder m_notices;
 
 private slots:
@@ -70,6 +74,10 @@ private slots:
 
     void recovery_data();
     void recovery();
+    void recoveryLocksAPhoneOutAfterFiveFailures();
+    void recoveredPasswordIsReadableAndSelectable();
+    void questionsFitTheirLabels_data();
+    void questionsFitTheirLabels();
     void recoveryReplacesPassword();
     void wrongAnswerAfterSuccessHidesPassword();
     void closingForgetsShownPassword();
@@ -335,40 +343,56 @@ void tst_LoginAccounts::closingEmptiesForm()
 
 void tst_LoginAccounts::recovery_data()
 {
+    QTest::addColumn<QString>("phone");
     QTest::addColumn<QString>("answer1");
     QTest::addColumn<QString>("answer2");
     QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("text"); // the shown text, or its prefix for a match
+    QTest::addColumn<QString>("text");  // the shown text, or its prefix for a match
+    QTest::addColumn<QString>("reset"); // the account whose password changes, if any
 
     const QString incomplete = QStringLiteral("请完整填写答案！");
     const QString wrong = QStringLiteral("回答错误！");
-    QTest::newRow("both empty") << ""
-                                << "" << kRed << incomplete;
-    QTest::newRow("first empty") << ""
-                                 << "5678" << kRed << incomplete;
-    QTest::newRow("second empty") << "1234"
-                                  << "" << kRed << incomplete;
-    QTest::newRow("blanks are answers") << " "
-                                        << " " << kRed << wrong;
-    QTest::newRow("swapped fields") << "5678"
-                                    << "1234" << kRed << wrong;
-    QTest::newRow("trailing blank") << "1234 "
-                                    << "5678" << kRed << wrong;
-    QTest::newRow("two doctors share the answers") << "9999"
-                                                   << "8888" << kRed << wrong;
-    QTest::newRow("match") << "1234"
-                           << "5678" << kBlue << "您的密码是: ";
+    const QString none;
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << kRed << incomplete << none;
+    QTest::newRow("phone empty") << ""
+                                 << "1234"
+                                 << "5678" << kRed << incomplete << none;
+    QTest::newRow("first empty") << kDoctor << ""
+                                 << "5678" << kRed << incomplete << none;
+    QTest::newRow("second empty") << kDoctor << "1234"
+                                  << "" << kRed << incomplete << none;
+    QTest::newRow("blanks are answers") << kDoctor << " "
+                                        << " " << kRed << wrong << none;
+    QTest::newRow("swapped fields") << kDoctor << "5678"
+                                    << "1234" << kRed << wrong << none;
+    QTest::newRow("trailing blank") << kDoctor << "1234 "
+                                    << "5678" << kRed << wrong << none;
+    QTest::newRow("another doctor's phone") << kTwinA << "1234"
+                                            << "5678" << kRed << wrong << none;
+    QTest::newRow("unknown phone") << "13999999999"
+                                   << "1234"
+                                   << "5678" << kRed << wrong << none;
+    QTest::newRow("match") << kDoctor << "1234"
+                           << "5678" << kPassword << "您的密码是: " << kDoctor;
+    QTest::newRow("doctors sharing answers each recover their own")
+        << kTwinB << "9999"
+        << "8888" << kPassword << "您的密码是: " << kTwinB;
 }
 
 void tst_LoginAccounts::recovery()
 {
+    QFETCH(QString, phone);
     QFETCH(QString, answer1);
     QFETCH(QString, answer2);
     QFETCH(QString, style);
     QFETCH(QString, text);
+    QFETCH(QString, reset);
 
     Forget window;
     window.show();
+    fill(&window, "phone", phone);
     fill(&window, "answer1", answer1);
     fill(&window, "answer2", answer2);
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
@@ -376,23 +400,115 @@ void tst_LoginAccounts::recovery()
     QLabel *result = part<QLabel>(&window, "passwords");
     QVERIFY(result->isVisible());
     QCOMPARE(result->styleSheet(), style);
-    if (style == kBlue)
+    if (style == kPassword)
         QVERIFY2(result->text().startsWith(text), qPrintable(result->text()));
     else
         QCOMPARE(result->text(), text);
 
-    // Only a unique match changes a password.
+    // Only the named account changes its password.
     Model model;
-    QCOMPARE(model.checkLogin(kTwinA, kTwinPassword), int(Model::PasswordMatch));
-    QCOMPARE(model.checkLogin(kTwinB, kTwinPassword), int(Model::PasswordMatch));
-    if (style == kRed)
-        QCOMPARE(model.checkLogin(kDoctor, kDoctorPassword), int(Model::PasswordMatch));
+    const QVector<QPair<QString, QString>> accounts = {
+        {kDoctor, kDoctorPassword}, {kTwinA, kTwinPassword}, {kTwinB, kTwinPassword}};
+    for (const auto &account : accounts)
+        QCOMPARE(model.checkLogin(account.first, account.second),
+                 int(account.first == reset ? Model::WrongPassword : Model::PasswordMatch));
+}
+
+void tst_LoginAccounts::recoveryLocksAPhoneOutAfterFiveFailures()
+{
+    const auto attempt = [](Forget &window, const QString &phone, const QString &answer2) {
+        fill(&window, "phone", phone);
+        fill(&window, "answer1", QStringLiteral("1234"));
+        fill(&window, "answer2", answer2);
+        QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+        return part<QLabel>(&window, "passwords")->text();
+    };
+    const QString wrong = QStringLiteral("回答错误！");
+    const QString locked = QStringLiteral("尝试次数过多，请15分钟后再试！");
+    {
+        Forget window;
+        window.show();
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(attempt(window, kDoctor, QString::number(1000 + i)), wrong);
+        QCOMPARE(attempt(window, kDoctor, QStringLiteral("0000")), locked);
+        // The right answers no longer help for this phone...
+        QCOMPARE(attempt(window, kDoctor, QStringLiteral("5678")), locked);
+        // ...while other phones are not affected.
+        QVERIFY(attempt(window, kTwinA, QStringLiteral("8888")) == wrong);
+    }
+    // A restart keeps the lock.
+    forgetDatabaseConnections();
+    Forget restarted;
+    restarted.show();
+    QCOMPARE(attempt(restarted, kDoctor, QStringLiteral("5678")), locked);
+    QCOMPARE(Model().checkLogin(kDoctor, kDoctorPassword), int(Model::PasswordMatch));
+}
+
+void tst_LoginAccounts::recoveredPasswordIsReadableAndSelectable()
+{
+    Forget window;
+    window.show();
+    fill(&window, "phone", kDoctor);
+    fill(&window, "phone", kDoctor);
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+    QLabel *result = part<QLabel>(&window, "passwords");
+    QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(QFontInfo(result->font()).fixedPitch());
+
+    // Contrast against the window's background rgb(26,26,26), as the WCAG
+    // relative-luminance ratio; 4.5 is the usual floor for text.
+    const QRegularExpression rgb(QStringLiteral("rgb\\((\\d+), (\\d+), (\\d+)\\)"));
+    const QRegularExpressionMatch m = rgb.match(result->styleSheet());
+    QVERIFY(m.hasMatch());
+    const auto luminance = [](int r, int g, int b) {
+        const auto channel = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    };
+    const double text = luminance(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const double background = luminance(26, 26, 26);
+    QVERIFY2((text + 0.05) / (background + 0.05) >= 4.5, qPrintable(result->styleSheet()));
+}
+
+void tst_LoginAccounts::questionsFitTheirLabels_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("source") << QString();
+    QTest::newRow("English") << QStringLiteral("language/Language_EN.qm");
+}
+
+void tst_LoginAccounts::questionsFitTheirLabels()
+{
+    QFETCH(QString, translation);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    Forget window;
+    window.show();
+    QCoreApplication::removeTranslator(&translator);
+    for (const char *name : {"label_phone", "label_4", "label_3"}) {
+        QLabel *label = part<QLabel>(&window, name);
+        const QRect area = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, label->text())));
+        QVERIFY(label->font().pointSize() >= 8);
+    }
 }
 
 void tst_LoginAccounts::recoveryReplacesPassword()
 {
     Forget window;
     window.show();
+    fill(&window, "phone", kDoctor);
     fill(&window, "answer1", QStringLiteral("1234"));
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
@@ -419,10 +535,11 @@ void tst_LoginAccounts::wrongAnswerAfterSuccessHidesPassword()
 {
     Forget window;
     window.show();
+    fill(&window, "phone", kDoctor);
     fill(&window, "answer1", QStringLiteral("1234"));
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
-    QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kBlue);
+    QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kPassword);
 
     fill(&window, "answer2", QStringLiteral("0000"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
@@ -435,6 +552,7 @@ void tst_LoginAccounts::closingForgetsShownPassword()
     Forget window;
     window.show();
     QSignalSpy closed(&window, &Forget::windowClose);
+    fill(&window, "phone", kDoctor);
     fill(&window, "answer1", QStringLiteral("1234"));
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
@@ -442,6 +560,7 @@ void tst_LoginAccounts::closingForgetsShownPassword()
     QTest::mouseClick(part<QPushButton>(&window, "cancel"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(closed.count(), 1);
+    QVERIFY(text(&window, "phone").isEmpty());
     QVERIFY(text(&window, "answer1").isEmpty());
     QVERIFY(text(&window, "answer2").isEmpty());
     QLabel *result = part<QLabel>(&window, "passwords");

@@ -1,0 +1,123 @@
+// Files with account secrets are owner-only, and the recovery lock-out's
+// rules, without widgets.
+#include "ConfigDatabase.h"
+#include "MainDatabase.h"
+#include "PrivateFiles.h"
+#include "RecoveryLock.h"
+#include "TestWorkDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+// The mode bits as the system reports them, not as Qt maps them.
+int modeOf(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+} // namespace
+
+class tst_PrivateFiles : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+
+private slots:
+    void init() { resetDatabases(); }
+
+    void databasesAreCreatedOwnerOnly()
+    {
+        // A permissive umask, as a shared machine may have.
+        const mode_t previous = ::umask(0022);
+        {
+            MainDatabase main;
+            ConfigDatabase config;
+            QVERIFY(config.insertLanguage(QStringLiteral("en"), QStringLiteral("123")));
+        }
+        ::umask(previous);
+        QCOMPARE(modeOf(QStringLiteral("images/VintrasolSQL.db")), 0600);
+        QCOMPARE(modeOf(QStringLiteral("VintrasolSQL_config.db")), 0600);
+    }
+
+    void everyStartNarrowsExistingFiles()
+    {
+        for (const QString &path : PrivateFiles::paths()) {
+            QFile f(path);
+            if (!f.exists()) {
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.close();
+            }
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        PrivateFiles::restrictExisting();
+        for (const QString &path : PrivateFiles::paths())
+            QCOMPARE(modeOf(path), 0600);
+        // The settings file keeps its content.
+        QVERIFY(QFile(QStringLiteral("settings.ini")).size() > 0);
+    }
+
+    void lockOut_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("lockedFor"); // seconds the lock still runs; 0 none, <0 ran out
+        QTest::addColumn<bool>("lockedBefore");
+        QTest::addColumn<int>("failuresAfter");
+        QTest::addColumn<bool>("lockedAfter");
+        QTest::newRow("first failure") << 0 << 0 << false << 1 << false;
+        QTest::newRow("fourth failure") << 3 << 0 << false << 4 << false;
+        QTest::newRow("fifth failure locks") << 4 << 0 << false << 5 << true;
+        QTest::newRow("locked, one second left") << 5 << 1 << true << 6 << true;
+        QTest::newRow("lock ran out: counting starts again") << 5 << -1 << false << 1 << false;
+    }
+    void lockOut()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, lockedFor);
+        QFETCH(bool, lockedBefore);
+        QFETCH(int, failuresAfter);
+        QFETCH(bool, lockedAfter);
+        const QDateTime now(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        RecoveryLock::State state;
+        state.failures = failures;
+        if (lockedFor != 0)
+            state.lockedUntil = now.addSecs(lockedFor);
+        QCOMPARE(RecoveryLock::isLocked(state, now), lockedBefore);
+        const RecoveryLock::State after = RecoveryLock::afterFailure(state, now);
+        QCOMPARE(after.failures, failuresAfter);
+        QCOMPARE(RecoveryLock::isLocked(after, now), lockedAfter);
+        if (failures == 4) // the lock runs fifteen minutes from the fifth failure
+            QCOMPARE(after.lockedUntil, now.addSecs(15 * 60));
+    }
+
+    void lockOutSurvivesARestart()
+    {
+        const QDateTime until(QDate(2026, 3, 1), QTime(10, 15), Qt::UTC);
+        {
+            ConfigDatabase config;
+            QVERIFY(config.setRecoveryState(QStringLiteral("13800000001"), {5, until}));
+            QVERIFY(config.setRecoveryState(QStringLiteral("13800000002"), {2, QDateTime()}));
+        }
+        forgetDatabaseConnections();
+        ConfigDatabase config;
+        const RecoveryLock::State locked = config.recoveryState(QStringLiteral("13800000001"));
+        QCOMPARE(locked.failures, 5);
+        QCOMPARE(locked.lockedUntil, until);
+        QCOMPARE(config.recoveryState(QStringLiteral("13800000002")).failures, 2);
+        QVERIFY(!config.recoveryState(QStringLiteral("13800000002")).lockedUntil.isValid());
+        QVERIFY(config.clearRecoveryState(QStringLiteral("13800000001")));
+        QCOMPARE(config.recoveryState(QStringLiteral("13800000001")).failures, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PrivateFiles)
+#include "tst_privatefiles.moc"
