@@ -92,8 +92,8 @@ void Print_view::on_remove_page_clicked()
 
 namespace
 {
-// Boxes in centimetres from the page's regions of one kind, in drawing order,
-// up to the first region the user removed from the scene.
+// Boxes in centimetres from the page's regions of one kind, in drawing order;
+// regions the user removed from the scene are skipped, later ones kept.
 QVector<QRectF> boxesOf(const MyGraphicsImageItem *page, const QVector<CustomItemBase *> &regions)
 {
     QVector<QRectF> boxes;
@@ -101,7 +101,7 @@ QVector<QRectF> boxesOf(const MyGraphicsImageItem *page, const QVector<CustomIte
     const QPointF topLeft = page->mapToScene(bounds.topLeft());
     for (const CustomItemBase *region : regions) {
         if (!region->scene())
-            break;
+            continue;
         boxes.append(ReportLayout::regionToBox(region->m_rect, topLeft, bounds.size()));
     }
     return boxes;

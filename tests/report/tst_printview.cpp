@@ -498,7 +498,8 @@ void tst_PrintView::templateEditingSkipsRemovedRegionsAndReportsFailure()
     m_view->on_save_template_clicked();
     QVERIFY(!m_view->editTemplateFlag);
     QCOMPARE(m_view->textBoxsArray.size(), 1);
-    QCOMPARE(m_view->textBoxsArray[0].size(), 1);
+    // The first and third regions; the removed one between them is skipped.
+    QCOMPARE(m_view->textBoxsArray[0].size(), 2);
 }
 
 void tst_PrintView::newReportDuringEditingLeavesEditing()
