@@ -9,6 +9,7 @@
 #include "PatientRules.h"
 #include "doctorname.h"
 #include "message.h"
+#include "WindowScaling.h"
 #include "ui_Patient.h"
 
 #include <QCalendarWidget>
@@ -21,7 +22,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QNetworkReply>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QToolButton>
@@ -186,13 +186,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
             m_birthdayEdited = true;
     });
 
-    // Scale the fixed size with the screen's DPI.
-    if (QScreen *screen = this->screen()) {
-        const qreal dpi = screen->logicalDotsPerInch();
-        const qreal dpiX = screen->logicalDotsPerInchX();
-        qDebug() << "Patient dpi:" << dpi << dpiX;
-        setFixedSize(int(width() * dpi / 96), int(height() * dpiX / 96));
-    }
+    fixSizeForScreenDpi(this, "Patient");
 
     if (const auto language = calendarLanguage(installationLanguage()))
         m_ui->birth->calendarWidget()->setLocale(QLocale(*language, QLocale::AnyCountry));
@@ -249,23 +243,30 @@ void Patient::clearList(const char *header, bool inQObjectContext)
 
 void Patient::getAllPatients()
 {
-    if (m_online)
-        return; // the web client delivers rows through getPatientsByHttpFinish
+    if (m_online) {
+        requestPatients({QStringLiteral("patients")}, {});
+        return;
+    }
     const TimeRange range = wholeListRange(QDateTime::currentDateTime());
     appendPatientRows(m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone));
 }
 
 void Patient::getPatientsByTime(const QString &begin, const QString &end)
 {
-    if (m_online)
+    if (m_online) {
+        requestPatients({QStringLiteral("patients"), QStringLiteral("by_time")},
+                        {{QStringLiteral("begin"), begin}, {QStringLiteral("end"), end}});
         return;
+    }
     appendPatientRows(m_model->patientRows(begin, timeRangeEnd(end), kPageSize, m_page, m_doctorPhone));
 }
 
 void Patient::getStarPatients()
 {
-    if (m_online)
+    if (m_online) {
+        requestPatients({QStringLiteral("patients"), QStringLiteral("by_star")}, {});
         return;
+    }
     appendPatientRows(m_model->starPatientRows(kPageSize, m_page, m_doctorPhone));
 }
 
@@ -339,8 +340,10 @@ bool Patient::isButtonColumn(int column) const
 
 void Patient::getPatientInfo(const QString &id)
 {
-    if (m_online)
-        return; // answered by getPatientInfoByHttpFinish
+    if (m_online) {
+        requestPatientInfo(id);
+        return;
+    }
     showPatientInfo(m_model->getPatientInfo(idFromText(id)));
 }
 
@@ -403,8 +406,10 @@ bool Patient::currentPatientExists()
 
 void Patient::alterPatient(int mode)
 {
-    if (m_online)
-        return; // the web client sends the update and answers in alterPatientByHttpFinish
+    if (m_online) {
+        alterPatientByHttp(mode);
+        return;
+    }
 
     // An update that matches no row would still "succeed" in the database;
     // the pane must name a stored patient for a save or star to count.
@@ -612,24 +617,6 @@ void Patient::recoreChange()
     getPatientInfo(m_currentId);
     getAllPatients();
     m_classifyView->setCurrentIndex(QModelIndex());
-}
-
-void Patient::getPatientsByHttpFinish(QNetworkReply *reply)
-{
-    if (reply)
-        reply->deleteLater();
-}
-
-void Patient::getPatientInfoByHttpFinish(QNetworkReply *reply)
-{
-    if (reply)
-        reply->deleteLater();
-}
-
-void Patient::alterPatientByHttpFinish(QNetworkReply *reply)
-{
-    if (reply)
-        reply->deleteLater();
 }
 
 void Patient::setLanguageFont()

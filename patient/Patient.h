@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QFuture>
 #include <QWidget>
 #include <functional>
@@ -97,6 +98,12 @@ private:
     void showPatientInfo(const QJsonObject &info);
     void alterPatient(int mode);
     void setLanguageFont();
+    void addRecordRow(const QJsonObject &record);
+
+    // Web branches of the loaders and of alterPatient.
+    void requestPatients(const QStringList &segments, const QList<QPair<QString, QString>> &query);
+    void requestPatientInfo(const QString &id);
+    void alterPatientByHttp(int mode);
 
     void setHeaderLabels(const char *source, bool inQObjectContext);
     void setColumnWidths();
