@@ -1,56 +1,64 @@
 #include "Doctor.h"
 
+#include "AppConstants.h"
+#include "AppSettings.h"
+#include "ClinicHttp.h"
+#include "Localconfig.h"
 #include "Model.h"
+#include "doctorname.h"
 #include "message.h"
+#include "WindowScaling.h"
+#include "ui_Doctor.h"
 
-#include <QGridLayout>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
 #include <QJsonObject>
-#include <QLabel>
-#include <QPushButton>
+#include <QMouseEvent>
+#include <QNetworkReply>
 #include <QTime>
+#include <QTimer>
+#include <QUuid>
+
+namespace
+{
+
+// How long the save result stays in view before the window closes.
+constexpr int kSaveResultMs = 1000;
+
+QString jsonText(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+} // namespace
 
 Doctor::Doctor(QWidget *parent) : QWidget(parent)
 {
     m_message = new message;
+    m_nameDialog = new doctorname;
     m_model = new Model;
-
-    resize(400, 300);
-    setMinimumSize(400, 300);
-    setMaximumSize(400, 300);
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 20, 0, 0);
-    grid->setHorizontalSpacing(15);
-    grid->setVerticalSpacing(30);
-    m_clinicName = new QPushButton(tr("诊所"), this);
-    m_clinicName->setObjectName(QStringLiteral("clinic_name"));
-    m_clinicCode = new QPushButton(tr("诊所号码"), this);
-    m_clinicCode->setObjectName(QStringLiteral("clinic_code"));
-    m_address = new QLabel(tr("诊所地址"), this);
-    m_address->setObjectName(QStringLiteral("address"));
-    m_address->setWordWrap(true);
-    m_saveTime = new QLabel(QStringLiteral("time"), this);
-    m_saveTime->setObjectName(QStringLiteral("save_time"));
-    auto *save = new QPushButton(tr("保存"), this);
-    save->setObjectName(QStringLiteral("save"));
-    save->setFixedSize(100, 26);
-    grid->addWidget(new QLabel(tr("诊所："), this), 0, 0);
-    grid->addWidget(m_clinicName, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("诊所号码："), this), 1, 0);
-    grid->addWidget(m_clinicCode, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("地址："), this), 2, 0);
-    grid->addWidget(m_address, 2, 1, 1, 2);
-    grid->addWidget(m_saveTime, 3, 0, 1, 2);
-    grid->addWidget(save, 3, 2);
-    connect(save, &QPushButton::clicked, this, &Doctor::on_save_clicked);
+    m_ui = new Ui::Doctor;
+    m_ui->setupUi(this);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("诊所信息"));
-    m_saveTime->hide();
+    m_ui->save_time->hide();
+
+    fixSizeForScreenDpi(this, "Doctor");
+
+    m_ui->address->installEventFilter(this);
+
+    const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
+    if (language == QLatin1String("Arabic") || language == QLatin1String("Persian"))
+        m_ui->address->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 Doctor::~Doctor()
 {
+    delete m_ui;
     delete m_model;
+    delete m_nameDialog;
     delete m_message;
 }
 
@@ -58,54 +66,180 @@ void Doctor::loadClinicInfo(const QString &phone)
 {
     const QJsonObject info = m_model->getPersonalInfo(phone);
     m_doctorPhone = phone;
-    m_address->setText(tr("无地址信息"));
+    m_ui->address->setText(tr("无地址信息"));
     if (info.isEmpty()) {
-        m_clinicName->setText(tr("Kavrel影像系统"));
-        m_clinicCode->setText(phone);
+        m_ui->clinic_name->setText(tr("Kavrel影像系统"));
+        m_ui->clinic_code->setText(phone);
     } else {
-        m_clinicName->setText(info.value(QLatin1String("clinicname")).toString());
-        m_clinicCode->setText(info.value(QLatin1String("cliniccode")).toString());
-        const QString address = info.value(QLatin1String("imgpath")).toString();
+        m_ui->clinic_name->setText(jsonText(info, "clinicname"));
+        m_ui->clinic_code->setText(jsonText(info, "cliniccode"));
+        const QString address = jsonText(info, "imgpath");
         if (!address.isEmpty())
-            m_address->setText(address);
+            m_ui->address->setText(address);
     }
-    m_saveTime->hide();
+    m_ui->save_time->hide();
 }
 
 void Doctor::setClinicInfo(QString info, int isname)
 {
     switch (isname) {
     case 0:
-        m_clinicName->setText(info);
+        m_ui->clinic_name->setText(info);
         break;
     case 1:
-        m_clinicCode->setText(info);
+        m_ui->clinic_code->setText(info);
         break;
     case 2:
-        m_address->setText(info);
+        m_ui->address->setText(info);
         break;
     default:
         break;
     }
 }
 
+void Doctor::askClinicFact(int type)
+{
+    m_nameDialog->show();
+    m_nameDialog->setClinicMode(type);
+    if (!m_inputConnected) {
+        connect(m_nameDialog, &doctorname::changeClinic, this, &Doctor::setClinicInfo);
+        m_inputConnected = true;
+    }
+    // Over this stay-on-top window, so the input is not hidden behind it.
+    m_nameDialog->raise();
+    m_nameDialog->activateWindow();
+}
+
+void Doctor::on_clinic_name_clicked()
+{
+    askClinicFact(0);
+}
+
+void Doctor::on_clinic_code_clicked()
+{
+    askClinicFact(1);
+}
+
+bool Doctor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->address && event->type() == QEvent::MouseButtonPress) {
+        askClinicFact(2);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Doctor::on_save_clicked()
 {
+    // The result wait below keeps events flowing, so the button can be
+    // pressed again meanwhile.
+    if (m_saving)
+        return;
+    m_saving = true;
     const bool exists = !m_model->getPersonalInfo(m_doctorPhone).isEmpty();
-    const QString name = m_clinicName->text();
-    const QString code = m_clinicCode->text();
-    const QString address = m_address->text();
+    m_ui->save_time->show();
+    const QString name = m_ui->clinic_name->text();
+    const QString code = m_ui->clinic_code->text();
+    const QString address = m_ui->address->text();
     const bool ok = exists ? m_model->updatePersonalInfo(m_doctorPhone, name, code, address)
                            : m_model->insertPersonalInfo(m_doctorPhone, name, code, address);
     const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     if (exists)
-        m_saveTime->setText((ok ? tr("更新成功 ") : tr("更新失败 ")) + time);
+        m_ui->save_time->setText((ok ? tr("更新成功 ") : tr("更新失败 ")) + time);
     else
-        m_saveTime->setText((ok ? tr("保存成功 ") : tr("保存失败 ")) + time);
-    m_saveTime->show();
+        m_ui->save_time->setText((ok ? tr("保存成功 ") : tr("保存失败 ")) + time);
     if (ok)
         emit alterDoctor();
-    m_message->showMessage(m_saveTime->text(), ok ? 1000 : 2000);
-    m_saveTime->hide();
+
+    QEventLoop wait;
+    QTimer::singleShot(kSaveResultMs, &wait, &QEventLoop::quit);
+    wait.exec();
+
+    m_ui->save_time->hide();
     close();
+    m_saving = false;
+}
+
+// ---- Web client -----------------------------------------------------------
+
+void Doctor::setUserInfo(const ClinicWebRequest::UserInfo &info)
+{
+    m_userId = info.userId;
+    m_token = info.token;
+    m_userPhone = info.phone;
+    getDoctorInfoByHttp();
+}
+
+void Doctor::getDoctorInfoByHttp()
+{
+    const QUrl url =
+        ClinicWebRequest::url(AppSettings::serviceUrl(), {QStringLiteral("doctors"), QStringLiteral("info")},
+                              {{QStringLiteral("token"), m_token}});
+    if (!ClinicHttp::send(this, "GET", url, {}, {},
+                          [this](QNetworkReply *r) { getDoctorInfoByHttpFinish(r); }))
+        qWarning() << "doctor info: no valid service address";
+}
+
+void Doctor::getDoctorInfoByHttpFinish(QNetworkReply *reply)
+{
+    if (!ClinicWebRequest::succeeded(ClinicHttp::reasonPhrase(reply))) {
+        qDebug() << "doctor info: request failed, status"
+                 << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return;
+    }
+    const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
+    const QString avatar = jsonText(obj, "avatar_url");
+    if (!avatar.isEmpty())
+        loadPictureByHttp(avatar);
+    // The logged-in doctor stays the key of local saves, whatever the service
+    // reports as the phone.
+    m_ui->address->setText(jsonText(obj, "phone"));
+    m_ui->clinic_name->setText(jsonText(obj, "clinic_name"));
+    m_ui->clinic_code->setText(jsonText(obj, "clinic_code"));
+}
+
+void Doctor::loadPictureByHttp(const QString &url)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    if (!ClinicWebRequest::isFetchableAvatar(address)) {
+        qDebug() << "doctor picture: refused an address that is not http or https";
+        return;
+    }
+    ClinicHttp::send(this, "GET", address, {}, {}, [this](QNetworkReply *r) { loadPictureByHttpFinish(r); });
+}
+
+void Doctor::loadPictureByHttpFinish(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    m_avatar.loadFromData(reply->readAll());
+}
+
+void Doctor::alterDoctorInfoByHttp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray boundary = QUuid::createUuid().toString().toLatin1();
+    const QString fileName = QString::fromLocal8Bit(path.toLocal8Bit());
+    const ClinicWebRequest::Upload upload =
+        ClinicWebRequest::doctorUpload(boundary, m_token, m_ui->address->text(), fileName, file.readAll());
+    const QUrl url = ClinicWebRequest::url(AppSettings::serviceUrl(),
+                                           {QStringLiteral("doctors"), QStringLiteral("alter_info")});
+    if (!ClinicHttp::send(this, "POST", url, upload.body, upload.contentType,
+                          [this](QNetworkReply *r) { createResultByHttpFinish(r); }))
+        qWarning() << "doctor upload: no valid service address";
+}
+
+void Doctor::createResultByHttpFinish(QNetworkReply *reply)
+{
+    const bool ok = ClinicWebRequest::succeeded(ClinicHttp::reasonPhrase(reply));
+    const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
+    if (!ok) {
+        m_message->showMessage(ClinicWebRequest::plainNotice(jsonText(obj, "msg")), 2000);
+        return;
+    }
+    m_message->showMessage(QStringLiteral("更新成功"), 1000);
+    getDoctorInfoByHttp();
+    emit alterDoctor();
 }

@@ -1,21 +1,192 @@
 #include "editpatient.h"
 
+#include "AppConstants.h"
+#include "Model.h"
+#include "PatientButtonDelegate.h"
+#include "PatientRules.h"
+#include "doctorname.h"
+#include "message.h"
+#include "WindowScaling.h"
+#include "ui_editpatient.h"
+
+#include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QDebug>
+#include <QJsonObject>
+#include <QTime>
+
+using namespace PatientRules;
+
+namespace
+{
+
+QString jsonText(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+QIcon starIcon(bool starred)
+{
+    return QIcon(PatientButtonDelegate::picture(starred ? QStringLiteral("star_filled.png")
+                                                        : QStringLiteral("star_empty.png")));
+}
+
+} // namespace
 
 editpatient::editpatient(QWidget *parent) : QWidget(parent)
 {
+    m_message = new message;
+    m_model = new Model;
+    m_nameDialog = new doctorname;
+    m_ui = new Ui::editpatient;
+    m_ui->setupUi(this);
     setWindowTitle(tr("编辑患者"));
+
+    m_ui->birth->setMaximumDate(QDate::currentDate());
+    const bool english = m_model->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("en");
+    m_ui->birth->calendarWidget()->setLocale(
+        QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
+
+    m_ui->save_time->hide();
+    m_ui->label_4->hide();
+    m_ui->appointment->hide();
+    m_ui->star->setIcon(starIcon(false));
+
+    connect(m_ui->star, &QPushButton::clicked, this, [this] {
+        if (m_saving)
+            return;
+        m_saving = true;
+        alterPatient(0);
+        m_saving = false;
+    });
+    connect(m_ui->birth, &QDateEdit::dateChanged, this, [this] {
+        if (!m_showing)
+            m_birthdayEdited = true;
+    });
+
+    fixSizeForScreenDpi(this, "editpatient");
 }
 
-editpatient::~editpatient() = default;
+editpatient::~editpatient()
+{
+    delete m_ui;
+    delete m_nameDialog;
+    delete m_model;
+    delete m_message;
+}
 
 void editpatient::setPatient(const QString &id, const QString &extra)
 {
     m_patientId = id;
     m_patientExtra = extra;
+    loadPatient(id);
 }
 
-void editpatient::setDoctorName(QString, bool) {}
+void editpatient::loadPatient(const QString &id)
+{
+    const int number = idFromText(id);
+    const QJsonObject info = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
+    // A patient that is not stored reads back with id 0 or as an empty object.
+    m_loaded = number > 0 && info.value(QLatin1String("id")).toVariant().toInt() == number;
+    showPatientInfo(info);
+}
+
+void editpatient::showPatientInfo(const QJsonObject &info)
+{
+    m_showing = true;
+    m_ui->name->setText(jsonText(info, "name"));
+    m_ui->deal_date->setText(jsonText(info, "created_at").left(10));
+    m_loadedBirthday = jsonText(info, "birthday");
+    const QDate birthday = QDate::fromString(m_loadedBirthday, QStringLiteral("yyyy-MM-dd"));
+    if (birthday.isValid())
+        m_ui->birth->setDate(birthday);
+    m_birthdayEdited = false;
+    m_ui->phone->setText(jsonText(info, "phone"));
+    m_ui->allergy->setText(jsonText(info, "allergic"));
+    if (jsonText(info, "gender") == QLatin1String("1"))
+        m_ui->man->setChecked(true);
+    else
+        m_ui->women->setChecked(true);
+    m_star = info.value(QLatin1String("star")).toVariant().toInt() == 1;
+    m_ui->star->setIcon(starIcon(m_star));
+    // Written back as read; never for a patient that was not found.
+    if (m_loaded)
+        m_model->setPatientStar(idFromText(m_patientId), m_star);
+    const QString doctor = jsonText(info, "doctor");
+    const QString nurse = jsonText(info, "nurse");
+    m_ui->doctor->setText(doctor.isEmpty() ? m_patientExtra : doctor);
+    m_ui->nurse->setText(nurse.isEmpty() ? m_patientExtra : nurse);
+    m_showing = false;
+}
+
+void editpatient::alterPatient(int mode)
+{
+    const int id = idFromText(m_patientId);
+    bool ok = m_loaded;
+    if (ok && mode == 0) {
+        ok = m_model->setPatientStar(id, !m_star);
+        if (ok)
+            m_star = !m_star;
+    } else if (ok && mode == 1) {
+        const QString birthday = birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
+        ok = m_model->updatePatient(id, storable(m_ui->phone->text()), storable(m_ui->name->text()),
+                                    m_ui->man->isChecked() ? QStringLiteral("1") : QStringLiteral("2"),
+                                    storable(birthday), storable(m_ui->allergy->text()),
+                                    storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
+        if (ok) {
+            m_loadedBirthday = birthday;
+            m_birthdayEdited = false;
+        }
+    } else if (mode != 0 && mode != 1) {
+        return;
+    }
+    if (!ok) {
+        m_message->showMessage(tr("更新失败"), 2000);
+        return;
+    }
+    showSaved();
+}
+
+void editpatient::showSaved()
+{
+    m_ui->star->setIcon(starIcon(m_star));
+    m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    m_ui->save_time->show();
+    m_message->showMessage(tr("更新成功"), 1000);
+}
+
+void editpatient::on_save_clicked()
+{
+    // The notices keep events flowing; a second press waits for this one.
+    if (m_saving)
+        return;
+    m_saving = true;
+    alterPatient(1);
+    emit selectPatientName(m_ui->name->text());
+    close();
+    m_saving = false;
+}
+
+void editpatient::on_doctor_clicked()
+{
+    m_nameDialog->show();
+    m_nameDialog->setNameMode(true);
+    connect(m_nameDialog, &doctorname::changeName, this, &editpatient::setDoctorName);
+}
+
+void editpatient::on_nurse_clicked()
+{
+    m_nameDialog->show();
+    m_nameDialog->setNameMode(false);
+    connect(m_nameDialog, &doctorname::changeName, this, &editpatient::setDoctorName);
+}
+
+void editpatient::setDoctorName(QString name, bool isdoctor)
+{
+    if (name.isEmpty())
+        return;
+    (isdoctor ? m_ui->doctor : m_ui->nurse)->setText(name);
+}
 
 void editpatient::closeEvent(QCloseEvent *event)
 {

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>فشل الحفظ </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>فشل استيراد بيانات المرضى، يرجى المحاولة مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>فشل الحصول على البيانات</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>تعديل بيانات المريض</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>تفاصيل المريض</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>الجنس:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>ذكر</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>أنثى</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>تاريخ الميلاد:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>الحساسية:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>تاريخ أول زيارة:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>الطبيب المعالج:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>الممرضة:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>موعد الحجز:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>فشل التحديث</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>تم الحفظ </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>تم التحديث</translation>
     </message>
 </context>
 <context>

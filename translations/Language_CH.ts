@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>保存失败 </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>患者数据导入失败，请重试！</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>数据获取失败</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>编辑患者</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>患者详情</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>姓    名：</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>性    别：</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>电    话：</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>过 敏 史：</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>初诊日期：</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>主治医师：</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>护    士：</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>预约时间：</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>保存成功 </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>更新成功</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Save failed </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Patient data import failed, please try again!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Failed to get data</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Edit Patient</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Patient Details</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Gender:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Date of Birth:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Allergies:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>First Visit Date:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Attending Doctor:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Nurse:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Appointment Time:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Saved </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Updated</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Échec de l&apos;enregistrement </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Échec de l&apos;importation des données patients, veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Échec de la récupération des données</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Modifier le patient</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Fiche patient</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Allergies :</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>Date de première consultation :</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Praticien traitant :</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Assistante dentaire :</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Heure du rendez-vous :</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Enregistré </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Mis à jour</translation>
     </message>
 </context>
 <context>

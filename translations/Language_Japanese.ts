@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>保存に失敗しました </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>患者データのインポートに失敗しました。もう一度お試しください！</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>データの取得に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>患者情報の編集</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>患者詳細</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>氏名：</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女性</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>生年月日：</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>電話番号：</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>アレルギー歴：</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>初診日：</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>担当医：</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>歯科衛生士：</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>予約時間：</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>保存しました </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>更新しました</translation>
     </message>
 </context>
 <context>

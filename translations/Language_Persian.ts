@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>ذخیره نشد </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>وارد کردن داده‌های بیماران ناموفق بود، لطفاً دوباره تلاش کنید!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>دریافت داده‌ها ناموفق بود</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>ویرایش بیمار</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>جزئیات بیمار</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>نام:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>جنسیت:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>مرد</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>زن</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>تاریخ تولد:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>تلفن:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>سابقه حساسیت:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>تاریخ اولین مراجعه:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>دندانپزشک معالج:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>دستیار:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>زمان نوبت:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>به‌روزرسانی نشد</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>ذخیره شد </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>به‌روزرسانی شد</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Falha ao salvar </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Falha ao importar os dados de pacientes, tente novamente!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Falha ao obter os dados</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Editar paciente</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Dados do paciente</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Feminino</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Data de nascimento:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Alergias:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>Data da primeira consulta:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Dentista responsável:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Auxiliar:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Horário da consulta:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Salvo com sucesso </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Atualizado</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Ошибка сохранения </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Не удалось импортировать данные пациентов, повторите попытку!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Не удалось получить данные</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Изменить данные пациента</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Карта пациента</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>ФИО:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Аллергии:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>Дата первичного приёма:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Лечащий врач:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Ассистент:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Время приёма:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Сохранено </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Обновлено</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Error al guardar </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Error al importar los datos de pacientes, inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Error al obtener los datos</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Editar paciente</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Datos del paciente</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femenino</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Alergias:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>Fecha de primera visita:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Odontólogo responsable:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Asistente dental:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Hora de la cita:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Error al actualizar</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Guardado </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Actualizado</translation>
     </message>
 </context>
 <context>

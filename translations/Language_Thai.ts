@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>บันทึกไม่สำเร็จ </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>นำเข้าข้อมูลผู้ป่วยไม่สำเร็จ โปรดลองอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>ดึงข้อมูลไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>แก้ไขข้อมูลผู้ป่วย</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>รายละเอียดผู้ป่วย</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>ชื่อ-นามสกุล:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>ชาย</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>หญิง</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>วันเกิด:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>โทรศัพท์:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>ประวัติการแพ้:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>วันที่ตรวจครั้งแรก:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>ทันตแพทย์ผู้รักษา:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>ผู้ช่วยทันตแพทย์:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>เวลานัดหมาย:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>บันทึกแล้ว </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>อัปเดตแล้ว</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Kaydedilemedi </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Hasta verileri içe aktarılamadı, lütfen tekrar deneyin!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Veriler alınamadı</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Hastayı düzenle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Hasta ayrıntıları</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Ad Soyad:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Cinsiyet:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Kadın</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Doğum tarihi:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Alerjiler:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>İlk muayene tarihi:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Sorumlu hekim:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Asistan:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Randevu saati:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Güncellenemedi</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Kaydedildi </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Güncellendi</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>保存失败 </source>
         <translation>Lưu thất bại </translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -550,6 +554,10 @@
     <message>
         <source>患者数据导入失败，请重试！</source>
         <translation>Nhập dữ liệu bệnh nhân thất bại, vui lòng thử lại!</translation>
+    </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Lấy dữ liệu thất bại</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1470,74 @@
     <message>
         <source>编辑患者</source>
         <translation>Sửa thông tin bệnh nhân</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>患者详情</source>
+        <translation>Chi tiết bệnh nhân</translation>
+    </message>
+    <message>
+        <source>姓    名：</source>
+        <translation>Họ tên:</translation>
+    </message>
+    <message>
+        <source>性    别：</source>
+        <translation>Giới tính:</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Nam</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Nữ</translation>
+    </message>
+    <message>
+        <source>出生日期：</source>
+        <translation>Ngày sinh:</translation>
+    </message>
+    <message>
+        <source>电    话：</source>
+        <translation>Điện thoại:</translation>
+    </message>
+    <message>
+        <source>过 敏 史：</source>
+        <translation>Tiền sử dị ứng:</translation>
+    </message>
+    <message>
+        <source>初诊日期：</source>
+        <translation>Ngày khám đầu:</translation>
+    </message>
+    <message>
+        <source>主治医师：</source>
+        <translation>Bác sĩ điều trị:</translation>
+    </message>
+    <message>
+        <source>护    士：</source>
+        <translation>Phụ tá:</translation>
+    </message>
+    <message>
+        <source>预约时间：</source>
+        <translation>Thời gian hẹn:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Cập nhật thất bại</translation>
+    </message>
+    <message>
+        <source>保存成功 </source>
+        <translation>Đã lưu </translation>
+    </message>
+    <message>
+        <source>更新成功</source>
+        <translation>Đã cập nhật</translation>
     </message>
 </context>
 <context>
