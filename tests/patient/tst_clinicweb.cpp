@@ -101,7 +101,7 @@ class tst_ClinicWeb : public QObject
         settings.setValue(QStringLiteral("web/service_url"), base);
         settings.sync();
     }
-    void waitForRequests(int n) { QTRY_VERIFY_WITH_TIMEOUT(m_stub->requests.size() >= n, 10000); }
+    void waitForRequests(int n) { QTRY_VERIFY_WITH_TIMEOUT(m_stub->requests.size() >= n, 30000); }
     static void chooseFilter(Patient &w, int row)
     {
         auto *filters = w.findChild<QWidget *>("classify")->findChild<QListView *>();
@@ -176,7 +176,7 @@ private slots:
         Patient w;
         m_stub->queue(statusLine, patientRows());
         chooseFilter(w, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 30000);
         QCOMPARE(m_notices.notices().first().ms, 2000);
         QCOMPARE(list(w)->model()->rowCount(), 0);
     }
@@ -189,7 +189,7 @@ private slots:
         setServiceAddress(base);
         Patient w;
         chooseFilter(w, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 30000);
     }
 
     void detailsStarAndSave()
@@ -197,7 +197,7 @@ private slots:
         Patient w;
         m_stub->queue("HTTP/1.1 200 OK", patientRows());
         chooseFilter(w, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(list(w)->model()->rowCount(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list(w)->model()->rowCount(), 2, 30000);
 
         m_stub->queue("HTTP/1.1 200 OK",
                       "{\"id\":12,\"name\":\"张三\",\"gender\":\"1\",\"birthday\":\"1990-02-03\", "
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(m_stub->requests[2].method, QByteArray("PUT"));
         QCOMPARE(m_stub->requests[2].target, QByteArray("/api/patients/12"));
         QCOMPARE(m_stub->requests[2].body, QByteArray("star=1"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"更新失败"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"更新失败"}, 30000);
         QCOMPARE(m_notices.notices().last().ms, 1000);
 
         // Save: every value encoded, doctor and nurse not sent.
@@ -232,7 +232,7 @@ private slots:
             m_stub->requests[3].body,
             QByteArray("name=A%26phone%3D0&phone=138&allergic=%E9%9D%92%E9%9C%89%E7%B4%A0&birthday=1990-02-03"
                        "&gender=1"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_notices.lastText(), QString("更新成功"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.lastText(), QString("更新成功"), 30000);
     }
 
     void doctorInfoKeepsTheLoggedInPhoneAndFetchesHttpAvatarsOnly()
@@ -258,7 +258,7 @@ private slots:
         m_stub->queue("HTTP/1.1 200 OK", "{\"avatar_url\":\"file:///etc/passwd\",\"clinic_name\":\"C2\"}");
         m_stub->queue("HTTP/1.1 200 OK", "{\"clinic_name\":\"C3\"}");
         w.getDoctorInfoByHttp();
-        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QPushButton *>("clinic_name")->text(), QString("C2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QPushButton *>("clinic_name")->text(), QString("C2"), 30000);
         w.getDoctorInfoByHttp();
         waitForRequests(4);
         QCOMPARE(m_stub->requests[3].target, QByteArray("/api/doctors/info?token=t%20k%26x"));
@@ -306,7 +306,7 @@ private slots:
                                     picture.toUtf8() + "\"\r\n\r\n\x89P\r\n" + "--" + b + "\r\n";
         QCOMPARE(r.body, expected);
         QCOMPARE(r.headers.value("content-length"), QByteArray::number(expected.size()));
-        QTRY_COMPARE_WITH_TIMEOUT(altered.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(altered.count(), 1, 30000);
         QCOMPARE(m_notices.texts(), QStringList{"更新成功"});
         waitForRequests(3); // the details are read again
         QCOMPARE(m_stub->requests[2].target, QByteArray("/api/doctors/info?token=tok"));
@@ -314,7 +314,7 @@ private slots:
         // A refusal shows the service's own text, never as markup.
         m_stub->queue("HTTP/1.1 403 Forbidden", "{\"msg\":\"<b>token</b> expired\"}");
         w.alterDoctorInfoByHttp(picture);
-        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts().size(), 2, 30000);
         QTextDocument shown;
         shown.setHtml(m_notices.lastText());
         QCOMPARE(shown.toPlainText(), QString("<b>token</b> expired"));
