@@ -131,21 +131,13 @@ void Patient::alterPatientByHttpFinish(QNetworkReply *reply)
 
 void Patient::addRecordRow(const QJsonObject &record)
 {
+    // A record of the service lists its patient under the record's time.
     const QJsonObject p = record.value(QLatin1String("patient")).toObject();
-    auto centred = [](const QString &text) {
-        auto *cell = new QStandardItem(text);
-        cell->setTextAlignment(Qt::AlignCenter);
-        return cell;
-    };
-    auto number = [](const QJsonValue &v) { return QString::number(v.toVariant().toDouble(), 'g', 6); };
-    QStandardItem *first = centred(number(record.value(QLatin1String("id"))));
-    first->setIcon(starIcon(p.value(QLatin1String("star")).toVariant().toInt() == 1));
-    m_tableModel->appendRow({first, centred(number(p.value(QLatin1String("id")))),
-                             centred(p.value(QLatin1String("name")).toVariant().toString()),
-                             centred(p.value(QLatin1String("phone")).toVariant().toString()),
-                             centred(record.value(QLatin1String("created_at")).toVariant().toString())});
-    m_ui->patient_list->setModel(m_tableModel);
-    m_ui->patient_list->setColumnWidth(0, 60);
-    m_ui->patient_list->setColumnWidth(2, 120);
-    m_ui->patient_list->setColumnWidth(3, 400);
+    PatientListRow line;
+    line.id = p.value(QLatin1String("id")).toVariant().toInt();
+    line.star = p.value(QLatin1String("star")).toVariant().toInt();
+    line.name = p.value(QLatin1String("name")).toVariant().toString();
+    line.phone = p.value(QLatin1String("phone")).toVariant().toString();
+    line.lateTime = record.value(QLatin1String("created_at")).toVariant().toString();
+    appendPatientRows({line});
 }
