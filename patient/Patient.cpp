@@ -330,7 +330,8 @@ void Patient::patientItem(QModelIndex index)
     // The star and delete cells act as buttons and never choose a patient.
     if (!index.isValid() || isButtonColumn(index.column()))
         return;
-    getPatientInfo(QString::number(m_tableModel->idAt(index.row())));
+    // The id as the list shows it: the web service is asked with that text.
+    getPatientInfo(m_tableModel->index(index.row(), IdColumn).data().toString());
 }
 
 bool Patient::isButtonColumn(int column) const
