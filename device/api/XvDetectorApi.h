@@ -39,9 +39,12 @@ enum Code : int {
     ErrNotConnected = 1,
     ErrNotExposing = 2,
     ErrReceiving = 3,
+    ErrTurnOn = 5,
+    ErrSendExposure = 8,
     ErrLoadCalibration = 13,
     ErrNoCalibration = 14,
     ErrNoConfiguration = 16,
+    ErrDetectThread = 17,
     ErrNullParameter = 18,
     ErrNoRawFiles = 19,
     ErrAlgorithm = 20,
@@ -65,9 +68,15 @@ XV_API void XV_CALL xvSetEventCallback(XvEventCallback callback, void *context);
 // Simulation controls of our stand-in library, not part of the vendor's.
 // Fires an exposure on an armed detector (kind 0 frame, 1 time-out).
 XV_API void XV_CALL xvSimFire(int kind);
+// Applies one fault line (see sim/common/FaultScript.h); 0, or 18 when it is
+// not understood.
+XV_API int XV_CALL xvSimFault(const char *line);
+// Calls of xvInit and xvRelease so far, and releases without an initialisation.
+XV_API void XV_CALL xvSimCounts(int *inits, int *releases, int *unmatchedReleases);
 // Writes the eight flat raw frames a calibration would record into rawDir.
 XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir);
-// Faults, kept until xvSimResetFaults: the detector unplugged (event 2 while
+// Faults, kept until xvSimResetFaults (which also forgets the call counts and
+// the fault lines): the detector unplugged (event 2 while
 // connected, no event 1 until replugged), the next xvInit answering code, the
 // nth xvStartExposure from now answering code.
 XV_API void XV_CALL xvSimUnplug();

@@ -42,6 +42,37 @@ bool hasSuffixCaseless(const std::string &name, const char *suffix)
 
 } // namespace
 
+sim::FaultScript &fpdFaults()
+{
+    static sim::FaultScript faults;
+    return faults;
+}
+
+std::atomic<bool> &fpdPlugged()
+{
+    static std::atomic<bool> plugged{true};
+    return plugged;
+}
+
+std::atomic<int32_t> &fpdLastCommand()
+{
+    static std::atomic<int32_t> last{0};
+    return last;
+}
+
+bool fpdApplyFault(const std::string &line)
+{
+    sim::FaultScript &faults = fpdFaults();
+    if (!faults.apply(line))
+        return false;
+    // The bus changes at once; the detectors notice on their next look.
+    while (faults.takeUnplug())
+        fpdPlugged() = false;
+    while (faults.takeReplug())
+        fpdPlugged() = true;
+    return true;
+}
+
 FpdDetector::FpdDetector(int32_t id, std::string workDir, FpdEventCallback callback)
     : m_id(id), m_workDir(std::move(workDir)), m_callback(callback)
 {
@@ -72,7 +103,7 @@ int32_t FpdDetector::getAttr(int32_t attr, FpdAttrValue *out) const
     out->type = 0;
     switch (attr) {
     case Fpd::AttrState:
-        out->intValue = m_state.load();
+        out->intValue = fpdPlugged() ? m_state.load() : kStateIdle;
         return 0;
     case Fpd::AttrTriggerMode:
         out->intValue = m_triggerMode.load();
@@ -129,71 +160,108 @@ int32_t FpdDetector::invoke(int32_t command, const FpdCmdParam *params, int32_t 
     case Fpd::CmdConnect:
         if (count != 0)
             return kBadParam;
-        post(
+        return complete(
+            command,
             [this] {
-                if (!m_present) {
-                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdConnect, kNoDevice, "no detector on the bus");
-                    return;
-                }
+                if (!m_present || !fpdPlugged())
+                    return int32_t(kNoDevice);
                 m_state = Fpd::StateReady;
-                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdConnect, 0, "connected");
+                return int32_t(0);
             },
             150);
-        return Fpd::Pending;
     case Fpd::CmdDisconnect:
         if (count != 0)
             return kBadParam;
-        post(
+        return complete(
+            command,
             [this] {
                 m_state = kStateIdle;
-                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdDisconnect, 0, "disconnected");
+                return int32_t(0);
             },
             40);
-        return Fpd::Pending;
     case Fpd::CmdSetCorrectOption: {
         if (count != 1 || params[0].type != 0)
             return kBadParam;
         const int32_t option = params[0].intValue;
-        post(
+        return complete(
+            command,
             [this, option] {
-                if (m_state != Fpd::StateReady) {
-                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kNotConnected, "not connected");
-                    return;
-                }
+                if (m_state != Fpd::StateReady)
+                    return int32_t(kNotConnected);
                 const bool gainOk = !(option & (1 << 18)) || correctionFilePresent(".gn");
                 const bool defectOk = !(option & (1 << 20)) || correctionFilePresent(".dft");
-                if (!gainOk || !defectOk) {
-                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdSetCorrectOption, kCorrectionMissing,
-                              "correction file");
-                    return;
-                }
+                if (!gainOk || !defectOk)
+                    return int32_t(kCorrectionMissing);
                 m_correction = option;
-                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdSetCorrectOption, 0, "correction set");
+                return int32_t(0);
             },
             30);
-        return Fpd::Pending;
     }
     case Fpd::CmdWriteParams:
         if (count != 0)
             return kBadParam;
-        post(
-            [this] {
-                if (m_state != Fpd::StateReady) {
-                    emitEvent(Fpd::EvtTaskFailed, Fpd::CmdWriteParams, kNotConnected, "not connected");
-                    return;
-                }
-                emitEvent(Fpd::EvtTaskSucceed, Fpd::CmdWriteParams, 0, "parameters written");
-            },
-            60);
-        return Fpd::Pending;
+        return complete(
+            command, [this] { return m_state == Fpd::StateReady ? int32_t(0) : int32_t(kNotConnected); }, 60);
     default:
         return kUnsupportedCommand;
     }
 }
 
+int32_t FpdDetector::complete(int32_t command, std::function<int32_t()> work, int delayMs)
+{
+    fpdLastCommand() = command;
+    const sim::PendingCommandFault fault = fpdFaults().takeCommandFault(command);
+    switch (fault.kind) {
+    case sim::CommandFault::None:
+        post([this, command, work] { report(command, work()); }, delayMs);
+        break;
+    case sim::CommandFault::Fail:
+        post([this, command, code = fault.code] { report(command, code <= 0 ? kTaskFailed : code); },
+             delayMs);
+        break;
+    case sim::CommandFault::NeverComplete:
+        break;
+    case sim::CommandFault::Late:
+        post([this, command, work] { report(command, work()); }, delayMs + std::max(0, fault.delayMs));
+        break;
+    case sim::CommandFault::Twice:
+        post(
+            [this, command, work] {
+                const int32_t r = work();
+                report(command, r);
+                report(command, r);
+            },
+            delayMs);
+        break;
+    case sim::CommandFault::Foreign:
+        // The completion names a command nobody waits for.
+        post([this, command,
+              work] { report(command == Fpd::CmdConnect ? Fpd::CmdWriteParams : Fpd::CmdConnect, work()); },
+             delayMs);
+        break;
+    case sim::CommandFault::Abort:
+        post([this, command] { emitEvent(Fpd::EvtTaskAborted, command, 0, "task aborted"); }, delayMs);
+        break;
+    case sim::CommandFault::Immediate:
+        return work();
+    }
+    return Fpd::Pending;
+}
+
+void FpdDetector::report(int32_t command, int32_t result)
+{
+    if (result == 0)
+        emitEvent(Fpd::EvtTaskSucceed, command, 0, "task succeeded");
+    else
+        emitEvent(Fpd::EvtTaskFailed, command, result, "task failed");
+}
+
 void FpdDetector::fire(int kind)
 {
-    m_pendingFire = kind;
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_fires.push_back(kind);
+    }
     m_wake.notify_all();
 }
 
@@ -226,11 +294,21 @@ void FpdDetector::run()
             lock.lock();
             continue;
         }
+        lock.unlock();
+        for (const std::string &line : sim::takeFaultFile())
+            fpdApplyFault(line);
+        lock.lock();
+        // A detector off the bus is not connected, whatever it was told.
+        if (!fpdPlugged() && m_state == Fpd::StateReady)
+            m_state = kStateIdle;
         // Exposures only reach a ready detector; the trigger file stays for
         // whoever is ready to take it.
         if (m_state == Fpd::StateReady) {
-            int kind = m_pendingFire.exchange(-1);
-            if (kind < 0) {
+            int kind = -1;
+            if (!m_fires.empty()) {
+                kind = m_fires.front();
+                m_fires.pop_front();
+            } else {
                 lock.unlock();
                 const sim::Trigger t = sim::takeTriggerFile();
                 lock.lock();
@@ -252,30 +330,37 @@ void FpdDetector::run()
     }
 }
 
+bool FpdDetector::sleepFor(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return m_stop; });
+}
+
 void FpdDetector::acquire(bool deliver)
 {
     const auto start = std::chrono::steady_clock::now();
     emitEvent(Fpd::EvtProgress, Fpd::ProgressAcquiring, 0, "acquiring");
     if (!deliver) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_transferMs));
-        emitEvent(Fpd::EvtWaitImageTimeout, 0, 0, "wait image timeout");
+        if (sleepFor(m_transferMs))
+            emitEvent(Fpd::EvtWaitImageTimeout, 0, 0, "wait image timeout");
         return;
     }
     std::vector<uint16_t> pixels = renderFrame();
-    // The read-out takes its time whatever the rendering cost.
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(m_transferMs));
-    {
-        std::lock_guard<std::mutex> g(m_mutex);
-        if (m_stop)
-            return;
-    }
+    // The read-out takes its time whatever the rendering cost; a sensor pulled
+    // meanwhile delivers nothing.
+    const auto left = start + std::chrono::milliseconds(m_transferMs) - std::chrono::steady_clock::now();
+    if (!sleepFor(int(std::chrono::duration_cast<std::chrono::milliseconds>(left).count())) || !fpdPlugged())
+        return;
     FpdFrameInfo info;
     info.width = m_width;
     info.height = m_height;
     info.bitsPerPixel = 16;
     const uint16_t *p = pixels.data();
     std::memcpy(reinterpret_cast<char *>(&info) + offsetof(FpdFrameInfo, pixels), &p, sizeof(p));
-    emitEvent(Fpd::EvtImageReceived, 0, 0, "image", int32_t(sizeof(info)), &info);
+    // A short record ends before the pixel pointer.
+    const int32_t length =
+        fpdFaults().takeShortFrame() ? int32_t(offsetof(FpdFrameInfo, pixels)) : int32_t(sizeof(info));
+    emitEvent(Fpd::EvtImageReceived, 0, 0, "image", length, &info);
 }
 
 std::vector<uint16_t> FpdDetector::renderFrame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FaultScript.h"
 #include "FpdSysApi.h"
 
 #include <atomic>
@@ -11,6 +12,15 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Library-wide simulation state: whether the sensor is on the bus, and the
+// faults asked for. Every detector instance sees the same.
+sim::FaultScript &fpdFaults();
+std::atomic<bool> &fpdPlugged();
+// Applies one fault line (see FaultScript.h); false when it is not understood.
+bool fpdApplyFault(const std::string &line);
+// Id of the last command given to any detector, 0 before the first.
+std::atomic<int32_t> &fpdLastCommand();
 
 // One simulated flat-panel detector: a worker thread that completes commands
 // and delivers exposures through the event callback.
@@ -34,6 +44,11 @@ private:
     void emitEvent(int32_t event, int32_t p1, int32_t p2, const char *message = "", int32_t len = 0,
                    void *ptr = nullptr);
     void acquire(bool deliver);
+    // Runs a command's work and reports its completion as the fault script says.
+    int32_t complete(int32_t command, std::function<int32_t()> work, int delayMs);
+    void report(int32_t command, int32_t result);
+    // Sleeps ms unless the detector is destroyed meanwhile; false then.
+    bool sleepFor(int ms);
     std::vector<uint16_t> renderFrame();
     bool correctionFilePresent(const char *suffix) const;
 
@@ -50,7 +65,8 @@ private:
     std::atomic<int32_t> m_triggerMode{6};
     std::atomic<int32_t> m_threshold{3};
     std::atomic<int32_t> m_correction{0};
-    std::atomic<int> m_pendingFire{-1};
+    // Exposures fired and not yet taken, in order (guarded by m_mutex).
+    std::deque<int> m_fires;
     uint32_t m_frameSeed = 1;
 
     struct Task {

@@ -93,6 +93,8 @@ FPD_EXPORT int32_t FPDSYS_CALL Create(const char *workDir, FpdEventCallback call
     std::error_code ec;
     if (!workDir || !*workDir || !std::filesystem::is_directory(workDir, ec))
         return 10;
+    if (fpdFaults().takeInitFailure())
+        return 21;
     std::lock_guard<std::mutex> g(g_lock);
     const int32_t id = g_nextId++;
     auto detector = std::make_unique<FpdDetector>(id, workDir, callback);
@@ -246,6 +248,26 @@ FPD_EXPORT void FpdSimFire(int32_t kind)
     std::lock_guard<std::mutex> g(g_lock);
     for (auto &entry : g_detectors)
         entry.second->fire(kind == 1 ? 1 : 0);
+}
+
+// Applies one fault line (see FaultScript.h): 0, or 5 when it is not understood.
+FPD_EXPORT int32_t FpdSimFault(const char *line)
+{
+    return line && fpdApplyFault(line) ? 0 : 5;
+}
+
+// Forgets every fault asked for and puts the sensor back on the bus.
+FPD_EXPORT void FpdSimResetFaults()
+{
+    fpdFaults().clear();
+    fpdPlugged() = true;
+    fpdLastCommand() = 0;
+}
+
+// Id of the last command given to a detector, 0 before the first.
+FPD_EXPORT int32_t FpdSimLastCommand()
+{
+    return fpdLastCommand().load();
 }
 
 // Renders one noisy 16-bit frame as the detector would deliver it.

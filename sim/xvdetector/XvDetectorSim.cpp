@@ -5,6 +5,7 @@
 #include "XvSensor.h"
 
 #include "ExposureTrigger.h"
+#include "FaultScript.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,6 +44,12 @@ struct Library {
     int pendingFire = -1;
     Clock::time_point armedAt;
     Clock::time_point connectAt;
+    // Calls seen, so tests can tell a double initialisation or release.
+    int initCalls = 0;
+    int releaseCalls = 0;
+    int unmatchedReleases = 0;
+    // Faults asked for by line (xvSimFault, the fault file).
+    sim::FaultScript script;
     XvSensor sensor;
     uint32_t frameSeed = 11;
     std::atomic<XvImageCallback> imageCallback{nullptr};
@@ -87,13 +94,15 @@ void deliver(std::unique_lock<std::mutex> &lock, bool frame)
         gain = readCalibration(sensor.calibrationFile(), &exists);
     }
     std::vector<uint32_t> pixels = sensor.frame(flat, seed, gain);
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(sensor.transferMs));
     XvImage image{};
     image.width = sensor.width;
     image.height = sensor.height;
     image.pixels = pixels.data();
     lock.lock();
-    const bool stillOn = !l.stop;
+    // A sensor pulled during the read-out delivers nothing.
+    l.wake.wait_until(lock, start + std::chrono::milliseconds(sensor.transferMs),
+                      [&l] { return l.stop || l.faults.unplugged; });
+    const bool stillOn = !l.stop && !l.faults.unplugged;
     // The readout is over once the frame is handed over: the callback may arm
     // the next exposure, or another thread may as soon as it has the frame.
     l.receiving = false;
@@ -110,6 +119,10 @@ void run()
     std::unique_lock<std::mutex> lock(l.mutex);
     l.connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
     while (!l.stop) {
+        lock.unlock();
+        for (const std::string &line : sim::takeFaultFile())
+            xvSimFault(line.c_str());
+        lock.lock();
         const auto now = Clock::now();
         if (l.connected && l.faults.unplugged) {
             l.connected = false;
@@ -166,17 +179,21 @@ XV_API int XV_CALL xvInit(const char *settingsDir)
     std::lock_guard<std::mutex> life(l.lifecycle);
     {
         std::lock_guard<std::mutex> g(l.mutex);
+        ++l.initCalls;
+        // Like a real driver: its detect thread already runs.
+        if (l.initialised)
+            return Xv::ErrDetectThread;
         if (const int code = std::exchange(l.faults.initCode, 0))
             return code;
     }
+    if (l.script.takeInitFailure())
+        return Xv::ErrTurnOn;
     XvSensor sensor;
     if (!sensor.load(settingsDir))
         return Xv::ErrNoConfiguration;
     if (!sensor.present)
-        return 5; // failed to turn on detector
+        return Xv::ErrTurnOn;
     std::lock_guard<std::mutex> g(l.mutex);
-    if (l.initialised)
-        return 0;
     l.sensor = sensor;
     l.initialised = true;
     l.stop = false;
@@ -195,8 +212,11 @@ XV_API void XV_CALL xvRelease()
     std::thread worker;
     {
         std::lock_guard<std::mutex> g(l.mutex);
-        if (!l.initialised)
+        ++l.releaseCalls;
+        if (!l.initialised) {
+            ++l.unmatchedReleases;
             return;
+        }
         l.initialised = false;
         l.stop = true;
         worker = std::move(l.worker);
@@ -234,6 +254,9 @@ XV_API int XV_CALL xvStartExposure()
     std::lock_guard<std::mutex> g(l.mutex);
     if (l.faults.startIn > 0 && --l.faults.startIn == 0)
         return l.faults.startCode;
+    const sim::PendingCommandFault fault = l.script.takeCommandFault(-1);
+    if (fault.kind == sim::CommandFault::Fail)
+        return fault.code > 0 ? fault.code : Xv::ErrSendExposure;
     if (!l.initialised || !l.connected)
         return Xv::ErrNotConnected;
     if (l.receiving)
@@ -280,6 +303,36 @@ XV_API void XV_CALL xvSimFire(int kind)
         l.pendingFire = kind == 1 ? 1 : 0;
     }
     l.wake.notify_all();
+}
+
+XV_API int XV_CALL xvSimFault(const char *line)
+{
+    Library &l = lib();
+    if (!line || !l.script.apply(line))
+        return Xv::ErrNullParameter;
+    bool unplug = false, replug = false;
+    while (l.script.takeUnplug())
+        unplug = true;
+    while (l.script.takeReplug())
+        replug = true;
+    if (unplug)
+        xvSimUnplug();
+    if (replug)
+        xvSimReplug();
+    l.wake.notify_all();
+    return 0;
+}
+
+XV_API void XV_CALL xvSimCounts(int *inits, int *releases, int *unmatchedReleases)
+{
+    Library &l = lib();
+    std::lock_guard<std::mutex> g(l.mutex);
+    if (inits)
+        *inits = l.initCalls;
+    if (releases)
+        *releases = l.releaseCalls;
+    if (unmatchedReleases)
+        *unmatchedReleases = l.unmatchedReleases;
 }
 
 XV_API int XV_CALL xvSimWriteCalibrationFrames(const char *rawDir)
@@ -346,10 +399,12 @@ XV_API void XV_CALL xvSimFailStart(int nth, int code)
 XV_API void XV_CALL xvSimResetFaults()
 {
     Library &l = lib();
+    l.script.clear();
     {
         std::lock_guard<std::mutex> g(l.mutex);
         l.faults = Faults{};
         l.connectAt = Clock::now() + std::chrono::milliseconds(l.sensor.connectMs);
+        l.initCalls = l.releaseCalls = l.unmatchedReleases = 0;
     }
     l.wake.notify_all();
 }
