@@ -228,19 +228,23 @@ void DeviceControl::device_state_monitor()
         // Taken before the file is read: a frame finishing meanwhile sets it
         // again and is handled in the next pass.
         if (ready.exchange(false, std::memory_order_acq_rel)) {
-            QString kept;
-            const int failure = make_result_image(xv, &kept);
-            if (failure != StoreFailure::None)
-                emit store_failed(failure, kept);
-            emit change_device_state(3);
-            if (xv)
-                expose_slot();
+            if (!xv && iray_ready_frames.size() > 0) {
+                take_ready_frames();
+            } else {
+                QString kept;
+                const int failure = make_result_image(xv, &kept);
+                if (failure != StoreFailure::None)
+                    emit store_failed(failure, kept);
+                emit change_device_state(3);
+                if (xv)
+                    expose_slot();
+            }
         }
         if (xv && xv_timeout.exchange(false))
             expose_slot();
         if (!xv && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
             m_acquiringSeen = false;
-            emit expose_failed_signal();
+            emit expose_failed_signal(ExposeTimedOut);
         }
         if (m_exit) {
             if (isAcquiring && nowMs() < m_exitDeadlineMs) {
@@ -259,8 +263,32 @@ void DeviceControl::device_state_monitor()
     m_monitorWake.notify_all();
 }
 
-int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
+void DeviceControl::take_ready_frames()
 {
+    // Every flat-panel frame that finished since the last look, oldest first.
+    QImage frame;
+    for (;;) {
+        const ReadyFrames::Entry entry = iray_ready_frames.take(frame);
+        if (entry == ReadyFrames::Entry::None)
+            return;
+        if (entry == ReadyFrames::Entry::Failed) {
+            emit change_device_state(3);
+            qWarning() << "exposure failed: the frame gave no image";
+            emit expose_failed_signal(ExposeNoImage);
+            continue;
+        }
+        QString kept;
+        const int failure = make_result_image(false, &kept, &frame);
+        if (failure != StoreFailure::None)
+            emit store_failed(failure, kept);
+        emit change_device_state(3);
+    }
+}
+
+int DeviceControl::make_result_image(bool xvFamily, QString *keptFile, const QImage *frame)
+{
+    if (frame)
+        return store_result_image(*frame, xvFamily, keptFile);
     const QString resultFile = QString::fromLatin1(kResultFile);
     // A frame of the largest sensor as a 24-bit BMP, for telling a full disk.
     constexpr qint64 kFrameBytes = 2000LL * 2000 * 3;
@@ -283,12 +311,17 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
         qWarning() << "make_result_image: damaged result frame, kept as" << *keptFile;
         return StoreFailure::ImageDamaged;
     }
+    return store_result_image(read.image, xvFamily, keptFile);
+}
+
+int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QString *keptFile)
+{
     int tooth = 0;
     {
         std::lock_guard<std::mutex> g(m_lock);
         tooth = ResultStamp::firstChosenTooth(m_toothFlags);
     }
-    const QImage stamped = ResultStamp::stamp(read.image, tooth, xvFamily);
+    const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
     const int n = m_model->allocateResultNumber();
     if (n < 0) {
         *keptFile = UnrecordedFrame::keep(stamped);

@@ -28,6 +28,9 @@ public:
     explicit DeviceControl(QObject *parent = nullptr);
     ~DeviceControl() override;
 
+    // Cause of expose_failed_signal.
+    enum ExposeFailure { ExposeTimedOut = 0, ExposeNoImage = 1 };
+
 signals:
     void connect_device_vx();
     // 0 disconnected, 1 connected, 2 acquiring, 3 image stored.
@@ -42,8 +45,11 @@ signals:
     // StoreFailure::Reason, keptFile the frame kept under an "unrecorded"
     // name (empty when even that failed).
     void store_failed(int reason, QString keptFile);
-    // The flat panel waited for an image in vain; no image follows.
-    void expose_failed_signal();
+    // The exposure ended without an image: ExposeTimedOut when the flat panel
+    // waited for it in vain, ExposeNoImage when its frame record was too short
+    // for its pixels or the pipeline could not process it (then it follows the
+    // change_device_state(3) that ends its upload).
+    void expose_failed_signal(int cause);
 
 public slots:
     // Ends the monitor (waiting briefly for an image being stored) and
@@ -65,7 +71,12 @@ private:
     void device_state_monitor();
     // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
     // reason (None when stored), keptFile naming where the frame went instead.
-    int make_result_image(bool xvFamily, QString *keptFile);
+    // frame: an image handed over in memory instead of the result file.
+    int make_result_image(bool xvFamily, QString *keptFile, const QImage *frame = nullptr);
+    // Stamps, numbers and stores one frame; a StoreFailure reason.
+    int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile);
+    // Stores or reports every queued flat-panel frame, oldest first.
+    void take_ready_frames();
     bool isXvType() const;
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);

@@ -56,19 +56,41 @@ void retryPause(uint64_t generation)
                         [&] { return stopRequested(generation); });
 }
 
+// xvInit succeeded and no xvRelease since. A driver refuses a second
+// initialisation and may fail on a release without one, so both go through
+// this flag.
+std::atomic<bool> g_initialised{false};
+// Keeps two open-retry loops (the old one ending on a close, the new one of
+// the next open) from initialising at the same time.
+std::mutex g_openMutex;
+
+void releaseIfInitialised()
+{
+    if (g_initialised.exchange(false))
+        xvLibrary().release();
+}
+
 void openRetryLoop(uint64_t generation)
 {
     for (;;) {
-        const int r = device_xv_init();
-        if (stopRequested(generation)) {
-            clearStop(generation);
-            // The close may have released before this init returned; never
-            // leave the library initialised after a close.
-            if (r == 0)
-                xvLibrary().release();
-            xv_connected = false;
-            break;
+        bool stopped = false;
+        int r = 0;
+        {
+            std::lock_guard<std::mutex> g(g_openMutex);
+            // Another loop opened the library already: nothing left to do.
+            if (!g_initialised.load())
+                r = device_xv_init();
+            if (stopRequested(generation)) {
+                clearStop(generation);
+                // The close may have come before this init returned; never
+                // leave the library initialised after a close.
+                releaseIfInitialised();
+                xv_connected = false;
+                stopped = true;
+            }
         }
+        if (stopped)
+            break;
         qDebug() << "device_xv_open: init" << r;
         retryPause(generation);
         if (r == 0)
@@ -89,6 +111,13 @@ Device_XV::~Device_XV() = default;
 
 void Device_XV::device_xv_open()
 {
+    // Open already, or a loop is still working on it: a second loop would
+    // only initialise twice.
+    const uint64_t running = g_running.load();
+    if (g_initialised.load() || (running != 0 && xv_stop_open.load() != running)) {
+        qDebug() << "device_xv_open: already open or opening";
+        return;
+    }
     const uint64_t generation = ++g_generation;
     g_running = generation;
     QThreadPool::globalInstance()->start([generation] { openRetryLoop(generation); });
@@ -113,9 +142,9 @@ void device_xv_close()
         }
         g_stopWake.notify_all();
     }
-    const XvFunctions &xv = xvLibrary();
-    xv.stopExposure();
-    xv.release();
+    if (g_initialised.load())
+        xvLibrary().stopExposure();
+    releaseIfInitialised();
 }
 
 int device_xv_expose()
@@ -151,6 +180,7 @@ int device_xv_init()
         xv.release();
         return -1;
     }
+    g_initialised = true;
     return 0;
 }
 

@@ -28,7 +28,8 @@ public:
     explicit Device_XV(QObject *parent = nullptr);
     ~Device_XV() override;
 
-    // Starts the open-retry loop and returns at once.
+    // Starts the open-retry loop and returns at once; nothing when the
+    // library is open or a loop is opening it.
     void device_xv_open();
     // True while an open-retry loop runs.
     static bool openLoopRunning();

@@ -26,6 +26,7 @@ std::atomic<bool> iray_exit{false};
 std::atomic<int32_t> iray_frame_width{0};
 std::atomic<int32_t> iray_frame_height{0};
 std::atomic<FpdSysLoader *> iray_loader{nullptr};
+ReadyFrames iray_ready_frames(iray_image_ready);
 
 namespace
 {
@@ -134,6 +135,13 @@ void Device_iRay::device_iRay_close()
 void Device_iRay::device_iRay_exit()
 {
     iray_exit = true;
+    {
+        // A command waiting for a detector that never answers would hold the
+        // exit for its whole time-out.
+        std::lock_guard<std::mutex> g(g_loaderLock);
+        if (FpdSysLoader *loader = iray_loader.load())
+            loader->cancelWaits();
+    }
     kickMonitor();
 }
 
@@ -188,9 +196,9 @@ void Device_iRay::device_iRay_monitor()
                 continue;
             }
         }
+        // Frames already finished stay queued: they are images the doctor took.
         iray_connected = false;
         iray_acquiring = false;
-        iray_image_ready = false;
         device_iRay_release();
 
         int32_t r = device_iRay_create(this);
@@ -207,6 +215,9 @@ int32_t device_iRay_create(Device_iRay *)
 {
     auto *loader = new FpdSysLoader;
     iray_loader = loader;
+    // An exit that came before the adapter existed found nothing to cancel.
+    if (iray_exit)
+        loader->cancelWaits();
     qDebug() << "Load libray";
     int32_t r = loader->load();
     if (r != 0) {
@@ -304,6 +315,39 @@ void device_iRay_release()
     qDebug() << "destroyok";
 }
 
+void device_iRay_frame_event(const void *record, int32_t length)
+{
+    qDebug() << "检测图片";
+    // The record must reach the pixel pointer; a shorter one would have us
+    // read past what the library handed over.
+    if (!record || length < int32_t(sizeof(FpdFrameInfo))) {
+        qWarning() << "flat panel: frame record of" << length << "bytes, needs" << sizeof(FpdFrameInfo)
+                   << "- exposure failed";
+        iray_ready_frames.pushFailed();
+        iray_acquiring = false;
+        return;
+    }
+    FpdFrameInfo info;
+    std::memcpy(&info, record, sizeof(info));
+    const uint16_t *pixels = nullptr;
+    std::memcpy(&pixels, reinterpret_cast<const char *>(&info) + offsetof(FpdFrameInfo, pixels),
+                sizeof(pixels));
+    qDebug().noquote()
+        << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
+    iray_frame_height = info.height;
+    iray_frame_width = info.width;
+    QImage result;
+    if (device_iRay_receive_image(pixels, info.width, info.height))
+        result.load(QString::fromLatin1(kIrayResultFile));
+    if (result.isNull()) {
+        qWarning() << "flat panel: frame" << info.width << "x" << info.height << "gave no result image";
+        iray_ready_frames.pushFailed();
+    } else {
+        iray_ready_frames.push(result);
+    }
+    iray_acquiring = false;
+}
+
 void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t level, const char *message,
                                 int32_t param1, int32_t param2, int32_t ptrLength, void *ptrParam)
 {
@@ -317,32 +361,14 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
     case Fpd::EvtProgress:
         if (param1 == Fpd::ProgressAcquiring) {
             qDebug() << "Acquiring image...";
-            iray_image_ready = false;
+            // A frame still waiting for the coordinator is not touched.
             iray_acquiring = true;
         }
         break;
-    case Fpd::EvtImageReceived: {
-        FpdFrameInfo info;
-        std::memset(&info, 0, sizeof(info));
-        if (ptrParam && ptrLength >= int32_t(sizeof(FpdFrameInfo)))
-            std::memcpy(&info, ptrParam, sizeof(info));
-        const uint16_t *pixels = nullptr;
-        std::memcpy(&pixels, reinterpret_cast<const char *>(&info) + offsetof(FpdFrameInfo, pixels),
-                    sizeof(pixels));
-        qDebug() << "检测图片";
-        qDebug().noquote()
-            << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
-        iray_frame_height = info.height;
-        iray_frame_width = info.width;
-        // A frame that cannot be processed leaves no result file; the
-        // coordinator still ends the upload for it.
-        if (!device_iRay_receive_image(pixels, info.width, info.height))
-            qWarning() << "flat panel: frame" << info.width << "x" << info.height << "gave no result image";
-        iray_image_ready.store(true, std::memory_order_release);
-        iray_acquiring = false;
+    case Fpd::EvtImageReceived:
+        device_iRay_frame_event(ptrParam, ptrLength);
         FrameReadyWake::notify();
         break;
-    }
     case Fpd::EvtTaskSucceed:
         qDebug() << "Evt_TaskResult_Succeed";
         break;

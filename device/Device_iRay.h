@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadyFrames.h"
+
 #include <QObject>
 #include <QString>
 
@@ -25,6 +27,10 @@ extern std::atomic<bool> iray_exit;
 extern std::atomic<int32_t> iray_frame_width;
 extern std::atomic<int32_t> iray_frame_height;
 extern std::atomic<FpdSysLoader *> iray_loader;
+// Finished frames in order of arrival; iray_image_ready is set while it holds
+// one. The coordinator takes them from here rather than from the result file,
+// which the next frame overwrites.
+extern ReadyFrames iray_ready_frames;
 
 // Correction option for the connect sequence, from what the correction
 // folder holds.
@@ -69,5 +75,8 @@ private:
 int32_t device_iRay_create(Device_iRay *device);
 int32_t device_iRay_connect();
 void device_iRay_release();
+// Event 1001: checks the frame record, runs the pipeline and queues the result
+// (or the failure) for the coordinator.
+void device_iRay_frame_event(const void *record, int32_t length);
 void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t level, const char *message,
                                 int32_t param1, int32_t param2, int32_t ptrLength, void *ptrParam);

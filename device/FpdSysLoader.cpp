@@ -289,6 +289,11 @@ int32_t FpdSysLoader::invoke(int32_t command, int64_t value, int32_t n)
     return m_fn.invoke(m_detectorId, command, list, 2);
 }
 
+void FpdSysLoader::cancelWaits()
+{
+    m_event.cancel();
+}
+
 int32_t FpdSysLoader::waitEvent(int32_t ms)
 {
     if (!m_event.wait(ms))

@@ -53,6 +53,10 @@ public:
     // Issues a command with n flag bytes; does not wait.
     int32_t invoke(int32_t command, int64_t value, int32_t n);
     int32_t waitEvent(int32_t ms);
+    // Ends the command wait in progress and every later one with 22: the
+    // program is exiting and must not sit out a detector that never answers.
+    // Any thread.
+    void cancelWaits();
     // Library callback thread: wakes the caller waiting for this command.
     void onSdkEvent(int32_t detectorId, int32_t eventId, int32_t level, const char *message, int32_t param1,
                     int32_t param2, int32_t ptrLength);

@@ -348,7 +348,7 @@ public slots:
     void device_error_slot();
     // An exposure timed out: show it, unlock the chart, arm again for the
     // chosen tooth.
-    void device_expose_failed();
+    void device_expose_failed(int cause);
     void calib_widget_close();
     void device_change_slot();
 
@@ -358,6 +358,7 @@ public:
     DeviceStatus device_status;
 
 private:
+    void apply_device_effect(const DeviceStatus::StateEffect &e);
     void device_progress_step(int generation);
     // A text from the hint task; dropped when a state change came after it.
     void device_hint_text(int epoch, const QString &text);

@@ -3,6 +3,7 @@
 #include "Reading.h"
 #include "ui_Reading.h"
 
+#include "DeviceControl.h"
 #include "Localconfig.h"
 
 #include <QDebug>
@@ -21,7 +22,11 @@ constexpr int kFailureHoldMs = 3000;
 
 void Reading::device_state_changed(int state)
 {
-    const DeviceStatus::StateEffect e = device_status.onState(state, tooth_chosen.load());
+    apply_device_effect(device_status.onState(state, tooth_chosen.load()));
+}
+
+void Reading::apply_device_effect(const DeviceStatus::StateEffect &e)
+{
     if (e.ignored)
         return;
     if (e.sensorConnected >= 0)
@@ -38,6 +43,8 @@ void Reading::device_state_changed(int state)
         clear_chose_tooth();
         tooth_chosen.store(false, std::memory_order_release);
     }
+    if (e.disarm)
+        exposing.store(false, std::memory_order_release);
     if (e.uploading >= 0)
         uploading.store(e.uploading == 1, std::memory_order_release);
     const int generation = device_status.generation();
@@ -54,9 +61,9 @@ void Reading::device_state_changed(int state)
         });
 }
 
-void Reading::device_expose_failed()
+void Reading::device_expose_failed(int cause)
 {
-    const DeviceStatus::StateEffect e = device_status.onExposeFailed();
+    const DeviceStatus::StateEffect e = device_status.onExposeFailed(cause == DeviceControl::ExposeTimedOut);
     ui->progressBar_device->setVisible(e.showBar == 1);
     ui->label_device->setText(e.text);
     uploading.store(false, std::memory_order_release);

@@ -8,6 +8,7 @@
 
 #include "AppShutdown.h"
 #include "FpdSysLoader.h"
+#include "SensorTestSupport.h"
 #include "Localconfig.h"
 #include "ResultStamp.h"
 #include "XvDetectorApi.h"
@@ -22,27 +23,16 @@
 #include <QSqlQuery>
 
 using namespace workbench_test;
+using sensor_test::resultRows;
 
 namespace
 {
 
-QStringList resultRows()
-{
-    QStringList rows;
-    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
-    q.exec("SELECT id, tooth, img_url FROM results ORDER BY id");
-    while (q.next())
-        rows << QString("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toString(), q.value(2).toString());
-    return rows;
-}
-
 // kind 0: a frame is delivered; 1: the wait for the image times out.
 void fireFlatPanel(int kind = 0)
 {
-    static QLibrary lib(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
-    auto fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
-    QVERIFY(fire);
-    fire(kind);
+    QVERIFY(sensor_test::fpdSim().fire);
+    sensor_test::fpdSim().fire(kind);
 }
 
 QStringList numberedFiles()
@@ -140,15 +130,8 @@ class tst_AcquisitionE2E : public QObject
 
     void openWith(const QString &type, bool chooseTooth = true)
     {
-        resetDatabases();
         AppShutdown::resetForTests();
-        QDir("images").removeRecursively();
-        QDir().mkpath("images");
-        {
-            Localconfig config;
-            config.getDeviceConfig();
-            QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
-        }
+        sensor_test::freshRun(type);
         model = new Model;
         patient = addPatient(*model);
         w = openWindow();
@@ -177,10 +160,7 @@ class tst_AcquisitionE2E : public QObject
 private slots:
     void initTestCase()
     {
-        FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
-        QVERIFY(copyFromRunDir("work_dir"));
-        QVERIFY(copyFromRunDir("sdk"));
-        QVERIFY(copyFromRunDir("workdir_path.txt"));
+        sensor_test::installSimulatedSensors();
     }
 
     void cleanup()

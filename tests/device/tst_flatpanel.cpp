@@ -131,17 +131,17 @@ private slots:
         const QImage result("images/result.bmp");
         QCOMPARE(result.size(), QSize(1000, 1300));
         QCOMPARE(iray_frame_width.load(), 1000);
-        iray_image_ready = false;
+        iray_ready_frames.clear();
     }
 
     void triggerFileFiresExposure()
     {
         // What fire_exposure leaves in the working directory.
-        iray_image_ready = false;
+        iray_ready_frames.clear();
         writeFile("exposure.trigger", "frame\n");
         QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 8000);
         QVERIFY(!QFile::exists("exposure.trigger"));
-        iray_image_ready = false;
+        iray_ready_frames.clear();
     }
 
     void staleTriggerFileIsDropped()

@@ -186,6 +186,28 @@ private slots:
         QCOMPARE(loader.waitEvent(0), 3);
     }
 
+    void cancelEndsWaitInProgressAndLaterOnes()
+    {
+        // A detector that never completes: only the cancel ends the wait.
+        g_script = Script{};
+        g_script.sendEvent = false;
+        FpdSysLoader loader;
+        g_loader = &loader;
+        loader.useExports(completeExports());
+        std::atomic<int32_t> result{-1};
+        std::thread waiter([&] { result = loader.invokeWithIntParams(Fpd::CmdConnect, {}, 60000); });
+        QTRY_COMPARE(g_script.seenCount, 0); // Invoke was called; the wait follows
+        loader.cancelWaits();
+        QTRY_COMPARE(result.load(), 22);
+        waiter.join();
+        // Cancelled for good: even a completion that comes does not revive it.
+        loader.onSdkEvent(1, 4, 0, "", Fpd::CmdConnect, 0, 0);
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdWriteParams, {}, 60000), 22);
+        QVERIFY(t.elapsed() < 30000); // not the full time-out
+    }
+
     void missingExportLeavesLibraryUnusable()
     {
         FpdSysExports e = completeExports();

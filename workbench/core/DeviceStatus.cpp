@@ -15,9 +15,10 @@ QString DeviceStatus::uploadingText()
     return QCoreApplication::translate("Reading", "数据上传中");
 }
 
-QString DeviceStatus::exposeFailedText()
+QString DeviceStatus::exposeFailedText(bool timedOut)
 {
-    return QCoreApplication::translate("Reading", "曝光超时，请重新曝光");
+    return timedOut ? QCoreApplication::translate("Reading", "曝光超时，请重新曝光")
+                    : QCoreApplication::translate("Reading", "曝光失败,请重新曝光");
 }
 
 QString DeviceStatus::exposePrompt(int dots)
@@ -57,6 +58,8 @@ DeviceStatus::StateEffect DeviceStatus::onState(int state, bool toothChosen)
         e.showIcon = 1;
         e.text = disconnectedText();
         e.clearTooth = true;
+        // A sensor that comes back has forgotten its arming.
+        e.disarm = true;
         e.uploading = 0;
         break;
     case 1:
@@ -85,7 +88,7 @@ DeviceStatus::StateEffect DeviceStatus::onState(int state, bool toothChosen)
     return e;
 }
 
-DeviceStatus::StateEffect DeviceStatus::onExposeFailed()
+DeviceStatus::StateEffect DeviceStatus::onExposeFailed(bool timedOut)
 {
     StateEffect e;
     m_epoch.fetch_add(1, std::memory_order_acq_rel);
@@ -93,7 +96,7 @@ DeviceStatus::StateEffect DeviceStatus::onExposeFailed()
     m_uploadDone = true;
     m_heldGeneration = m_generation;
     e.showBar = 0;
-    e.text = exposeFailedText();
+    e.text = exposeFailedText(timedOut);
     e.uploading = 0;
     return e;
 }

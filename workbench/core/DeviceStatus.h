@@ -17,8 +17,9 @@ public:
     static QString disconnectedText();
     static QString chooseToothText();
     static QString uploadingText();
-    // An exposure that never delivered its image.
-    static QString exposeFailedText();
+    // An exposure that ended without its image: timed out waiting for it, or
+    // its frame could not be made into one.
+    static QString exposeFailedText(bool timedOut);
     // "等待曝光" with 1 to 6 dots.
     static QString exposePrompt(int dots);
 
@@ -31,14 +32,16 @@ public:
         int sensorConnected = -1; // -1 keep
         int uploading = -1;       // -1 keep
         bool clearTooth = false;  // withdraw the tooth choice
+        bool disarm = false;      // the sensor lost its armed exposure: arm again when asked
         bool startRun = false;    // a progress run starts with generation()
         bool holdFull = false;    // hold 100 %, then finishHold(generation())
     };
     StateEffect onState(int state, bool toothChosen);
-    // The exposure timed out: the upload ends without an image, the tooth
-    // stays chosen, and the failure text is held against the hint task's
-    // prompts until releaseFailure(generation()) or the next state.
-    StateEffect onExposeFailed();
+    // The exposure ended without an image (timed out, or a frame that gave
+    // none): the upload ends, the tooth stays chosen, and the failure text is
+    // held against the hint task's prompts until releaseFailure(generation())
+    // or the next state.
+    StateEffect onExposeFailed(bool timedOut);
     void releaseFailure(int generation);
 
     // Generation of the progress run (and of a full-bar hold); a newer state

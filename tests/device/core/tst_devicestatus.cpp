@@ -47,6 +47,50 @@ private slots:
         QCOMPARE(status.epoch() != epoch, !ignored); // ignored states leave texts alone
     }
 
+    void onlyDisconnectDisarms()
+    {
+        for (int state : {0, 1, 2, 3}) {
+            DeviceStatus status;
+            QCOMPARE(status.onState(state, true).disarm, state == 0);
+        }
+    }
+
+    void failedExposureHoldsItsText_data()
+    {
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("timed out") << true << QStringLiteral("曝光超时，请重新曝光");
+        QTest::newRow("no image") << false << QStringLiteral("曝光失败,请重新曝光");
+    }
+
+    void failedExposureHoldsItsText()
+    {
+        QFETCH(bool, timedOut);
+        QFETCH(QString, text);
+        DeviceStatus status;
+        status.onState(2, true);
+        const int uploadRun = status.generation();
+        status.onState(3, true);
+        const int epoch = status.epoch();
+        const auto e = status.onExposeFailed(timedOut);
+        QCOMPARE(e.text, text);
+        QCOMPARE(e.showBar, 0);
+        QCOMPARE(e.uploading, 0);
+        QVERIFY(!e.holdFull);
+        // A hint computed before, or during the hold, cannot overwrite it.
+        QVERIFY(!status.acceptsHint(epoch));
+        QVERIFY(!status.acceptsHint(status.epoch()));
+        // The full-bar hold of the state 3 before no longer ends anything.
+        QVERIFY(!status.finishHold(uploadRun + 1));
+        QVERIFY(!status.advance(uploadRun, 5).show);
+        status.releaseFailure(status.generation());
+        QVERIFY(status.acceptsHint(status.epoch()));
+        // The next acquisition takes over a held failure too.
+        status.onExposeFailed(timedOut);
+        status.onState(2, true);
+        QVERIFY(status.acceptsHint(status.epoch()));
+    }
+
     void exposePrompts()
     {
         QStringList prompts;

@@ -1,0 +1,91 @@
+#pragma once
+
+// Helpers of the device tests: the configured sensor type, the simulated
+// flat-panel library's controls, state reports and stored result rows.
+
+#include "FpdSysLoader.h"
+#include "Localconfig.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QtTest>
+
+namespace sensor_test
+{
+
+inline void useSensorType(const QString &type)
+{
+    Localconfig config;
+    config.getDeviceConfig();
+    QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
+}
+
+// Controls of the simulated flat-panel library, which the program loads by path.
+struct FpdSim {
+    void (*fire)(int32_t) = nullptr; // 0 a frame, 1 a wait-image time-out
+    int32_t (*fault)(const char *) = nullptr;
+    void (*reset)() = nullptr;
+    int32_t (*lastCommand)() = nullptr;
+    bool complete() const { return fire && fault && reset && lastCommand; }
+};
+
+inline const FpdSim &fpdSim()
+{
+    static QLibrary lib(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+    static const FpdSim sim = [] {
+        FpdSim s;
+        s.fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
+        s.fault = reinterpret_cast<int32_t (*)(const char *)>(lib.resolve("FpdSimFault"));
+        s.reset = reinterpret_cast<void (*)()>(lib.resolve("FpdSimResetFaults"));
+        s.lastCommand = reinterpret_cast<int32_t (*)()>(lib.resolve("FpdSimLastCommand"));
+        return s;
+    }();
+    return sim;
+}
+
+// The DeviceState values a spy on change_device_state saw, in order.
+inline QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const auto &args : spy)
+        out << args.at(0).toInt();
+    return out;
+}
+
+// "id tooth path" per results row, by id.
+inline QStringList resultRows()
+{
+    QStringList rows;
+    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+    q.exec("SELECT id, tooth, img_url FROM results ORDER BY id");
+    while (q.next())
+        rows << QString("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toString(), q.value(2).toString());
+    return rows;
+}
+
+// The simulated libraries and their work folders, as the build installs them
+// into the run folder.
+inline void installSimulatedSensors()
+{
+    FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+    QVERIFY(fpdSim().complete());
+    QVERIFY(copyFromRunDir("work_dir"));
+    QVERIFY(copyFromRunDir("sdk"));
+    QVERIFY(copyFromRunDir("workdir_path.txt"));
+}
+
+// Empty databases and images folder, the given sensor configured.
+inline void freshRun(const QString &type)
+{
+    resetDatabases();
+    QDir("images").removeRecursively();
+    QDir().mkpath("images");
+    useSensorType(type);
+}
+
+} // namespace sensor_test
