@@ -1,0 +1,134 @@
+// Both sensor families' pipelines against frames computed outside the
+// program (tests/data/golden/make_golden.py, from the pipeline rules): any
+// change of a tone rule, clip limit, tile grid, kernel size or gamma strength
+// shows here.
+
+#include "Device_XV.h"
+#include "ImageTestApi.h"
+#include "TestSupport.h"
+#include "iRayPipeline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <vector>
+
+namespace
+{
+
+constexpr int kFpWidth = 198, kFpHeight = 256;
+constexpr int kXvWidth = 256, kXvHeight = 330;
+
+QByteArray golden(const char *name)
+{
+    QFile file(QStringLiteral(TEST_SOURCE_DIR "/tests/data/golden/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+cv::Mat goldenGray(const char *name, int width, int height)
+{
+    const QByteArray bytes = golden(name);
+    if (bytes.size() != width * height)
+        return {};
+    return cv::Mat(height, width, CV_8UC1, const_cast<char *>(bytes.constData())).clone();
+}
+
+// A work file as its pixels, whatever the BMP's palette or depth.
+cv::Mat workFile(const char *path)
+{
+    return cv::imread(path, cv::IMREAD_GRAYSCALE);
+}
+
+struct Difference {
+    int maxAbs = 0;
+    int count = 0;
+};
+
+Difference compare(const cv::Mat &actual, const cv::Mat &expected)
+{
+    Difference d;
+    cv::Mat diff;
+    cv::absdiff(actual, expected, diff);
+    double maxValue = 0;
+    cv::minMaxLoc(diff, nullptr, &maxValue);
+    d.maxAbs = int(maxValue);
+    d.count = cv::countNonZero(diff);
+    return d;
+}
+
+} // namespace
+
+class tst_GoldenFrames : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+
+private slots:
+    void init()
+    {
+        QDir("images").removeRecursively();
+        QVERIFY(QDir().mkpath("images"));
+    }
+
+    void flatPanelWorkFiles()
+    {
+        const QByteArray raw = golden("flatpanel_raw.u16");
+        QCOMPARE(raw.size(), kFpWidth * kFpHeight * 2);
+        std::vector<std::uint16_t> pixels(size_t(kFpWidth) * kFpHeight);
+        std::memcpy(pixels.data(), raw.constData(), size_t(raw.size())); // little-endian file
+        QVERIFY(device_iRay_receive_image(pixels.data(), kFpWidth, kFpHeight));
+
+        // Integer steps: exact.
+        const cv::Mat ori = workFile(kIrayOriginalFile);
+        QCOMPARE(ori.size(), cv::Size(kFpWidth, kFpHeight));
+        QCOMPARE(compare(ori, goldenGray("flatpanel_ori_sdk.u8", kFpWidth, kFpHeight)).count, 0);
+        const cv::Mat clahe = workFile(kIrayClaheFile);
+        QCOMPARE(compare(clahe, goldenGray("flatpanel_clahe.u8", kFpWidth, kFpHeight)).count, 0);
+
+        // Floating-point step: a summation order may move a rounding by one.
+        const cv::Mat gamma = workFile(kIrayGammaFile);
+        const Difference d = compare(gamma, goldenGray("flatpanel_gamma.u8", kFpWidth, kFpHeight));
+        QVERIFY2(d.maxAbs <= 1, qPrintable(QStringLiteral("largest difference %1").arg(d.maxAbs)));
+        QVERIFY2(d.count * 100 <= kFpWidth * kFpHeight,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(d.count)));
+
+        // The result is the multi-scale library's work on that image, made gray.
+        cv::Mat bgr;
+        cv::cvtColor(gamma, bgr, cv::COLOR_GRAY2BGR);
+        ImageTestRecord record{bgr.cols, bgr.rows, int(bgr.step[0]), kImageTestFormat, bgr.data, 3};
+        QCOMPARE(IPFuncMUSICA(&record, bgr.data), int(kImageTestOk));
+        cv::Mat expected;
+        cv::cvtColor(bgr, expected, cv::COLOR_BGR2GRAY);
+        QCOMPARE(compare(workFile(kIrayResultFile), expected).count, 0);
+    }
+
+    void xvResult()
+    {
+        const QByteArray raw = golden("xv_raw.u32");
+        QCOMPARE(raw.size(), kXvWidth * kXvHeight * 4);
+        std::vector<uint32_t> pixels(size_t(kXvWidth) * kXvHeight);
+        std::memcpy(pixels.data(), raw.constData(), size_t(raw.size()));
+
+        const QByteArray normalised = xv_normalise(pixels.data(), kXvWidth, kXvHeight);
+        QCOMPARE(normalised, golden("xv_normalised.u8"));
+
+        XvImage image{};
+        image.width = kXvWidth;
+        image.height = kXvHeight;
+        image.pixels = pixels.data();
+        xv_image_ready = false;
+        device_xv_image_callback(&image);
+        QVERIFY(xv_image_ready);
+        const cv::Mat result = workFile("images/result.bmp");
+        QCOMPARE(result.size(), cv::Size(kXvWidth, kXvHeight));
+        QCOMPARE(compare(result, goldenGray("xv_result.u8", kXvWidth, kXvHeight)).count, 0);
+        QVERIFY(!QFile::exists("images/ori_sdk.bmp"));
+    }
+};
+
+QTEST_MAIN(tst_GoldenFrames)
+#include "tst_golden_frames.moc"
