@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>انتهت مهلة التعريض، يرجى التعريض مرة أخرى</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>فشل التعريض، يرجى التعريض مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

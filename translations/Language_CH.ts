@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>曝光超时，请重新曝光</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>曝光失败,请重新曝光</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

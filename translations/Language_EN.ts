@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Exposure timed out, please expose again</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Exposure failed, please expose again</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

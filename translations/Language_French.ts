@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Délai d&apos;exposition dépassé, veuillez exposer à nouveau</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Échec de l&apos;exposition, veuillez exposer à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

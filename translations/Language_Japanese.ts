@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>露光がタイムアウトしました。もう一度露光してください</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>露光に失敗しました。もう一度露光してください</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

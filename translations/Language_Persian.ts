@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>زمان تابش به پایان رسید، لطفاً دوباره تابش دهید</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>پرتودهی ناموفق بود، لطفاً دوباره پرتودهی کنید</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

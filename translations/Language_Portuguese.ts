@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Tempo de exposição esgotado, exponha novamente</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Falha na exposição, exponha novamente</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

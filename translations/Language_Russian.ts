@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Время ожидания снимка истекло, повторите экспозицию</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Снимок не получен, повторите экспозицию</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

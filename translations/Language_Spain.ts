@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Tiempo de exposición agotado, exponga de nuevo</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Exposición fallida, vuelva a exponer</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

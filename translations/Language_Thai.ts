@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>หมดเวลารอการฉาย โปรดฉายรังสีอีกครั้ง</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>การฉายรังสีล้มเหลว โปรดฉายใหม่อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

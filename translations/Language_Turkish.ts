@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Pozlama zaman aşımına uğradı, lütfen tekrar pozlayın</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Pozlama başarısız, lütfen yeniden pozlayın</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1227,6 +1227,10 @@
         <source>曝光超时，请重新曝光</source>
         <translation>Hết thời gian chờ chụp, vui lòng chụp lại</translation>
     </message>
+    <message>
+        <source>曝光失败,请重新曝光</source>
+        <translation>Chụp thất bại, vui lòng chụp lại</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
