@@ -3,7 +3,7 @@
 // twice or lost, and the next exposure is stored. Also quick exposures in a
 // row and a broken frame, as the doctor sees them.
 
-#include "../workbench/WorkbenchFixture.h"
+#include "MainWindowFixture.h"
 
 #include "AppShutdown.h"
 #include "DeviceStatus.h"
