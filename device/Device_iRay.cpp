@@ -40,6 +40,8 @@ constexpr int kAsleepPauseMs = 5000;
 
 // Keeps the callback's use of the adapter and the adapter's deletion apart.
 std::mutex g_loaderLock;
+// Held by a monitor while it creates, uses or releases the adapter.
+std::mutex g_adapterTurn;
 // Lets a close win over a state read that is still in flight.
 std::mutex g_connectedLock;
 // Wakes the monitor's pauses.
@@ -173,6 +175,9 @@ void Device_iRay::device_iRay_monitor()
             }
             pause(kAsleepPauseMs);
         }
+        // The adapter is process-wide: should a second back end exist (tests
+        // build several main windows), their monitors take turns with it.
+        std::lock_guard<std::mutex> turn(g_adapterTurn);
         if (!woken && iray_sleep_request) {
             qDebug() << "device_iRay_sleep";
             device_iRay_release();
