@@ -346,7 +346,9 @@ void device_iRay_frame_event(const void *record, int32_t length)
         result.load(QString::fromLatin1(kIrayResultFile));
     if (result.isNull()) {
         qWarning() << "flat panel: frame" << info.width << "x" << info.height << "gave no result image";
-        iray_ready_frames.pushFailed();
+        // The coordinator's look at the missing result file tells why and
+        // keeps what the pipeline left.
+        iray_image_ready.store(true, std::memory_order_release);
     } else {
         iray_ready_frames.push(result);
     }
