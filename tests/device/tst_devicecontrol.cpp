@@ -2,6 +2,7 @@
 // re-arm and its calibration warning, and exit during an upload.
 
 #include "DeviceControl.h"
+#include "DeviceRelay.h"
 #include "Device_XV.h"
 #include "Device_iRay.h"
 #include "Localconfig.h"
@@ -85,26 +86,6 @@ public:
     }
 };
 
-// The coordinator emits on its monitor thread; a QSignalSpy connected there
-// directly would be filled while the test thread reads it. The relay re-emits
-// on the test thread, where the spies listen.
-class Relay : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Relay(DeviceControl *control)
-    {
-        connect(control, &DeviceControl::change_device_state, this, &Relay::change_device_state,
-                Qt::QueuedConnection);
-        connect(control, &DeviceControl::add_result, this, &Relay::add_result, Qt::QueuedConnection);
-        connect(control, &DeviceControl::store_failed, this, &Relay::store_failed, Qt::QueuedConnection);
-    }
-signals:
-    void change_device_state(int state);
-    void add_result(int chose_tooth, QString iamge_url);
-    void store_failed(int reason, QString keptFile);
-};
-
 QList<int> states(const QSignalSpy &spy)
 {
     QList<int> out;
@@ -120,7 +101,7 @@ class tst_DeviceControl : public QObject
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     DeviceControl *m_control = nullptr;
-    Relay *m_relay = nullptr;
+    DeviceRelay *m_relay = nullptr;
 
     void useType(const QString &type)
     {
@@ -142,7 +123,7 @@ private slots:
         g_startCalls = 0;
         setXvLibrary({okInit, noRelease, version, modeOk, generate, scriptedStart, stop, setImage, setEvent});
         m_control = new DeviceControl;
-        m_relay = new Relay(m_control);
+        m_relay = new DeviceRelay(m_control);
     }
     void cleanup()
     {
@@ -207,7 +188,7 @@ private slots:
 
     void reportsConnectionChangesOnly()
     {
-        QSignalSpy spy(m_relay, &Relay::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         QTest::qWait(300); // nothing is reported while nothing connects
         QVERIFY(spy.isEmpty());
         for (bool c : {false, true, true, false}) {
@@ -222,7 +203,7 @@ private slots:
 
     void reportsEachAcquisitionOnce()
     {
-        QSignalSpy spy(m_relay, &Relay::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         iray_connected = true;
         iray_acquiring = true;
         QTRY_COMPARE(states(spy), (QList<int>{1, 2}));
@@ -236,8 +217,8 @@ private slots:
     // The main window files it under tooth 0: no numbered file without a row.
     void frameWithoutToothIsAnnouncedAsToothZero()
     {
-        QSignalSpy states(m_relay, &Relay::change_device_state);
-        QSignalSpy results(m_relay, &Relay::add_result);
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
         writeFrame(QSize(320, 240));
         iray_image_ready.store(true, std::memory_order_release);
         QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
@@ -271,8 +252,8 @@ private slots:
 
     void unreadableFrameStoresNothingButEndsUpload()
     {
-        QSignalSpy states(m_relay, &Relay::change_device_state);
-        QSignalSpy results(m_relay, &Relay::add_result);
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
         m_control->update_now_tooth_slot(11);
         QFile bad("images/result.bmp");
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -288,9 +269,9 @@ private slots:
     // image; it must not become a stored result.
     void truncatedFrameIsReportedAndKeptAsItCame()
     {
-        QSignalSpy states(m_relay, &Relay::change_device_state);
-        QSignalSpy results(m_relay, &Relay::add_result);
-        QSignalSpy failures(m_relay, &Relay::store_failed);
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
+        QSignalSpy failures(m_relay, &DeviceRelay::store_failed);
         m_control->update_now_tooth_slot(11);
         writeFrame(QSize(400, 300));
         QFile frame("images/result.bmp");
@@ -314,8 +295,8 @@ private slots:
 
     void toothOutsideChartClearsChoice()
     {
-        QSignalSpy results(m_relay, &Relay::add_result);
-        QSignalSpy states(m_relay, &Relay::change_device_state);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
         m_control->update_now_tooth_slot(36);
         m_control->update_now_tooth_slot(86);
         writeFrame(QSize(100, 100));
@@ -331,7 +312,7 @@ private slots:
         useType("XV");
         m_control->open_device_slot();
         QTRY_VERIFY(!Device_XV::openLoopRunning());
-        QSignalSpy spy(m_relay, &Relay::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         xv_connected = true;
         QTRY_COMPARE(states(spy), QList<int>{1});
         m_control->close_device_slot();
@@ -406,7 +387,7 @@ private slots:
 
     void exitWaitsForUploadInProgress()
     {
-        QSignalSpy results(m_relay, &Relay::add_result);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
         m_control->update_now_tooth_slot(21);
         iray_connected = true;
         iray_acquiring = true;

@@ -4,6 +4,7 @@
 // failing initialisation is retried, unplugging is noticed.
 
 #include "DeviceControl.h"
+#include "DeviceRelay.h"
 #include "Device_XV.h"
 #include "Device_iRay.h"
 #include "FpdSysLoader.h"
@@ -40,22 +41,21 @@ class tst_SensorFaults : public QObject
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     DeviceControl *m_control = nullptr;
+    DeviceRelay *m_relay = nullptr;
 
     // The coordinator with the given sensor, opened and reported connected.
     void openConnected(const QString &type)
     {
         useSensorType(type);
         m_control = new DeviceControl;
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        m_relay = new DeviceRelay(m_control);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         m_control->open_device_slot();
         QTRY_VERIFY_WITH_TIMEOUT(states(spy).contains(1), 15000);
     }
 
 private slots:
-    void initTestCase()
-    {
-        installSimulatedSensors();
-    }
+    void initTestCase() { installSimulatedSensors(); }
 
     void init()
     {
@@ -69,6 +69,8 @@ private slots:
     {
         delete m_control;
         m_control = nullptr;
+        delete m_relay;
+        m_relay = nullptr;
         QVERIFY(!iray_loader.load());
         QVERIFY(!Device_XV::openLoopRunning());
     }
@@ -110,9 +112,9 @@ private slots:
     void shortFrameRecordIsAFailedExposure()
     {
         openConnected("K1");
-        QSignalSpy spyStates(m_control, &DeviceControl::change_device_state);
-        QSignalSpy failed(m_control, &DeviceControl::exposure_failed_signal);
-        QSignalSpy results(m_control, &DeviceControl::add_result);
+        QSignalSpy spyStates(m_relay, &DeviceRelay::change_device_state);
+        QSignalSpy failed(m_relay, &DeviceRelay::expose_failed_signal);
+        QSignalSpy results(m_relay, &DeviceRelay::add_result);
         m_control->update_now_tooth_slot(36);
         QCOMPARE(fpdSim().fault("short-frame"), 0);
         fpdSim().fire(0);
@@ -131,7 +133,7 @@ private slots:
     void flatPanelUnplugIsNoticedAndReplugReconnects()
     {
         openConnected("K1");
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         QCOMPARE(fpdSim().fault("unplug"), 0);
         QTRY_COMPARE_WITH_TIMEOUT(states(spy), QList<int>{0}, 5000);
         QCOMPARE(fpdSim().fault("replug"), 0);
@@ -155,7 +157,8 @@ private slots:
         QCOMPARE(fpdSim().fault(fault.constData()), 0);
         useSensorType("K1");
         m_control = new DeviceControl;
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        m_relay = new DeviceRelay(m_control);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         m_control->open_device_slot();
         // Connected once, never reported as lost on the way.
         QTRY_COMPARE_WITH_TIMEOUT(states(spy), QList<int>{1}, 20000);
@@ -174,7 +177,7 @@ private slots:
     void xvIsInitialisedAndReleasedOnce()
     {
         openConnected("XV");
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         // Opening an open sensor again (a settings save without a type change
         // goes through close first, but nothing must rely on it).
         m_control->open_device_slot();
@@ -197,7 +200,7 @@ private slots:
     void xvUnplugIsNoticedAndReplugReconnects()
     {
         openConnected("XV");
-        QSignalSpy spy(m_control, &DeviceControl::change_device_state);
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
         QCOMPARE(xvSimFault("unplug"), 0);
         QTRY_COMPARE(states(spy), QList<int>{0});
         QCOMPARE(xvSimFault("replug"), 0);

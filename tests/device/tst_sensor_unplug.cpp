@@ -178,7 +178,7 @@ private slots:
         chooseToothAndWaitArmed();
         QCOMPARE(fpdSim().fault("short-frame"), 0);
         fpdSim().fire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::failedText(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::exposeFailedText(false), 10000);
         QVERIFY(resultRows().isEmpty());
         QVERIFY(w->tooth_chosen); // ready to expose again at once
         // The prompt comes back, and the next exposure is stored.
