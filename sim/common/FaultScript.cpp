@@ -149,4 +149,24 @@ bool writeFaultFile(const std::string &dir, const std::string &line)
     return bool(out);
 }
 
+namespace
+{
+constexpr const char *kUnpluggedFileName = "sensor.unplugged";
+}
+
+bool unpluggedMarked()
+{
+    std::error_code ec;
+    return std::filesystem::exists(kUnpluggedFileName, ec);
+}
+
+void markUnplugged(bool unplugged)
+{
+    std::error_code ec;
+    if (unplugged)
+        std::ofstream(kUnpluggedFileName) << "unplug\n";
+    else
+        std::filesystem::remove(kUnpluggedFileName, ec);
+}
+
 } // namespace sim

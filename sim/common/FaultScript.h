@@ -66,4 +66,10 @@ std::vector<std::string> takeFaultFile();
 // Appends a fault line to the fault file in dir; false when it cannot be written.
 bool writeFaultFile(const std::string &dir, const std::string &line);
 
+// Whether the cable is out, kept in a marker file of the working directory:
+// the program unloads and loads the sensor library again when it reconnects,
+// and a real sensor stays unplugged through that.
+bool unpluggedMarked();
+void markUnplugged(bool unplugged);
+
 } // namespace sim

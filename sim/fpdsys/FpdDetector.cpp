@@ -50,8 +50,14 @@ sim::FaultScript &fpdFaults()
 
 std::atomic<bool> &fpdPlugged()
 {
-    static std::atomic<bool> plugged{true};
+    static std::atomic<bool> plugged{!sim::unpluggedMarked()};
     return plugged;
+}
+
+void fpdSetPlugged(bool plugged)
+{
+    fpdPlugged() = plugged;
+    sim::markUnplugged(!plugged);
 }
 
 std::atomic<int32_t> &fpdLastCommand()
@@ -67,9 +73,9 @@ bool fpdApplyFault(const std::string &line)
         return false;
     // The bus changes at once; the detectors notice on their next look.
     while (faults.takeUnplug())
-        fpdPlugged() = false;
+        fpdSetPlugged(false);
     while (faults.takeReplug())
-        fpdPlugged() = true;
+        fpdSetPlugged(true);
     return true;
 }
 

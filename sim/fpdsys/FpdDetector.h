@@ -17,6 +17,8 @@
 // faults asked for. Every detector instance sees the same.
 sim::FaultScript &fpdFaults();
 std::atomic<bool> &fpdPlugged();
+// Puts the cable in or out, for this and any later load of the library.
+void fpdSetPlugged(bool plugged);
 // Applies one fault line (see FaultScript.h); false when it is not understood.
 bool fpdApplyFault(const std::string &line);
 // Id of the last command given to any detector, 0 before the first.

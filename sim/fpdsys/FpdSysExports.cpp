@@ -260,7 +260,7 @@ FPD_EXPORT int32_t FpdSimFault(const char *line)
 FPD_EXPORT void FpdSimResetFaults()
 {
     fpdFaults().clear();
-    fpdPlugged() = true;
+    fpdSetPlugged(true);
     fpdLastCommand() = 0;
 }
 

@@ -1,0 +1,79 @@
+// What a person does with fire_exposure: faults go through the fault file of
+// the working directory, and the program unloads and loads the flat-panel
+// library again while it reconnects. This program never loads the library
+// itself, so those reloads are real ones.
+#include "DeviceControl.h"
+#include "DeviceRelay.h"
+#include "FpdSysLoader.h"
+#include "SensorTestSupport.h"
+#include "TestSupport.h"
+#include "TestWorkDir.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace sensor_test;
+
+namespace
+{
+
+std::atomic<int> g_refusedConnects{0};
+
+// Counts the refused connects the back end reports on its monitor thread.
+void countRefusals(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg && message.startsWith(QLatin1String("[NO]")))
+        ++g_refusedConnects;
+}
+
+int fireExposure(const char *option)
+{
+    return QProcess::execute(QStringLiteral(TEST_RUN_DIR "/fire_exposure"),
+                             {QString::fromLatin1(option), QDir::currentPath()});
+}
+
+} // namespace
+
+class tst_SensorFaultFile : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+
+private slots:
+    void initTestCase()
+    {
+        FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
+        QVERIFY(copyFromRunDir("work_dir"));
+        QVERIFY(copyFromRunDir("sdk"));
+        QVERIFY(copyFromRunDir("workdir_path.txt"));
+    }
+
+    void unplugOutlastsTheLibraryReload()
+    {
+        freshRun("K1");
+        DeviceControl control;
+        DeviceRelay relay(&control);
+        QSignalSpy spy(&relay, &DeviceRelay::change_device_state);
+        control.open_device_slot();
+        QTRY_VERIFY_WITH_TIMEOUT(states(spy).contains(1), 15000);
+
+        QCOMPARE(fireExposure("--unplug"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(states(spy).contains(0), 15000);
+        // Two reconnects refused: between them the library was unloaded and
+        // loaded again, and the cable is still out.
+        g_refusedConnects = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countRefusals);
+        QTRY_VERIFY_WITH_TIMEOUT(g_refusedConnects >= 2, 30000);
+        qInstallMessageHandler(previous);
+        QCOMPARE(states(spy).last(), 0);
+
+        QCOMPARE(fireExposure("--replug"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(states(spy).last(), 1, 30000);
+    }
+};
+
+QTEST_MAIN(tst_SensorFaultFile)
+#include "tst_sensor_fault_file.moc"
