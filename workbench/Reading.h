@@ -305,6 +305,8 @@ public:
     ToothChoice tooth_choice{chose_tooth};
 
 private:
+    // The notice line that says where an unrecorded frame was kept.
+    QString unrecorded_text(const QString &keptFile) const;
     void lock_patient_panel(bool locked);
     void build_cells(int n);
     // Chart pages and viewer cells sized from their holders' current size.

@@ -76,12 +76,22 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     // An image without a chosen tooth (0) is stored like an imported one, so
     // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
-    if (current_patient_id.isEmpty()) {
-        message_dialog->showMessage(tr("请先选择患者！"), 2000);
-        return;
-    }
-    if (current_record_id.isEmpty() || !QFileInfo::exists(iamge_url)) {
-        message_dialog->showMessage(tr("结果新建失败"), 2000);
+    if (current_patient_id.isEmpty() || current_record_id.isEmpty() || !QFileInfo::exists(iamge_url)) {
+        // The flat panel takes exposures whenever it is ready: a frame that
+        // belongs to nobody is kept under a name that says so, not left as a
+        // numbered file no row points to.
+        QString kept;
+        if (QFileInfo::exists(iamge_url)) {
+            kept = UnrecordedFrame::keepFile(iamge_url);
+            if (!kept.isEmpty())
+                QFile::remove(iamge_url);
+            qWarning() << "detector image" << iamge_url << "has no patient record, kept as" << kept;
+        }
+        const QString why = current_patient_id.isEmpty() ? tr("请先选择患者！") : tr("结果新建失败");
+        if (kept.isEmpty() && !QFileInfo::exists(iamge_url))
+            message_dialog->showMessage(why, 2000);
+        else
+            message_dialog->showMessage(why + QLatin1Char('\n') + unrecorded_text(kept), 3000);
         return;
     }
     if (!model->insertResult(current_record_id.toInt(), QString::number(chose_tooth), iamge_url)) {
@@ -129,12 +139,15 @@ void Reading::sStore_failed(int reason, QString keptFile)
         break;
     }
     ui->label_device->setText(text);
-    const QString kept = keptFile.isEmpty()
-                             ? tr("原始图像也未能保存。")
-                             : tr("原始图像已保存为：%1")
-                                   .arg(QDir::toNativeSeparators(QFileInfo(keptFile).absoluteFilePath()));
     qWarning() << "exposure not stored, reason" << reason << "frame kept as" << keptFile;
-    message_dialog->showMessage(text + QLatin1Char('\n') + kept, 3000);
+    message_dialog->showMessage(text + QLatin1Char('\n') + unrecorded_text(keptFile), 3000);
+}
+
+QString Reading::unrecorded_text(const QString &keptFile) const
+{
+    return keptFile.isEmpty() ? tr("原始图像也未能保存。")
+                              : tr("原始图像已保存为：%1")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(keptFile).absoluteFilePath()));
 }
 
 void Reading::on_input_photo_clicked()

@@ -382,15 +382,20 @@ private slots:
     void detectorImageRefusals_data()
     {
         QTest::addColumn<QString>("state");
-        QTest::addColumn<QStringList>("notices");
-        QTest::newRow("no patient") << "nopatient" << QStringList{"请先选择患者！"};
-        QTest::newRow("no record") << "norecord" << QStringList{"结果新建失败"};
-        QTest::newRow("file missing") << "nofile" << QStringList{"结果新建失败"};
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no patient") << "nopatient"
+                                    << "请先选择患者！";
+        QTest::newRow("no record") << "norecord"
+                                   << "结果新建失败";
+        QTest::newRow("file missing") << "nofile"
+                                      << "结果新建失败";
     }
+    // Refused, and the frame is not left as a numbered file no row points
+    // to: it is kept under a name that says it was not recorded.
     void detectorImageRefusals()
     {
         QFETCH(QString, state);
-        QFETCH(QStringList, notices);
+        QFETCH(QString, notice);
         if (state == "norecord") {
             const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "");
             w->sPatientInfo(QString::number(id), "No Record", "", "", "");
@@ -403,8 +408,23 @@ private slots:
         w->tooth_chosen = true;
         m_notices.clear();
         w->sAdd_result(11, path);
-        QCOMPARE(m_notices.texts(), notices);
         QVERIFY(resultRows().isEmpty());
+        QVERIFY(!QFile::exists(path));
+        const QStringList kept = QDir("images").entryList({"unrecorded-*.bmp"}, QDir::Files);
+        QCOMPARE(m_notices.texts().size(), 1);
+        const QStringList lines = m_notices.texts().first().split('\n');
+        QCOMPARE(lines.first(), notice);
+        if (state == "nofile") {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY(kept.isEmpty());
+        } else {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(levelOf(QImage("images/" + kept.first())), 100);
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.last().contains(kept.first()), qPrintable(lines.last()));
+        }
+        for (const QString &name : kept)
+            QFile::remove("images/" + name);
     }
 
     // A flat panel fires without a chosen tooth: the image is the patient's
