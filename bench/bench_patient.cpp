@@ -224,13 +224,19 @@ template <typename Step> void timedAgainstBaseline(benchmark::State &state, Fixt
     std::vector<double> steps;
     std::vector<double> bases;
     for (auto _ : state) {
-        bases.push_back(bareListQueryMs(doctor));
+        // The first step runs before any baseline query, so a cold first
+        // query after start shows in first_ms instead of being warmed.
+        if (!steps.empty())
+            bases.push_back(bareListQueryMs(doctor));
         const auto start = Clock::now();
         step();
         f.settle();
         steps.push_back(msSince(start));
         state.SetIterationTime(steps.back() / 1000.0);
+        if (bases.empty())
+            bases.push_back(bareListQueryMs(doctor));
     }
+    state.counters["first_ms"] = steps.front();
     state.counters["median_ms"] = median(steps);
     state.counters["bare_query_ms"] = median(bases);
     state.counters["ratio"] = median(steps) / std::max(median(bases), 1e-6);
