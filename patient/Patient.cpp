@@ -59,12 +59,6 @@ qint64 jsonNumber(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toVariant().toLongLong();
 }
 
-QIcon starIcon(bool starred)
-{
-    return QIcon(PatientButtonDelegate::picture(starred ? QStringLiteral("star_filled.png")
-                                                        : QStringLiteral("star_empty.png")));
-}
-
 // A typed year shows on the calendar's year button at once.
 void followTypedYear(QCalendarWidget *calendar)
 {
@@ -197,7 +191,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_busyBox->setStyleSheet(QStringLiteral("QMessageBox{font-size:15pt;}"));
 
     setLanguageFont();
-    m_ui->star->setIcon(starIcon(false));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
     setDetailEditable(false);
 }
 
@@ -372,7 +366,7 @@ void Patient::showPatientInfo(const QJsonObject &info)
     m_ui->deal_date->setText(jsonText(info, "created_at").left(10));
     m_currentId = QString::number(id);
     m_currentStar = jsonNumber(info, "star") == 1;
-    m_ui->star->setIcon(starIcon(m_currentStar));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
     setDetailEditable(false);
     m_showingDetails = false;
 }
@@ -452,7 +446,7 @@ void Patient::afterPatientChanged()
         getAllPatients();
         m_wholeListShown = true;
     }
-    m_ui->star->setIcon(starIcon(m_currentStar));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
     m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     m_ui->save_time->show();
     m_message->showMessage(tr("更新成功"), 1000);

@@ -21,6 +21,11 @@ PatientButtonDelegate::PatientButtonDelegate(int starColumn, int deleteColumn, Q
 {
 }
 
+QIcon PatientButtonDelegate::starIcon(bool starred)
+{
+    return QIcon(picture(starred ? QStringLiteral("star_filled.png") : QStringLiteral("star_empty.png")));
+}
+
 QPixmap PatientButtonDelegate::picture(const QString &fileName)
 {
     const QString compiled = QStringLiteral(":/icon/images/icon/") + fileName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -25,6 +26,8 @@ public:
     // A picture of "images/icon/": the compiled-in copy when there is one,
     // else the installed file of the working directory.
     static QPixmap picture(const QString &fileName);
+    // The star button's icon: filled when starred.
+    static QIcon starIcon(bool starred);
 
 signals:
     void deleteClicked(const QModelIndex &index);

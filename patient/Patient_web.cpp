@@ -22,12 +22,6 @@ namespace
 // The service is always asked for this many rows; no page number is sent.
 const QString kCount = QStringLiteral("30");
 
-QIcon starIcon(bool starred)
-{
-    return QIcon(PatientButtonDelegate::picture(starred ? QStringLiteral("star_filled.png")
-                                                        : QStringLiteral("star_empty.png")));
-}
-
 int statusOf(QNetworkReply *reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -65,7 +59,7 @@ void Patient::alterPatientByHttp(int mode)
         m_currentStar = !m_currentStar;
         body = ClinicWebRequest::formBody(
             {{QStringLiteral("star"), m_currentStar ? QStringLiteral("1") : QStringLiteral("0")}});
-        m_ui->star->setIcon(starIcon(m_currentStar));
+        m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
     } else if (mode == 1) {
         body = ClinicWebRequest::formBody(
             {{QStringLiteral("name"), m_ui->name->text()},
@@ -91,18 +85,7 @@ void Patient::getPatientsByHttpFinish(QNetworkReply *reply)
         return;
     }
     const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
-    PatientRows rows;
-    for (const QJsonValue &value : obj.value(QLatin1String("data")).toArray()) {
-        const QJsonObject row = value.toObject();
-        PatientListRow line;
-        line.id = row.value(QLatin1String("id")).toInt();
-        line.star = row.value(QLatin1String("star")).toInt();
-        line.name = row.value(QLatin1String("name")).toString();
-        line.phone = row.value(QLatin1String("phone")).toString();
-        line.lateTime = row.value(QLatin1String("late_time")).toString();
-        rows.append(line);
-    }
-    appendPatientRows(rows);
+    appendPatientRows(ClinicWebRequest::listReplyRows(obj));
     m_nextPageUrl = obj.value(QLatin1String("next_page_url")).toVariant().toString();
 }
 
@@ -132,12 +115,7 @@ void Patient::alterPatientByHttpFinish(QNetworkReply *reply)
 void Patient::addRecordRow(const QJsonObject &record)
 {
     // A record of the service lists its patient under the record's time.
-    const QJsonObject p = record.value(QLatin1String("patient")).toObject();
-    PatientListRow line;
-    line.id = p.value(QLatin1String("id")).toVariant().toInt();
-    line.star = p.value(QLatin1String("star")).toVariant().toInt();
-    line.name = p.value(QLatin1String("name")).toVariant().toString();
-    line.phone = p.value(QLatin1String("phone")).toVariant().toString();
-    line.lateTime = record.value(QLatin1String("created_at")).toVariant().toString();
-    appendPatientRows({line});
+    appendPatientRows(
+        {ClinicWebRequest::patientRow(record.value(QLatin1String("patient")).toObject(),
+                                      record.value(QLatin1String("created_at")).toVariant().toString())});
 }

@@ -25,12 +25,6 @@ QString jsonText(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toVariant().toString();
 }
 
-QIcon starIcon(bool starred)
-{
-    return QIcon(PatientButtonDelegate::picture(starred ? QStringLiteral("star_filled.png")
-                                                        : QStringLiteral("star_empty.png")));
-}
-
 } // namespace
 
 editpatient::editpatient(QWidget *parent) : QWidget(parent)
@@ -50,7 +44,7 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     m_ui->save_time->hide();
     m_ui->label_4->hide();
     m_ui->appointment->hide();
-    m_ui->star->setIcon(starIcon(false));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
 
     connect(m_ui->star, &QPushButton::clicked, this, [this] {
         if (m_saving)
@@ -108,7 +102,7 @@ void editpatient::showPatientInfo(const QJsonObject &info)
     else
         m_ui->women->setChecked(true);
     m_star = info.value(QLatin1String("star")).toVariant().toInt() == 1;
-    m_ui->star->setIcon(starIcon(m_star));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_star));
     // Written back as read; never for a patient that was not found.
     if (m_loaded)
         m_model->setPatientStar(idFromText(m_patientId), m_star);
@@ -149,7 +143,7 @@ void editpatient::alterPatient(int mode)
 
 void editpatient::showSaved()
 {
-    m_ui->star->setIcon(starIcon(m_star));
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_star));
     m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     m_ui->save_time->show();
     m_message->showMessage(tr("更新成功"), 1000);

@@ -1,5 +1,6 @@
 #include "ClinicWebRequest.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextDocument>
 
@@ -121,6 +122,27 @@ QJsonObject replyObject(const QByteArray &body)
 QString plainNotice(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+PatientListRow patientRow(const QJsonObject &patient, const QString &time)
+{
+    PatientListRow line;
+    line.id = patient.value(QLatin1String("id")).toVariant().toInt();
+    line.star = patient.value(QLatin1String("star")).toVariant().toInt();
+    line.name = patient.value(QLatin1String("name")).toVariant().toString();
+    line.phone = patient.value(QLatin1String("phone")).toVariant().toString();
+    line.lateTime = time;
+    return line;
+}
+
+PatientRows listReplyRows(const QJsonObject &reply)
+{
+    PatientRows rows;
+    for (const QJsonValue &value : reply.value(QLatin1String("data")).toArray()) {
+        const QJsonObject row = value.toObject();
+        rows.append(patientRow(row, row.value(QLatin1String("late_time")).toVariant().toString()));
+    }
+    return rows;
 }
 
 } // namespace ClinicWebRequest

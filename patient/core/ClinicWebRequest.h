@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainDatabase.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -54,5 +56,13 @@ QJsonObject replyObject(const QByteArray &body);
 
 // A text from the service shown as it stands, never read as markup.
 QString plainNotice(const QString &text);
+
+// A list line from the service's patient object (id, star, name, phone) and
+// the time the line shows. Numbers may come as JSON numbers or as texts; a
+// missing key reads as zero or an empty text.
+PatientListRow patientRow(const QJsonObject &patient, const QString &time);
+// The lines of a list reply: its "data" array, in order, each under its
+// "late_time".
+PatientRows listReplyRows(const QJsonObject &reply);
 
 } // namespace ClinicWebRequest

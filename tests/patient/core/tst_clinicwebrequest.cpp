@@ -170,6 +170,42 @@ private slots:
             doc.setPlainText(shown);
         QCOMPARE(doc.toPlainText(), text);
     }
+
+    void listReplyRows_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("expected"); // "id star name phone time" per line
+        QTest::newRow("numbers") << QByteArray(R"({"data":[{"id":12,"star":1,"name":"Li","phone":"139",)"
+                                               R"("late_time":"2026-12-01"},{"id":3,"star":0,"name":"Wu",)"
+                                               R"("phone":"","late_time":"2026-11-30"}]})")
+                                 << "12 1 Li 139 2026-12-01|3 0 Wu  2026-11-30";
+        QTest::newRow("numbers as texts") << QByteArray(R"({"data":[{"id":"7","star":"1","name":"Li",)"
+                                                        R"("phone":139,"late_time":"x"}]})")
+                                          << "7 1 Li 139 x";
+        QTest::newRow("missing keys") << QByteArray(R"({"data":[{"name":"Li"}]})") << "0 0 Li  ";
+        QTest::newRow("no data") << QByteArray(R"({"next_page_url":null})") << "";
+        QTest::newRow("not an object") << QByteArray("[1,2]") << "";
+    }
+
+    void listReplyRows()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, expected);
+        QStringList lines;
+        for (const PatientListRow &r : ClinicWebRequest::listReplyRows(ClinicWebRequest::replyObject(reply)))
+            lines << QStringLiteral("%1 %2 %3 %4 %5").arg(r.id).arg(r.star).arg(r.name, r.phone, r.lateTime);
+        QCOMPARE(lines.join('|'), expected);
+    }
+
+    // A record lists its patient under the record's own time.
+    void recordRow()
+    {
+        const QJsonObject record = ClinicWebRequest::replyObject(
+            R"({"id":90,"created_at":"2026-12-16 09:00","patient":{"id":5,"star":1,"name":"Li","phone":"139"}})");
+        const PatientListRow r = ClinicWebRequest::patientRow(record.value("patient").toObject(),
+                                                              record.value("created_at").toString());
+        QCOMPARE(r, (PatientListRow{5, 1, "Li", "139", "2026-12-16 09:00"}));
+    }
 };
 
 QTEST_MAIN(tst_ClinicWebRequest)
