@@ -51,21 +51,24 @@ bool Reading::store_new_result(const QImage &image)
         message_dialog->showMessage(tr("结果新建失败"), 2000);
         return false;
     }
+    // The same reasons as a failed exposure, so the user knows what to mend.
     const int number = model->allocateResultNumber();
     if (number < 0) {
-        message_dialog->showMessage(tr("结果新建失败"), 2000);
+        message_dialog->showMessage(StoreFailure::text(StoreFailure::DatabaseUnreadable), 2000);
         return false;
     }
     const QString path = ResultFiles::resultPath(number);
     QString why;
     if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
         qWarning() << "result not written:" << path << why;
-        message_dialog->showMessage(tr("结果新建失败"), 2000);
+        message_dialog->showMessage(
+            StoreFailure::text(StoreFailure::writeFailure(QStringLiteral("images"), image.sizeInBytes())),
+            2000);
         return false;
     }
     if (!model->insertResult(current_record_id.toInt(), ResultFiles::toothText(tooth_choice.flags()), path)) {
         QFile::remove(path);
-        message_dialog->showMessage(tr("结果新建失败"), 2000);
+        message_dialog->showMessage(StoreFailure::text(StoreFailure::DatabaseUnreadable), 2000);
         return false;
     }
     return true;
@@ -123,21 +126,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
 
 void Reading::sStore_failed(int reason, QString keptFile)
 {
-    QString text;
-    switch (reason) {
-    case StoreFailure::FolderNotWritable:
-        text = tr("图像未能保存：无法写入图像文件夹");
-        break;
-    case StoreFailure::DiskFull:
-        text = tr("图像未能保存：磁盘已满");
-        break;
-    case StoreFailure::DatabaseUnreadable:
-        text = tr("图像未能保存：数据库无法读取");
-        break;
-    default:
-        text = tr("图像未能保存：图片已损坏");
-        break;
-    }
+    const QString text = StoreFailure::text(StoreFailure::Reason(reason));
     ui->label_device->setText(text);
     qWarning() << "exposure not stored, reason" << reason << "frame kept as" << keptFile;
     message_dialog->showMessage(text + QLatin1Char('\n') + unrecorded_text(keptFile), 3000);

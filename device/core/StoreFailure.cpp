@@ -1,5 +1,7 @@
 #include "StoreFailure.h"
 
+#include <QCoreApplication>
+
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -39,6 +41,21 @@ Reason missingResult(const QString &folder, qint64 needed)
     if (write == DiskFull || !folderTakesAFile(folder))
         return write;
     return ImageDamaged;
+}
+
+QString text(Reason reason)
+{
+    // The window's translation context, where these texts have always been.
+    switch (reason) {
+    case FolderNotWritable:
+        return QCoreApplication::translate("Reading", "图像未能保存：无法写入图像文件夹");
+    case DiskFull:
+        return QCoreApplication::translate("Reading", "图像未能保存：磁盘已满");
+    case DatabaseUnreadable:
+        return QCoreApplication::translate("Reading", "图像未能保存：数据库无法读取");
+    default:
+        return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
+    }
 }
 
 } // namespace StoreFailure

@@ -18,4 +18,7 @@ Reason writeFailure(const QString &folder, qint64 needed);
 // otherwise.
 Reason missingResult(const QString &folder, qint64 needed);
 
+// What the user is told, translated ("图像未能保存：..."); one text per reason.
+QString text(Reason reason);
+
 } // namespace StoreFailure

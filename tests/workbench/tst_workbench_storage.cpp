@@ -284,6 +284,20 @@ private slots:
         QCOMPARE(QDir("images").entryList({"*.bmp"}).size(), rows);
     }
 
+    // An image that cannot be numbered says why, as a failed exposure does.
+    void importIntoAnUnreadableDatabaseSaysSo()
+    {
+        choose(*w, patient);
+        QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+        QVERIFY(q.exec("DROP TABLE results"));
+        QVERIFY(levelImage(40).save("picked.bmp"));
+        m_openAnswer = "picked.bmp";
+        m_notices.clear();
+        click("input_photo");
+        QTRY_COMPARE(m_notices.texts(), QStringList{"图像未能保存：数据库无法读取"});
+        QCOMPARE(QDir("images").entryList({"*.bmp"}), QStringList{});
+    }
+
     void exportNames_data()
     {
         QTest::addColumn<QString>("chosen");
