@@ -54,6 +54,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.
     ui->setupUi(this);
+    designed_minimum = minimumSize();
 
     connect(ask_dialog, SIGNAL(do_reading_this()), this, SLOT(dele_photo_fuction()));
 

@@ -102,6 +102,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -114,6 +116,8 @@ private:
     void sync_calendar_year();
     void set_calendar_language(const QString &language);
     void build_first_cell();
+    // Lowers the minimum size to what the screen holds inside the frame.
+    void fit_minimum_to_screen();
 
 public:
     // ---- owned windows and services (built once, never deleted) ----
@@ -323,6 +327,8 @@ private:
     QLabel *tooth_label(int tooth) const;
     void run_slider_pipeline(int contrast, int brightness, int gamma);
     bool refuse_without_images();
+    // The form's minimum size; the window keeps it where the screen allows.
+    QSize designed_minimum;
     // How an edit enters the history (apply_edit).
     enum class EditEntry { Push, Rotate, ReplaceCurrent };
     // The one way an edit enters the history: a null result is refused and

@@ -5,6 +5,7 @@
 
 #include "CellGeometry.h"
 #include "ImageOps.h"
+#include "ScreenFit.h"
 #include "Model.h"
 #include "message.h"
 
@@ -15,8 +16,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <functional>
@@ -265,6 +270,32 @@ void Reading::resizeEvent(QResizeEvent *event)
     // eventFilter): when this window is resized its nested layouts have not
     // placed them yet.
     QMainWindow::resizeEvent(event);
+    fit_minimum_to_screen();
+}
+
+void Reading::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The frame is known only once the window manager has framed the window,
+    // which moves it; a window already at its minimum size is not resized then.
+    fit_minimum_to_screen();
+}
+
+void Reading::showEvent(QShowEvent *event)
+{
+    fit_minimum_to_screen();
+    QMainWindow::showEvent(event);
+}
+
+void Reading::fit_minimum_to_screen()
+{
+    const QScreen *const where = screen();
+    if (!where)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize fitted = ScreenFit::minimumSize(designed_minimum, where->availableGeometry(), frame);
+    if (fitted != minimumSize())
+        setMinimumSize(fitted);
 }
 
 void Reading::layout_chart_pages()

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -280,6 +281,19 @@ private slots:
         QVERIFY(!w->isEnabled());
         w->about_window->close();
         QVERIFY(w->isEnabled());
+    }
+
+    void maximizedWindowFitsAScreenSmallerThanItsDesign()
+    {
+        // The test screen is smaller than the 1520 x 768 design, like a laptop
+        // whose title bar and task bar take some of its 768 lines.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(available.width() < 1520 && available.height() < 768);
+        auto w = makeWindow();
+        w->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(available.contains(w->frameGeometry()));
+        QVERIFY(w->minimumWidth() <= available.width() && w->minimumHeight() <= available.height());
     }
 
     void calendarLanguage_data()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+// Keeping windows of a fixed design on small screens, widget-free.
+namespace ScreenFit
+{
+
+// The minimum size a window may keep: its designed minimum, but never more
+// than the screen's free area leaves inside the window's frame, so that a
+// maximized window is not pushed past the screen's edge by its own title bar.
+// An empty available area leaves the design as it is.
+QSize minimumSize(const QSize &designed, const QRect &available, const QMargins &frame);
+
+} // namespace ScreenFit

@@ -1,0 +1,51 @@
+// How much of a window's designed minimum size a screen can hold.
+
+#include "ScreenFit.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QMargins)
+
+class tst_ScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void minimumSize_data();
+    void minimumSize();
+};
+
+void tst_ScreenFit::minimumSize_data()
+{
+    QTest::addColumn<QSize>("designed");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("expected");
+
+    const QSize main(1520, 768);
+    // Expected sizes: available minus frame on each axis, capped by the design.
+    QTest::newRow("large screen keeps the design")
+        << main << QRect(0, 0, 1920, 1080) << QMargins(1, 21, 1, 1) << main;
+    QTest::newRow("screen of the design size, title bar")
+        << main << QRect(0, 0, 1520, 768) << QMargins(0, 21, 0, 0) << QSize(1520, 747);
+    QTest::newRow("frame not known yet") << main << QRect(0, 0, 1520, 768) << QMargins() << main;
+    QTest::newRow("laptop with task bar, frame on all sides")
+        << main << QRect(0, 0, 1366, 728) << QMargins(8, 31, 8, 8) << QSize(1350, 689);
+    QTest::newRow("second screen to the right")
+        << main << QRect(1920, 0, 1280, 1024) << QMargins(0, 30, 0, 0) << QSize(1280, 768);
+    QTest::newRow("no screen area") << main << QRect() << QMargins(0, 21, 0, 0) << main;
+    QTest::newRow("frame larger than the screen")
+        << QSize(400, 300) << QRect(0, 0, 10, 10) << QMargins(0, 21, 0, 0) << QSize(10, 0);
+}
+
+void tst_ScreenFit::minimumSize()
+{
+    QFETCH(QSize, designed);
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, expected);
+    QCOMPARE(ScreenFit::minimumSize(designed, available, frame), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_ScreenFit)
+#include "tst_screenfit.moc"
