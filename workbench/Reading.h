@@ -329,8 +329,9 @@ private:
     bool refuse_without_images();
     // The form's minimum size; the window keeps it where the screen allows.
     QSize designed_minimum;
-    // How an edit enters the history (apply_edit).
-    enum class EditEntry { Push, Rotate, ReplaceCurrent };
+    // How an edit enters the history (apply_edit). PushShown: the image is
+    // on screen already (a slider drag drew it), so it is not drawn again.
+    enum class EditEntry { Push, PushShown, Rotate, ReplaceCurrent };
     // The one way an edit enters the history: a null result is refused and
     // leaves no trace; otherwise it becomes the next step (or replaces the
     // current one), is shown, and any measurement in progress ends.

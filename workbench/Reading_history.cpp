@@ -197,7 +197,7 @@ void Reading::on_adjustcontrastBar_sliderReleased()
 {
     if (refuse_without_images() || working_image.isNull())
         return;
-    apply_edit(working_image);
+    apply_edit(working_image, EditEntry::PushShown);
 }
 
 void Reading::on_adjustbrightnessBar_sliderReleased()
@@ -223,7 +223,8 @@ bool Reading::apply_edit(const QImage &result, EditEntry entry)
         history.replaceCurrent(result);
     else
         push_history(result);
-    show_working_image();
+    if (entry != EditEntry::PushShown)
+        show_working_image();
     if (entry == EditEntry::Rotate) {
         // The display copy of a rotated image keeps its own expanded size.
         if (QLabel *label = cell_labels[current_cell]) {

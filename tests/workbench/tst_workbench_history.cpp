@@ -70,8 +70,11 @@ private slots:
         QCOMPARE(w->working_image, ImageOps::sliderPipelineReference(file, 150, 126, 7));
         QCOMPARE(w->history_count, 1); // moving adds nothing
 
+        // Letting go records the step; the picture on screen is already it.
+        const qint64 shown = w->cell_labels[w->current_cell]->pixmap(Qt::ReturnByValue).cacheKey();
         emit gamma()->sliderReleased();
         QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->cell_labels[w->current_cell]->pixmap(Qt::ReturnByValue).cacheKey(), shown);
         QCOMPARE(w->history.currentPositions(), (SliderPositions{150, 126, 7}));
 
         // Back to neutral reproduces the file exactly.
