@@ -1,5 +1,6 @@
 #include "AdaptiveGamma.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -120,57 +121,220 @@ inline float powUnit(double log2v, float e)
     return static_cast<float>(std::exp2(static_cast<double>(e) * log2v));
 }
 
-cv::Mat grayCorrection(const cv::Mat &input, int a, float k)
+#if CV_SIMD128
+// Fast path: 255 * v^h from single-precision 2^x by a polynomial, four pixels
+// at a time, and the exact rule only where the approximation could round
+// differently.
+//
+// Error bound. exp2Approx has relative error below 5e-7 on the clamped range
+// (degree-7 Taylor remainder 7e-9 plus float rounding in Horner's scheme).
+// The exponent g agrees with the exact one to 4 ulp (float cube instead of a
+// double one), so h' = h (1 + r) with |r| <= ln2 * 2.1 * 2.4e-7 + 5e-7 + 2^-24
+// < 9e-7; the lift exponent o = mix / 5 + h (0.56..0.74, h <= 0.62 there) then
+// has relative error below 1.1e-6, and so has e' = h' log2 v or o' log2 v (float
+// table, float product). Each rounded term c * 255 * 2^e (e <= 0, c = 1, mix or
+// 1 - mix computed exactly) moves by at most
+// 255 * (ln2 |e| 2^e * 1.1e-6 + 5e-7 + 4 * 2^-24), and ln2 |e| 2^e <= 1/e, so by
+// less than 3e-4 from the float that the exact rule rounds. A term further than
+// kMargin from a rounding midpoint n + 0.5 therefore rounds to the same byte; the
+// others (about 2 * kMargin of them per term) take the exact rule. The branches
+// (diff > 0, the dark lift, the dark image) are chosen on the same float values
+// as the exact rule.
+constexpr float kMargin = 1e-3f;
+
+CV_ALWAYS_INLINE cv::v_float32x4 exp2Approx(cv::v_float32x4 x)
 {
+    using namespace cv;
+    // Kept where 2^n stays a normal float; 255 * 2^-100 rounds to 0 anyway.
+    x = v_min(v_max(x, v_setall_f32(-100.f)), v_setall_f32(100.f));
+    const v_int32x4 n = v_round(x);
+    const v_float32x4 f = x - v_cvt_f32(n); // exact, in [-0.5, 0.5]
+    // Taylor coefficients of 2^f, evaluated by Estrin's scheme for a short
+    // dependency chain.
+    const v_float32x4 f2 = f * f, f4 = f2 * f2;
+    const v_float32x4 p01 = v_fma(f, v_setall_f32(6.931471805599453e-01f), v_setall_f32(1.0f));
+    const v_float32x4 p23 =
+        v_fma(f, v_setall_f32(5.550410866482158e-02f), v_setall_f32(2.402265069591007e-01f));
+    const v_float32x4 p45 =
+        v_fma(f, v_setall_f32(1.3333558146428443e-03f), v_setall_f32(9.618129107628477e-03f));
+    const v_float32x4 p67 =
+        v_fma(f, v_setall_f32(1.525273380405984e-05f), v_setall_f32(1.5403530393381606e-04f));
+    const v_float32x4 p = v_fma(f4, v_fma(f2, p67, p45), v_fma(f2, p23, p01));
+    return v_reinterpret_as_f32(v_reinterpret_as_s32(p) + (n << 23));
+}
+
+// log2 of the unit values in single precision; level 0 gets a finite stand-in
+// whose power is far below half a level.
+const std::array<float, 256> &log2TableF()
+{
+    static const std::array<float, 256> t = [] {
+        std::array<float, 256> l{};
+        for (std::size_t i = 0; i < 256; ++i)
+            l[i] = i == 0 ? -1000.f : static_cast<float>(log2Table()[i]);
+        return l;
+    }();
+    return t;
+}
+
+// Largest float that the exact rule still treats as a dark neighbourhood
+// (diff <= -0.4 in double).
+float liftedLimit()
+{
+    float f = static_cast<float>(kDarkLimit);
+    if (static_cast<double>(f) > kDarkLimit)
+        f = std::nextafter(f, -1.0f);
+    return f;
+}
+
+struct FastRow {
+    const float *lgf;
+    bool normal;
+    cv::v_float32x4 k, offset, liftedBelow;
+
+    // Bytes of four pixels; `redo` marks the lanes that need the exact rule.
+    CV_ALWAYS_INLINE cv::v_int32x4 operator()(const uchar *levels, const float *means, int &redo) const
+    {
+        using namespace cv;
+        const v_float32x4 one = v_setall_f32(1.f), v255 = v_setall_f32(255.f);
+        const v_float32x4 diff = v_load(means) - k;
+        v_float32x4 g = diff / k;
+        if (normal) {
+            const v_float32x4 t = one + diff;
+            g = v_select(diff > v_setzero_f32(), g * (t * t * t), g);
+        } else {
+            g = g + offset;
+        }
+        const v_float32x4 h = exp2Approx(g);
+        const v_float32x4 lv(lgf[levels[0]], lgf[levels[1]], lgf[levels[2]], lgf[levels[3]]);
+        const v_float32x4 powH = exp2Approx(h * lv);
+        const v_float32x4 y = powH * v255;
+        v_float32x4 unsure = nearMidpoint(y);
+        v_int32x4 bytes = v_round(y);
+        if (normal) {
+            const v_float32x4 lifted = diff <= liftedBelow;
+            if (v_check_any(lifted)) {
+                // In the lifted lanes g is diff / k exactly, so mix is too.
+                const v_float64x2 limit = v_setall_f64(kDarkLimit);
+                const v_float32x4 mix = v_cvt_f32(limit - v_cvt_f64(g), limit - v_cvt_f64_high(g));
+                const v_float32x4 o = mix / v_setall_f32(5.f) + h;
+                const v_float32x4 lift = exp2Approx(o * lv) * mix * v255;
+                const v_float32x4 kept = powH * (one - mix) * v255;
+                unsure = unsure | (lifted & (nearMidpoint(lift) | nearMidpoint(kept)));
+                bytes = v_select(v_reinterpret_as_s32(lifted), v_round(kept) + v_round(lift), bytes);
+            }
+        }
+        redo = v_signmask(unsure);
+        return bytes;
+    }
+
+    static CV_ALWAYS_INLINE cv::v_float32x4 nearMidpoint(const cv::v_float32x4 &y)
+    {
+        using namespace cv;
+        return v_abs(y - v_cvt_f32(v_floor(y)) - v_setall_f32(0.5f)) < v_setall_f32(kMargin);
+    }
+};
+#endif
+
+// The rows at the ends of a range, where the pixels before and after are
+// available, blur the same as in one pass over the whole plane: the window sums
+// are exact in double (unit values are multiples of 2^-31 below 1), so where a
+// running sum starts does not change them.
+void blurRows(const cv::Mat &value, cv::Mat &blurred, int a, const cv::Range &rows)
+{
+    cv::Mat dst = blurred.rowRange(rows);
+    cv::blur(value.rowRange(rows), dst, cv::Size(a, a), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
+}
+
+} // namespace
+
+uchar gamma_gray_pixel(uchar level, float mean, float k, float offset)
+{
+    const double lv = log2Table()[level];
+    if (!(static_cast<double>(offset) > kDarkLimit))
+        return toByte(powUnit(lv, darkExponent<FastPow>(mean, k, offset)));
+    const MixStep s = mixStep<FastPow>(mean, k);
+    if (!s.lifted)
+        return toByte(powUnit(lv, s.h));
+    const uchar lift = toByte(powUnit(lv, s.o) * s.mix);
+    return cv::saturate_cast<uchar>(toByte((1 - s.mix) * powUnit(lv, s.h)) + lift);
+}
+
+void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out)
+{
+    int j = 0;
+#if CV_SIMD128
+    using namespace cv;
+    const FastRow row{log2TableF().data(), static_cast<double>(offset) > kDarkLimit, v_setall_f32(k),
+                      v_setall_f32(offset), v_setall_f32(liftedLimit())};
+    for (; j + 16 <= cols; j += 16) {
+        int redo[4];
+        const v_int32x4 b0 = row(levels + j, means + j, redo[0]);
+        const v_int32x4 b1 = row(levels + j + 4, means + j + 4, redo[1]);
+        const v_int32x4 b2 = row(levels + j + 8, means + j + 8, redo[2]);
+        const v_int32x4 b3 = row(levels + j + 12, means + j + 12, redo[3]);
+        v_store(out + j, v_pack_u(v_pack(b0, b1), v_pack(b2, b3)));
+        for (int q = 0; q < 4; ++q)
+            for (int lanes = redo[q]; lanes != 0; lanes &= lanes - 1) {
+                const int x = j + 4 * q + trailingZeros32(static_cast<unsigned>(lanes));
+                out[x] = gamma_gray_pixel(levels[x], means[x], k, offset);
+            }
+    }
+#endif
+    for (; j < cols; ++j)
+        out[j] = gamma_gray_pixel(levels[j], means[j], k, offset);
+}
+
+cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k)
+{
+    if (gray.empty() || gray.type() != CV_8UC1 || !std::isfinite(k) || !(k > 0))
+        return {};
+    const int a = gamma_kernel_size(gray.rows, gray.cols, kernelSize);
     const std::array<float, 256> &unit = unitTable();
-    const std::array<double, 256> &lg = log2Table();
     // Kept per thread between frames: fresh float planes cost more in page
     // faults than the filtering.
     thread_local cv::Mat valuePlane, blurredPlane;
     // Named references: the worker threads below must see this thread's planes.
     cv::Mat &value = valuePlane;
     cv::Mat &blurred = blurredPlane;
-    value.create(input.size(), CV_32FC1);
-    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range &rows) {
+    value.create(gray.size(), CV_32FC1);
+    blurred.create(gray.size(), CV_32FC1);
+    cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
         for (int i = rows.start; i < rows.end; ++i) {
-            const uchar *p = input.ptr<uchar>(i);
+            const uchar *p = gray.ptr<uchar>(i);
             float *v = value.ptr<float>(i);
-            for (int j = 0; j < input.cols; ++j)
-                v[j] = unit[p[3 * j]];
+            for (int j = 0; j < gray.cols; ++j)
+                v[j] = unit[p[j]];
         }
     });
-    cv::blur(value, blurred, cv::Size(a, a), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
-    const float d = static_cast<float>(cv::mean(blurred)[0]) - k;
-    const bool normal = static_cast<double>(d) > kDarkLimit;
 
-    cv::Mat out(input.size(), CV_8UC3);
-    cv::parallel_for_(cv::Range(0, input.rows), [&](const cv::Range &rows) {
-        for (int i = rows.start; i < rows.end; ++i) {
-            const float *bl = blurred.ptr<float>(i);
-            const uchar *in = input.ptr<uchar>(i);
-            uchar *o = out.ptr<uchar>(i);
-            for (int j = 0; j < input.cols; ++j) {
-                const double lv = lg[in[3 * j]];
-                uchar byte;
-                if (normal) {
-                    const MixStep s = mixStep<FastPow>(bl[j], k);
-                    if (!s.lifted) {
-                        byte = toByte(powUnit(lv, s.h));
-                    } else {
-                        const uchar lift = toByte(powUnit(lv, s.o) * s.mix);
-                        byte = cv::saturate_cast<uchar>(toByte((1 - s.mix) * powUnit(lv, s.h)) + lift);
-                    }
-                } else {
-                    byte = toByte(powUnit(lv, darkExponent<FastPow>(bl[j], k, d)));
-                }
-                o[3 * j] = o[3 * j + 1] = o[3 * j + 2] = byte;
-            }
+    // The box filter runs in bands, each summing its part of the mean. A band
+    // recomputes a - 1 rows of its neighbours, so bands stay well above that.
+    const int bands = std::max(1, std::min(cv::getNumThreads(), gray.rows / (4 * a)));
+    std::vector<double> sums(static_cast<std::size_t>(bands), 0.0);
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        for (int band = range.start; band < range.end; ++band) {
+            const cv::Range rows(gray.rows * band / bands, gray.rows * (band + 1) / bands);
+            blurRows(value, blurred, a, rows);
+            sums[static_cast<std::size_t>(band)] = cv::sum(blurred.rowRange(rows))[0];
         }
+    });
+    // Only the dark rule uses the mean's value; elsewhere the band sums decide
+    // the branch, unless they come too close to the limit for their rounding.
+    double total = 0;
+    for (double s : sums)
+        total += s;
+    const double approx = total / (static_cast<double>(gray.rows) * gray.cols) - static_cast<double>(k);
+    float d = static_cast<float>(approx);
+    if (!(approx > kDarkLimit + 1e-5))
+        d = static_cast<float>(cv::mean(blurred)[0]) - k;
+
+    cv::Mat out(gray.size(), CV_8UC1);
+    cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
+        for (int i = rows.start; i < rows.end; ++i)
+            gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, d, out.ptr<uchar>(i));
     });
     return out;
 }
-
-} // namespace
 
 int gamma_kernel_size(int rows, int cols, int kernelSize)
 {
@@ -224,8 +388,12 @@ cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k)
     if (input.empty() || input.type() != CV_8UC3 || !std::isfinite(k) || !(k > 0))
         return {};
     const int a = gamma_kernel_size(input.rows, input.cols, kernelSize);
-    if (channelsEqual(input))
-        return grayCorrection(input, a, k);
+    if (channelsEqual(input)) {
+        cv::Mat gray, out;
+        cv::extractChannel(input, gray, 0);
+        cv::cvtColor(gamma_correction_gray(gray, kernelSize, k), out, cv::COLOR_GRAY2BGR);
+        return out;
+    }
 
     cv::Mat bgr;
     input.convertTo(bgr, CV_32FC3, 1.0 / 255);

@@ -16,6 +16,18 @@ int gamma_kernel_size(int rows, int cols, int kernelSize);
 // The input is left unchanged.
 cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k);
 
+// The same for a gray image given as one 8-bit plane (the result of a gray image
+// in three equal channels, in one channel). Empty for other input, as above.
+cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k);
+
+// Output level of one gray pixel: its level, the local mean around it, strength
+// k and offset = mean of the local means - k (the dark rule applies from -0.4 down).
+uchar gamma_gray_pixel(uchar level, float mean, float k, float offset);
+
+// gamma_gray_pixel over a row of `cols` pixels, with identical results; most
+// pixels take a vectorised approximation checked against the rounding.
+void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out);
+
 // Loop body for images that are dark as a whole: each channel c of F becomes
 // c ^ 2^((Bl - k) / k + offset). Writes only the rows of its range.
 class ParallelBGR : public cv::ParallelLoopBody

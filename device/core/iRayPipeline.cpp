@@ -107,15 +107,14 @@ bool processGray(const cv::Mat &gray, WorkFiles &files)
     if (clahe.empty())
         return false;
     files.write(clahe, kIrayClaheFile);
-    // As three equal channels, exactly what reading the gray BMP back in
-    // colour gives.
-    cv::Mat equalised;
-    cv::cvtColor(clahe, equalised, cv::COLOR_GRAY2BGR);
-
-    cv::Mat enhanced = gamma_correction(equalised, -1, kGammaStrength);
-    if (enhanced.empty())
+    // The gray route of the gamma step gives what its three-channel form would,
+    // in one channel: that is the gamma work file as it stands.
+    const cv::Mat gamma = gamma_correction_gray(clahe, -1, kGammaStrength);
+    if (gamma.empty())
         return false;
-    files.write(toGray(enhanced), kIrayGammaFile);
+    files.write(gamma, kIrayGammaFile);
+    cv::Mat enhanced;
+    cv::cvtColor(gamma, enhanced, cv::COLOR_GRAY2BGR);
 
     ImageTestRecord record{};
     record.width = enhanced.cols;
