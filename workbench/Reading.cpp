@@ -15,6 +15,7 @@
 #include "PatientRules.h"
 #include "Print_view.h"
 #include "TextDialog.h"
+#include "TextFit.h"
 #include "about.h"
 #include "deviceconfig.h"
 #include "editpatient.h"
@@ -67,6 +68,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     setMouseTracking(true);
 
     ui->picture->hide();
+    fit_patient_captions();
     build_first_cell();
     ui->stackedWidget->installEventFilter(this);
     ui->widget_show->installEventFilter(this);
@@ -324,4 +326,17 @@ void Reading::closeEvent(QCloseEvent *event)
     if (!tasks_stopped)
         shutdown();
     event->accept();
+}
+
+void Reading::fit_patient_captions()
+{
+    // The captions wrap at spaces, and their column is never narrower than the
+    // longest word of any of them, so no translation is clipped mid-word.
+    QLabel *const captions[] = {ui->label_35, ui->label_36, ui->label_37, ui->label_39,
+                                ui->label_40, ui->label_41, ui->label_42, ui->label_43};
+    int column = 0;
+    for (QLabel *caption : captions)
+        column = std::max(column, TextFit::widestWord(caption->text(), caption->font()));
+    for (QLabel *caption : captions)
+        caption->setMinimumWidth(column);
 }

@@ -1,8 +1,12 @@
 #include "TextFit.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace
 {
@@ -68,4 +72,14 @@ TextFit::Fit TextFit::fit(const QString &text, const QFont &font, const QSize &b
     const QFont smallest = withPointSize(font, minPointSize);
     const QString broken = breakLongWords(text, smallest, box.width());
     return {minPointSize, broken, fitsIn(broken, smallest, box)};
+}
+
+int TextFit::widestWord(const QString &text, const QFont &font)
+{
+    // Laid-out text takes its advance rounded up, not to the nearest pixel.
+    const QFontMetricsF metrics(font);
+    int widest = 0;
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, qCeil(metrics.horizontalAdvance(word)));
+    return widest;
 }

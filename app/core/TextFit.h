@@ -22,6 +22,10 @@ struct Fit {
 // fits. A box that is empty gives the font's size unchanged.
 Fit fit(const QString &text, const QFont &font, const QSize &box, int minPointSize);
 
+// The width of the widest word of text (split at white space) in font: the
+// narrowest a word-wrapped caption can be without clipping.
+int widestWord(const QString &text, const QFont &font);
+
 // True when text, word-wrapped in font, needs no more than box.
 bool fitsIn(const QString &text, const QFont &font, const QSize &box);
 

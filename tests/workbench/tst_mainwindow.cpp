@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -294,6 +296,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTRY_VERIFY(available.contains(w->frameGeometry()));
         QVERIFY(w->minimumWidth() <= available.width() && w->minimumHeight() <= available.height());
+    }
+
+    void patientPanelCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("source") << QString();
+        for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian",
+                              "Vietnamese", "Thai", "Turkish", "Japanese"})
+            QTest::newRow(f) << QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f);
+    }
+
+    void patientPanelCaptionsFit()
+    {
+        QFETCH(QString, translation);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // Desktops give widgets a 9-point font; the offscreen platform 12.
+        const QFont platformFont = QApplication::font();
+        QFont desktopFont = platformFont;
+        desktopFont.setPointSize(9);
+        QApplication::setFont(desktopFont);
+        auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        auto w = makeWindow();
+        QCoreApplication::removeTranslator(&translator);
+        w->resize(1520, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QWidget *panel = child<QWidget>(w.get(), "widget_3");
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect area = label->contentsRect();
+            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect needed =
+                QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | wrap, label->text());
+            QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
+                     qPrintable(QStringLiteral("%1: %2").arg(label->objectName(), label->text())));
+        }
     }
 
     void calendarLanguage_data()
