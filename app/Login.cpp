@@ -6,6 +6,7 @@
 #include "Model.h"
 #include "Reading.h"
 #include "Register.h"
+#include "ScreenFit.h"
 #include "Startup.h"
 #include "ui_Login.h"
 
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 Login::Login(QWidget *parent) : QWidget(parent)
@@ -95,6 +98,18 @@ bool Login::event(QEvent *event)
         QTimer::singleShot(0, this, [this] { buildMainWindow(); });
     }
     return handled;
+}
+
+void Login::showEvent(QShowEvent *event)
+{
+    // Centred on its screen unless placed already; once moved it reopens
+    // where it was, which a window manager would otherwise choose anew (or,
+    // without one, leave in the corner).
+    if (!testAttribute(Qt::WA_Moved)) {
+        if (const QScreen *where = screen())
+            move(ScreenFit::centred(size(), where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
 }
 
 void Login::buildMainWindow()

@@ -10,3 +10,9 @@ QSize ScreenFit::minimumSize(const QSize &designed, const QRect &available, cons
     const int height = available.height() - frame.top() - frame.bottom();
     return QSize(std::clamp(width, 0, designed.width()), std::clamp(height, 0, designed.height()));
 }
+
+QPoint ScreenFit::centred(const QSize &window, const QRect &available)
+{
+    return QPoint(available.x() + std::max(0, (available.width() - window.width()) / 2),
+                  available.y() + std::max(0, (available.height() - window.height()) / 2));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -13,5 +14,9 @@ namespace ScreenFit
 // maximized window is not pushed past the screen's edge by its own title bar.
 // An empty available area leaves the design as it is.
 QSize minimumSize(const QSize &designed, const QRect &available, const QMargins &frame);
+
+// Top-left corner of a window of the given size centred in the available
+// area; a window larger than the area keeps its top-left corner inside it.
+QPoint centred(const QSize &window, const QRect &available);
 
 } // namespace ScreenFit

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace
@@ -102,6 +103,7 @@ private slots:
     void returnKey();
     void drag_data();
     void drag();
+    void opensCentredAndReopensWhereItWas();
 
     void rememberedLoginSurvivesRestart();
     void untickedBoxForgets();
@@ -356,6 +358,22 @@ void tst_Login::drag()
     QApplication::sendEvent(w, &release);
 
     QCOMPARE(login.pos(), moves ? start + step : start);
+}
+
+void tst_Login::opensCentredAndReopensWhereItWas()
+{
+    Login login;
+    login.show();
+    const QRect available = login.screen()->availableGeometry();
+    QCOMPARE(login.geometry().center().x(), available.center().x());
+    QVERIFY(qAbs(login.geometry().center().y() - available.center().y()) <= 1);
+
+    // Registering or recovering a password hides it; it comes back in place.
+    const QPoint dragged = login.pos() + QPoint(30, 20);
+    login.move(dragged);
+    login.close();
+    login.show();
+    QCOMPARE(login.pos(), dragged);
 }
 
 void tst_Login::rememberedLoginSurvivesRestart()

@@ -13,6 +13,8 @@ class tst_ScreenFit : public QObject
 private slots:
     void minimumSize_data();
     void minimumSize();
+    void centred_data();
+    void centred();
 };
 
 void tst_ScreenFit::minimumSize_data()
@@ -45,6 +47,29 @@ void tst_ScreenFit::minimumSize()
     QFETCH(QMargins, frame);
     QFETCH(QSize, expected);
     QCOMPARE(ScreenFit::minimumSize(designed, available, frame), expected);
+}
+
+void tst_ScreenFit::centred_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+
+    // Expected corners: half of the free space on each side, truncated.
+    QTest::newRow("login window, full HD") << QSize(550, 350) << QRect(0, 0, 1920, 1080) << QPoint(685, 365);
+    QTest::newRow("odd free space truncates")
+        << QSize(550, 350) << QRect(0, 0, 1521, 769) << QPoint(485, 209);
+    QTest::newRow("task bar on top") << QSize(550, 350) << QRect(0, 40, 1520, 728) << QPoint(485, 229);
+    QTest::newRow("second screen") << QSize(550, 350) << QRect(1920, 0, 1280, 1024) << QPoint(2285, 337);
+    QTest::newRow("larger than the area") << QSize(900, 700) << QRect(10, 20, 800, 600) << QPoint(10, 20);
+}
+
+void tst_ScreenFit::centred()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(ScreenFit::centred(window, available), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFit)
