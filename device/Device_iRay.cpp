@@ -48,6 +48,13 @@ std::mutex g_connectedLock;
 std::mutex g_kickMutex;
 std::condition_variable g_kick;
 bool g_kicked = false;
+// The newest back end's number. The library and the flags above are
+// process-wide, so an older back end's monitor ends as if closed and told to
+// exit, even when a new back end reset the exit flag before it looked.
+std::atomic<uint64_t> g_newestBackEnd{0};
+// Held by a monitor for its whole run: a new monitor starts driving the
+// library only after the previous one has released it and returned.
+std::mutex g_monitorRun;
 
 void kickMonitor()
 {
@@ -103,13 +110,20 @@ int32_t iray_threshold_code(const QString &threshold)
     return 3;
 }
 
-Device_iRay::Device_iRay(QObject *parent) : QObject(parent), m_localconfig(new Localconfig)
+Device_iRay::Device_iRay(QObject *parent)
+    : QObject(parent), m_localconfig(new Localconfig), m_backEnd(++g_newestBackEnd)
 {
     // One back end per process; a fresh one starts asleep with no request.
     iray_exit = false;
     iray_asleep = false;
     iray_wake = false;
     iray_sleep_request = true;
+    // An older monitor still running sees at once that it is superseded; no
+    // kick, which would cut the new monitor's first pause short.
+    {
+        std::lock_guard<std::mutex> g(g_kickMutex);
+    }
+    g_kick.notify_all();
     QThreadPool::globalInstance()->start([this] { device_iRay_monitor(); });
 }
 
@@ -147,22 +161,38 @@ void Device_iRay::device_iRay_exit()
     kickMonitor();
 }
 
+bool Device_iRay::superseded() const
+{
+    return g_newestBackEnd.load() != m_backEnd;
+}
+
+bool Device_iRay::exitRequested() const
+{
+    return iray_exit || superseded();
+}
+
+bool Device_iRay::sleepRequested() const
+{
+    return iray_sleep_request || superseded();
+}
+
 void Device_iRay::pause(int ms)
 {
     std::unique_lock<std::mutex> lock(g_kickMutex);
     // An exit after a close must not sit out a pause.
     g_kick.wait_for(lock, std::chrono::milliseconds(ms),
-                    [] { return g_kicked || (iray_exit && iray_sleep_request); });
+                    [this] { return g_kicked || (exitRequested() && sleepRequested()); });
     g_kicked = false;
 }
 
 void Device_iRay::device_iRay_monitor()
 {
+    std::lock_guard<std::mutex> running(g_monitorRun);
     for (;;) {
         pause(kAwakePauseMs);
         bool woken = false;
         while (iray_asleep) {
-            if (iray_exit) {
+            if (exitRequested()) {
                 qDebug() << "device_iRay return";
                 m_finished = true;
                 return;
@@ -178,7 +208,7 @@ void Device_iRay::device_iRay_monitor()
         // The adapter is process-wide: should a second back end exist (tests
         // build several main windows), their monitors take turns with it.
         std::lock_guard<std::mutex> turn(g_adapterTurn);
-        if (!woken && iray_sleep_request) {
+        if (!woken && sleepRequested()) {
             qDebug() << "device_iRay_sleep";
             device_iRay_release();
             {
@@ -196,7 +226,7 @@ void Device_iRay::device_iRay_monitor()
             std::memcpy(&value, state, sizeof(value));
             if (value == Fpd::StateReady) {
                 std::lock_guard<std::mutex> g(g_connectedLock);
-                if (!iray_sleep_request)
+                if (!sleepRequested())
                     iray_connected = true;
                 continue;
             }
@@ -207,11 +237,11 @@ void Device_iRay::device_iRay_monitor()
         device_iRay_release();
 
         int32_t r = device_iRay_create(this);
-        if (r == 0 && !iray_sleep_request)
+        if (r == 0 && !sleepRequested())
             r = device_iRay_connect();
-        if (r == 0 && !iray_sleep_request)
+        if (r == 0 && !sleepRequested())
             r = SetParams();
-        if (r != 0 || iray_sleep_request)
+        if (r != 0 || sleepRequested())
             device_iRay_release();
     }
 }

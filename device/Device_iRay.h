@@ -65,11 +65,16 @@ private:
     void device_iRay_monitor();
     // Waits up to ms; open, close and exit cut it short.
     void pause(int ms);
+    // A newer back end exists; this one's monitor must end.
+    bool superseded() const;
+    bool exitRequested() const;
+    bool sleepRequested() const;
 
     Localconfig *m_localconfig = nullptr;
     int32_t m_triggerModeCode = 6;
     int32_t m_thresholdCode = 3;
     std::atomic<bool> m_finished{false};
+    const uint64_t m_backEnd;
 };
 
 int32_t device_iRay_create(Device_iRay *device);

@@ -17,7 +17,10 @@ asan)
     ;;
 tsan)
     flags="-fsanitize=thread -fno-omit-frame-pointer"
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
+    # The build runs the instrumented screenshot tool for the manual, which is
+    # not under test: it reports nothing there.
+    build_options="report_bugs=0"
+    run_options="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
     select=(-L '^(device|workbench)')
     ;;
 *)
@@ -31,7 +34,12 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
-cmake --build "$dir" -j"$jobs"
+if [ "$mode" = tsan ]; then
+    TSAN_OPTIONS="$build_options" cmake --build "$dir" -j"$jobs"
+    export TSAN_OPTIONS="$run_options"
+else
+    cmake --build "$dir" -j"$jobs"
+fi
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 ctest --output-on-failure -j"$jobs" --timeout 1200 "${select[@]}" "$@"

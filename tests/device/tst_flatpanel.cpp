@@ -183,6 +183,23 @@ private slots:
         QVERIFY(!iray_connected);
         QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 10000);
     }
+
+    // A main window built again (as the login window does) makes a new back
+    // end before the old monitor has seen its exit; that monitor used to stay
+    // alive beside the new one, both releasing the same library adapter.
+    void newBackEndEndsTheOldMonitor()
+    {
+        QVERIFY(iray_connected);
+        m_device->device_iRay_close();
+        m_device->device_iRay_exit();
+        auto *next = new Device_iRay;
+        next->device_iRay_open();
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->monitorFinished(), 10000);
+        delete m_device;
+        m_device = next;
+        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 10000);
+        QVERIFY(!m_device->monitorFinished());
+    }
 };
 
 QTEST_MAIN(tst_FlatPanel)
