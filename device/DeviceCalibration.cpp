@@ -105,10 +105,10 @@ void DeviceCalibration::endExpose()
 
 void DeviceCalibration::finished()
 {
-    {
-        std::lock_guard<std::mutex> g(m_runMutex);
-        m_running = false;
-    }
+    // Notified under the lock: the destructor may destroy the condition
+    // variable as soon as it sees the run ended.
+    std::lock_guard<std::mutex> g(m_runMutex);
+    m_running = false;
     m_runEnded.notify_all();
 }
 
