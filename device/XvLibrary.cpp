@@ -1,12 +1,19 @@
 #include "XvLibrary.h"
 
 #include <atomic>
+#include <forward_list>
 
 namespace
 {
 XvFunctions g_table = xvLinkedLibrary();
 std::atomic<const XvFunctions *> g_current{&g_table};
-XvFunctions g_scripted;
+// Every table set stays valid for good: a detector thread of an earlier
+// test may still be reading the previous one.
+std::forward_list<XvFunctions> &scriptedTables()
+{
+    static std::forward_list<XvFunctions> tables;
+    return tables;
+}
 } // namespace
 
 XvFunctions xvLinkedLibrary()
@@ -22,6 +29,6 @@ const XvFunctions &xvLibrary()
 
 void setXvLibrary(const XvFunctions &functions)
 {
-    g_scripted = functions;
-    g_current.store(&g_scripted, std::memory_order_release);
+    scriptedTables().push_front(functions);
+    g_current.store(&scriptedTables().front(), std::memory_order_release);
 }

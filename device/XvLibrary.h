@@ -19,5 +19,6 @@ struct XvFunctions {
 // The table in use; safe to read from any thread once set.
 const XvFunctions &xvLibrary();
 XvFunctions xvLinkedLibrary();
-// Replaces the table (tests); call while no back-end task runs.
+// Replaces the table (tests, from one thread); a detector task still
+// reading the previous table keeps a valid one.
 void setXvLibrary(const XvFunctions &functions);
