@@ -341,8 +341,11 @@ void Reading::on_fullscreen_clicked()
     view->setStyleSheet(QStringLiteral("QLabel{background-color:black;}"));
     // The window system sizes the view only after showFullScreen() returns
     // (or never, without a window manager): the picture is scaled on every
-    // resize of the view, not here.
+    // resize of the view, not here. Covering this window's screen beforehand
+    // keeps the view whole where nothing else would size it.
     view->installEventFilter(this);
+    if (const QScreen *where = screen())
+        view->setGeometry(where->geometry());
     fit_full_screen(view);
     view->showFullScreen();
 }
