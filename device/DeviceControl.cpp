@@ -22,7 +22,6 @@
 #include <QThreadPool>
 
 #include <chrono>
-#include <thread>
 
 namespace
 {
@@ -71,9 +70,9 @@ DeviceControl::~DeviceControl()
         std::unique_lock<std::mutex> lock(m_monitorMutex);
         m_monitorWake.wait_for(lock, std::chrono::seconds(5), [this] { return m_monitorDone; });
     }
-    for (int i = 0; i < 500 && !m_deviceIRay->monitorFinished(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (m_deviceIRay->monitorFinished())
+    // A flat-panel monitor stuck in a library call keeps its back end rather
+    // than hold the caller for good.
+    if (m_deviceIRay->waitMonitorFinished(std::chrono::seconds(5)))
         delete m_deviceIRay;
     delete m_deviceXV;
     delete m_dialogDevice;

@@ -129,6 +129,12 @@ Device_iRay::Device_iRay(QObject *parent)
 
 Device_iRay::~Device_iRay() = default;
 
+bool Device_iRay::waitMonitorFinished(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_finishedMutex);
+    return m_finishedWake.wait_for(lock, limit, [this] { return m_finished.load(); });
+}
+
 void Device_iRay::device_iRay_open()
 {
     iray_wake = true;
@@ -194,7 +200,11 @@ void Device_iRay::device_iRay_monitor()
         while (iray_asleep) {
             if (exitRequested()) {
                 qDebug() << "device_iRay return";
+                // Notified under the lock: the waiter may delete this back end
+                // as soon as it sees the flag.
+                std::lock_guard<std::mutex> g(m_finishedMutex);
                 m_finished = true;
+                m_finishedWake.notify_all();
                 return;
             }
             if (iray_wake) {

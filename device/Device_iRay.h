@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 class FpdSysLoader;
 class Localconfig;
@@ -58,6 +61,9 @@ public:
     void device_iRay_exit();
     // True once the monitor task has returned (after exit while asleep).
     bool monitorFinished() const { return m_finished; }
+    // Waits up to limit for the monitor task to return (after exit); true
+    // once it has. Any thread but the monitor's.
+    bool waitMonitorFinished(std::chrono::milliseconds limit);
 
     int32_t SetParams();
 
@@ -74,6 +80,8 @@ private:
     int32_t m_triggerModeCode = 6;
     int32_t m_thresholdCode = 3;
     std::atomic<bool> m_finished{false};
+    std::mutex m_finishedMutex;
+    std::condition_variable m_finishedWake;
     const uint64_t m_backEnd;
 };
 
