@@ -91,7 +91,17 @@ private slots:
     void ageAndBirthdayLimit();
     void calendarLanguage_data();
     void calendarLanguage();
+    void createAndCancelButtonsStandApart();
 };
+
+void tst_NewPatient::createAndCancelButtonsStandApart()
+{
+    openDialog();
+    const QRect create = field<QPushButton>("commit")->geometry();
+    const QRect cancel = field<QPushButton>("cancel")->geometry();
+    QCOMPARE(create.center().y(), cancel.center().y());
+    QVERIFY2(cancel.left() - create.right() > 6, "the two buttons touch");
+}
 
 void tst_NewPatient::createsPatientAndRecordAndSendsSelection()
 {
