@@ -286,8 +286,17 @@ void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, 
 
 cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k)
 {
-    if (gray.empty() || gray.type() != CV_8UC1 || !std::isfinite(k) || !(k > 0))
-        return {};
+    cv::Mat out;
+    gamma_correction_gray(gray, kernelSize, k, out);
+    return out;
+}
+
+void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out)
+{
+    if (gray.empty() || gray.type() != CV_8UC1 || !std::isfinite(k) || !(k > 0)) {
+        out.release();
+        return;
+    }
     const int a = gamma_kernel_size(gray.rows, gray.cols, kernelSize);
     const std::array<float, 256> &unit = unitTable();
     // Kept per thread between frames: fresh float planes cost more in page
@@ -328,12 +337,11 @@ cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k)
     if (!(approx > kDarkLimit + 1e-5))
         d = static_cast<float>(cv::mean(blurred)[0]) - k;
 
-    cv::Mat out(gray.size(), CV_8UC1);
+    out.create(gray.size(), CV_8UC1);
     cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
         for (int i = rows.start; i < rows.end; ++i)
             gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, d, out.ptr<uchar>(i));
     });
-    return out;
 }
 
 int gamma_kernel_size(int rows, int cols, int kernelSize)

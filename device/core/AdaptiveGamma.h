@@ -19,6 +19,9 @@ cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k);
 // The same for a gray image given as one 8-bit plane (the result of a gray image
 // in three equal channels, in one channel). Empty for other input, as above.
 cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k);
+// The same into `out`, whose buffer is reused when it has the size already;
+// `out` is released for invalid input. `out` must not be `gray`.
+void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out);
 
 // Output level of one gray pixel: its level, the local mean around it, strength
 // k and offset = mean of the local means - k (the dark rule applies from -0.4 down).

@@ -99,22 +99,36 @@ private:
     std::vector<std::future<bool>> m_pending;
 };
 
+// Images of the last frame, kept per thread: fresh buffers of this size cost
+// more in page faults than the steps that fill them. The work files still
+// being written hold references, and every run waits for them before it ends.
+struct FrameBuffers {
+    cv::Mat gray, clahe, gamma, enhanced, result;
+};
+
+FrameBuffers &frameBuffers()
+{
+    thread_local FrameBuffers buffers;
+    return buffers;
+}
+
 // From the 8-bit frame to the result; `files` already holds the frame's own
 // work file when there is one.
 bool processGray(const cv::Mat &gray, WorkFiles &files)
 {
-    const cv::Mat clahe = iray_clahe(gray);
-    if (clahe.empty())
+    FrameBuffers &b = frameBuffers();
+    iray_clahe(gray, b.clahe);
+    if (b.clahe.empty())
         return false;
-    files.write(clahe, kIrayClaheFile);
+    files.write(b.clahe, kIrayClaheFile);
     // The gray route of the gamma step gives what its three-channel form would,
     // in one channel: that is the gamma work file as it stands.
-    const cv::Mat gamma = gamma_correction_gray(clahe, -1, kGammaStrength);
-    if (gamma.empty())
+    gamma_correction_gray(b.clahe, -1, kGammaStrength, b.gamma);
+    if (b.gamma.empty())
         return false;
-    files.write(gamma, kIrayGammaFile);
-    cv::Mat enhanced;
-    cv::cvtColor(gamma, enhanced, cv::COLOR_GRAY2BGR);
+    files.write(b.gamma, kIrayGammaFile);
+    cv::cvtColor(b.gamma, b.enhanced, cv::COLOR_GRAY2BGR);
+    cv::Mat &enhanced = b.enhanced;
 
     ImageTestRecord record{};
     record.width = enhanced.cols;
@@ -127,10 +141,10 @@ bool processGray(const cv::Mat &gray, WorkFiles &files)
     if (rc != kImageTestOk)
         qWarning() << "iRay pipeline: multi-scale contrast step skipped, code" << rc;
 
-    const cv::Mat result = toGray(enhanced);
+    cv::cvtColor(enhanced, b.result, cv::COLOR_BGR2GRAY);
     if (!files.allWritten())
         return false;
-    return writeStep(result, kIrayResultFile);
+    return writeStep(b.result, kIrayResultFile);
 }
 
 bool processImage(const QString &path)
@@ -157,7 +171,8 @@ bool receiveImage(const std::uint16_t *pixels, int width, int height)
     if (!removeStaleResult())
         return false;
     qDebug() << "开始分析背景色度";
-    const cv::Mat gray = iray_frame_to_gray(pixels, width, height);
+    cv::Mat &gray = frameBuffers().gray;
+    iray_frame_to_gray(pixels, width, height, gray);
     qDebug() << "分析色度结束";
     if (gray.empty()) {
         qWarning() << "iRay pipeline: no frame to process" << width << height;
@@ -210,11 +225,32 @@ std::uint8_t iray_tone(int n)
 
 cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height)
 {
+    cv::Mat gray;
+    iray_frame_to_gray(pixels, width, height, gray);
+    return gray;
+}
+
+void iray_frame_to_gray(const std::uint16_t *pixels, int width, int height, cv::Mat &gray)
+{
     if (pixels == nullptr || width <= 0 || height <= 0 ||
-        static_cast<long long>(width) * height > std::numeric_limits<int>::max())
-        return {};
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    const std::uint16_t max = *std::max_element(pixels, pixels + count);
+        static_cast<long long>(width) * height > std::numeric_limits<int>::max()) {
+        gray.release();
+        return;
+    }
+    // The frame maximum, by bands of rows on all threads.
+    const int bands = std::max(1, std::min(cv::getNumThreads(), height / 16));
+    std::vector<std::uint16_t> maxima(static_cast<std::size_t>(bands), 0);
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        for (int band = range.start; band < range.end; ++band) {
+            const std::size_t from = static_cast<std::size_t>(height) * band / bands * width;
+            const std::size_t to = static_cast<std::size_t>(height) * (band + 1) / bands * width;
+            std::uint16_t m = 0;
+            for (std::size_t i = from; i < to; ++i)
+                m = std::max(m, pixels[i]);
+            maxima[static_cast<std::size_t>(band)] = m;
+        }
+    });
+    const std::uint16_t max = *std::max_element(maxima.begin(), maxima.end());
 
     // Every raw value maps through the same chain, so one table per frame
     // replaces a division and a power per pixel.
@@ -229,7 +265,7 @@ cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height)
         table[static_cast<std::size_t>(raw)] =
             inverted[static_cast<std::size_t>(iray_normalise(static_cast<std::uint16_t>(raw), max))];
 
-    cv::Mat gray(height, width, CV_8UC1);
+    gray.create(height, width, CV_8UC1);
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
         for (int i = rows.start; i < rows.end; ++i) {
             const std::uint16_t *in = pixels + static_cast<std::size_t>(i) * width;
@@ -238,19 +274,25 @@ cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height)
                 out[j] = table[in[j]];
         }
     });
-    return gray;
 }
 
 cv::Mat iray_clahe(const cv::Mat &gray)
 {
-    if (gray.empty() || gray.type() != CV_8UC1)
-        return {};
+    cv::Mat out;
+    iray_clahe(gray, out);
+    return out;
+}
+
+void iray_clahe(const cv::Mat &gray, cv::Mat &out)
+{
+    if (gray.empty() || gray.type() != CV_8UC1) {
+        out.release();
+        return;
+    }
     cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(40.0, cv::Size(8, 8));
     clahe->setClipLimit(2.0);
     clahe->setTilesGridSize(cv::Size(10, 10));
-    cv::Mat out;
     clahe->apply(gray, out);
-    return out;
 }
 
 bool iray_write_bmp(const cv::Mat &image, const QString &path)

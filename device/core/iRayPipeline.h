@@ -28,10 +28,14 @@ std::uint8_t iray_tone(int n);
 // inverted, 8-bit gray, width x height, rows without gaps. Empty for a null
 // pointer or a non-positive size.
 cv::Mat iray_frame_to_gray(const std::uint16_t *pixels, int width, int height);
+// The same into `out`, reusing its buffer when it has the size already.
+void iray_frame_to_gray(const std::uint16_t *pixels, int width, int height, cv::Mat &out);
 
 // Contrast-limited adaptive histogram equalisation with the pipeline's settings
 // (clip limit 2.0, 10 x 10 tiles) on an 8-bit gray image. Empty for other input.
 cv::Mat iray_clahe(const cv::Mat &gray);
+// The same into `out` (not `gray`), reusing its buffer.
+void iray_clahe(const cv::Mat &gray, cv::Mat &out);
 
 // Writes an image as BMP so that `path` only ever holds a complete file
 // (temporary file, then rename). False when the image is empty or writing fails.
