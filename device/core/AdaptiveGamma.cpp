@@ -127,7 +127,7 @@ inline float powUnit(double log2v, float e)
 // differently.
 //
 // Error bound. exp2Approx has relative error below 5e-7 on the clamped range
-// (degree-7 Taylor remainder 7e-9 plus float rounding in Horner's scheme).
+// (degree-6 Taylor remainder 1.7e-7 plus float rounding in Horner's scheme).
 // The exponent g agrees with the exact one to 4 ulp (float cube instead of a
 // double one), so h' = h (1 + r) with |r| <= ln2 * 2.1 * 2.4e-7 + 5e-7 + 2^-24
 // < 9e-7; the lift exponent o = mix / 5 + h (0.56..0.74, h <= 0.62 there) then
@@ -155,11 +155,10 @@ CV_ALWAYS_INLINE cv::v_float32x4 exp2Approx(cv::v_float32x4 x)
     const v_float32x4 p01 = v_fma(f, v_setall_f32(6.931471805599453e-01f), v_setall_f32(1.0f));
     const v_float32x4 p23 =
         v_fma(f, v_setall_f32(5.550410866482158e-02f), v_setall_f32(2.402265069591007e-01f));
-    const v_float32x4 p45 =
-        v_fma(f, v_setall_f32(1.3333558146428443e-03f), v_setall_f32(9.618129107628477e-03f));
-    const v_float32x4 p67 =
-        v_fma(f, v_setall_f32(1.525273380405984e-05f), v_setall_f32(1.5403530393381606e-04f));
-    const v_float32x4 p = v_fma(f4, v_fma(f2, p67, p45), v_fma(f2, p23, p01));
+    const v_float32x4 p456 =
+        v_fma(f2, v_setall_f32(1.5403530393381606e-04f),
+              v_fma(f, v_setall_f32(1.3333558146428443e-03f), v_setall_f32(9.618129107628477e-03f)));
+    const v_float32x4 p = v_fma(f4, p456, v_fma(f2, p23, p01));
     return v_reinterpret_as_f32(v_reinterpret_as_s32(p) + (n << 23));
 }
 
@@ -208,8 +207,8 @@ struct FastRow {
         const v_float32x4 lv(lgf[levels[0]], lgf[levels[1]], lgf[levels[2]], lgf[levels[3]]);
         const v_float32x4 powH = exp2Approx(h * lv);
         const v_float32x4 y = powH * v255;
-        v_float32x4 unsure = nearMidpoint(y);
         v_int32x4 bytes = v_round(y);
+        v_float32x4 unsure = nearMidpoint(y, bytes);
         if (normal) {
             const v_float32x4 lifted = diff <= liftedBelow;
             if (v_check_any(lifted)) {
@@ -219,18 +218,22 @@ struct FastRow {
                 const v_float32x4 o = mix / v_setall_f32(5.f) + h;
                 const v_float32x4 lift = exp2Approx(o * lv) * mix * v255;
                 const v_float32x4 kept = powH * (one - mix) * v255;
-                unsure = unsure | (lifted & (nearMidpoint(lift) | nearMidpoint(kept)));
-                bytes = v_select(v_reinterpret_as_s32(lifted), v_round(kept) + v_round(lift), bytes);
+                const v_int32x4 liftByte = v_round(lift), keptByte = v_round(kept);
+                unsure =
+                    v_select(lifted, nearMidpoint(lift, liftByte) | nearMidpoint(kept, keptByte), unsure);
+                bytes = v_select(v_reinterpret_as_s32(lifted), keptByte + liftByte, bytes);
             }
         }
         redo = v_signmask(unsure);
         return bytes;
     }
 
-    static CV_ALWAYS_INLINE cv::v_float32x4 nearMidpoint(const cv::v_float32x4 &y)
+    // True where y, rounded to `rounded`, lies within kMargin of a midpoint.
+    static CV_ALWAYS_INLINE cv::v_float32x4 nearMidpoint(const cv::v_float32x4 &y,
+                                                         const cv::v_int32x4 &rounded)
     {
         using namespace cv;
-        return v_abs(y - v_cvt_f32(v_floor(y)) - v_setall_f32(0.5f)) < v_setall_f32(kMargin);
+        return v_abs(y - v_cvt_f32(rounded)) > v_setall_f32(0.5f - kMargin);
     }
 };
 #endif
