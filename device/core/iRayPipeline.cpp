@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -17,7 +19,6 @@
 #include <cmath>
 #include <math.h>
 #include <exception>
-#include <future>
 #include <limits>
 #include <vector>
 
@@ -69,34 +70,48 @@ bool writeStep(const cv::Mat &image, const char *path)
     return false;
 }
 
+// Threads that write the work files; they stay, and so do their encoding
+// buffers.
+QThreadPool &writerPool()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(4);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(configured)
+    return pool;
+}
+
 // Work files go to disk beside the computation: each is written whole under
-// a temporary name on a thread of its own, and the run waits for all of them
+// a temporary name on a writer thread, and the run waits for all of them
 // before it writes the result, so a failed write still leaves no result.
 class WorkFiles
 {
 public:
     void write(cv::Mat image, const char *path)
     {
-        m_pending.push_back(std::async(std::launch::async,
-                                       [image = std::move(image), path] { return writeStep(image, path); }));
+        m_pending.push_back(QtConcurrent::run(
+            &writerPool(), [image = std::move(image), path] { return writeStep(image, path); }));
     }
     bool allWritten()
     {
         bool ok = true;
-        for (std::future<bool> &f : m_pending)
-            ok = f.get() && ok;
+        for (QFuture<bool> &f : m_pending)
+            ok = f.result() && ok;
         m_pending.clear();
         return ok;
     }
-    // A run that stops early still lets its writes finish (they own copies).
+    // A run that stops early still lets its writes finish (they hold the images).
     ~WorkFiles()
     {
-        for (std::future<bool> &f : m_pending)
-            f.wait();
+        for (QFuture<bool> &f : m_pending)
+            f.waitForFinished();
     }
 
 private:
-    std::vector<std::future<bool>> m_pending;
+    std::vector<QFuture<bool>> m_pending;
 };
 
 // Images of the last frame, kept per thread: fresh buffers of this size cost
@@ -299,7 +314,10 @@ bool iray_write_bmp(const cv::Mat &image, const QString &path)
 {
     if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
         return false;
-    std::vector<uchar> bytes;
+    // Kept per thread: a fresh buffer of a frame's size costs more in page
+    // faults than the encoding.
+    thread_local std::vector<uchar> bytes;
+    bytes.clear();
     if (!cv::imencode(".bmp", image, bytes))
         return false;
     // Readers only look after the frame is reported, so a rename is enough to
