@@ -132,14 +132,18 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            // With repetitions the median stands for the step; single runs otherwise.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
-            std::string name = run.benchmark_name();
+            std::string name = run.run_name.str();
             const auto minTime = name.find("/min_time:");
             if (minTime != std::string::npos)
                 name.erase(minTime, name.find('/', minTime + 1) - minTime);
             const auto slash = name.find('/');
-            m_times[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
+            double &time = m_times[name.substr(slash + 1)][name.substr(0, slash)];
+            if (median || time == 0)
+                time = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
