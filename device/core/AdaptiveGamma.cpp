@@ -127,7 +127,7 @@ inline float powUnit(double log2v, float e)
 // differently.
 //
 // Error bound. exp2Approx has relative error below 5e-7 on the clamped range
-// (degree-6 Taylor remainder 1.7e-7 plus float rounding in Horner's scheme).
+// (degree-6 Taylor remainder 1.7e-7 plus float rounding in its evaluation).
 // The exponent g agrees with the exact one to 4 ulp (float cube instead of a
 // double one), so h' = h (1 + r) with |r| <= ln2 * 2.1 * 2.4e-7 + 5e-7 + 2^-24
 // < 9e-7; the lift exponent o = mix / 5 + h (0.56..0.74, h <= 0.62 there) then
@@ -208,7 +208,8 @@ struct FastRow {
         const v_float32x4 powH = exp2Approx(h * lv);
         const v_float32x4 y = powH * v255;
         v_int32x4 bytes = v_round(y);
-        v_float32x4 unsure = nearMidpoint(y, bytes);
+        // Exponents beyond the clamp (only for a tiny k) take the exact rule too.
+        v_float32x4 unsure = nearMidpoint(y, bytes) | (v_abs(g) > v_setall_f32(100.f));
         if (normal) {
             const v_float32x4 lifted = diff <= liftedBelow;
             if (v_check_any(lifted)) {
@@ -221,7 +222,10 @@ struct FastRow {
                 const v_int32x4 liftByte = v_round(lift), keptByte = v_round(kept);
                 unsure =
                     v_select(lifted, nearMidpoint(lift, liftByte) | nearMidpoint(kept, keptByte), unsure);
-                bytes = v_select(v_reinterpret_as_s32(lifted), keptByte + liftByte, bytes);
+                // Each term saturates on its own, as in the exact rule.
+                const v_int32x4 lo = v_setzero_s32(), hi = v_setall_s32(255);
+                bytes = v_select(v_reinterpret_as_s32(lifted),
+                                 v_min(v_max(keptByte, lo), hi) + v_min(v_max(liftByte, lo), hi), bytes);
             }
         }
         redo = v_signmask(unsure);

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("black image") << kK << -kK;
         QTest::newRow("weak strength") << 0.9f << 0.0f;
         QTest::newRow("strong strength") << 0.3f << 0.1f;
+        QTest::newRow("tiny strength, exponents overflow") << 0.004f << 0.1f;
     }
     void rowMatchesPixelRule()
     {
