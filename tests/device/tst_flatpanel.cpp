@@ -146,11 +146,14 @@ private slots:
 
     void staleTriggerFileIsDropped()
     {
-        writeFile("exposure.trigger", "frame\n");
-        QFile f("exposure.trigger");
+        // Aged before it appears under its name: the sensor polls for the
+        // file and would take a fresh one as an exposure.
+        writeFile("exposure.trigger.new", "frame\n");
+        QFile f("exposure.trigger.new");
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
         f.close();
+        QVERIFY(f.rename("exposure.trigger"));
         QTRY_VERIFY(!QFile::exists("exposure.trigger"));
         QVERIFY(!iray_acquiring);
         QVERIFY(!iray_image_ready);
