@@ -277,17 +277,15 @@ void DeviceControl::take_ready_frames()
             continue;
         }
         QString kept;
-        const int failure = make_result_image(false, &kept, &frame);
+        const int failure = store_result_image(frame, false, &kept);
         if (failure != StoreFailure::None)
             emit store_failed(failure, kept);
         emit change_device_state(3);
     }
 }
 
-int DeviceControl::make_result_image(bool xvFamily, QString *keptFile, const QImage *frame)
+int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
 {
-    if (frame)
-        return store_result_image(*frame, xvFamily, keptFile);
     const QString resultFile = QString::fromLatin1(kResultFile);
     // A frame of the largest sensor as a 24-bit BMP, for telling a full disk.
     constexpr qint64 kFrameBytes = 2000LL * 2000 * 3;

@@ -72,8 +72,7 @@ private:
     void device_state_monitor();
     // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
     // reason (None when stored), keptFile naming where the frame went instead.
-    // frame: an image handed over in memory instead of the result file.
-    int make_result_image(bool xvFamily, QString *keptFile, const QImage *frame = nullptr);
+    int make_result_image(bool xvFamily, QString *keptFile);
     // Stamps, numbers and stores one frame; a StoreFailure reason.
     int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile);
     // Stores or reports every queued flat-panel frame, oldest first.
