@@ -100,10 +100,6 @@ bool channelsEqual(const cv::Mat &bgr)
     return equal.load();
 }
 
-// The pipeline's images are gray in three channels. For them H and S are 0 and
-// the HSV round trip returns V unchanged, so the same per-pixel rules run on one
-// plane and write the bytes directly: the result is identical, at a fraction of
-// the memory traffic.
 // log2 of every unit value, so that v^e becomes exp2(e * log2 v).
 const std::array<double, 256> &log2Table()
 {
@@ -403,6 +399,9 @@ cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k)
     if (input.empty() || input.type() != CV_8UC3 || !std::isfinite(k) || !(k > 0))
         return {};
     const int a = gamma_kernel_size(input.rows, input.cols, kernelSize);
+    // A gray image in three channels has H and S 0, and the HSV round trip
+    // returns V unchanged: the same per-pixel rules on one plane give the
+    // identical bytes at a fraction of the memory traffic.
     if (channelsEqual(input)) {
         cv::Mat gray, out;
         cv::extractChannel(input, gray, 0);
