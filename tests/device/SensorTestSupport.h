@@ -69,14 +69,21 @@ inline QStringList resultRows()
 }
 
 // The simulated libraries and their work folders, as the build installs them
-// into the run folder.
-inline void installSimulatedSensors()
+// into the run folder. Without the controls, this process never loads the
+// flat-panel library itself, so the program's unloads are real ones.
+inline void installSimulatedSensorsWithoutControls()
 {
     FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
-    QVERIFY(fpdSim().complete());
     QVERIFY(copyFromRunDir("work_dir"));
     QVERIFY(copyFromRunDir("sdk"));
     QVERIFY(copyFromRunDir("workdir_path.txt"));
+}
+
+// The same with the simulation's controls loaded (fpdSim()).
+inline void installSimulatedSensors()
+{
+    installSimulatedSensorsWithoutControls();
+    QVERIFY(fpdSim().complete());
 }
 
 // Empty databases and images folder, the given sensor configured.

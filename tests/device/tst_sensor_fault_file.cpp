@@ -4,7 +4,6 @@
 // itself, so those reloads are real ones.
 #include "DeviceControl.h"
 #include "DeviceRelay.h"
-#include "FpdSysLoader.h"
 #include "SensorTestSupport.h"
 #include "TestSupport.h"
 #include "TestWorkDir.h"
@@ -45,10 +44,7 @@ class tst_SensorFaultFile : public QObject
 private slots:
     void initTestCase()
     {
-        FpdSysLoader::setLibraryPath(QStringLiteral(TEST_RUN_DIR "/libFpdSys.so"));
-        QVERIFY(copyFromRunDir("work_dir"));
-        QVERIFY(copyFromRunDir("sdk"));
-        QVERIFY(copyFromRunDir("workdir_path.txt"));
+        installSimulatedSensorsWithoutControls();
     }
 
     void unplugOutlastsTheLibraryReload()
