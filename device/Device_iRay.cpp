@@ -40,8 +40,6 @@ constexpr int kAsleepPauseMs = 5000;
 
 // Keeps the callback's use of the adapter and the adapter's deletion apart.
 std::mutex g_loaderLock;
-// Held by a monitor while it creates, uses or releases the adapter.
-std::mutex g_adapterTurn;
 // Lets a close win over a state read that is still in flight.
 std::mutex g_connectedLock;
 // Wakes the monitor's pauses.
@@ -52,8 +50,9 @@ bool g_kicked = false;
 // process-wide, so an older back end's monitor ends as if closed and told to
 // exit, even when a new back end reset the exit flag before it looked.
 std::atomic<uint64_t> g_newestBackEnd{0};
-// Held by a monitor for its whole run: a new monitor starts driving the
-// library only after the previous one has released it and returned.
+// Held by a monitor for its whole run: the adapter is process-wide, so a new
+// monitor (tests build several main windows) starts driving the library only
+// after the previous one has released it and returned.
 std::mutex g_monitorRun;
 
 void kickMonitor()
@@ -215,9 +214,6 @@ void Device_iRay::device_iRay_monitor()
             }
             pause(kAsleepPauseMs);
         }
-        // The adapter is process-wide: should a second back end exist (tests
-        // build several main windows), their monitors take turns with it.
-        std::lock_guard<std::mutex> turn(g_adapterTurn);
         if (!woken && sleepRequested()) {
             qDebug() << "device_iRay_sleep";
             device_iRay_release();
