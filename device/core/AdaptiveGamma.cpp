@@ -1,4 +1,5 @@
 #include "AdaptiveGamma.h"
+#include "AdaptiveGammaRows.h"
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -136,7 +137,9 @@ inline float powUnit(double log2v, float e)
 // others (about 2 * kMargin of them per term) take the exact rule. The branches
 // (diff > 0, the dark lift, the dark image) are chosen on the same float values
 // as the exact rule.
-constexpr float kMargin = 1e-3f;
+// The AVX2 route (AdaptiveGammaAvx2.cpp) evaluates the same terms on eight
+// lanes; its fused multiply-adds round once where this route may round twice.
+constexpr float kMargin = kGammaRowMargin;
 
 CV_ALWAYS_INLINE cv::v_float32x4 exp2Approx(cv::v_float32x4 x)
 {
@@ -236,6 +239,28 @@ struct FastRow {
         return v_abs(y - v_cvt_f32(rounded)) > v_setall_f32(0.5f - kMargin);
     }
 };
+
+// The 128-bit route over whole blocks of 16; returns the columns done.
+int fastRow128(const uchar *levels, const float *means, int cols, const FastRow &row, uchar *out, float k,
+               float offset)
+{
+    using namespace cv;
+    int j = 0;
+    for (; j + 16 <= cols; j += 16) {
+        int redo[4];
+        const v_int32x4 b0 = row(levels + j, means + j, redo[0]);
+        const v_int32x4 b1 = row(levels + j + 4, means + j + 4, redo[1]);
+        const v_int32x4 b2 = row(levels + j + 8, means + j + 8, redo[2]);
+        const v_int32x4 b3 = row(levels + j + 12, means + j + 12, redo[3]);
+        v_store(out + j, v_pack_u(v_pack(b0, b1), v_pack(b2, b3)));
+        for (int q = 0; q < 4; ++q)
+            for (int lanes = redo[q]; lanes != 0; lanes &= lanes - 1) {
+                const int x = j + 4 * q + trailingZeros32(static_cast<unsigned>(lanes));
+                out[x] = gamma_gray_pixel(levels[x], means[x], k, offset);
+            }
+    }
+    return j;
+}
 #endif
 
 // The rows at the ends of a range, where the pixels before and after are
@@ -262,26 +287,43 @@ uchar gamma_gray_pixel(uchar level, float mean, float k, float offset)
     return cv::saturate_cast<uchar>(toByte((1 - s.mix) * powUnit(lv, s.h)) + lift);
 }
 
+bool gamma_route_available(GammaRoute route)
+{
+    switch (route) {
+    case GammaRoute::Widest:
+        return true;
+    case GammaRoute::Simd128:
+        return CV_SIMD128 != 0;
+    case GammaRoute::Avx2: {
+        static const bool available = gamma_row_avx2_built() && cv::checkHardwareSupport(CV_CPU_AVX2) &&
+                                      cv::checkHardwareSupport(CV_CPU_FMA3);
+        return available;
+    }
+    }
+    return false;
+}
+
 void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out)
 {
+    gamma_gray_row(levels, means, cols, k, offset, out, GammaRoute::Widest);
+}
+
+void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out,
+                    GammaRoute route)
+{
+    if (route == GammaRoute::Widest || !gamma_route_available(route))
+        route = gamma_route_available(GammaRoute::Avx2) ? GammaRoute::Avx2 : GammaRoute::Simd128;
     int j = 0;
 #if CV_SIMD128
-    using namespace cv;
-    const FastRow row{log2TableF().data(), static_cast<double>(offset) > kDarkLimit, v_setall_f32(k),
-                      v_setall_f32(offset), v_setall_f32(liftedLimit())};
-    for (; j + 16 <= cols; j += 16) {
-        int redo[4];
-        const v_int32x4 b0 = row(levels + j, means + j, redo[0]);
-        const v_int32x4 b1 = row(levels + j + 4, means + j + 4, redo[1]);
-        const v_int32x4 b2 = row(levels + j + 8, means + j + 8, redo[2]);
-        const v_int32x4 b3 = row(levels + j + 12, means + j + 12, redo[3]);
-        v_store(out + j, v_pack_u(v_pack(b0, b1), v_pack(b2, b3)));
-        for (int q = 0; q < 4; ++q)
-            for (int lanes = redo[q]; lanes != 0; lanes &= lanes - 1) {
-                const int x = j + 4 * q + trailingZeros32(static_cast<unsigned>(lanes));
-                out[x] = gamma_gray_pixel(levels[x], means[x], k, offset);
-            }
-    }
+    const bool normal = static_cast<double>(offset) > kDarkLimit;
+    if (route == GammaRoute::Avx2)
+        j = gamma_row_avx2(levels, means, cols,
+                           GammaRowSetup{log2TableF().data(), normal, k, offset, liftedLimit()}, out);
+    else
+        j = fastRow128(levels, means, cols,
+                       FastRow{log2TableF().data(), normal, cv::v_setall_f32(k), cv::v_setall_f32(offset),
+                               cv::v_setall_f32(liftedLimit())},
+                       out, k, offset);
 #endif
     for (; j < cols; ++j)
         out[j] = gamma_gray_pixel(levels[j], means[j], k, offset);

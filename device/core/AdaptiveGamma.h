@@ -31,6 +31,16 @@ uchar gamma_gray_pixel(uchar level, float mean, float k, float offset);
 // pixels take a vectorised approximation checked against the rounding.
 void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out);
 
+// Vector routes of gamma_gray_row. Widest is the one gamma_gray_row takes: AVX2
+// where the processor has it (with FMA), else the 128-bit one (plain C++ where
+// the build has no 128-bit vectors).
+enum class GammaRoute { Widest, Simd128, Avx2 };
+// False for Avx2 on a processor or build without it.
+bool gamma_route_available(GammaRoute route);
+// gamma_gray_row on the given route; an unavailable route falls back to Widest.
+void gamma_gray_row(const uchar *levels, const float *means, int cols, float k, float offset, uchar *out,
+                    GammaRoute route);
+
 // Loop body for images that are dark as a whole: each channel c of F becomes
 // c ^ 2^((Bl - k) / k + offset). Writes only the rows of its range.
 class ParallelBGR : public cv::ParallelLoopBody

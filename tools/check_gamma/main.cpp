@@ -2,7 +2,7 @@
 // per-pixel rule over every float local mean in [0, 1] (or every n-th with
 // --stride n) and every level, for a normal and a dark image.
 //
-//   check_gamma [--stride n] [--threads t]
+//   check_gamma [--stride n] [--threads t] [--route widest|128|avx2]
 //
 // Exits 1 on any difference and prints the first ones. Too slow for the test
 // suite with stride 1 (hours on one core).
@@ -42,13 +42,25 @@ int main(int argc, char **argv)
 {
     std::uint32_t stride = 1;
     unsigned threads = 3;
+    GammaRoute route = GammaRoute::Widest;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--stride")
             stride = static_cast<std::uint32_t>(std::max(1L, std::strtol(argv[i + 1], nullptr, 10)));
         else if (arg == "--threads")
             threads = static_cast<unsigned>(std::max(1L, std::strtol(argv[i + 1], nullptr, 10)));
+        else if (arg == "--route")
+            route = std::strcmp(argv[i + 1], "128") == 0    ? GammaRoute::Simd128
+                    : std::strcmp(argv[i + 1], "avx2") == 0 ? GammaRoute::Avx2
+                                                            : GammaRoute::Widest;
     }
+    if (!gamma_route_available(route)) {
+        std::printf("this processor or build has no such route\n");
+        return 2;
+    }
+    if (route == GammaRoute::Widest)
+        route = gamma_route_available(GammaRoute::Avx2) ? GammaRoute::Avx2 : GammaRoute::Simd128;
+    std::printf("route: %s\n", route == GammaRoute::Avx2 ? "AVX2" : "128-bit");
     const float k = 0.58f;
     const std::uint32_t last = bitsOf(1.0000002f);
     constexpr std::uint32_t kChunk = 1u << 16;
@@ -74,7 +86,7 @@ int main(int argc, char **argv)
                     out.resize(means.size());
                     for (int level = 0; level < 256; ++level) {
                         std::fill(levels.begin(), levels.end(), static_cast<uchar>(level));
-                        gamma_gray_row(levels.data(), means.data(), n, k, offset, out.data());
+                        gamma_gray_row(levels.data(), means.data(), n, k, offset, out.data(), route);
                         for (int j = 0; j < n; ++j) {
                             const uchar expected =
                                 gamma_gray_pixel(static_cast<uchar>(level), means[j], k, offset);

@@ -76,7 +76,38 @@ void addSteps(Sample &s, int level, float lo, float hi, float k, float offset)
     }
 }
 
+// Every rounding step of every level over the whole range of means, the special
+// means with their neighbours, and a random spread; odd in length, so that a
+// tail after the last whole block goes through too.
+Sample stepsAndSpread(float k, float offset)
+{
+    Sample s;
+    const float liftEnd = k - 0.4f;
+    for (int level = 0; level < 256; ++level) {
+        if (liftEnd > 0) {
+            addSteps(s, level, 0.f, liftEnd, k, offset);
+            addSteps(s, level, liftEnd, k, k, offset);
+        } else {
+            addSteps(s, level, 0.f, k, k, offset);
+        }
+        addSteps(s, level, k, 1.0f, k, offset);
+        for (float m : {0.f, 1.f, 1.0000001f, k, liftEnd})
+            for (int d = -2; d <= 2; ++d)
+                if (m > 0 || d >= 0)
+                    s.add(level, floatOf(bitsOf(m) + static_cast<std::uint32_t>(d)));
+    }
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<float> mean(0.f, 1.f);
+    for (int i = 0; i < 200000; ++i)
+        s.add(static_cast<int>(rng() % 256), mean(rng));
+    if (s.means.size() % 2 == 0)
+        s.add(7, 0.3f);
+    return s;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(GammaRoute)
 
 class tst_GammaFastPath : public QObject
 {
@@ -145,6 +176,58 @@ private slots:
         }
         QVERIFY2(mismatches == 0,
                  qPrintable(QString("%1 of %2 differ, first %3").arg(mismatches).arg(out.size()).arg(first)));
+    }
+
+    // Each vector route on its own, whichever the processor would take: the
+    // 128-bit one must stay exact on machines that have a wider one.
+    void eachRouteMatchesPixelRule_data()
+    {
+        QTest::addColumn<GammaRoute>("route");
+        QTest::addColumn<float>("k");
+        QTest::addColumn<float>("offset");
+        const float limit = -0.4f;
+        const struct {
+            const char *name;
+            GammaRoute route;
+        } routes[] = {{"128-bit", GammaRoute::Simd128}, {"AVX2", GammaRoute::Avx2}};
+        for (const auto &r : routes) {
+            const QByteArray name = r.name;
+            QTest::newRow(name + ", normal image") << r.route << kK << 0.05f;
+            QTest::newRow(name + ", just above the dark limit")
+                << r.route << kK << std::nextafter(limit, 0.f);
+            QTest::newRow(name + ", dark image") << r.route << kK << -0.5f;
+            QTest::newRow(name + ", strong strength") << r.route << 0.3f << 0.1f;
+            QTest::newRow(name + ", tiny strength") << r.route << 0.004f << 0.1f;
+        }
+    }
+    void eachRouteMatchesPixelRule()
+    {
+        QFETCH(GammaRoute, route);
+        QFETCH(float, k);
+        QFETCH(float, offset);
+        if (!gamma_route_available(route))
+            QSKIP("this processor or build has no such route");
+        const Sample s = stepsAndSpread(k, offset);
+        // From an odd start as well, so that no load is aligned by chance.
+        for (int start : {0, 3}) {
+            const int n = static_cast<int>(s.means.size()) - start;
+            std::vector<uchar> out(static_cast<std::size_t>(n));
+            gamma_gray_row(s.levels.data() + start, s.means.data() + start, n, k, offset, out.data(), route);
+            int mismatches = 0;
+            QString first;
+            for (int i = 0; i < n; ++i) {
+                const std::size_t at = static_cast<std::size_t>(start + i);
+                const uchar expected = gamma_gray_pixel(s.levels[at], s.means[at], k, offset);
+                if (out[static_cast<std::size_t>(i)] != expected && mismatches++ == 0)
+                    first = QString("level %1 mean %2: %3 instead of %4")
+                                .arg(s.levels[at])
+                                .arg(double(s.means[at]), 0, 'g', 9)
+                                .arg(out[static_cast<std::size_t>(i)])
+                                .arg(expected);
+            }
+            QVERIFY2(mismatches == 0,
+                     qPrintable(QString("%1 of %2 differ, first %3").arg(mismatches).arg(n).arg(first)));
+        }
     }
 
     // A radiograph-like image, gray, through the one-plane entry and through the
