@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation>Забыли пароль??</translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Velquin</source>

@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>忘记密码?</source>
-        <translation>¿Olvidó su contraseña??</translation>
+        <translation>¿Olvidó su contraseña?</translation>
     </message>
     <message>
         <source>Velquin</source>

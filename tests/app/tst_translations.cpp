@@ -13,6 +13,16 @@ namespace
 const QString kSources = QStringLiteral(TEST_SOURCE_DIR "/translations/");
 const QString kCompiled = QStringLiteral(TEST_RUN_DIR "/language/");
 
+// Length of the run of question and exclamation marks a text ends with.
+int closingMarks(const QString &text)
+{
+    static const QString marks = QString::fromUtf8("?!\uff1f\uff01\u061f");
+    int n = 0;
+    for (int i = text.size() - 1; i >= 0 && marks.contains(text.at(i)); --i)
+        ++n;
+    return n;
+}
+
 } // namespace
 
 class tst_Translations : public QObject
@@ -30,7 +40,8 @@ private slots:
     }
 
     // An unfinished text shows the Chinese source to that language's users; a
-    // lost placeholder, edge blank or list separator breaks the text built from it.
+    // lost placeholder, edge blank or list separator breaks the text built from it,
+    // and a table row that keeps the mark its source already carries shows "??".
     void everyTextFinished()
     {
         QFETCH(QString, file);
@@ -51,6 +62,8 @@ private slots:
             else if (m.source.count(QLatin1Char(',')) >= 2 &&
                      m.translation.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))
                 faults << QStringLiteral("columns: ") + where;
+            else if (closingMarks(m.translation) > closingMarks(m.source))
+                faults << QStringLiteral("doubled mark: ") + where;
         }
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("run scripts/update_translations.sh and complete "
