@@ -22,8 +22,10 @@
 #include "message.h"
 #include "new_patient.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
@@ -36,6 +38,46 @@
 #include <QToolButton>
 
 #include <chrono>
+
+namespace
+{
+
+// Two choices side by side where both fit, one under the other where a
+// translation is too wide for the panel's fixed width.
+class ChoicePair : public QWidget
+{
+public:
+    ChoicePair(QWidget *first, QWidget *second, int spacing, QWidget *parent)
+        : QWidget(parent), m_first(first), m_second(second),
+          m_box(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        m_box->setContentsMargins(0, 0, 0, 0);
+        m_box->setSpacing(spacing);
+        m_box->addWidget(first);
+        m_box->addWidget(second);
+        m_box->addStretch();
+        // The width comes from the fields above and below, not from the texts.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // The panel frames every plain QWidget in it.
+        setStyleSheet(QStringLiteral(".QWidget{border:none;}"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const int sideBySide = m_first->sizeHint().width() + m_box->spacing() + m_second->sizeHint().width();
+        m_box->setDirection(event->size().width() < sideBySide ? QBoxLayout::TopToBottom
+                                                               : QBoxLayout::LeftToRight);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QWidget *m_first;
+    QWidget *m_second;
+    QBoxLayout *m_box;
+};
+
+} // namespace
 
 Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
 {
@@ -68,7 +110,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     setMouseTracking(true);
 
     ui->picture->hide();
-    fit_patient_captions();
+    fit_patient_panel();
     build_first_cell();
     ui->stackedWidget->installEventFilter(this);
     ui->widget_show->installEventFilter(this);
@@ -328,7 +370,7 @@ void Reading::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Reading::fit_patient_captions()
+void Reading::fit_patient_panel()
 {
     // The captions wrap at spaces, and their column is never narrower than the
     // longest word of any of them, so no translation is clipped mid-word.
@@ -339,4 +381,15 @@ void Reading::fit_patient_captions()
         column = std::max(column, TextFit::widestWord(caption->text(), caption->font()));
     for (QLabel *caption : captions)
         caption->setMinimumWidth(column);
+    // The buttons above share the row by what their texts need.
+    for (QPushButton *button : {ui->manager, ui->new_patient, ui->pushButton, ui->pushButton_save_patient})
+        button->setMinimumWidth(button->sizeHint().width());
+    QGridLayout *grid = ui->gridLayout_9;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(ui->radioButton_man), &row, &col, &rows, &cols);
+    grid->removeWidget(ui->radioButton_man);
+    grid->removeWidget(ui->radioButton_woman);
+    grid->addWidget(
+        new ChoicePair(ui->radioButton_man, ui->radioButton_woman, grid->horizontalSpacing(), ui->widget_3),
+        row, col, 1, 2);
 }

@@ -116,7 +116,7 @@ private:
     void sync_calendar_year();
     void set_calendar_language(const QString &language);
     void build_first_cell();
-    void fit_patient_captions();
+    void fit_patient_panel();
     // Lowers the minimum size to what the screen holds inside the frame.
     void fit_minimum_to_screen();
 

@@ -8,6 +8,10 @@
 #include "about.h"
 #include "deviceconfig.h"
 
+#include <QAbstractButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QRadioButton>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -336,6 +340,21 @@ private slots:
                 QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | wrap, label->text());
             QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
                      qPrintable(QStringLiteral("%1: %2").arg(label->objectName(), label->text())));
+        }
+        for (QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+            if (button->text().isEmpty() || !button->isVisibleTo(panel))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+            const QRect area = button->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+            const int needed = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(needed <= area.width(), qPrintable(QStringLiteral("%1: %2 needs %3 of %4")
+                                                            .arg(button->objectName(), button->text())
+                                                            .arg(needed)
+                                                            .arg(area.width())));
         }
     }
 
