@@ -6,6 +6,7 @@
 #include "Login.h"
 #include "PrivateFiles.h"
 #include "RestartRequest.h"
+#include "StartNotice.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -28,8 +29,7 @@ int main(int argc, char *argv[])
     QSharedMemory instance(QStringLiteral("kvsm"));
     QLockFile workDirLock(Startup::lockFilePath());
     if (!Startup::acquireSingleInstance(instance) || !Startup::lockWorkingDirectory(workDirLock)) {
-        QMessageBox::information(nullptr, QStringLiteral("Warning"),
-                                 QStringLiteral("Application is alreadly running!"), QMessageBox::Ok);
+        StartNotice::alreadyRunning()->exec();
         return 0;
     }
 

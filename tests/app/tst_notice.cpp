@@ -1,4 +1,5 @@
 #include "AskDialog.h"
+#include "StartNotice.h"
 #include "TestSupport.h"
 #include "message.h"
 
@@ -315,6 +316,16 @@ private slots:
             ask.close();
         QVERIFY(!ask.isVisible());
         QCOMPARE(cancelSpy.count() + doSpy.count(), 0);
+    }
+
+    // The running instance's login window stays on top; a second start's
+    // notice below it would leave that start waiting unseen.
+    void alreadyRunningStaysOnTop()
+    {
+        const auto notice = StartNotice::alreadyRunning();
+        QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(notice->text(), QStringLiteral("Application is alreadly running!"));
+        QCOMPARE(notice->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
 public slots:
