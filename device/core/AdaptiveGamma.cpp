@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -263,6 +264,81 @@ int fastRow128(const uchar *levels, const float *means, int cols, const FastRow 
 }
 #endif
 
+// Unit values in units of 2^-31: each is a float in [0, 1] whose exponent is at
+// least -8, so a whole multiple of 2^-31, and sums of a few million of them
+// stay exact in 64 bits.
+const std::array<std::int64_t, 256> &unitTable31()
+{
+    static const std::array<std::int64_t, 256> t = [] {
+        std::array<std::int64_t, 256> v{};
+        for (std::size_t i = 0; i < 256; ++i)
+            v[i] = static_cast<std::int64_t>(std::ldexp(static_cast<double>(unitTable()[i]), 31));
+        return v;
+    }();
+    return t;
+}
+
+// gamma_local_mean, calling `perRow(i)` as soon as row i of the mean is written
+// (while it is still in cache).
+//
+// cv::blur sums the floats in double, exactly for a < 2048 (below 2^22 in
+// units of 2^-31 fits 53 bits), and scales each sum by 1 / (a * a) into a
+// float. The same exact sums come here from integers: per column over the
+// rows of the box (a running sum), then across the row by differences of a
+// prefix sum, so each float is the same double product rounded.
+template <class PerRow>
+double localMeanRows(const cv::Mat &gray, int a, const cv::Range &rows, cv::Mat &mean, const PerRow &perRow)
+{
+    const std::array<std::int64_t, 256> &unit = unitTable31();
+    const int cols = gray.cols;
+    const int r = a / 2;
+    const double scale = 1.0 / (a * a);
+    constexpr double kUnit = 1.0 / 2147483648.0; // 2^-31
+    // Kept per thread: a band's sums, reused from band to band.
+    thread_local std::vector<std::int64_t> colSums, prefix;
+    colSums.assign(static_cast<std::size_t>(cols), 0);
+    prefix.resize(static_cast<std::size_t>(cols) + 2 * static_cast<std::size_t>(r) + 1);
+    const auto row = [&](int y) {
+        return gray.ptr<uchar>(cv::borderInterpolate(y, gray.rows, cv::BORDER_REFLECT_101));
+    };
+    std::int64_t *c = colSums.data();
+    for (int y = rows.start - r; y <= rows.start + r; ++y) {
+        const uchar *p = row(y);
+        for (int j = 0; j < cols; ++j)
+            c[j] += unit[p[j]];
+    }
+    double total = 0;
+    for (int i = rows.start; i < rows.end; ++i) {
+        if (i > rows.start) {
+            const uchar *in = row(i + r);
+            const uchar *out = row(i - 1 - r);
+            for (int j = 0; j < cols; ++j)
+                c[j] += unit[in[j]] - unit[out[j]];
+        }
+        // prefix[x + r + 1] sums the column sums of reflected columns -r..x.
+        std::int64_t *q = prefix.data();
+        std::int64_t run = 0;
+        *q++ = 0;
+        for (int x = -r; x < 0; ++x)
+            *q++ = run += c[cv::borderInterpolate(x, cols, cv::BORDER_REFLECT_101)];
+        for (int x = 0; x < cols; ++x)
+            *q++ = run += c[x];
+        for (int x = cols; x < cols + r; ++x)
+            *q++ = run += c[cv::borderInterpolate(x, cols, cv::BORDER_REFLECT_101)];
+        const std::int64_t *pre = prefix.data();
+        float *m = mean.ptr<float>(i);
+        for (int j = 0; j < cols; ++j)
+            m[j] = static_cast<float>(static_cast<double>(pre[j + a] - pre[j]) * kUnit * scale);
+        // The row's box sums telescope to the last a prefix sums minus the first a.
+        double rowSum = 0;
+        for (int j = 0; j < a; ++j)
+            rowSum += static_cast<double>(pre[cols + j]) - static_cast<double>(pre[j]);
+        total += rowSum * kUnit * scale;
+        perRow(i);
+    }
+    return total;
+}
+
 // The rows at the ends of a range, where the pixels before and after are
 // available, blur the same as in one pass over the whole plane: the window sums
 // are exact in double (unit values are multiples of 2^-31 below 1), so where a
@@ -343,35 +419,55 @@ void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat
         return;
     }
     const int a = gamma_kernel_size(gray.rows, gray.cols, kernelSize);
-    const std::array<float, 256> &unit = unitTable();
     // Kept per thread between frames: fresh float planes cost more in page
     // faults than the filtering.
     thread_local cv::Mat valuePlane, blurredPlane;
     // Named references: the worker threads below must see this thread's planes.
     cv::Mat &value = valuePlane;
     cv::Mat &blurred = blurredPlane;
-    value.create(gray.size(), CV_32FC1);
     blurred.create(gray.size(), CV_32FC1);
-    cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
-        for (int i = rows.start; i < rows.end; ++i) {
-            const uchar *p = gray.ptr<uchar>(i);
-            float *v = value.ptr<float>(i);
-            for (int j = 0; j < gray.cols; ++j)
-                v[j] = unit[p[j]];
-        }
-    });
+    out.create(gray.size(), CV_8UC1);
 
-    // The box filter runs in bands, each summing its part of the mean. A band
-    // recomputes a - 1 rows of its neighbours, so bands stay well above that.
-    const int bands = std::max(1, std::min(cv::getNumThreads(), gray.rows / (4 * a)));
+    // The mean runs in bands, each summing its part of the mean of the means. A
+    // band starts with a rows of its neighbours, so bands stay well above that.
+    const int bands = std::max(1, std::min(2 * cv::getNumThreads(), gray.rows / (4 * a)));
     std::vector<double> sums(static_cast<std::size_t>(bands), 0.0);
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
-        for (int band = range.start; band < range.end; ++band) {
-            const cv::Range rows(gray.rows * band / bands, gray.rows * (band + 1) / bands);
-            blurRows(value, blurred, a, rows);
-            sums[static_cast<std::size_t>(band)] = cv::sum(blurred.rowRange(rows))[0];
-        }
-    });
+    const auto bandRows = [&](int band) {
+        return cv::Range(gray.rows * band / bands, gray.rows * (band + 1) / bands);
+    };
+    // Most images are not dark as a whole, and the normal rule does not use the
+    // mean of the means: each band applies it to every row as soon as that
+    // row's mean is there. A dark image is done again below.
+    const bool guessed = a < kGammaExactBox;
+    if (guessed) {
+        constexpr float kNormal = 0.0f; // any offset above the dark limit
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+            for (int band = range.start; band < range.end; ++band)
+                sums[static_cast<std::size_t>(band)] =
+                    localMeanRows(gray, a, bandRows(band), blurred, [&](int i) {
+                        gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, kNormal,
+                                       out.ptr<uchar>(i));
+                    });
+        });
+    } else {
+        // Boxes too large for exact integer sums: the float filter itself.
+        const std::array<float, 256> &unit = unitTable();
+        value.create(gray.size(), CV_32FC1);
+        cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
+            for (int i = rows.start; i < rows.end; ++i) {
+                const uchar *p = gray.ptr<uchar>(i);
+                float *v = value.ptr<float>(i);
+                for (int j = 0; j < gray.cols; ++j)
+                    v[j] = unit[p[j]];
+            }
+        });
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+            for (int band = range.start; band < range.end; ++band) {
+                blurRows(value, blurred, a, bandRows(band));
+                sums[static_cast<std::size_t>(band)] = cv::sum(blurred.rowRange(bandRows(band)))[0];
+            }
+        });
+    }
     // Only the dark rule uses the mean's value; elsewhere the band sums decide
     // the branch, unless they come too close to the limit for their rounding.
     double total = 0;
@@ -381,12 +477,18 @@ void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat
     float d = static_cast<float>(approx);
     if (!(approx > kDarkLimit + 1e-5))
         d = static_cast<float>(cv::mean(blurred)[0]) - k;
+    if (guessed && static_cast<double>(d) > kDarkLimit)
+        return;
 
-    out.create(gray.size(), CV_8UC1);
     cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
         for (int i = rows.start; i < rows.end; ++i)
             gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, d, out.ptr<uchar>(i));
     });
+}
+
+double gamma_local_mean(const cv::Mat &gray, int a, const cv::Range &rows, cv::Mat &mean)
+{
+    return localMeanRows(gray, a, rows, mean, [](int) {});
 }
 
 int gamma_kernel_size(int rows, int cols, int kernelSize)

@@ -23,6 +23,16 @@ cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k);
 // `out` is released for invalid input. `out` must not be `gray`.
 void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out);
 
+// Local mean used by the gray route: the unit values (level / 255 in single
+// precision) averaged over the a x a box (a odd) around each pixel, reflected at
+// the image borders, for the rows `rows` of `gray`, written into the same rows of
+// `mean` (CV_32FC1, gray's size). The floats are those cv::blur gives for the
+// unit values: the box sums are exact, so any split into row ranges gives the
+// same. Returns the sum of the means written (to within rounding). Needs
+// 1 <= a < kGammaExactBox.
+constexpr int kGammaExactBox = 2048;
+double gamma_local_mean(const cv::Mat &gray, int a, const cv::Range &rows, cv::Mat &mean);
+
 // Output level of one gray pixel: its level, the local mean around it, strength
 // k and offset = mean of the local means - k (the dark rule applies from -0.4 down).
 uchar gamma_gray_pixel(uchar level, float mean, float k, float offset);
