@@ -428,9 +428,11 @@ void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat
     blurred.create(gray.size(), CV_32FC1);
     out.create(gray.size(), CV_8UC1);
 
-    // The mean runs in bands, each summing its part of the mean of the means. A
-    // band starts with a rows of its neighbours, so bands stay well above that.
-    const int bands = std::max(1, std::min(2 * cv::getNumThreads(), gray.rows / (4 * a)));
+    // The mean runs in bands, each summing its part of the mean of the means.
+    // Two bands per thread: a band that starts late on a busy machine holds up
+    // the pass by half as much. A band starts with the sums of a rows, so bands
+    // stay above twice that.
+    const int bands = std::max(1, std::min(2 * cv::getNumThreads(), gray.rows / (2 * a)));
     std::vector<double> sums(static_cast<std::size_t>(bands), 0.0);
     const auto bandRows = [&](int band) {
         return cv::Range(gray.rows * band / bands, gray.rows * (band + 1) / bands);
