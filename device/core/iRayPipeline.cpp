@@ -275,10 +275,21 @@ void iray_frame_to_gray(const std::uint16_t *pixels, int width, int height, cv::
             t[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(255 - iray_tone(n));
         return t;
     }();
+    // The normalised value only grows with the raw one, so the table is 256 runs:
+    // each level's first raw value is found next to where the exact division
+    // puts it, and its run filled at once.
     std::vector<std::uint8_t> table(static_cast<std::size_t>(max) + 1);
-    for (int raw = 0; raw <= max; ++raw)
-        table[static_cast<std::size_t>(raw)] =
-            inverted[static_cast<std::size_t>(iray_normalise(static_cast<std::uint16_t>(raw), max))];
+    const auto level = [max](int raw) { return iray_normalise(static_cast<std::uint16_t>(raw), max); };
+    int from = 0;
+    for (int n = 0; n <= 255 && from <= max; ++n) {
+        int to = std::min(static_cast<int>(static_cast<long long>(n + 1) * max / 255), max + 1);
+        while (to > from && level(to - 1) > n)
+            --to;
+        while (to <= max && level(to) <= n)
+            ++to;
+        std::fill(table.begin() + from, table.begin() + to, inverted[static_cast<std::size_t>(n)]);
+        from = to;
+    }
 
     gray.create(height, width, CV_8UC1);
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
