@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <math.h>
 #include <exception>
 #include <limits>
@@ -60,6 +61,46 @@ cv::Mat toGray(const cv::Mat &bgr)
     cv::Mat gray;
     cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
     return gray;
+}
+
+// The bytes cv::imencode(".bmp") gives for an 8-bit image of one or three
+// channels: bottom-up rows padded to four bytes, a gray palette for one
+// channel. Written over `bytes`, which only grows.
+bool encodeBmp(const cv::Mat &image, std::vector<uchar> &bytes)
+{
+    const int channels = image.channels();
+    const std::size_t rowBytes = static_cast<std::size_t>(image.cols) * static_cast<std::size_t>(channels);
+    const std::size_t fileStep = (rowBytes + 3) & ~std::size_t(3);
+    const std::size_t headerSize = 14 + 40 + (channels == 1 ? 256 * 4 : 0);
+    const std::size_t fileSize = fileStep * static_cast<std::size_t>(image.rows) + headerSize;
+    if (fileSize > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    bytes.resize(fileSize);
+    uchar *p = bytes.data();
+    const auto put = [&p](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            *p++ = static_cast<uchar>(v >> (8 * i));
+    };
+    *p++ = 'B';
+    *p++ = 'M';
+    put(static_cast<std::uint32_t>(fileSize), 4);
+    put(0, 4);
+    put(static_cast<std::uint32_t>(headerSize), 4);
+    put(40, 4); // the header below
+    put(static_cast<std::uint32_t>(image.cols), 4);
+    put(static_cast<std::uint32_t>(image.rows), 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(8 * channels), 2);
+    for (int i = 0; i < 6; ++i) // no compression, sizes and colour counts left to the reader
+        put(0, 4);
+    if (channels == 1)
+        for (std::uint32_t level = 0; level < 256; ++level)
+            put(level * 0x010101u, 4);
+    for (int y = image.rows - 1; y >= 0; --y, p += fileStep) {
+        std::memcpy(p, image.ptr(y), rowBytes);
+        std::memset(p + rowBytes, 0, fileStep - rowBytes);
+    }
+    return true;
 }
 
 bool writeStep(const cv::Mat &image, const char *path)
@@ -325,11 +366,10 @@ bool iray_write_bmp(const cv::Mat &image, const QString &path)
 {
     if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
         return false;
-    // Kept per thread: a fresh buffer of a frame's size costs more in page
-    // faults than the encoding.
+    // Kept per thread and never cleared: a fresh buffer of a frame's size costs
+    // more in page faults than the encoding, and zeroing one costs as much.
     thread_local std::vector<uchar> bytes;
-    bytes.clear();
-    if (!cv::imencode(".bmp", image, bytes))
+    if (!encodeBmp(image, bytes))
         return false;
     // Readers only look after the frame is reported, so a rename is enough to
     // keep them from half-written files; no sync to disk, which would cost more
