@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -293,15 +294,23 @@ void iray_frame_to_gray(const std::uint16_t *pixels, int width, int height, cv::
         gray.release();
         return;
     }
-    // The frame maximum, by bands of rows on all threads.
-    const int bands = std::max(1, std::min(cv::getNumThreads(), height / 16));
+    // The frame maximum, by bands of rows on all threads (two per thread, so
+    // that a late one holds up the rest by less).
+    const int bands = std::max(1, std::min(2 * cv::getNumThreads(), height / 16));
     std::vector<std::uint16_t> maxima(static_cast<std::size_t>(bands), 0);
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
         for (int band = range.start; band < range.end; ++band) {
             const std::size_t from = static_cast<std::size_t>(height) * band / bands * width;
             const std::size_t to = static_cast<std::size_t>(height) * (band + 1) / bands * width;
+            std::size_t i = from;
             std::uint16_t m = 0;
-            for (std::size_t i = from; i < to; ++i)
+#if CV_SIMD128
+            cv::v_uint16x8 vm = cv::v_setzero_u16();
+            for (; i + 8 <= to; i += 8)
+                vm = cv::v_max(vm, cv::v_load(pixels + i));
+            m = cv::v_reduce_max(vm);
+#endif
+            for (; i < to; ++i)
                 m = std::max(m, pixels[i]);
             maxima[static_cast<std::size_t>(band)] = m;
         }
@@ -334,11 +343,14 @@ void iray_frame_to_gray(const std::uint16_t *pixels, int width, int height, cv::
 
     gray.create(height, width, CV_8UC1);
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
+        // Byte stores may alias anything: with the table's address in a local
+        // the loop does not reload it after every pixel.
+        const std::uint8_t *const t = table.data();
         for (int i = rows.start; i < rows.end; ++i) {
             const std::uint16_t *in = pixels + static_cast<std::size_t>(i) * width;
             std::uint8_t *out = gray.ptr<std::uint8_t>(i);
             for (int j = 0; j < width; ++j)
-                out[j] = table[in[j]];
+                out[j] = t[in[j]];
         }
     });
 }
