@@ -34,14 +34,39 @@ namespace
 
 constexpr float kGammaStrength = 0.58f;
 
+QString scratchName(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+// The previous file at `path`, if any, becomes the scratch file of the next
+// write there: overwriting pages the system already holds costs a fraction of
+// allocating new ones and freeing the old. False when `path` still exists.
+bool takeAsScratch(const QString &path)
+{
+    const QString scratch = scratchName(path);
+    if (QFileInfo(path).isFile() && !QFileInfo::exists(scratch))
+        QFile::rename(path, scratch);
+    return !QFileInfo::exists(path);
+}
+
 // The coordinator stamps whatever "images/result.bmp" holds once the frame is
-// reported, so an old result must never survive a failed run.
+// reported, so an old result must never survive a failed run. It is taken out
+// of its name at the start, as the scratch file of the new one.
 bool removeStaleResult()
 {
-    if (!QFile::exists(kIrayResultFile) || QFile::remove(kIrayResultFile))
+    const QString result = QString::fromLatin1(kIrayResultFile);
+    if (takeAsScratch(result) || QFile::remove(result))
         return true;
     qWarning() << "iRay pipeline: cannot remove the previous" << kIrayResultFile;
     return false;
+}
+
+// After a failed run: no result, and no stale one kept as scratch either.
+void discardResult()
+{
+    removeStaleResult();
+    QFile::remove(scratchName(QString::fromLatin1(kIrayResultFile)));
 }
 
 // Reads through Qt so that non-ASCII paths work on every platform.
@@ -104,9 +129,13 @@ bool encodeBmp(const cv::Mat &image, std::vector<uchar> &bytes)
     return true;
 }
 
+bool writeBmp(const cv::Mat &image, const QString &path, bool reuseStorage);
+
+// The pipeline's own files: nobody reads them while a frame is processed, so
+// each one's previous storage is reused.
 bool writeStep(const cv::Mat &image, const char *path)
 {
-    if (iray_write_bmp(image, path))
+    if (writeBmp(image, QString::fromLatin1(path), true))
         return true;
     qWarning() << "iRay pipeline: cannot write" << path;
     return false;
@@ -252,11 +281,12 @@ bool receiveImage(const std::uint16_t *pixels, int width, int height)
 template <typename F> bool guarded(const char *what, F &&f)
 {
     try {
-        return f();
+        if (f())
+            return true;
     } catch (const std::exception &e) {
         qWarning() << "iRay pipeline:" << what << "failed:" << e.what();
     }
-    removeStaleResult();
+    discardResult();
     return false;
 }
 
@@ -374,7 +404,10 @@ void iray_clahe(const cv::Mat &gray, cv::Mat &out)
     clahe->apply(gray, out);
 }
 
-bool iray_write_bmp(const cv::Mat &image, const QString &path)
+namespace
+{
+
+bool writeBmp(const cv::Mat &image, const QString &path, bool reuseStorage)
 {
     if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
         return false;
@@ -386,18 +419,30 @@ bool iray_write_bmp(const cv::Mat &image, const QString &path)
     // Readers only look after the frame is reported, so a rename is enough to
     // keep them from half-written files; no sync to disk, which would cost more
     // than the processing.
-    const QString temp = path + QStringLiteral(".part");
+    const QString temp = scratchName(path);
+    if (reuseStorage)
+        takeAsScratch(path);
     QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Opened for reading too, so that an existing scratch file is not truncated
+    // first; what is left past the new end is cut off after the write.
+    if (!file.open(reuseStorage ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const qint64 size = static_cast<qint64>(bytes.size());
     bool ok = file.write(reinterpret_cast<const char *>(bytes.data()), size) == size;
+    ok = ok && file.resize(size);
     file.close();
     ok = ok && file.error() == QFileDevice::NoError;
     ok = ok && (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(temp, path);
     if (!ok)
         QFile::remove(temp);
     return ok;
+}
+
+} // namespace
+
+bool iray_write_bmp(const cv::Mat &image, const QString &path)
+{
+    return writeBmp(image, path, false);
 }
 
 bool device_iRay_receive_image(const std::uint16_t *pixels, int width, int height)
