@@ -339,6 +339,20 @@ double localMeanRows(const cv::Mat &gray, int a, const cv::Range &rows, cv::Mat 
     return total;
 }
 
+// One gray row as three equal channels, as cvtColor(GRAY2BGR) makes it.
+void grayRowToBgr(const uchar *in, int cols, uchar *out)
+{
+    int j = 0;
+#if CV_SIMD128
+    for (; j + 16 <= cols; j += 16) {
+        const cv::v_uint8x16 v = cv::v_load(in + j);
+        cv::v_store_interleave(out + 3 * j, v, v, v);
+    }
+#endif
+    for (; j < cols; ++j)
+        out[3 * j] = out[3 * j + 1] = out[3 * j + 2] = in[j];
+}
+
 // The rows at the ends of a range, where the pixels before and after are
 // available, blur the same as in one pass over the whole plane: the window sums
 // are exact in double (unit values are multiples of 2^-31 below 1), so where a
@@ -412,12 +426,20 @@ cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k)
     return out;
 }
 
-void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out)
+void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out, cv::Mat *bgr)
 {
     if (gray.empty() || gray.type() != CV_8UC1 || !std::isfinite(k) || !(k > 0)) {
         out.release();
+        if (bgr != nullptr)
+            bgr->release();
         return;
     }
+    if (bgr != nullptr)
+        bgr->create(gray.size(), CV_8UC3);
+    const auto finishRow = [&](int i) {
+        if (bgr != nullptr)
+            grayRowToBgr(out.ptr<uchar>(i), gray.cols, bgr->ptr<uchar>(i));
+    };
     const int a = gamma_kernel_size(gray.rows, gray.cols, kernelSize);
     // Kept per thread between frames: fresh float planes cost more in page
     // faults than the filtering.
@@ -449,6 +471,7 @@ void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat
                     localMeanRows(gray, a, bandRows(band), blurred, [&](int i) {
                         gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, kNormal,
                                        out.ptr<uchar>(i));
+                        finishRow(i);
                     });
         });
     } else {
@@ -483,8 +506,10 @@ void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat
         return;
 
     cv::parallel_for_(cv::Range(0, gray.rows), [&](const cv::Range &rows) {
-        for (int i = rows.start; i < rows.end; ++i)
+        for (int i = rows.start; i < rows.end; ++i) {
             gamma_gray_row(gray.ptr<uchar>(i), blurred.ptr<float>(i), gray.cols, k, d, out.ptr<uchar>(i));
+            finishRow(i);
+        }
     });
 }
 

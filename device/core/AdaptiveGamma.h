@@ -20,8 +20,11 @@ cv::Mat gamma_correction(const cv::Mat &input, int kernelSize, float k);
 // in three equal channels, in one channel). Empty for other input, as above.
 cv::Mat gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k);
 // The same into `out`, whose buffer is reused when it has the size already;
-// `out` is released for invalid input. `out` must not be `gray`.
-void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out);
+// `out` is released for invalid input. `out` must not be `gray`. With `bgr`,
+// the result also goes there in three equal channels (CV_8UC3, reused alike),
+// as each row is done.
+void gamma_correction_gray(const cv::Mat &gray, int kernelSize, float k, cv::Mat &out,
+                           cv::Mat *bgr = nullptr);
 
 // Local mean used by the gray route: the unit values (level / 255 in single
 // precision) averaged over the a x a box (a odd) around each pixel, reflected at

@@ -208,12 +208,12 @@ bool processGray(const cv::Mat &gray, WorkFiles &files)
         return false;
     files.write(b.clahe, kIrayClaheFile);
     // The gray route of the gamma step gives what its three-channel form would,
-    // in one channel: that is the gamma work file as it stands.
-    gamma_correction_gray(b.clahe, -1, kGammaStrength, b.gamma);
+    // in one channel: that is the gamma work file as it stands. The three
+    // channels the multi-scale step takes are filled as its rows come out.
+    gamma_correction_gray(b.clahe, -1, kGammaStrength, b.gamma, &b.enhanced);
     if (b.gamma.empty())
         return false;
     files.write(b.gamma, kIrayGammaFile);
-    cv::cvtColor(b.gamma, b.enhanced, cv::COLOR_GRAY2BGR);
     cv::Mat &enhanced = b.enhanced;
 
     ImageTestRecord record{};

@@ -1,5 +1,6 @@
-// Local mean of the adaptive gamma's gray route: the same floats as OpenCV's
-// float box filter over the unit values, for any split into row ranges.
+// The adaptive gamma's gray route: its local mean (the same floats as OpenCV's
+// float box filter over the unit values, for any split into row ranges) and the
+// three-channel copy it makes on the way.
 
 #include "AdaptiveGamma.h"
 
@@ -80,6 +81,34 @@ private slots:
         QVERIFY2(
             std::fabs(sum - expectedSum) <= 1e-7 * std::max(1.0, expectedSum),
             qPrintable(QString("sum %1 instead of %2").arg(sum, 0, 'g', 17).arg(expectedSum, 0, 'g', 17)));
+    }
+
+    // The three-channel copy made row by row is the gray result in three equal
+    // channels, for images normal and dark as a whole (the latter done twice).
+    void threeChannelCopyMatchesGray_data()
+    {
+        QTest::addColumn<int>("top"); // levels 0..top
+        QTest::newRow("normal image") << 255;
+        QTest::newRow("dark image") << 30;
+    }
+    void threeChannelCopyMatchesGray()
+    {
+        QFETCH(int, top);
+        cv::Mat gray(301, 237, CV_8UC1); // odd width: a tail after the vector blocks
+        cv::RNG rng(8);
+        rng.fill(gray, cv::RNG::UNIFORM, 0, top + 1);
+        const cv::Mat alone = gamma_correction_gray(gray, -1, 0.58f);
+        cv::Mat out, bgr(3, 3, CV_8UC3, cv::Scalar::all(1)); // wrong size: made anew
+        gamma_correction_gray(gray, -1, 0.58f, out, &bgr);
+        QCOMPARE(cv::norm(out, alone, cv::NORM_INF), 0.0);
+        cv::Mat expected;
+        cv::cvtColor(alone, expected, cv::COLOR_GRAY2BGR);
+        QCOMPARE(bgr.type(), CV_8UC3);
+        QCOMPARE(bgr.size(), gray.size());
+        QCOMPARE(cv::norm(bgr, expected, cv::NORM_INF), 0.0);
+
+        gamma_correction_gray(cv::Mat(), -1, 0.58f, out, &bgr);
+        QVERIFY(out.empty() && bgr.empty());
     }
 };
 
