@@ -20,7 +20,11 @@ tsan)
     # The build runs the instrumented screenshot tool for the manual, which is
     # not under test: it reports nothing there.
     build_options="report_bugs=0"
-    run_options="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
+    # Qt, OpenCV and GLib are not instrumented: what their own code allocates
+    # and writes is left out, so only our code and the Qt templates compiled
+    # into it are checked.
+    run_options="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
+    run_options="$run_options:suppressions=$PWD/tests/sanitizers/tsan.supp"
     select=(-L '^(device|workbench)')
     ;;
 *)
