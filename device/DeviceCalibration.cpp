@@ -1,6 +1,7 @@
 #include "DeviceCalibration.h"
 
 #include "Device_XV.h"
+#include "PoolTask.h"
 #include "XvLibrary.h"
 #include "iRayPipeline.h"
 
@@ -90,7 +91,7 @@ void DeviceCalibration::beginExpose()
     }
     // Cleared here, not in the run, so an end pressed right after this is kept.
     m_cancel = false;
-    QThreadPool::globalInstance()->start([this] {
+    PoolTask::start(*QThreadPool::globalInstance(), [this] {
         run();
         finished();
     });

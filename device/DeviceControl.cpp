@@ -6,6 +6,7 @@
 #include "Dialog_Device.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PoolTask.h"
 #include "AppSettings.h"
 #include "ImageFile.h"
 #include "ResultStamp.h"
@@ -56,7 +57,7 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
     FrameReadyWake::setListener([this] { kickMonitor(); });
-    pool->start([this] { device_state_monitor(); });
+    PoolTask::start(*pool, [this] { device_state_monitor(); });
 }
 
 DeviceControl::~DeviceControl()

@@ -1,6 +1,7 @@
 #include "Device_XV.h"
 
 #include "FrameReadyWake.h"
+#include "PoolTask.h"
 #include "XvLibrary.h"
 #include "UnrecordedFrame.h"
 #include "iRayPipeline.h"
@@ -120,7 +121,7 @@ void Device_XV::device_xv_open()
     }
     const uint64_t generation = ++g_generation;
     g_running = generation;
-    QThreadPool::globalInstance()->start([generation] { openRetryLoop(generation); });
+    PoolTask::start(*QThreadPool::globalInstance(), [generation] { openRetryLoop(generation); });
 }
 
 bool Device_XV::openLoopRunning()

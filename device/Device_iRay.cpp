@@ -3,6 +3,7 @@
 #include "FrameReadyWake.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
+#include "PoolTask.h"
 #include "iRayPipeline.h"
 
 #include <QDebug>
@@ -123,7 +124,7 @@ Device_iRay::Device_iRay(QObject *parent)
         std::lock_guard<std::mutex> g(g_kickMutex);
     }
     g_kick.notify_all();
-    QThreadPool::globalInstance()->start([this] { device_iRay_monitor(); });
+    PoolTask::start(*QThreadPool::globalInstance(), [this] { device_iRay_monitor(); });
 }
 
 Device_iRay::~Device_iRay() = default;

@@ -190,6 +190,17 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_busyBox->setWindowFlags(Qt::WindowStaysOnTopHint);
     m_busyBox->setStyleSheet(QStringLiteral("QMessageBox{font-size:15pt;}"));
 
+    // The archive task reports through these; what is still queued when the
+    // window goes is dropped with it.
+    connect(this, &Patient::archive_progress, this, &Patient::showArchiveProgress, Qt::QueuedConnection);
+    connect(
+        this, &Patient::archive_finished, this,
+        [this](bool import, bool ok) {
+            finishArchiveTask(import ? ArchiveTask::Import : ArchiveTask::Export, ok);
+        },
+        Qt::QueuedConnection);
+    connect(this, &Patient::archive_restart, this, &Patient::restartAfterImport, Qt::QueuedConnection);
+
     setLanguageFont();
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
     setDetailEditable(false);
@@ -197,7 +208,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
 Patient::~Patient()
 {
-    m_archiveFuture.waitForFinished();
+    m_archiveTask.wait();
     delete m_ui;
     delete m_nameDialog;
     delete m_deleteDialog;

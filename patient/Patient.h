@@ -5,11 +5,11 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
-#include <QFuture>
 #include <QWidget>
 #include <functional>
 
 #include "MainDatabase.h"
+#include "PoolTask.h"
 
 class QCloseEvent;
 class QListView;
@@ -58,6 +58,10 @@ signals:
     // texts clear the main window's patient.
     void selectPatientID(QString, QString, QString, QString, QString);
     void restart_signal();
+    // From the archive task to this window, queued.
+    void archive_progress(const QString &text, int percent);
+    void archive_finished(bool import, bool ok);
+    void archive_restart();
 
 public slots:
     void classifyItem(QModelIndex index);
@@ -159,7 +163,7 @@ private:
     // Set from the first click of an archive button until its task has ended;
     // closing and further clicks are refused meanwhile.
     bool m_archiveBusy = false;
-    QFuture<void> m_archiveFuture;
+    PoolTask m_archiveTask;
     // The list holds the doctor's whole list under the opening header, the
     // one a star or save reloads: only then can the changed line be replaced
     // in place.

@@ -16,7 +16,6 @@
 #include "PatientListModel.h"
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
 #include <atomic>
 #include <memory>
 
@@ -119,7 +118,7 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
     setEnabled(false);
     const QString images = imagesFolder();
     const QString waitText = m_busyBox->text();
-    // The destructor waits for the task, so `this` outlives it; calls queued
+    // The destructor waits for the task, so `this` outlives it; signals queued
     // to a destroyed manager are dropped.
     Patient *self = this;
     // Progress reaches the box only when the whole percent changes.
@@ -128,11 +127,9 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
         const int percent = qBound(0, int(fraction * 100), 100);
         if (lastPercent->exchange(percent) == percent)
             return;
-        QMetaObject::invokeMethod(
-            self, [self, waitText, percent] { self->showArchiveProgress(waitText, percent); },
-            Qt::QueuedConnection);
+        emit self->archive_progress(waitText, percent);
     };
-    m_archiveFuture = QtConcurrent::run(QThreadPool::globalInstance(), [self, task, path, images, progress] {
+    m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, images, progress] {
         QString error;
         const bool ok = task == ArchiveTask::Export
                             ? PatientArchive::exportArchive(images, path, &error, progress)
@@ -141,13 +138,11 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             qWarning() << (task == ArchiveTask::Export ? "patient data export failed:"
                                                        : "patient data import failed:")
                        << error;
-        QMetaObject::invokeMethod(
-            self, [self, task, ok] { self->finishArchiveTask(task, ok); }, Qt::QueuedConnection);
+        emit self->archive_finished(task == ArchiveTask::Import, ok);
         if (ok && task == ArchiveTask::Import) {
             // The success text stays readable while the GUI keeps running.
             QThread::msleep(kRestartDelayMs);
-            QMetaObject::invokeMethod(
-                self, [self] { self->restartAfterImport(); }, Qt::QueuedConnection);
+            emit self->archive_restart();
         }
     });
 }

@@ -169,6 +169,8 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
             self->shutdown();
     });
 
+    // Queued: the hint task's texts reach the labels on this thread.
+    connect(this, &Reading::device_hint_signal, this, &Reading::device_hint_text, Qt::QueuedConnection);
     device_hint_label();
 
     device_control = new DeviceControl;
@@ -347,7 +349,7 @@ void Reading::stop_tasks()
     hint_wake.notify_all();
     // The task only hands texts over queued, so waiting here cannot deadlock;
     // afterwards no expose request can reach the closed detector.
-    hint_task.waitForFinished();
+    hint_task.wait();
 
     if (calibration_window && !calibration_window->isHidden())
         emit close_calb_device();

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QDate>
-#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
@@ -14,6 +13,7 @@
 
 #include "DeviceStatus.h"
 #include "ImageHistory.h"
+#include "PoolTask.h"
 #include "ToolGeometry.h"
 #include "ToothChoice.h"
 
@@ -80,6 +80,8 @@ signals:
     void setvalue(double i);
     void updatePrintView(QString id);
     void edit_template_function_signals();
+    // The hint task's text for the device area, with the epoch it was made in.
+    void device_hint_signal(int epoch, const QString &text);
 
 public slots:
     // ---- frame: opening secondary windows ----
@@ -199,7 +201,7 @@ public:
     bool hint_pause(int ms);
     // The running hint task; the shutdown waits for it. The task must not
     // block on the GUI thread (queued hand-overs only).
-    QFuture<void> hint_task;
+    PoolTask hint_task;
 
 private:
     std::mutex hint_mutex;

@@ -10,7 +10,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QThreadPool>
 
 namespace
 {
@@ -112,7 +112,7 @@ void Reading::device_change_slot()
 
 void Reading::device_hint_label()
 {
-    hint_task = QtConcurrent::run([this] {
+    hint_task = PoolTask::start(*QThreadPool::globalInstance(), [this] {
         DeviceHintTurn turn;
         for (;;) {
             if (closing.load(std::memory_order_acquire)) {
@@ -132,11 +132,8 @@ void Reading::device_hint_label()
             bool idle = false;
             if (turn.emitExpose && exposing.compare_exchange_strong(idle, true))
                 emit expose_signal();
-            if (!turn.text.isEmpty()) {
-                const QString text = turn.text;
-                QMetaObject::invokeMethod(
-                    this, [this, epoch, text] { device_hint_text(epoch, text); }, Qt::QueuedConnection);
-            }
+            if (!turn.text.isEmpty())
+                emit device_hint_signal(epoch, turn.text);
             hint_pause(kHintPauseMs);
         }
     });

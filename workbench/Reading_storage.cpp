@@ -18,8 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFutureWatcher>
-#include <QtConcurrent>
+#include <QThreadPool>
 
 #include <QDebug>
 #include <QFile>
@@ -158,20 +157,19 @@ void Reading::on_input_photo_clicked()
     // painting and handling device signals but takes no clicks meanwhile.
     importing = true;
     const qint64 limit = AppSettings::maxImagePixels();
-    QFutureWatcher<ImageFile::ReadResult> watcher;
+    ImageFile::ReadResult read;
     QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<ImageFile::ReadResult>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([file, limit] {
-        ImageFile::ReadResult read = ImageFile::readStrict(file, limit);
+    const PoolTask task = PoolTask::start(*QThreadPool::globalInstance(), [&read, &loop, file, limit] {
+        read = ImageFile::readStrict(file, limit);
         if (!read.image.isNull())
             read.image = read.image.convertToFormat(QImage::Format_RGB32);
-        return read;
-    }));
+        // The loop outlives the task: it is left only once this quit arrives.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     QApplication::restoreOverrideCursor();
-    const ImageFile::ReadResult read = watcher.result();
+    task.wait();
     importing = false;
 
     switch (read.error) {

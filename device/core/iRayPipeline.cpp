@@ -2,6 +2,7 @@
 
 #include "AdaptiveGamma.h"
 #include "ImageTestApi.h"
+#include "PoolTask.h"
 #include "UnrecordedFrame.h"
 
 #include <QDebug>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -163,26 +163,34 @@ class WorkFiles
 public:
     void write(cv::Mat image, const char *path)
     {
-        m_pending.push_back(QtConcurrent::run(
-            &writerPool(), [image = std::move(image), path] { return writeStep(image, path); }));
+        auto ok = std::make_shared<bool>(false);
+        m_pending.push_back({PoolTask::start(writerPool(), [image = std::move(image), path,
+                                                            ok] { *ok = writeStep(image, path); }),
+                             ok});
     }
     bool allWritten()
     {
         bool ok = true;
-        for (QFuture<bool> &f : m_pending)
-            ok = f.result() && ok;
+        for (const Pending &p : m_pending) {
+            p.task.wait();
+            ok = *p.ok && ok;
+        }
         m_pending.clear();
         return ok;
     }
     // A run that stops early still lets its writes finish (they hold the images).
     ~WorkFiles()
     {
-        for (QFuture<bool> &f : m_pending)
-            f.waitForFinished();
+        for (const Pending &p : m_pending)
+            p.task.wait();
     }
 
 private:
-    std::vector<QFuture<bool>> m_pending;
+    struct Pending {
+        PoolTask task;
+        std::shared_ptr<bool> ok;
+    };
+    std::vector<Pending> m_pending;
 };
 
 // Images of the last frame, kept per thread: fresh buffers of this size cost

@@ -473,7 +473,7 @@ private slots:
     {
         auto w = makeWindow();
         QSignalSpy exit(w.get(), &Reading::close_exe_signal);
-        QFuture<void> task = w->hint_task;
+        const PoolTask task = w->hint_task;
         w.reset();
         QCOMPARE(exit.count(), 1);
         QVERIFY(task.isFinished());
