@@ -5,6 +5,7 @@
 
 #include "CellGeometry.h"
 #include "ImageOps.h"
+#include "ParallelMap.h"
 #include "ScreenFit.h"
 #include "Model.h"
 #include "message.h"
@@ -22,9 +23,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
-#include <QtConcurrent/QtConcurrentMap>
-
-#include <functional>
 
 namespace
 {
@@ -84,12 +82,11 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         if (previous.value(paths[k]).isNull())
             to_decode.append(paths[k]);
     }
-    const std::function<QImage(const QString &)> thumbnail_of = [](const QString &path) {
+    const QVector<QImage> decoded = orderedParallelMap<QImage>(to_decode, [](const QString &path) {
         const QImage picture = ImageOps::readFile(path);
         return picture.isNull() ? picture
                                 : picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-    const QVector<QImage> decoded = QtConcurrent::blockingMapped<QVector<QImage>>(to_decode, thumbnail_of);
+    });
     for (int k = 0; k < to_decode.size(); ++k)
         previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 
