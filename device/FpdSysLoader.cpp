@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QMutex>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace
 {
 
-QMutex g_pathLock;
+std::mutex g_pathLock;
 QString g_libraryPath;
 
 constexpr int kMaxFlags = 512;
@@ -51,13 +51,13 @@ QString FpdSysLoader::defaultLibraryPath()
 
 void FpdSysLoader::setLibraryPath(const QString &path)
 {
-    QMutexLocker g(&g_pathLock);
+    std::lock_guard<std::mutex> g(g_pathLock);
     g_libraryPath = path;
 }
 
 QString FpdSysLoader::libraryPath()
 {
-    QMutexLocker g(&g_pathLock);
+    std::lock_guard<std::mutex> g(g_pathLock);
     return g_libraryPath.isEmpty() ? defaultLibraryPath() : g_libraryPath;
 }
 

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
+
+#include <mutex>
 
 namespace
 {
@@ -13,7 +13,7 @@ namespace
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 struct State {
-    QMutex mutex;
+    std::mutex mutex;
     QString folder;
     QDate lastDay;
     QtMessageHandler previous = nullptr;
@@ -48,7 +48,7 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     QtMessageHandler previous = nullptr;
     if (!writing) {
         writing = true;
-        QMutexLocker lock(&s.mutex);
+        std::lock_guard<std::mutex> lock(s.mutex);
         previous = s.previous;
         const char *type_label = label(type);
         if (type_label && s.installed) {
@@ -107,7 +107,7 @@ int prune(const QString &folder, const QDate &today, int keepDays)
 void install(const QString &folder)
 {
     State &s = state();
-    QMutexLocker lock(&s.mutex);
+    std::lock_guard<std::mutex> lock(s.mutex);
     s.folder = folder;
     s.lastDay = QDate(); // prunes with the first message of the day
     if (s.installed)
@@ -121,7 +121,7 @@ void install(const QString &folder)
 void uninstall()
 {
     State &s = state();
-    QMutexLocker lock(&s.mutex);
+    std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.installed)
         return;
     qInstallMessageHandler(s.previous);

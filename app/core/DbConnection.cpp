@@ -5,10 +5,10 @@
 
 #include <QAtomicInt>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 #include <QThreadStorage>
+
+#include <mutex>
 
 namespace
 {
@@ -18,9 +18,9 @@ struct Shared {
     QThread *owner = nullptr;
 };
 
-QMutex &registryMutex()
+std::mutex &registryMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -64,7 +64,7 @@ void configure(QSqlDatabase &db, const QString &file)
 
 bool DbConnection::addShared(const QString &name, const QString &file)
 {
-    QMutexLocker lock(&registryMutex());
+    std::lock_guard<std::mutex> lock(registryMutex());
     if (registry().contains(name))
         return false;
     QSqlDatabase db = QSqlDatabase::contains(name)
@@ -81,7 +81,7 @@ QSqlDatabase DbConnection::forCurrentThread(const QString &name)
 {
     QString file;
     {
-        QMutexLocker lock(&registryMutex());
+        std::lock_guard<std::mutex> lock(registryMutex());
         const auto it = registry().constFind(name);
         if (it == registry().constEnd())
             return {};
@@ -106,7 +106,7 @@ QSqlDatabase DbConnection::forCurrentThread(const QString &name)
 
 void DbConnection::removeShared(const QString &name)
 {
-    QMutexLocker lock(&registryMutex());
+    std::lock_guard<std::mutex> lock(registryMutex());
     registry().remove(name);
     if (QSqlDatabase::contains(name)) {
         {

@@ -10,11 +10,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QVector>
 #include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -103,9 +102,9 @@ QJsonArray toJson(const PatientRows &list)
 }
 
 // Result numbers handed out in this process; see allocateResultNumber().
-QMutex &numberingMutex()
+std::mutex &numberingMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 int lastHandedOut = 0;
@@ -488,7 +487,7 @@ int MainDatabase::getMaxResultId()
 
 int MainDatabase::allocateResultNumber()
 {
-    QMutexLocker lock(&numberingMutex());
+    std::lock_guard<std::mutex> lock(numberingMutex());
     const int largest = getMaxResultId();
     if (largest < 0)
         return -1;
@@ -502,7 +501,7 @@ int MainDatabase::allocateResultNumber()
 
 void MainDatabase::resetResultNumbering()
 {
-    QMutexLocker lock(&numberingMutex());
+    std::lock_guard<std::mutex> lock(numberingMutex());
     lastHandedOut = 0;
 }
 

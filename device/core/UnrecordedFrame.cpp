@@ -5,8 +5,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 namespace
 {
@@ -17,9 +17,9 @@ const QStringList &folders()
     return list;
 }
 
-QMutex &lastMutex()
+std::mutex &lastMutex()
 {
-    static QMutex m;
+    static std::mutex m;
     return m;
 }
 
@@ -68,13 +68,13 @@ QString keepFile(const QString &source, const QDateTime &when)
 
 void noteKept(const QString &path)
 {
-    QMutexLocker lock(&lastMutex());
+    std::lock_guard<std::mutex> lock(lastMutex());
     last() = path;
 }
 
 QString takeLastKept()
 {
-    QMutexLocker lock(&lastMutex());
+    std::lock_guard<std::mutex> lock(lastMutex());
     QString path;
     path.swap(last());
     return path;
