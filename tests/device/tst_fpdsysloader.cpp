@@ -29,6 +29,9 @@ struct Script {
     std::vector<int32_t> seenParams;
 };
 Script g_script;
+// Counted after the script is filled in, so a thread that sees the count
+// may read what the call recorded.
+std::atomic<int> g_invokeCalls{0};
 FpdSysLoader *g_loader = nullptr;
 std::thread g_eventThread;
 
@@ -45,6 +48,7 @@ int32_t FPDSYS_CALL fakeInvoke(int32_t, int32_t command, FpdCmdParam *params, in
     for (int32_t i = 0; i < count; ++i)
         g_script.seenParams.push_back(params[i].intValue);
     g_script.seenTimeout = params[count].intValue; // carried along, not counted
+    ++g_invokeCalls;
     if (g_script.invokeResult == 1 && g_script.sendEvent) {
         if (g_script.eventBeforeReturn) {
             deliver(command);
@@ -195,8 +199,10 @@ private slots:
         g_loader = &loader;
         loader.useExports(completeExports());
         std::atomic<int32_t> result{-1};
+        g_invokeCalls = 0;
         std::thread waiter([&] { result = loader.invokeWithIntParams(Fpd::CmdConnect, {}, 60000); });
-        QTRY_COMPARE(g_script.seenCount, 0); // Invoke was called; the wait follows
+        QTRY_COMPARE(g_invokeCalls.load(), 1); // Invoke was called; the wait follows
+        QCOMPARE(g_script.seenCount, 0);
         loader.cancelWaits();
         QTRY_COMPARE(result.load(), 22);
         waiter.join();

@@ -473,9 +473,9 @@ private slots:
                 const QString path = QString("images/%1.bmp").arg(n);
                 levelImage(100).save(path, "BMP", 100);
                 devicePaths << path;
-                QMetaObject::invokeMethod(
-                    w.get(), [window = w.get(), path] { window->sAdd_result(11, path); },
-                    Qt::QueuedConnection);
+                // Queued with copied arguments, as the coordinator's signal arrives.
+                QMetaObject::invokeMethod(w.get(), "sAdd_result", Qt::QueuedConnection, Q_ARG(int, 11),
+                                          Q_ARG(QString, path));
             }
         });
         for (int k = 0; k < kEach; ++k) {
