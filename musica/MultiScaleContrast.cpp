@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace musica
@@ -113,6 +114,34 @@ int pyrUpStripe(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows, std
     scratch = cv::Mat(outRows, dstSize.width, CV_32FC1, storage.data());
     cv::pyrUp(src.rowRange(first, last), scratch, scratch.size());
     return 2 * first;
+}
+
+// cv::pyrDown as well, on overlapping row stripes: output row y reads source
+// rows 2y - 2 .. 2y + 2, so a stripe of output rows [a, b) takes source rows
+// from 2a - 2 (even, so its rows pair up as in the whole image) to 2b + 2.
+// Every row it keeps reads only rows inside, or reflects at the image's own
+// edges as the whole-image call does: the same arithmetic, the same floats.
+void pyrDownRows(const cv::Mat &src, cv::Mat &dst)
+{
+    const cv::Size dstSize((src.cols + 1) / 2, (src.rows + 1) / 2);
+    dst.create(dstSize, CV_32FC1);
+    cv::parallel_for_(
+        cv::Range(0, dstSize.height),
+        [&](const cv::Range &r) {
+            thread_local std::vector<float> storage;
+            const int first = std::max(2 * r.start - 2, 0);
+            const int last = std::min(2 * r.end + 2, src.rows);
+            const int outRows = (last - first + 1) / 2;
+            const std::size_t need = static_cast<std::size_t>(outRows) * static_cast<std::size_t>(dstSize.width);
+            if (storage.size() < need)
+                storage.resize(need + need / 4);
+            cv::Mat scratch(outRows, dstSize.width, CV_32FC1, storage.data());
+            cv::pyrDown(src.rowRange(first, last), scratch, scratch.size());
+            const std::size_t rowBytes = static_cast<std::size_t>(dstSize.width) * sizeof(float);
+            for (int y = r.start; y < r.end; ++y)
+                std::memcpy(dst.ptr<float>(y), scratch.ptr<float>(y - first / 2), rowBytes);
+        },
+        stripesFor(dstSize.height, 32));
 }
 
 int stripeEnd(const cv::Mat &src, cv::Size dstSize, const cv::Range &rows)
@@ -270,7 +299,7 @@ bool enhance(cv::Mat &bgr)
     ws.bands.resize(static_cast<std::size_t>(levels));
     ws.gauss[0] = luma;
     for (int l = 0; l < levels; ++l)
-        cv::pyrDown(ws.gauss[l], ws.gauss[l + 1]);
+        pyrDownRows(ws.gauss[l], ws.gauss[l + 1]);
 
     // Band-pass levels, remapped as they are formed. The finest band is never
     // stored: it is formed again where it is summed, below.
