@@ -79,7 +79,7 @@ void addSteps(Sample &s, int level, float lo, float hi, float k, float offset)
 // Every rounding step of every level over the whole range of means, the special
 // means with their neighbours, and a random spread; odd in length, so that a
 // tail after the last whole block goes through too.
-Sample stepsAndSpread(float k, float offset)
+Sample stepsAndSpread(float k, float offset, unsigned seed, int spread)
 {
     Sample s;
     const float liftEnd = k - 0.4f;
@@ -96,13 +96,36 @@ Sample stepsAndSpread(float k, float offset)
                 if (m > 0 || d >= 0)
                     s.add(level, floatOf(bitsOf(m) + static_cast<std::uint32_t>(d)));
     }
-    std::mt19937 rng(31);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<float> mean(0.f, 1.f);
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < spread; ++i)
         s.add(static_cast<int>(rng() % 256), mean(rng));
     if (s.means.size() % 2 == 0)
         s.add(7, 0.3f);
     return s;
+}
+
+// The row from `start` on through `route` against the per-pixel rule: empty
+// when every byte matches, else how many differ and the first of them.
+QString rowMismatches(const Sample &s, int start, float k, float offset, GammaRoute route)
+{
+    const int n = static_cast<int>(s.means.size()) - start;
+    std::vector<uchar> out(static_cast<std::size_t>(n));
+    gamma_gray_row(s.levels.data() + start, s.means.data() + start, n, k, offset, out.data(), route);
+    int mismatches = 0;
+    QString first;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t at = static_cast<std::size_t>(start + i);
+        const uchar expected = gamma_gray_pixel(s.levels[at], s.means[at], k, offset);
+        if (out[static_cast<std::size_t>(i)] != expected && mismatches++ == 0)
+            first = QString("level %1 mean %2: %3 instead of %4")
+                        .arg(s.levels[at])
+                        .arg(double(s.means[at]), 0, 'g', 9)
+                        .arg(out[static_cast<std::size_t>(i)])
+                        .arg(expected);
+    }
+    return mismatches == 0 ? QString()
+                           : QString("%1 of %2 differ, first %3").arg(mismatches).arg(n).arg(first);
 }
 
 } // namespace
@@ -132,50 +155,10 @@ private slots:
     {
         QFETCH(float, k);
         QFETCH(float, offset);
-        Sample s;
-        // Every rounding step of every level, across the whole range of means
-        // (the lifted part, its limit at k - 0.4, both sides of k).
-        const float liftEnd = k - 0.4f;
-        for (int level = 0; level < 256; ++level) {
-            if (liftEnd > 0) {
-                addSteps(s, level, 0.f, liftEnd, k, offset);
-                addSteps(s, level, liftEnd, k, k, offset);
-            } else {
-                addSteps(s, level, 0.f, k, k, offset);
-            }
-            addSteps(s, level, k, 1.0f, k, offset);
-        }
-        // Special means: the ends, k and the lift limit with their neighbours.
-        for (int level = 0; level < 256; ++level)
-            for (float m : {0.f, 1.f, 1.0000001f, k, liftEnd})
-                for (int d = -2; d <= 2; ++d)
-                    if (m > 0 || d >= 0)
-                        s.add(level, floatOf(bitsOf(m) + static_cast<std::uint32_t>(d)));
-        // And a broad random sample.
-        std::mt19937 rng(13);
-        std::uniform_real_distribution<float> mean(0.f, 1.f);
-        for (int i = 0; i < 400000; ++i)
-            s.add(static_cast<int>(rng() % 256), mean(rng));
-
-        // Odd length: the tail after the last full block goes through too.
-        if (s.means.size() % 16 == 0)
-            s.add(7, 0.3f);
-        std::vector<uchar> out(s.means.size());
-        gamma_gray_row(s.levels.data(), s.means.data(), static_cast<int>(s.means.size()), k, offset,
-                       out.data());
-        int mismatches = 0;
-        QString first;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const uchar expected = gamma_gray_pixel(s.levels[i], s.means[i], k, offset);
-            if (out[i] != expected && mismatches++ == 0)
-                first = QString("level %1 mean %2: %3 instead of %4")
-                            .arg(s.levels[i])
-                            .arg(double(s.means[i]), 0, 'g', 9)
-                            .arg(out[i])
-                            .arg(expected);
-        }
-        QVERIFY2(mismatches == 0,
-                 qPrintable(QString("%1 of %2 differ, first %3").arg(mismatches).arg(out.size()).arg(first)));
+        // The route the processor takes, over a larger random spread.
+        const QString mismatches =
+            rowMismatches(stepsAndSpread(k, offset, 13, 400000), 0, k, offset, GammaRoute::Widest);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     // Each vector route on its own, whichever the processor would take: the
@@ -207,26 +190,11 @@ private slots:
         QFETCH(float, offset);
         if (!gamma_route_available(route))
             QSKIP("this processor or build has no such route");
-        const Sample s = stepsAndSpread(k, offset);
+        const Sample s = stepsAndSpread(k, offset, 31, 200000);
         // From an odd start as well, so that no load is aligned by chance.
         for (int start : {0, 3}) {
-            const int n = static_cast<int>(s.means.size()) - start;
-            std::vector<uchar> out(static_cast<std::size_t>(n));
-            gamma_gray_row(s.levels.data() + start, s.means.data() + start, n, k, offset, out.data(), route);
-            int mismatches = 0;
-            QString first;
-            for (int i = 0; i < n; ++i) {
-                const std::size_t at = static_cast<std::size_t>(start + i);
-                const uchar expected = gamma_gray_pixel(s.levels[at], s.means[at], k, offset);
-                if (out[static_cast<std::size_t>(i)] != expected && mismatches++ == 0)
-                    first = QString("level %1 mean %2: %3 instead of %4")
-                                .arg(s.levels[at])
-                                .arg(double(s.means[at]), 0, 'g', 9)
-                                .arg(out[static_cast<std::size_t>(i)])
-                                .arg(expected);
-            }
-            QVERIFY2(mismatches == 0,
-                     qPrintable(QString("%1 of %2 differ, first %3").arg(mismatches).arg(n).arg(first)));
+            const QString mismatches = rowMismatches(s, start, k, offset, route);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
         }
     }
 
