@@ -265,6 +265,36 @@ private slots:
         QVERIFY(IPFuncMUSICA(recordArg, pixelArg) != kImageTestOk);
         QCOMPARE(cv::norm(bgr, original, cv::NORM_INF), 0.0);
     }
+    // The pyramid levels run in row stripes on all threads: the bytes are those
+    // of one thread, which runs each level whole.
+    void allThreadsGiveOneThreadsBytes_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("frame") << 1700 << 1300;
+        QTest::newRow("odd sides") << 603 << 411;
+        QTest::newRow("odd rows, every level odd") << 1025 << 96;
+        QTest::newRow("few rows") << 70 << 500;
+    }
+    void allThreadsGiveOneThreadsBytes()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        cv::Mat gray(rows, cols, CV_8UC1);
+        cv::RNG rng(static_cast<std::uint64_t>(rows * 7 + cols));
+        rng.fill(gray, cv::RNG::UNIFORM, 0, 256);
+        cv::GaussianBlur(gray, gray, cv::Size(0, 0), 3);
+        const cv::Mat input = toBgr(gray);
+
+        cv::Mat results[2];
+        for (int run = 0; run < 2; ++run) {
+            cv::setNumThreads(run == 0 ? 1 : -1);
+            results[run] = input.clone();
+            QCOMPARE(enhance(results[run]), int(kImageTestOk));
+        }
+        QVERIFY(cv::norm(results[0], input, cv::NORM_INF) > 0); // the step did something
+        QCOMPARE(cv::norm(results[0], results[1], cv::NORM_INF), 0.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Musica)
