@@ -6,6 +6,10 @@
 - No source under a */core/ folder includes a Qt Widgets or Print Support
   header, a designer form, or a header that lives outside the core folders
   and device/api.
+- The core folders keep the libraries' order among themselves: app/core at
+  the bottom, then device/core, patient/core and report/core side by side,
+  then workbench/core. A core source includes headers of its own folder or
+  of a lower rank only, so a unit cannot reach sideways or up unnoticed.
 - The library graph (one "target:dep;dep" line per target in the link list,
   written by CMake at generate time) has no cycle, and nothing that core
   reaches links Qt Widgets.
@@ -15,6 +19,8 @@ import re
 import sys
 
 SUBSYSTEMS = ["app", "workbench", "device", "patient", "report"]
+# Rank of each subsystem's core folder; equal ranks may not include each other.
+CORE_RANK = {"app": 0, "device": 1, "patient": 1, "report": 1, "workbench": 2}
 WIDGET_MODULES = ["QtWidgets", "QtPrintSupport"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -34,27 +40,36 @@ def check_includes(src, qt_include):
         d = os.path.join(qt_include, module)
         if os.path.isdir(d):
             widget_headers.update(os.listdir(d))
-    allowed_local = set()
+    owner = {}  # header file name -> subsystem whose core folder holds it
+    errors = []
     for sub in SUBSYSTEMS:
         for dirpath, _, names in os.walk(os.path.join(src, sub, "core")):
-            allowed_local.update(names)
-    allowed_local.update(os.listdir(os.path.join(src, "device", "api")))
+            for n in names:
+                if n in owner and owner[n] != sub:
+                    errors.append(f"{n}: in both {owner[n]}/core and {sub}/core")
+                owner.setdefault(n, sub)
+    api = set(os.listdir(os.path.join(src, "device", "api")))
 
-    errors = []
     for path in core_files(src):
         with open(path, encoding="utf-8") as f:
             text = f.read()
+        rel = os.path.relpath(path, src)
+        here = rel.split(os.sep)[0]
         for kind, name in INCLUDE.findall(text):
             base = os.path.basename(name)
-            rel = os.path.relpath(path, src)
             if kind == "<":
                 module = name.split("/")[0] if "/" in name else ""
                 if module in WIDGET_MODULES or base in widget_headers:
                     errors.append(f"{rel}: includes widget header <{name}>")
             elif base.startswith("ui_"):
                 errors.append(f"{rel}: includes designer form \"{name}\"")
-            elif base not in allowed_local and not base.endswith(".moc"):
+            elif base.endswith(".moc") or base in api:
+                continue
+            elif base not in owner:
                 errors.append(f"{rel}: includes \"{name}\" from outside the core")
+            elif owner[base] != here and CORE_RANK[owner[base]] >= CORE_RANK[here]:
+                errors.append(f"{rel}: includes {owner[base]}/core's \"{name}\", "
+                              f"which is not below {here}/core")
     return errors
 
 
