@@ -92,7 +92,10 @@ void BM_ShotToPaintedImage(benchmark::State &state)
     auto w = std::make_unique<Reading>();
     w->resize(1520, 900);
     w->show();
-    QTest::qWaitForWindowExposed(w.get());
+    if (!QTest::qWaitForWindowExposed(w.get())) {
+        state.SkipWithError("main window not exposed");
+        return;
+    }
     w->sPatientInfo(QStringLiteral("%1").arg(patient, 6, 10, QLatin1Char('0')), QStringLiteral("Li Lei"),
                     QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
     QElapsedTimer wait;
