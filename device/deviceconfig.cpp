@@ -2,6 +2,7 @@
 
 #include "AppConstants.h"
 #include "DeviceSettings.h"
+#include "DialogSeam.h"
 #include "Localconfig.h"
 #include "message.h"
 
@@ -9,7 +10,6 @@
 
 #include <QDebug>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QScopedValueRollback>
@@ -19,12 +19,6 @@
 namespace
 {
 constexpr char kWorkDirFile[] = "./workdir_path.txt";
-
-deviceconfig::ChooseFiles &chooseHook()
-{
-    static deviceconfig::ChooseFiles hook;
-    return hook;
-}
 
 QString now()
 {
@@ -49,11 +43,6 @@ deviceconfig::~deviceconfig()
     delete m_ui;
     delete m_message;
     delete m_localconfig;
-}
-
-void deviceconfig::setChooseFiles(ChooseFiles hook)
-{
-    chooseHook() = std::move(hook);
 }
 
 void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
@@ -104,8 +93,7 @@ void deviceconfig::on_calibration_clicked()
     QScopedValueRollback<bool> busy(m_busy, true);
     const QString caption = tr("选择校准文件"), dir = QStringLiteral("."),
                   filter = QStringLiteral("Calibration File(*.gn *.dft *.dat)");
-    const QStringList files = chooseHook() ? chooseHook()(this, caption, dir, filter)
-                                           : QFileDialog::getOpenFileNames(this, caption, dir, filter);
+    const QStringList files = DialogSeam::getOpenFileNames(this, caption, dir, filter);
     if (files.isEmpty()) {
         qDebug() << "未选择校准文件";
         return;

@@ -3,8 +3,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class Localconfig;
 class message;
 
@@ -25,11 +23,6 @@ public:
 
     // Fills the window from the stored device configuration.
     void load_device_config();
-
-    // Test seam for the modal multi-file chooser; empty restores the standard one.
-    using ChooseFiles = std::function<QStringList(QWidget *parent, const QString &caption, const QString &dir,
-                                                  const QString &filter)>;
-    static void setChooseFiles(ChooseFiles hook);
 
 signals:
     // After a save wrote "./workdir_path.txt", whether or not storing the row worked.

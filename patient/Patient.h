@@ -41,15 +41,14 @@ public:
     // whole list and shows the first patient.
     void setDoctorPhone(const QString &phone);
 
-    // Seams for the data archive's modal steps. The restarter runs on the GUI
-    // thread after a successful import (default: ask for a new instance after
-    // this one has ended, then quit). The chooser stands in for the file
-    // dialogs (save: true for the export's target); the warning for the
-    // modal warning box. Null restores the program's own behaviour.
+    // Seams for the data archive's modal steps (its file choosers go through
+    // DialogSeam). The restarter runs on the GUI thread after a successful
+    // import (default: ask for a new instance after this one has ended, then
+    // quit); the warning stands in for the modal warning box. Null restores
+    // the program's own behaviour.
     using Restarter = std::function<void()>;
-    using FileChooser = std::function<QString(QWidget *parent, bool save)>;
     using Warning = std::function<void(QMessageBox *box)>;
-    static void setArchiveSeams(Restarter restarter, FileChooser chooser, Warning warning);
+    static void setArchiveSeams(Restarter restarter, Warning warning);
 
 signals:
     void windowEnable(bool);

@@ -3,6 +3,7 @@
 
 #include "Patient.h"
 
+#include "DialogSeam.h"
 #include "PatientArchive.h"
 #include "RestartRequest.h"
 #include "message.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include "PatientListModel.h"
@@ -27,7 +27,6 @@ constexpr unsigned long kRestartDelayMs = 2000;
 
 struct ArchiveSeams {
     Patient::Restarter restarter;
-    Patient::FileChooser chooser;
     Patient::Warning warning;
 };
 
@@ -39,11 +38,9 @@ ArchiveSeams &seams()
 
 QString chooseFile(QWidget *parent, bool save)
 {
-    if (seams().chooser)
-        return seams().chooser(parent, save);
     const QString filter = QStringLiteral("ZIP(*.zip)");
-    return save ? QFileDialog::getSaveFileName(parent, Patient::tr("另存为"), QString(), filter)
-                : QFileDialog::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
+    return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), QString(), filter)
+                : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
 }
 
 QString imagesFolder()
@@ -62,9 +59,9 @@ void closeMainDatabase()
 
 } // namespace
 
-void Patient::setArchiveSeams(Restarter restarter, FileChooser chooser, Warning warning)
+void Patient::setArchiveSeams(Restarter restarter, Warning warning)
 {
-    seams() = {std::move(restarter), std::move(chooser), std::move(warning)};
+    seams() = {std::move(restarter), std::move(warning)};
 }
 
 void Patient::on_output_data_clicked()

@@ -2,6 +2,7 @@
 // stored row, the change signal the main window reopens the device on), the
 // calibration-file import and the Russian font.
 
+#include "DialogSeam.h"
 #include "Localconfig.h"
 #include "TestSupport.h"
 #include "deviceconfig.h"
@@ -91,7 +92,7 @@ class tst_DeviceConfig : public QObject
 private slots:
     void initTestCase()
     {
-        deviceconfig::setChooseFiles(
+        DialogSeam::setOpenFiles(
             [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
                 m_notices.clear();
                 return caption == QStringLiteral("选择校准文件") && dir == "." &&

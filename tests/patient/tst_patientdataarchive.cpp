@@ -1,3 +1,4 @@
+#include "DialogSeam.h"
 #include "Patient.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
@@ -75,18 +76,23 @@ private slots:
         m_choices.clear();
         m_warnings = 0;
         m_restarts = 0;
-        Patient::setArchiveSeams([this] { ++m_restarts; },
-                                 [this](QWidget *, bool save) {
-                                     m_choices << save;
-                                     return m_chosen;
-                                 },
-                                 [this](QMessageBox *) { ++m_warnings; });
+        Patient::setArchiveSeams([this] { ++m_restarts; }, [this](QMessageBox *) { ++m_warnings; });
+        DialogSeam::setOpenFile([this](QWidget *, const QString &, const QString &, const QString &) {
+            m_choices << false;
+            return m_chosen;
+        });
+        DialogSeam::setSaveFile([this](QWidget *, const QString &, const QString &, const QString &, QString *) {
+            m_choices << true;
+            return m_chosen;
+        });
     }
     void cleanup()
     {
         m_w.reset();
         m_db.reset();
-        Patient::setArchiveSeams({}, {}, {});
+        Patient::setArchiveSeams({}, {});
+        DialogSeam::setOpenFile({});
+        DialogSeam::setSaveFile({});
     }
 
     void exportRefusedWhenTheListShowsNoPatient()

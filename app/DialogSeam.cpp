@@ -10,6 +10,11 @@ DialogSeam::OpenFile &openHook()
     static DialogSeam::OpenFile hook;
     return hook;
 }
+DialogSeam::OpenFiles &openManyHook()
+{
+    static DialogSeam::OpenFiles hook;
+    return hook;
+}
 DialogSeam::SaveFile &saveHook()
 {
     static DialogSeam::SaveFile hook;
@@ -30,6 +35,14 @@ QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, con
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                         const QString &filter)
+{
+    if (openManyHook())
+        return openManyHook()(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
 QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter)
 {
@@ -41,6 +54,11 @@ QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, con
 void DialogSeam::setOpenFile(OpenFile hook)
 {
     openHook() = std::move(hook);
+}
+
+void DialogSeam::setOpenFiles(OpenFiles hook)
+{
+    openManyHook() = std::move(hook);
 }
 
 void DialogSeam::setSaveFile(SaveFile hook)
