@@ -5,8 +5,6 @@ Color_choosedialog::Color_choosedialog(QWidget *parent) : QDialog(parent), m_ui(
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("请选择修改颜色的功能"));
-    if (parent)
-        connect(this, SIGNAL(setChoose(int)), parent, SLOT(setChoose(int)));
 }
 
 Color_choosedialog::~Color_choosedialog()

@@ -7,14 +7,13 @@ namespace Ui
 class Color_choosedialog;
 }
 
-// Picks which tool's colour to change; the parent's setChoose does the rest.
-// GUI thread only.
+// Picks which tool's colour to change and hands the index on through
+// setChoose, which its owner connects. GUI thread only.
 class Color_choosedialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Connects setChoose to the parent's slot of the same name.
     explicit Color_choosedialog(QWidget *parent = nullptr);
     ~Color_choosedialog() override;
 

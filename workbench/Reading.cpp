@@ -99,10 +99,12 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     ui->setupUi(this);
     designed_minimum = minimumSize();
 
-    connect(ask_dialog, SIGNAL(do_reading_this()), this, SLOT(dele_photo_fuction()));
+    connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);
 
     color_dialog = new Color_choosedialog(this);
+    connect(color_dialog, &Color_choosedialog::setChoose, this, &Reading::setChoose);
     text_dialog = new TextDialog(this);
+    connect(text_dialog, &TextDialog::setHint, this, &Reading::setHint);
     color_dialog->hide();
     text_dialog->hide();
 
@@ -138,9 +140,9 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
         tool_colors[key] = QColor(localconfig->getColor(key));
 
-    connect(doctor_window, SIGNAL(alterDoctor()), this, SLOT(alterClinic()));
-    connect(this, SIGNAL(setvalue(double)), distance_window, SLOT(getvalue(double)));
-    connect(distance_window, SIGNAL(changevalue(double)), this, SLOT(distancechange(double)));
+    connect(doctor_window, &Doctor::alterDoctor, this, &Reading::alterClinic);
+    connect(this, &Reading::setvalue, distance_window, &Distancesetting::getvalue);
+    connect(distance_window, &Distancesetting::changevalue, this, &Reading::distancechange);
     emit setvalue(last_distance_mm);
 
     connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
@@ -153,8 +155,9 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
             connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
     }
 
-    connect(this, SIGNAL(updatePrintView(QString)), print_window, SLOT(update_patient(QString)));
-    connect(this, SIGNAL(edit_template_function_signals()), print_window, SLOT(edit_template_newfunction()));
+    connect(this, &Reading::updatePrintView, print_window, &Print_view::update_patient);
+    connect(this, &Reading::edit_template_function_signals, print_window,
+            &Print_view::edit_template_newfunction);
 
     ui->progressBar_device->hide();
     sensor_connected = 0;
@@ -309,7 +312,7 @@ void Reading::on_about_triggered()
     // A window manager would otherwise put the small window in a corner.
     about_window->move(frameGeometry().center() - about_window->rect().center());
     about_window->show();
-    connect(about_window, SIGNAL(sPageEnable(bool)), this, SLOT(sEnablePage(bool)));
+    connect(about_window, &about::sPageEnable, this, &Reading::sEnablePage);
     setDisabled(true);
 }
 

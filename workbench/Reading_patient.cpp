@@ -49,11 +49,10 @@ void Reading::init_doctor(const QString &phone)
     patient_window->setDoctorPhone(phone);
     patient_window->showNormal();
 
-    connect(patient_window, SIGNAL(readingPageEnable(bool)), this, SLOT(sEnablePage(bool)));
-    connect(patient_window, SIGNAL(selectPatientID(QString, QString, QString, QString, QString)), this,
-            SLOT(sPatientInfo(QString, QString, QString, QString, QString)));
-    connect(new_patient_dialog, SIGNAL(selectPatientID(QString, QString, QString, QString, QString)), this,
-            SLOT(sPatientInfo(QString, QString, QString, QString, QString)), Qt::UniqueConnection);
+    connect(patient_window, &Patient::readingPageEnable, this, &Reading::sEnablePage);
+    connect(patient_window, &Patient::selectPatientID, this, &Reading::sPatientInfo);
+    connect(new_patient_dialog, &new_patient::selectPatientID, this, &Reading::sPatientInfo,
+            Qt::UniqueConnection);
     connect(patient_window, &Patient::restart_signal, this, [this] { close(); });
 }
 
@@ -82,7 +81,7 @@ void Reading::on_new_patient_clicked()
     new_patient_dialog->setDoctorPhone(current_doctor_phone);
     new_patient_dialog->showNormal();
     if (!new_patient_connected) {
-        connect(new_patient_dialog, SIGNAL(sPageEnable(bool)), this, SLOT(sEnablePage(bool)));
+        connect(new_patient_dialog, &new_patient::sPageEnable, this, &Reading::sEnablePage);
         new_patient_connected = true;
     }
     setEnabled(false);

@@ -5,8 +5,6 @@ TextDialog::TextDialog(QWidget *parent) : QDialog(parent), m_ui(new Ui::TextDial
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("文字标注"));
-    if (parent)
-        connect(this, SIGNAL(setHint(QString)), parent, SLOT(setHint(QString)));
 }
 
 TextDialog::~TextDialog()

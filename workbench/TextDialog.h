@@ -8,14 +8,13 @@ namespace Ui
 class TextDialog;
 }
 
-// Asks for a custom annotation text and hands it to its parent's setHint.
-// Modeless. GUI thread only.
+// Asks for a custom annotation text and hands it on through setHint, which
+// its owner connects. Modeless. GUI thread only.
 class TextDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Connects setHint to the parent's slot of the same name.
     explicit TextDialog(QWidget *parent = nullptr);
     ~TextDialog() override;
 

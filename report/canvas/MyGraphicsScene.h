@@ -29,6 +29,10 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
+private:
+    // Connects the private slots below to its signals.
+    friend class MyGraphicsView;
+
 private slots:
     void slotResize(int wid, int hei);
     void slotSetCenter(QPointF center);

@@ -1,5 +1,7 @@
 #include "MyGraphicsView.h"
 
+#include "MyGraphicsScene.h"
+
 #include <QLabel>
 
 MyGraphicsView::MyGraphicsView(QWidget *parent) : QGraphicsView(parent)
@@ -33,9 +35,10 @@ void MyGraphicsView::wheelEvent(QWheelEvent *event)
 void MyGraphicsView::resizeEvent(QResizeEvent *)
 {
     if (!m_bConnected && scene()) {
-        // The scene's slots are private, so they are reached by name.
-        connect(this, SIGNAL(SigWheel(QPointF)), scene(), SLOT(slotSetCenter(QPointF)));
-        connect(this, SIGNAL(SigResize(int, int)), scene(), SLOT(slotResize(int, int)));
+        if (auto *pages = qobject_cast<MyGraphicsScene *>(scene())) {
+            connect(this, &MyGraphicsView::SigWheel, pages, &MyGraphicsScene::slotSetCenter);
+            connect(this, &MyGraphicsView::SigResize, pages, &MyGraphicsScene::slotResize);
+        }
         m_bConnected = true;
     }
     const QPointF center = mapToScene(QPoint(width() / 2, height() / 2));
