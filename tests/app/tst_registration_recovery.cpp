@@ -569,4 +569,4 @@ void tst_LoginAccounts::closingForgetsShownPassword()
 }
 
 QTEST_MAIN(tst_LoginAccounts)
-#include "tst_login_accounts.moc"
+#include "tst_registration_recovery.moc"

@@ -1,6 +1,6 @@
-#include "Model.h"
+#include "MainDatabase.h"
 #include "PasswordHash.h"
-#include "TestSupport.h"
+#include "TestWorkDir.h"
 
 #include <QDateTime>
 #include <QSettings>
@@ -32,11 +32,11 @@ const QString kTo = QStringLiteral("2999-12-31 23:59:59");
 
 } // namespace
 
-class tst_Accounts : public QObject
+class tst_DoctorPatientQueries : public QObject
 {
     Q_OBJECT
     TestWorkDir m_dir;
-    std::unique_ptr<Model> m_model;
+    std::unique_ptr<MainDatabase> m_model;
 
     int patient(const QString &name, const QString &doctor = kDoctor, const QString &phone = QString(),
                 const QString &star = QStringLiteral("0"))
@@ -55,7 +55,7 @@ private slots:
     void init()
     {
         resetDatabases();
-        m_model = std::make_unique<Model>();
+        m_model = std::make_unique<MainDatabase>();
     }
 
     // --- Doctors
@@ -74,15 +74,15 @@ private slots:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("expected");
-        QTest::newRow("match") << kDoctor << "Abc123" << int(Model::PasswordMatch);
-        QTest::newRow("other letter case") << kDoctor << "abc123" << int(Model::WrongPassword);
-        QTest::newRow("empty password") << kDoctor << "" << int(Model::WrongPassword);
+        QTest::newRow("match") << kDoctor << "Abc123" << int(MainDatabase::PasswordMatch);
+        QTest::newRow("other letter case") << kDoctor << "abc123" << int(MainDatabase::WrongPassword);
+        QTest::newRow("empty password") << kDoctor << "" << int(MainDatabase::WrongPassword);
         QTest::newRow("unknown phone") << "13900000000"
-                                       << "Abc123" << int(Model::UnknownPhone);
+                                       << "Abc123" << int(MainDatabase::UnknownPhone);
         QTest::newRow("phone in another case") << "ADMIN"
-                                               << "x" << int(Model::UnknownPhone);
+                                               << "x" << int(MainDatabase::UnknownPhone);
         // Same phone twice: the lower id decides.
-        QTest::newRow("duplicate, second password") << kDoctor << "later" << int(Model::WrongPassword);
+        QTest::newRow("duplicate, second password") << kDoctor << "later" << int(MainDatabase::WrongPassword);
     }
     void checkLogin()
     {
@@ -101,13 +101,13 @@ private slots:
         scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
                               "VALUES ('old', '007abc', '1', '2')"));
         QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC")),
-                 int(Model::WrongPassword));
+                 int(MainDatabase::WrongPassword));
         QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")),
-                 int(Model::PasswordMatch));
+                 int(MainDatabase::PasswordMatch));
         QVERIFY(
             scalar(QStringLiteral("SELECT passwords FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
         QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")),
-                 int(Model::PasswordMatch));
+                 int(MainDatabase::PasswordMatch));
     }
 
     void findPasswordResetsOnlyTheNamedAccount()
@@ -120,10 +120,10 @@ private slots:
         const QString fresh = m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456"));
         QVERIFY(!fresh.isNull());
         QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
-        QCOMPARE(m_model->checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
-        QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")), int(Model::WrongPassword));
+        QCOMPARE(m_model->checkLogin(kDoctor, fresh), int(MainDatabase::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")), int(MainDatabase::WrongPassword));
         QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")),
-                 int(Model::PasswordMatch));
+                 int(MainDatabase::PasswordMatch));
         QVERIFY(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")) != fresh);
     }
 
@@ -162,8 +162,10 @@ private slots:
                                       QStringLiteral("222")));
         QVERIFY(m_model->findPassword(phone, answer1, answer2).isNull());
         // Nobody's password changed.
-        QCOMPARE(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa")), int(Model::PasswordMatch));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb")), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa")),
+                 int(MainDatabase::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb")),
+                 int(MainDatabase::PasswordMatch));
     }
 
     void answersAreStoredAsHashes()
@@ -230,7 +232,7 @@ private slots:
         QSettings settings(QStringLiteral("settings.ini"), QSettings::IniFormat);
         const QString password = settings.value(QStringLiteral("account/admin_password")).toString();
         QVERIFY(!password.isEmpty());
-        QCOMPARE(m_model->checkLogin(QStringLiteral("admin"), password), int(Model::PasswordMatch));
+        QCOMPARE(m_model->checkLogin(QStringLiteral("admin"), password), int(MainDatabase::PasswordMatch));
         // An existing admin is never changed or duplicated.
         QVERIFY(m_model->ensureDefaultAdmin());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
@@ -461,5 +463,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Accounts)
-#include "tst_accounts.moc"
+QTEST_GUILESS_MAIN(tst_DoctorPatientQueries)
+#include "tst_doctor_patient_queries.moc"

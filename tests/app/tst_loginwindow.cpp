@@ -543,4 +543,4 @@ void tst_Login::closeButtonShutsDown()
 }
 
 QTEST_MAIN(tst_Login)
-#include "tst_login.moc"
+#include "tst_loginwindow.moc"

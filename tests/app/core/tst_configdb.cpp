@@ -1,6 +1,6 @@
 #include "AppConstants.h"
-#include "Localconfig.h"
-#include "TestSupport.h"
+#include "ConfigDatabase.h"
+#include "TestWorkDir.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -41,14 +41,14 @@ class tst_ConfigDb : public QObject
 {
     Q_OBJECT
     TestWorkDir m_dir;
-    std::unique_ptr<Localconfig> m_config;
+    std::unique_ptr<ConfigDatabase> m_config;
 
 private slots:
     void init()
     {
         m_config.reset();
         resetDatabases();
-        m_config = std::make_unique<Localconfig>();
+        m_config = std::make_unique<ConfigDatabase>();
     }
 
     void newFileHoldsTheSixTablesAndTheRecoveryLock()
@@ -81,12 +81,12 @@ private slots:
         m_config.reset();
         // A new process: the shared connection is gone, the file stays.
         forgetDatabaseConnections();
-        m_config = std::make_unique<Localconfig>();
+        m_config = std::make_unique<ConfigDatabase>();
         QCOMPARE(m_config->getLanguage(key), QStringLiteral("ch"));
         QCOMPARE(
             rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
             QStringLiteral("8")); // seven tables and SQLite's sequence table
-        Localconfig second;       // shares the connection
+        ConfigDatabase second;    // shares the connection
         QCOMPARE(second.getLanguage(key), QStringLiteral("ch"));
     }
 
@@ -194,7 +194,7 @@ private slots:
     {
         QVERIFY(m_config->insertDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"),
                                              QStringLiteral("20uGy")));
-        Localconfig *shared = m_config.get();
+        ConfigDatabase *shared = m_config.get();
         QList<QFuture<QJsonObject>> futures;
         for (int i = 0; i < 16; ++i)
             futures << QtConcurrent::run([shared] { return shared->getDeviceConfig(); });
@@ -206,7 +206,7 @@ private slots:
 
     void threadConnectionIsRemovedWhenTheThreadEnds()
     {
-        Localconfig *shared = m_config.get();
+        ConfigDatabase *shared = m_config.get();
         QStringList namesInThread;
         QThread *thread = QThread::create([&] {
             shared->getDeviceConfig();
@@ -224,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ConfigDb)
+QTEST_GUILESS_MAIN(tst_ConfigDb)
 #include "tst_configdb.moc"

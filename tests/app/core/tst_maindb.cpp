@@ -1,5 +1,5 @@
-#include "Model.h"
-#include "TestSupport.h"
+#include "MainDatabase.h"
+#include "TestWorkDir.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -33,7 +33,7 @@ private slots:
 
     void newFileHoldsExactlyTheThirteenEmptyTables()
     {
-        Model model;
+        MainDatabase model;
         QVERIFY(QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
         // SQLite keeps each CREATE statement as written, less its semicolon.
         const QList<QStringList> expected = {
@@ -85,13 +85,13 @@ private slots:
     void existingFileIsLeftAsItIs()
     {
         {
-            Model model;
+            MainDatabase model;
             QVERIFY(model.insertPatient("1", "d", "kept", "1", "2000-01-01", "", "0", "", "") > 0);
             QCOMPARE(model.getHintText(1), QStringLiteral("preset"));
         }
         const auto schemaBefore = rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid"));
         forgetDatabaseConnections(); // the next start of the program
-        Model model;
+        MainDatabase model;
         QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid")), schemaBefore);
         QCOMPARE(model.searchPatients(QStringLiteral("kept"), QStringLiteral("d")).size(), 1);
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM hinttext")).first().first(), QStringLiteral("7"));
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(bool, olderDatabase);
         {
-            Model model;
+            MainDatabase model;
             // Names run against the ids, so an index ordered by name would show.
             for (const char *name : {"c", "b", "a", "z"})
                 QVERIFY(model.insertPatient("1", "d", name, "1", "", "", "0", "", "") > 0);
@@ -122,7 +122,7 @@ private slots:
                                 "name, star, phone)"));
         }
         forgetDatabaseConnections(); // the next start of the program
-        Model model;
+        MainDatabase model;
         const QJsonArray list =
             model.getPatients(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("2024-12-31 00:00:00"),
                               30, 1, QStringLiteral("d"));
@@ -151,7 +151,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-        Model model;
+        MainDatabase model;
         QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));
         QCOMPARE(model.getRecordResults(QStringLiteral("1")), QJsonArray());
         QCOMPARE(rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'results'")).first().first(),
@@ -165,21 +165,22 @@ private slots:
 
     void secondInstanceFindsTheConnectionOpen()
     {
-        Model first;
+        MainDatabase first;
         first.deletePatient(1); // closes the shared connection
         QVERIFY(!QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).isOpen());
-        Model second;
+        MainDatabase second;
         QVERIFY(QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).isOpen());
     }
 
     void missingImagesFolderFailsEveryOperation()
     {
         QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
-        Model model;
+        MainDatabase model;
         QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
         QCOMPARE(model.getMaxResultId(), -1);
         QCOMPARE(model.allocateResultNumber(), -1);
-        QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")), int(Model::UnknownPhone));
+        QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")),
+                 int(MainDatabase::UnknownPhone));
         QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", ""), -1);
         QCOMPARE(model.insertRecord("1", "d", "", ""), -1);
         QCOMPARE(model.getPatients(QStringLiteral("2020-01-01 00:00:00"),
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainDb)
+QTEST_GUILESS_MAIN(tst_MainDb)
 #include "tst_maindb.moc"

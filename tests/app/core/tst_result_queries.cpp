@@ -1,5 +1,5 @@
-#include "Model.h"
-#include "TestSupport.h"
+#include "MainDatabase.h"
+#include "TestWorkDir.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,7 +27,7 @@ QString path(int n)
 }
 
 // What the detector monitor and the workbench do for each new image.
-int storeImage(Model &model, int record)
+int storeImage(MainDatabase &model, int record)
 {
     const int n = model.allocateResultNumber();
     if (n < 0)
@@ -49,11 +49,11 @@ QStringList teeth(const QJsonArray &items)
 
 } // namespace
 
-class tst_Results : public QObject
+class tst_ResultQueries : public QObject
 {
     Q_OBJECT
     TestWorkDir m_dir;
-    std::unique_ptr<Model> m_model;
+    std::unique_ptr<MainDatabase> m_model;
 
 private slots:
     void init()
@@ -62,7 +62,7 @@ private slots:
         QDir images(QStringLiteral("images"));
         for (const QString &bmp : images.entryList({QStringLiteral("*.bmp")}))
             images.remove(bmp);
-        m_model = std::make_unique<Model>();
+        m_model = std::make_unique<MainDatabase>();
     }
 
     void firstImageIsNumberOne()
@@ -143,7 +143,7 @@ private slots:
         m_model->deleteResult(1, true);
         QFile::remove(path(1));
         forgetDatabaseConnections(); // a new process: nothing handed out yet
-        Model model;
+        MainDatabase model;
         QCOMPARE(model.allocateResultNumber(), 2);
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         constexpr int kTasks = 8;
         constexpr int kEach = 15;
-        Model *model = m_model.get();
+        MainDatabase *model = m_model.get();
         QList<QFuture<QList<int>>> tasks;
         for (int t = 0; t < kTasks; ++t)
             tasks << QtConcurrent::run([model] {
@@ -205,7 +205,7 @@ private slots:
     void maxResultIdFromPoolTasks()
     {
         QCOMPARE(storeImage(*m_model, 1), 1);
-        Model *model = m_model.get();
+        MainDatabase *model = m_model.get();
         std::atomic<bool> stop{false};
         QList<QFuture<QList<int>>> readers;
         for (int t = 0; t < 4; ++t)
@@ -261,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Results)
-#include "tst_results.moc"
+QTEST_GUILESS_MAIN(tst_ResultQueries)
+#include "tst_result_queries.moc"
