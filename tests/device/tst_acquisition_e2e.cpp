@@ -6,7 +6,6 @@
 
 #include "MainWindowFixture.h"
 
-#include "AppShutdown.h"
 #include "FpdSysLoader.h"
 #include "SensorTestSupport.h"
 #include "Localconfig.h"
@@ -90,14 +89,11 @@ QStringList unrecordedIn(const QString &folder)
 
 } // namespace
 
-class tst_AcquisitionE2E : public QObject
+class tst_AcquisitionE2E : public QObject, public MainWindowFixture
 {
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
-    TestPatient patient;
     bool m_immutable = false;
     bool m_mounted = false;
 
@@ -130,11 +126,7 @@ class tst_AcquisitionE2E : public QObject
 
     void openWith(const QString &type, bool chooseTooth = true)
     {
-        AppShutdown::resetForTests();
-        sensor_test::freshRun(type);
-        model = new Model;
-        patient = addPatient(*model);
-        w = openWindow();
+        setUpWindow(WithPatient, [&] { sensor_test::freshRun(type); });
         choose(*w, patient);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
         if (!chooseTooth)
@@ -173,13 +165,7 @@ private slots:
         if (m_mounted)
             QProcess::execute("umount", {QDir::current().absoluteFilePath("images")});
         m_mounted = false;
-        if (w)
-            w->close(); // the program's shutdown: hint task, monitors, device
-        w.reset();
-        delete model;
-        model = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->hide();
+        shutDownWindow();
     }
 
     void flatPanelExposure()

@@ -5,7 +5,6 @@
 
 #include "MainWindowFixture.h"
 
-#include "AppShutdown.h"
 #include "DeviceStatus.h"
 #include "FpdSysLoader.h"
 #include "SensorTestSupport.h"
@@ -49,25 +48,18 @@ void setTransferMs(int ms)
 
 } // namespace
 
-class tst_SensorUnplug : public QObject
+class tst_SensorUnplug : public QObject, public MainWindowFixture
 {
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    std::unique_ptr<Reading> w;
-    Model *model = nullptr;
-    TestPatient patient;
 
     QLabel *statusLine() const { return w->findChild<QLabel *>("label_device"); }
     QLabel *tooth36() const { return w->findChild<QLabel *>("label_30"); }
 
     void openWith(const QString &type)
     {
-        AppShutdown::resetForTests();
-        sensor_test::freshRun(type);
-        model = new Model;
-        patient = addPatient(*model);
-        w = openWindow();
+        setUpWindow(WithPatient, [&] { sensor_test::freshRun(type); });
         choose(*w, patient);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
     }
@@ -107,13 +99,7 @@ private slots:
 
     void cleanup()
     {
-        if (w)
-            w->close(); // the program's shutdown: hint task, monitors, device
-        w.reset();
-        delete model;
-        model = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            top->hide();
+        shutDownWindow();
         resetFaults();
     }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 namespace workbench_test
@@ -103,10 +104,14 @@ struct MainWindowFixture {
 
     enum Parts { WindowOnly = 0, WithModel = 1, WithPatient = 3 };
 
-    void setUpWindow(Parts parts = WithPatient)
+    // beforeWindow runs on the fresh databases before anything opens them:
+    // what the installation holds when the program starts (sensor type, ...).
+    void setUpWindow(Parts parts = WithPatient, const std::function<void()> &beforeWindow = {})
     {
         resetDatabases();
         AppShutdown::resetForTests();
+        if (beforeWindow)
+            beforeWindow();
         if (parts & WithModel)
             model = new Model;
         if ((parts & WithPatient) == WithPatient)
@@ -123,6 +128,15 @@ struct MainWindowFixture {
         model = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             top->hide();
+    }
+
+    // Closes the window first, so the program's own shutdown stops the hint
+    // task, the device monitors and the sensor.
+    void shutDownWindow()
+    {
+        if (w)
+            w->close();
+        tearDownWindow();
     }
 };
 
