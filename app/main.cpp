@@ -11,10 +11,29 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QDebug>
 #include <QSharedMemory>
+
+namespace
+{
+
+// The installation's language, or English when the configuration database
+// cannot be trusted: its language is unknown then.
+void installLanguage(QApplication &app, bool configReadable)
+{
+    if (configReadable) {
+        auto *config = new Localconfig; // lives until the process ends
+        Startup::installStoredTranslation(app, *config);
+    } else {
+        Startup::installTranslation(app, Startup::translationFileFor(QStringLiteral("en")));
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,24 +47,35 @@ int main(int argc, char *argv[])
     // temporary folder; the lock file does not.
     QSharedMemory instance(QStringLiteral("kvsm"));
     QLockFile workDirLock(Startup::lockFilePath());
-    if (!Startup::acquireSingleInstance(instance) || !Startup::lockWorkingDirectory(workDirLock)) {
+    if (!Startup::acquireSingleInstance(instance)) {
         StartNotice::alreadyRunning()->exec();
         return 0;
     }
-
-    // The language lives in the configuration database: read it only when
-    // that file is sound, so the notice below can be translated.
-    if (DatabaseCheck::check(ConfigDatabase::filePath()).state != DatabaseCheck::State::Damaged) {
-        auto *config = new Localconfig; // lives until the process ends
-        Startup::installStoredTranslation(app, *config);
-    }
-    const QString damaged = Startup::damagedDatabaseNotice(QDateTime::currentDateTime());
-    if (!damaged.isEmpty()) {
-        QMessageBox::critical(nullptr, QCoreApplication::translate("Startup", "数据库错误"), damaged,
-                              QMessageBox::Ok);
+    switch (Startup::lockWorkingDirectory(workDirLock)) {
+    case Startup::Lock::Taken:
+        break;
+    case Startup::Lock::HeldByOther:
+        StartNotice::alreadyRunning()->exec();
+        return 0;
+    case Startup::Lock::FolderNotWritable:
+        qWarning() << "working folder not writable:" << QDir::currentPath();
+        installLanguage(app, DatabaseCheck::check(ConfigDatabase::filePath()).state ==
+                                 DatabaseCheck::State::Sound);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Startup", "文件夹错误"),
+                              Startup::notWritableNotice(), QMessageBox::Ok);
         return 1;
     }
 
+    // Before anything opens a database, so a damaged one is never "repaired"
+    // into an empty one.
+    const QDateTime now = QDateTime::currentDateTime();
+    const Startup::Problems problems = Startup::checkWorkingFolder(now);
+    installLanguage(app, !problems.configUnreadable);
+    if (!problems.isEmpty()) {
+        QMessageBox::critical(nullptr, Startup::noticeTitle(problems), Startup::noticeText(problems),
+                              QMessageBox::Ok);
+        return 1;
+    }
     auto *login = new Login; // builds the main window once shown; lives until the process ends
     login->show();
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Folder error</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>The image folder is missing: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>The working folder is not writable: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

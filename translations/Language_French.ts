@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Erreur de base de données</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Erreur de dossier</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>Le dossier des images est introuvable : %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>Le dossier de travail n&apos;est pas accessible en écriture : %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>データベースエラー</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>フォルダーエラー</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>画像フォルダーがありません：%1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>作業フォルダーに書き込めません：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

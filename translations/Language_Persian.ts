@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>خطای پایگاه داده</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>خطای پوشه</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>پوشه تصاویر وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>امکان نوشتن در پوشه کاری وجود ندارد: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

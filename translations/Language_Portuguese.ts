@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Erro de banco de dados</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Erro de pasta</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>A pasta de imagens não existe: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>Não é possível gravar na pasta de trabalho: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

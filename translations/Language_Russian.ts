@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Ошибка базы данных</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Ошибка папки</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>Папка изображений отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>Нет доступа на запись в рабочую папку: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

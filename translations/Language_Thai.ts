@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>ข้อผิดพลาดของฐานข้อมูล</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>ข้อผิดพลาดของโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>ไม่พบโฟลเดอร์รูปภาพ: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ทำงานได้: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Veritabanı hatası</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Klasör hatası</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>Görüntü klasörü bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>Çalışma klasörüne yazılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1340,6 +1340,18 @@
         <source>数据库错误</source>
         <translation>Lỗi cơ sở dữ liệu</translation>
     </message>
+    <message>
+        <source>文件夹错误</source>
+        <translation>Lỗi thư mục</translation>
+    </message>
+    <message>
+        <source>图像文件夹不存在：%1</source>
+        <translation>Không tìm thấy thư mục hình ảnh: %1</translation>
+    </message>
+    <message>
+        <source>工作文件夹不可写：%1</source>
+        <translation>Không thể ghi vào thư mục làm việc: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -6,6 +6,7 @@
 #include "MainDatabase.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,18 @@
 #include <QSharedMemory>
 #include <QThreadPool>
 #include <QTranslator>
+
+namespace
+{
+
+// A path keeps its left-to-right order inside right-to-left text too.
+QString shownPath(const QString &path)
+{
+    const QChar ltrMark(0x200E);
+    return ltrMark + QDir::toNativeSeparators(path) + ltrMark;
+}
+
+} // namespace
 
 void Startup::prepareFramework()
 {
@@ -41,38 +54,80 @@ QString Startup::lockFilePath()
     return QStringLiteral("./dentalxray.lock");
 }
 
-bool Startup::lockWorkingDirectory(QLockFile &lock)
+Startup::Lock Startup::lockWorkingDirectory(QLockFile &lock)
 {
     // Age alone never makes a lock stale: a week-long session keeps it.
     lock.setStaleLockTime(0);
-    return lock.tryLock(0);
+    if (lock.tryLock(0))
+        return Lock::Taken;
+    return lock.error() == QLockFile::LockFailedError ? Lock::HeldByOther : Lock::FolderNotWritable;
 }
 
-QString Startup::damagedDatabaseNotice(const QDateTime &now)
+Startup::Problems Startup::checkWorkingFolder(const QDateTime &now)
 {
     const QString main = MainDatabase::filePath();
     const QString config = ConfigDatabase::filePath();
-    const bool imagesExist = DatabaseCheck::hasNumberedImages(QFileInfo(main).path());
-    QStringList parts;
-    for (const auto &file : {std::make_pair(main, imagesExist), std::make_pair(config, false)}) {
+    const QString images = QFileInfo(main).path();
+    const bool mainHasContent = QFileInfo(main).size() > 0;
+    const bool configHasContent = QFileInfo(config).size() > 0;
+    Problems problems;
+    if (!QFileInfo(images).isDir()) {
+        if (configHasContent) {
+            problems.missingFolder = QFileInfo(images).absoluteFilePath();
+            qWarning() << "images folder missing:" << problems.missingFolder;
+        } else {
+            QDir().mkpath(images);
+        }
+    }
+    // An emptied file beside data that needs it would be recreated empty:
+    // the images lose their rows, the installation its settings and locks.
+    const bool imagesExist = DatabaseCheck::hasNumberedImages(images);
+    for (const auto &file : {std::make_pair(main, imagesExist), std::make_pair(config, mainHasContent)}) {
         const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file.first, file.second);
         if (outcome.state != DatabaseCheck::State::Damaged)
             continue;
         qWarning() << "damaged database" << file.first << outcome.detail;
+        problems.damaged << QFileInfo(file.first).absoluteFilePath();
         const QString copy = DatabaseCheck::keepCopy(file.first, QStringLiteral("log"), now);
+        problems.copies << (copy.isEmpty() ? QString() : QFileInfo(copy).absoluteFilePath());
+        if (file.first == config)
+            problems.configUnreadable = true;
+    }
+    return problems;
+}
+
+QString Startup::noticeTitle(const Problems &problems)
+{
+    return problems.damaged.isEmpty() ? QCoreApplication::translate("Startup", "文件夹错误")
+                                      : QCoreApplication::translate("Startup", "数据库错误");
+}
+
+QString Startup::noticeText(const Problems &problems)
+{
+    if (problems.isEmpty())
+        return QString();
+    QStringList parts;
+    if (!problems.missingFolder.isEmpty())
+        parts << QCoreApplication::translate("Startup", "图像文件夹不存在：%1")
+                     .arg(shownPath(problems.missingFolder));
+    for (int i = 0; i < problems.damaged.size(); ++i) {
         QString part = QCoreApplication::translate("Startup", "数据库文件已损坏：%1")
-                           .arg(QDir::toNativeSeparators(QFileInfo(file.first).absoluteFilePath())) +
+                           .arg(shownPath(problems.damaged.at(i))) +
                        QLatin1Char('\n') + QCoreApplication::translate("Startup", "文件未做任何改动。");
-        if (!copy.isEmpty())
-            part +=
-                QLatin1Char('\n') + QCoreApplication::translate("Startup", "副本已保存到：%1")
-                                        .arg(QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath()));
+        if (!problems.copies.at(i).isEmpty())
+            part += QLatin1Char('\n') + QCoreApplication::translate("Startup", "副本已保存到：%1")
+                                            .arg(shownPath(problems.copies.at(i)));
         parts << part;
     }
-    if (parts.isEmpty())
-        return QString();
     parts << QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
     return parts.join(QStringLiteral("\n\n"));
+}
+
+QString Startup::notWritableNotice()
+{
+    return QCoreApplication::translate("Startup", "工作文件夹不可写：%1")
+               .arg(shownPath(QDir::currentPath())) +
+           QStringLiteral("\n\n") + QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
 }
 
 QString Startup::translationFileFor(const QString &language)
@@ -102,10 +157,15 @@ QString Startup::installStoredTranslation(QCoreApplication &app, ConfigDatabase 
     if (language.isEmpty())
         config.insertLanguage(QStringLiteral("en"), key);
     const QString file = translationFileFor(language);
+    return installTranslation(app, file) ? file : QString();
+}
+
+bool Startup::installTranslation(QCoreApplication &app, const QString &file)
+{
     if (file.isEmpty() || !QFileInfo::exists(file))
-        return QString();
+        return false;
     auto *translator = new QTranslator(&app);
     translator->load(file);
     QCoreApplication::installTranslator(translator);
-    return file;
+    return true;
 }

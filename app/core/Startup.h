@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 class QDateTime;
@@ -25,15 +26,35 @@ public:
     // The working directory's lock file. One instance per working directory,
     // whatever temporary folder (and so shared-memory key) it was given.
     static QString lockFilePath();
+    enum class Lock { Taken, HeldByOther, FolderNotWritable };
     // Takes lock without waiting; a lock left by a process that no longer
-    // runs is taken over.
-    static bool lockWorkingDirectory(QLockFile &lock);
-    // Checks both databases before anything opens them. For each damaged one
-    // a copy goes to "./log/" and the file itself is left as it is. The text
-    // for the user (naming the files and copies), empty when both may be
-    // opened. A 0-byte main database next to numbered images counts as
-    // damaged; a missing one is created later as on a fresh installation.
-    static QString damagedDatabaseNotice(const QDateTime &now);
+    // runs is taken over. A lock file that cannot be created means the
+    // working folder takes no file, not that another instance runs.
+    static Lock lockWorkingDirectory(QLockFile &lock);
+
+    // What the start found wrong in the working folder before anything
+    // opened a database. Damaged databases were copied to "./log/" and left
+    // as they are.
+    struct Problems {
+        QStringList damaged;   // database files, absolute
+        QStringList copies;    // their copies, same order; empty where none was made
+        QString missingFolder; // "images/", absolute, when it is gone beside the databases
+        // The configuration database is among the damaged: its language
+        // cannot be read, so the notice is shown in English.
+        bool configUnreadable = false;
+        bool isEmpty() const { return damaged.isEmpty() && missingFolder.isEmpty(); }
+    };
+    // Checks both databases and the images folder. A 0-byte main database
+    // next to numbered images, or a 0-byte configuration database next to a
+    // main database with content, counts as damaged; "images/" missing
+    // beside a configuration database with content stops the start. A fresh
+    // installation (neither database) gets its "images/" folder here.
+    static Problems checkWorkingFolder(const QDateTime &now);
+    // Title and text of the notice for problems, in the installed language.
+    static QString noticeTitle(const Problems &problems);
+    static QString noticeText(const Problems &problems);
+    // Text of the notice for a working folder that takes no file.
+    static QString notWritableNotice();
     // Translation file of a stored language code (exact, case-sensitive);
     // the English file for an empty code; empty for any other text.
     static QString translationFileFor(const QString &language);
@@ -41,4 +62,6 @@ public:
     // installs its translation when the file exists. The file installed, or
     // an empty text.
     static QString installStoredTranslation(QCoreApplication &app, ConfigDatabase &config);
+    // Installs the translation file when it exists; false otherwise.
+    static bool installTranslation(QCoreApplication &app, const QString &file);
 };

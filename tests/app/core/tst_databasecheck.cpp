@@ -152,9 +152,9 @@ private slots:
     {
         MainDatabase().createTables();
         resetDatabases();
-        QVERIFY(Startup::damagedDatabaseNotice(QDateTime::currentDateTime()).isEmpty());
+        QVERIFY(Startup::noticeText(Startup::checkWorkingFolder(QDateTime::currentDateTime())).isEmpty());
         makeDatabase(MainDatabase::filePath());
-        QVERIFY(Startup::damagedDatabaseNotice(QDateTime::currentDateTime()).isEmpty());
+        QVERIFY(Startup::noticeText(Startup::checkWorkingFolder(QDateTime::currentDateTime())).isEmpty());
         QVERIFY(QDir("log").entryList(QDir::Files).isEmpty());
     }
 
@@ -169,7 +169,7 @@ private slots:
         image.close();
 
         const QDateTime when(QDate(2026, 12, 16), QTime(9, 5, 7));
-        const QString notice = Startup::damagedDatabaseNotice(when);
+        const QString notice = Startup::noticeText(Startup::checkWorkingFolder(when));
         const QString copy = QDir::current().absoluteFilePath("log/VintrasolSQL.db.damaged-20261216-090507");
         QVERIFY2(
             notice.contains(QDir::toNativeSeparators(QFileInfo(MainDatabase::filePath()).absoluteFilePath())),
@@ -184,7 +184,8 @@ private slots:
         makeDatabase(MainDatabase::filePath());
         overwrite(MainDatabase::filePath(), 8 * 4096, 6 * 4096, '\x5a');
         const QByteArray before = digest(MainDatabase::filePath());
-        const QString notice = Startup::damagedDatabaseNotice(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        const QString notice =
+            Startup::noticeText(Startup::checkWorkingFolder(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))));
         QVERIFY(!notice.isEmpty());
         QCOMPARE(digest(MainDatabase::filePath()), before);
         QCOMPARE(digest("log/VintrasolSQL.db.damaged-20260102-030405"), before);

@@ -99,13 +99,13 @@ private slots:
         QVERIFY(QDir::setCurrent(work.path()));
         {
             QLockFile lock(Startup::lockFilePath());
-            QVERIFY(!Startup::lockWorkingDirectory(lock));
+            QCOMPARE(Startup::lockWorkingDirectory(lock), Startup::Lock::HeldByOther);
         }
         other.closeWriteChannel();
         QVERIFY(other.waitForFinished(10000));
         {
             QLockFile lock(Startup::lockFilePath());
-            QVERIFY(Startup::lockWorkingDirectory(lock));
+            QCOMPARE(Startup::lockWorkingDirectory(lock), Startup::Lock::Taken);
         }
         QVERIFY(QDir::setCurrent(previous));
     }
@@ -121,9 +121,9 @@ private slots:
         QVERIFY(QDir::setCurrent(work.path()));
         QVERIFY(QFile::exists(Startup::lockFilePath())); // left behind
         QLockFile lock(Startup::lockFilePath());
-        QVERIFY(Startup::lockWorkingDirectory(lock));
+        QCOMPARE(Startup::lockWorkingDirectory(lock), Startup::Lock::Taken);
         QLockFile second(Startup::lockFilePath());
-        QVERIFY(!Startup::lockWorkingDirectory(second));
+        QCOMPARE(Startup::lockWorkingDirectory(second), Startup::Lock::HeldByOther);
         QVERIFY(QDir::setCurrent(previous));
     }
 };
@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
         if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
             return 2;
         QLockFile lock(Startup::lockFilePath());
-        if (!Startup::lockWorkingDirectory(lock))
+        if (Startup::lockWorkingDirectory(lock) != Startup::Lock::Taken)
             return 2;
         std::cout << "holding" << std::endl;
         if (qstrcmp(argv[1], "--crash-lock") == 0)

@@ -1,0 +1,266 @@
+// What a start finds in a broken working folder, before anything opens a
+// database: the outcome, the files left exactly as they were, a copy of each
+// damaged database in log/, and a notice that names what is wrong.
+
+#include "ConfigDatabase.h"
+#include "MainDatabase.h"
+#include "Startup.h"
+#include "TestWorkDir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTranslator>
+#include <QtTest>
+
+namespace
+{
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+bool folderTakesAFile(const QString &folder)
+{
+    QTemporaryFile probe(folder + "/probe-XXXXXX");
+    return probe.open();
+}
+
+// state: "none", "content", "empty" (0 bytes) or "damaged" (header overwritten).
+void makeDatabase(const QString &path, const QString &state)
+{
+    if (state == "none")
+        return;
+    if (path == MainDatabase::filePath()) {
+        MainDatabase db;
+        QVERIFY(db.insertDoctor("13800000001", "pw", "1", "2"));
+    } else {
+        ConfigDatabase db;
+        QVERIFY(db.insertLanguage("ch", "456"));
+    }
+    forgetDatabaseConnections();
+    QFile file(path);
+    if (state == "empty") {
+        QVERIFY(file.resize(0));
+    } else if (state == "damaged") {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(100, '\x01'));
+    }
+}
+
+} // namespace
+
+class tst_WorkingFolder : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+    bool m_immutable = false;
+
+private slots:
+    void init()
+    {
+        resetDatabases();
+        QDir("images").removeRecursively();
+        QDir("log").removeRecursively();
+        QDir().mkpath("images");
+        QDir().mkpath("log");
+    }
+
+    void cleanup()
+    {
+        if (m_immutable)
+            QProcess::execute("chattr", {"-i", m_dir.path()});
+        m_immutable = false;
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // outcome: "starts", "another instance", "not writable", or the files
+    // found damaged and "images missing", joined by " + ".
+    void brokenFolders_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QString>(
+            "folder"); // "images", "numbered images", "no images", "read-only", "locked"
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("englishNotice");
+
+        QTest::newRow("fresh installation") << "none"
+                                            << "none"
+                                            << "images"
+                                            << "starts" << false;
+        QTest::newRow("fresh installation without images/") << "none"
+                                                            << "none"
+                                                            << "no images"
+                                                            << "starts" << false;
+        QTest::newRow("both sound") << "content"
+                                    << "content"
+                                    << "numbered images"
+                                    << "starts" << false;
+        QTest::newRow("configuration emptied beside the main database") << "empty"
+                                                                        << "content"
+                                                                        << "images"
+                                                                        << "VintrasolSQL_config.db" << true;
+        QTest::newRow("configuration emptied during the very first start") << "empty"
+                                                                           << "none"
+                                                                           << "images"
+                                                                           << "starts" << false;
+        QTest::newRow("configuration damaged") << "damaged"
+                                               << "content"
+                                               << "images"
+                                               << "VintrasolSQL_config.db" << true;
+        QTest::newRow("main emptied beside numbered images") << "content"
+                                                             << "empty"
+                                                             << "numbered images"
+                                                             << "VintrasolSQL.db" << false;
+        QTest::newRow("main emptied, no image stored yet") << "content"
+                                                           << "empty"
+                                                           << "images"
+                                                           << "starts" << false;
+        QTest::newRow("images/ gone beside the configuration") << "content"
+                                                               << "none"
+                                                               << "no images"
+                                                               << "images missing" << false;
+        QTest::newRow("images/ gone and configuration damaged")
+            << "damaged"
+            << "none"
+            << "no images"
+            << "images missing + VintrasolSQL_config.db" << true;
+        QTest::newRow("both damaged") << "damaged"
+                                      << "damaged"
+                                      << "images"
+                                      << "VintrasolSQL.db + VintrasolSQL_config.db" << true;
+        QTest::newRow("working folder read-only") << "content"
+                                                  << "content"
+                                                  << "read-only"
+                                                  << "not writable" << false;
+        QTest::newRow("another instance holds the folder") << "content"
+                                                           << "content"
+                                                           << "locked"
+                                                           << "another instance" << false;
+    }
+    void brokenFolders()
+    {
+        QFETCH(QString, config);
+        QFETCH(QString, main);
+        QFETCH(QString, folder);
+        QFETCH(QString, outcome);
+        QFETCH(bool, englishNotice);
+        makeDatabase(ConfigDatabase::filePath(), config);
+        makeDatabase(MainDatabase::filePath(), main);
+        if (folder == "numbered images") {
+            QFile image("images/7.bmp");
+            QVERIFY(image.open(QIODevice::WriteOnly));
+        } else if (folder == "no images") {
+            QVERIFY(QDir("images").removeRecursively());
+        }
+        const QByteArray configBefore = digest(ConfigDatabase::filePath());
+        const QByteArray mainBefore = digest(MainDatabase::filePath());
+
+        QLockFile other(m_dir.filePath("dentalxray.lock"));
+        if (folder == "locked")
+            QVERIFY(other.tryLock(0));
+        if (folder == "read-only") {
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            if (folderTakesAFile(m_dir.path()))
+                m_immutable = QProcess::execute("chattr", {"+i", m_dir.path()}) == 0;
+            if (folderTakesAFile(m_dir.path()))
+                QSKIP("no way to make a folder read-only for this user");
+        }
+
+        QLockFile lock(Startup::lockFilePath());
+        const Startup::Lock locked = Startup::lockWorkingDirectory(lock);
+        QStringList seen;
+        Startup::Problems problems;
+        if (locked == Startup::Lock::HeldByOther) {
+            seen << "another instance";
+        } else if (locked == Startup::Lock::FolderNotWritable) {
+            seen << "not writable";
+            QVERIFY2(Startup::notWritableNotice().contains(QDir::toNativeSeparators(QDir::currentPath())),
+                     qPrintable(Startup::notWritableNotice()));
+        } else {
+            const QDateTime when(QDate(2026, 12, 16), QTime(9, 5, 7));
+            problems = Startup::checkWorkingFolder(when);
+            if (!problems.missingFolder.isEmpty())
+                seen << "images missing";
+            for (const QString &file : problems.damaged)
+                seen << QFileInfo(file).fileName();
+            if (problems.isEmpty())
+                seen << "starts";
+            QCOMPARE(problems.configUnreadable, englishNotice);
+
+            // Each damaged file stays as it was, its copy beside the log.
+            QCOMPARE(problems.copies.size(), problems.damaged.size());
+            const QString notice = Startup::noticeText(problems);
+            for (int i = 0; i < problems.damaged.size(); ++i) {
+                const QString name = QFileInfo(problems.damaged.at(i)).fileName();
+                QCOMPARE(problems.copies.at(i),
+                         QDir::current().absoluteFilePath("log/" + name + ".damaged-20261216-090507"));
+                QCOMPARE(digest(problems.copies.at(i)), digest(problems.damaged.at(i)));
+                QVERIFY2(notice.contains(QDir::toNativeSeparators(problems.damaged.at(i))),
+                         qPrintable(notice));
+                QVERIFY2(notice.contains(QDir::toNativeSeparators(problems.copies.at(i))),
+                         qPrintable(notice));
+            }
+            if (!problems.missingFolder.isEmpty()) {
+                QCOMPARE(problems.missingFolder, QDir::current().absoluteFilePath("images"));
+                QVERIFY2(notice.contains(QDir::toNativeSeparators(problems.missingFolder)),
+                         qPrintable(notice));
+                QVERIFY(!QFileInfo::exists("images")); // not made up empty
+            }
+        }
+        QCOMPARE(seen.join(" + "), outcome);
+        QCOMPARE(digest(ConfigDatabase::filePath()), configBefore);
+        QCOMPARE(digest(MainDatabase::filePath()), mainBefore);
+        if (outcome == "starts")
+            QVERIFY(QFileInfo("images").isDir());
+        if (problems.isEmpty())
+            QVERIFY(QDir("log").entryList(QDir::Files).isEmpty());
+    }
+
+    // Its language cannot be read, so the notice of a damaged configuration
+    // is shown in English: the texts are in the English table. Paths stand
+    // between left-to-right marks, so they read the same in Arabic.
+    void configurationNoticeReadsInEnglish()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(TEST_RUN_DIR "/language/Language_EN.qm")));
+        QCoreApplication::installTranslator(&english);
+        Startup::Problems problems;
+        problems.damaged << "/work/VintrasolSQL_config.db";
+        problems.copies << "/work/log/VintrasolSQL_config.db.damaged-20261216-090507";
+        problems.configUnreadable = true;
+        const QString title = Startup::noticeTitle(problems);
+        const QString text = Startup::noticeText(problems);
+        Startup::Problems folder;
+        folder.missingFolder = "/work/images";
+        const QString folderTitle = Startup::noticeTitle(folder);
+        const QString folderText = Startup::noticeText(folder);
+        const QString notWritable = Startup::notWritableNotice();
+        QCoreApplication::removeTranslator(&english);
+
+        QCOMPARE(title, QStringLiteral("Database error"));
+        QCOMPARE(text,
+                 QStringLiteral("Database file damaged: \u200E/work/VintrasolSQL_config.db\u200E\n"
+                                "The file was left unchanged.\n"
+                                "A copy was saved to: "
+                                "\u200E/work/log/VintrasolSQL_config.db.damaged-20261216-090507\u200E\n\n"
+                                "Please contact technical support. The program will close."));
+        QCOMPARE(folderTitle, QStringLiteral("Folder error"));
+        QCOMPARE(folderText, QStringLiteral("The image folder is missing: \u200E/work/images\u200E\n\n"
+                                            "Please contact technical support. The program will close."));
+        QCOMPARE(notWritable, QStringLiteral("The working folder is not writable: \u200E%1\u200E\n\n"
+                                             "Please contact technical support. The program will close.")
+                                  .arg(QDir::currentPath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WorkingFolder)
+#include "tst_workingfolder.moc"
