@@ -2,8 +2,10 @@
 #include "ConfigDatabase.h"
 #include "DailyLog.h"
 #include "DatabaseCheck.h"
+#include "ImageLeftovers.h"
 #include "Localconfig.h"
 #include "Login.h"
+#include "MainDatabase.h"
 #include "PrivateFiles.h"
 #include "RestartRequest.h"
 #include "StartNotice.h"
@@ -76,6 +78,12 @@ int main(int argc, char *argv[])
                               QMessageBox::Ok);
         return 1;
     }
+    // Numbered images are judged against the rows only when there were rows
+    // to judge by: a new database beside old images says nothing of them.
+    const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
+    ImageLeftovers::tidy(QFileInfo(MainDatabase::filePath()).path(),
+                         hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
+
     auto *login = new Login; // builds the main window once shown; lives until the process ends
     login->show();
     QApplication::setQuitOnLastWindowClosed(true);

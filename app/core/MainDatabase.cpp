@@ -505,6 +505,22 @@ void MainDatabase::resetResultNumbering()
     lastHandedOut = 0;
 }
 
+std::optional<QSet<QString>> MainDatabase::recordedImageNames()
+{
+    SqlStatement q(db(), "recordedImageNames", QStringLiteral("SELECT id, img_url FROM results"));
+    if (!q.ok())
+        return std::nullopt;
+    QSet<QString> names;
+    while (q.next()) {
+        const QString url = q.text(1);
+        if (url.isEmpty())
+            continue;
+        names.insert(QFileInfo(url).fileName());
+        names.insert(QStringLiteral("%1.bmp").arg(q.value(0).toLongLong()));
+    }
+    return names;
+}
+
 int MainDatabase::resultNumberOfPath(const QString &img_url)
 {
     static const QRegularExpression pattern(QStringLiteral("^(?:\\./)?images/([1-9][0-9]{0,8})\\.bmp$"));

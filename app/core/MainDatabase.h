@@ -2,9 +2,12 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // One line of the patient list: the columns the list shows, as stored.
 struct PatientListRow {
@@ -122,6 +125,9 @@ public:
     void deleteResult(int id, bool keepRow);
     // Array of {tooth, symptoms, diagnose, scheme, img_url, created_at}.
     QJsonArray getRecordResults(const QString &record_id);
+    // File names ("12.bmp") of every results row's image, and "<id>.bmp" of
+    // every row that names an image; nothing when the table cannot be read.
+    std::optional<QSet<QString>> recordedImageNames();
     // n of "images/<n>.bmp" (also "./images/"), or -1 for any other path.
     static int resultNumberOfPath(const QString &img_url);
     // Forgets the numbers handed out; for tests that start a fresh database.
