@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
 {
     Startup::prepareFramework();
     QApplication app(argc, argv);
+    PrivateFiles::narrowNewFiles();
     Startup::createWorkFolders();
     DailyLog::install(QStringLiteral("log"));
     PrivateFiles::restrictExisting();

@@ -3,13 +3,23 @@
 #include "AppSettings.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 QStringList PrivateFiles::paths()
 {
     return {AppSettings::filePath(), QStringLiteral("VintrasolSQL_config.db"),
             QStringLiteral("images/VintrasolSQL.db")};
+}
+
+QStringList PrivateFiles::folders()
+{
+    return {QStringLiteral("images"), QStringLiteral("log")};
 }
 
 bool PrivateFiles::restrict(const QString &path)
@@ -38,9 +48,45 @@ bool PrivateFiles::restrict(const QString &path)
 #endif
 }
 
+void PrivateFiles::narrowNewFiles()
+{
+#ifndef Q_OS_WIN
+    ::umask(S_IRWXG | S_IRWXO);
+#endif
+}
+
+namespace
+{
+
+void narrow(const QString &path, QFileDevice::Permissions wanted)
+{
+    const QFileInfo info(path);
+    if (info.permissions() == wanted)
+        return;
+    if (!QFile::setPermissions(path, wanted))
+        qDebug() << "private mode not set:" << path;
+}
+
+} // namespace
+
 void PrivateFiles::restrictExisting()
 {
     for (const QString &path : paths())
         if (QFileInfo::exists(path))
             restrict(path);
+#ifndef Q_OS_WIN
+    // Owner bits as Qt reports them, for the owner and the user alike.
+    const auto file =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const auto folder = file | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    for (const QString &name : folders()) {
+        const QDir dir(name);
+        if (!dir.exists())
+            continue;
+        narrow(name, folder);
+        for (const QFileInfo &entry : dir.entryInfoList({QStringLiteral("*.bmp"), QStringLiteral("*.txt")},
+                                                        QDir::Files | QDir::Hidden))
+            narrow(entry.filePath(), file);
+    }
+#endif
 }

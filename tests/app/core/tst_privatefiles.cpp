@@ -1,10 +1,14 @@
-// Files with account secrets are owner-only, and the recovery lock-out's
-// rules, without widgets.
+// Files with account secrets or patient data are owner-only, and the
+// recovery lock-out's rules, without widgets.
 #include "ConfigDatabase.h"
+#include "DailyLog.h"
+#include "ImageFile.h"
 #include "MainDatabase.h"
 #include "PrivateFiles.h"
 #include "RecoveryLock.h"
+#include "Startup.h"
 #include "TestWorkDir.h"
+#include "UnrecordedFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +68,58 @@ private slots:
             QCOMPARE(modeOf(path), 0600);
         // The settings file keeps its content.
         QVERIFY(QFile(QStringLiteral("settings.ini")).size() > 0);
+    }
+
+    // Result images, unrecorded frames, the daily log and their folders, as
+    // the program's own steps create them on a fresh start.
+    void patientDataIsCreatedOwnerOnly()
+    {
+        QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
+        QVERIFY(QDir(QStringLiteral("log")).removeRecursively());
+        const mode_t previous = ::umask(0022);
+        PrivateFiles::narrowNewFiles();
+        Startup::createWorkFolders();
+        Startup::checkWorkingFolder(QDateTime::currentDateTime()); // a fresh installation's images/
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QVERIFY(ImageFile::saveWhole(image, QStringLiteral("images/1.bmp"), "BMP"));
+        const QString kept = UnrecordedFrame::keep(image);
+        DailyLog::install(QStringLiteral("log"));
+        qWarning("a line for the daily log");
+        DailyLog::uninstall();
+        const mode_t ours = ::umask(previous);
+
+        QCOMPARE(int(ours), 077);
+        QCOMPARE(modeOf(QStringLiteral("images")), 0700);
+        QCOMPARE(modeOf(QStringLiteral("log")), 0700);
+        QCOMPARE(modeOf(QStringLiteral("images/1.bmp")), 0600);
+        QVERIFY(kept.startsWith(QStringLiteral("images/unrecorded-")));
+        QCOMPARE(modeOf(kept), 0600);
+        const QString logFile = DailyLog::filePath(QStringLiteral("log"), QDate::currentDate());
+        QVERIFY(QFile(logFile).size() > 0);
+        QCOMPARE(modeOf(logFile), 0600);
+    }
+
+    void everyStartNarrowsPatientData()
+    {
+        const QStringList files = {QStringLiteral("images/3.bmp"), QStringLiteral("images/unrecorded-1.bmp"),
+                                   QStringLiteral("log/unrecorded-2.bmp"),
+                                   QStringLiteral("log/2026-12-01.txt")};
+        for (const QString &path : files) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        for (const char *folder : {"images", "log"})
+            QVERIFY(::chmod(folder, 0755) == 0);
+        PrivateFiles::restrictExisting();
+        for (const QString &path : files)
+            QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(QStringLiteral("images")), 0700);
+        QCOMPARE(modeOf(QStringLiteral("log")), 0700);
+        QCOMPARE(QFile(files.first()).size(), 1);
     }
 
     void lockOut_data()
