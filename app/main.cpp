@@ -10,6 +10,7 @@
 #include "RestartRequest.h"
 #include "StartNotice.h"
 #include "Startup.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -41,6 +42,13 @@ int main(int argc, char *argv[])
 {
     Startup::prepareFramework();
     QApplication app(argc, argv);
+    // From here on a session end runs the shutdown in the event loop; during
+    // a start notice it ends the notice and the start.
+    TerminationSignals::install(&app, [](int signal) {
+        qWarning() << "ending on signal" << signal;
+        AppShutdown::run();
+        QCoreApplication::quit();
+    });
     PrivateFiles::narrowNewFiles();
     Startup::createWorkFolders();
     DailyLog::install(QStringLiteral("log"));
@@ -92,7 +100,7 @@ int main(int argc, char *argv[])
     // Every end of the event loop passes through the one shutdown, also when
     // the last window closed without it.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { AppShutdown::run(); });
-    const int code = QApplication::exec();
+    const int code = TerminationSignals::caught() ? 0 : QApplication::exec();
     AppShutdown::run();
     // A restored data set is read by a fresh instance; it may start only once
     // this one has let go of the single-instance segment and the lock.

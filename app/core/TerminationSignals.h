@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// SIGTERM (a session ending, a service stop) and SIGINT end the program
+// through its own shutdown rather than at once. The signal handler only
+// writes the signal's number into a pipe; a notifier on the installing
+// thread's event loops calls onSignal with it. After the first signal both
+// return to their default action, so a second one ends a shutdown that
+// hangs. Once per process, on the GUI thread; the notifier is a child of
+// context. No-op on Windows, where a session end reaches the program as a
+// window close.
+namespace TerminationSignals
+{
+
+bool install(QObject *context, std::function<void(int signal)> onSignal);
+// The signal handed to onSignal, 0 before. A quit asked for from a nested
+// event loop before the main one runs is lost; the start checks this.
+int caught();
+
+} // namespace TerminationSignals
