@@ -1,5 +1,7 @@
 #include "print_file_manager.h"
 
+#include "ReportFolder.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -72,6 +74,55 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// Rewrites path with bytes on the same file, so that it keeps its creation
+// time, without ever losing the previous version: its bytes are copied aside
+// first, and put back when the new ones cannot be written whole.
+bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QString &error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        QSaveFile fresh(path);
+        const bool ok =
+            fresh.open(QIODevice::WriteOnly) && fresh.write(bytes) == bytes.size() && fresh.commit();
+        error = fresh.errorString();
+        return ok;
+    }
+    // Unbuffered: a failed write must not linger in a buffer and fail the restore.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray old = file.readAll();
+    file.close();
+    const QString previous = path + QStringLiteral(".previous");
+    QFile::remove(previous);
+    {
+        QSaveFile copy(previous);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
+            error = copy.errorString();
+            return false;
+        }
+    }
+    const auto writeWhole = [&path](const QByteArray &content, QString &why) {
+        QFile target(path);
+        const bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+                        target.write(content) == content.size() && target.resize(content.size());
+        why = target.errorString();
+        return ok;
+    };
+    if (writeWhole(bytes, error)) {
+        QFile::remove(previous);
+        return true;
+    }
+    // The old bytes fit the space the file already holds.
+    QString restoreError;
+    if (writeWhole(old, restoreError))
+        QFile::remove(previous);
+    else
+        qWarning() << "report kept as" << previous << restoreError;
+    return false;
+}
+
 QDomElement valueElement(QDomDocument &doc, const QString &name, const QString &value)
 {
     QDomElement element = doc.createElement(name);
@@ -111,18 +162,6 @@ QVector<QRectF> pageBoxes(const QDomElement &page, const QString &kind)
     if (boxes.isEmpty())
         boxes.append(QRectF(0, 0, 0, 0));
     return boxes;
-}
-
-// Replaces path separators so that a name stays one path component; names
-// that the file system treats specially get a harmless prefix.
-QString pathComponent(const QString &text)
-{
-    QString component = text;
-    component.replace('/', '_');
-    component.replace('\\', '_');
-    if (component.isEmpty() || component == "." || component == "..")
-        component.prepend('_');
-    return component;
 }
 
 QString fileTime(const QDateTime &time)
@@ -240,33 +279,36 @@ void print_file_manager::create_template_configuration(const QString &path)
     if (!empty)
         return;
 
+    QDomDocument doc;
+    QDomElement root = doc.createElement("root");
+    doc.appendChild(root);
+    for (int index = 0; index < 3; ++index)
+        root.appendChild(doc.importNode(defaultTemplateNode(index), true));
+    writeAtomically(path, serialise(doc, 4));
+}
+
+QDomNode print_file_manager::defaultTemplateNode(int index)
+{
     struct Box {
         const char *kind;
         QRectF rect;
     };
-    struct Template {
-        int index;
-        QVector<Box> boxes;
+    static const QVector<QVector<Box>> defaults = {
+        {{"imageBox", {2, 4, 17, 11}}, {"textBox", {2, 16, 17, 11}}},
+        {{"imageBox", {2, 4, 8, 11}}, {"imageBox", {11, 4, 8, 11}}, {"textBox", {2, 16, 17, 11}}},
+        {{"textBox", {2, 4, 8, 11}}, {"textBox", {11, 4, 8, 11}}, {"imageBox", {2, 16, 17, 11}}},
     };
-    const QVector<Template> defaults = {
-        {0, {{"imageBox", {2, 4, 17, 11}}, {"textBox", {2, 16, 17, 11}}}},
-        {1, {{"imageBox", {2, 4, 8, 11}}, {"imageBox", {11, 4, 8, 11}}, {"textBox", {2, 16, 17, 11}}}},
-        {2, {{"textBox", {2, 4, 8, 11}}, {"textBox", {11, 4, 8, 11}}, {"imageBox", {2, 16, 17, 11}}}},
-    };
-    QDomDocument doc;
-    QDomElement root = doc.createElement("root");
-    doc.appendChild(root);
-    for (const Template &t : defaults) {
-        const QString display = templateDisplayName(t.index);
-        QDomElement element = doc.createElement(templateElementName(display));
-        element.appendChild(doc.createTextNode(display));
-        QDomElement page = doc.createElement("page");
-        for (const Box &box : t.boxes)
-            page.appendChild(boxElement(doc, box.kind, box.rect, false));
-        element.appendChild(page);
-        root.appendChild(element);
-    }
-    writeAtomically(path, serialise(doc, 4));
+    if (index < 0 || index >= defaults.size())
+        return QDomNode();
+    QDomDocument &doc = nodeOwner();
+    const QString display = templateDisplayName(index);
+    QDomElement element = doc.createElement(templateElementName(display));
+    element.appendChild(doc.createTextNode(display));
+    QDomElement page = doc.createElement("page");
+    for (const Box &box : defaults.at(index))
+        page.appendChild(boxElement(doc, box.kind, box.rect, false));
+    element.appendChild(page);
+    return element;
 }
 
 bool print_file_manager::readTemplateDocument(QDomDocument &doc)
@@ -275,10 +317,16 @@ bool print_file_manager::readTemplateDocument(QDomDocument &doc)
     QFile file(m_template_configuration_path);
     if (m_template_configuration_path.isEmpty() || !file.exists()) {
         qDebug() << "!file.exists()";
+        m_problem = TemplateProblem::Missing;
+        return false;
+    }
+    if (!QFileInfo(file).isFile()) {
+        m_problem = TemplateProblem::NotAFile;
         return false;
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "!file.open(QIODevice::ReadOnly|QIODevice::Text)";
+        m_problem = TemplateProblem::Unreadable;
         return false;
     }
     qDebug() << "File size:" << file.size() << "bytes";
@@ -287,8 +335,10 @@ bool print_file_manager::readTemplateDocument(QDomDocument &doc)
     qDebug() << "array.size" << bytes.size();
     if (!doc.setContent(bytes)) {
         qDebug() << "!doc.setContent(array)";
+        m_problem = TemplateProblem::NotXml;
         return false;
     }
+    m_problem = TemplateProblem::None;
     return true;
 }
 
@@ -300,7 +350,11 @@ bool print_file_manager::read_template_configuration(const QString &name, int &p
     if (!readTemplateDocument(doc))
         return false;
     const QDomNode element = doc.documentElement().elementsByTagName(elementName).item(0);
-    parse_template_node(element, pageCount, textBoxes, imageBoxes);
+    if (!parse_template_node(element, pageCount, textBoxes, imageBoxes)) {
+        qWarning() << "template too large" << elementName << m_template_configuration_path;
+        m_problem = TemplateProblem::TooLarge;
+        return false;
+    }
     qDebug() << elementName << "name：textBoximageBox" << textBoxes.size() << imageBoxes.size();
     return true;
 }
@@ -309,9 +363,18 @@ bool print_file_manager::parse_template_node(const QDomNode &node, int &pageCoun
                                              BoxPages &imageBoxes)
 {
     const QDomNodeList pages = node.toElement().elementsByTagName("page");
-    pageCount = node.isNull() ? 0 : pages.size();
-    qInfo() << "pageCount11" << pageCount;
-    for (int i = 0; i < pageCount; ++i) {
+    const int count = node.isNull() ? 0 : pages.size();
+    qInfo() << "pageCount11" << count;
+    if (count > MaxPages)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QDomElement page = pages.item(i).toElement();
+        if (page.elementsByTagName("textBox").size() > MaxBoxesPerPage ||
+            page.elementsByTagName("imageBox").size() > MaxBoxesPerPage)
+            return false;
+    }
+    pageCount = count;
+    for (int i = 0; i < count; ++i) {
         const QDomElement page = pages.item(i).toElement();
         textBoxes.append(pageBoxes(page, "textBox"));
         imageBoxes.append(pageBoxes(page, "imageBox"));
@@ -397,21 +460,23 @@ bool print_file_manager::isSameDomNode(const QDomNode &a, const QDomNode &b)
     return true;
 }
 
-QString print_file_manager::patientFolder(const QString &patientName, const QString &patientId)
+QString print_file_manager::patientFolder(const QString &patientName, const QString &patientId, bool create)
 {
     // NUL cannot be part of a file name; refusing it keeps save, read and list consistent.
     if (patientName.contains(QChar(0)) || patientId.contains(QChar(0)))
         return QString();
-    return applicationFolder() + "/reportInfo/" + pathComponent(patientName + patientId);
+    return ReportFolder::resolve(applicationFolder() + "/reportInfo", patientName, patientId, create);
 }
 
 QString print_file_manager::reportFile(const QString &patientName, const QString &patientId,
-                                       const QString &reportName)
+                                       const QString &reportName, bool create)
 {
-    const QString folder = patientFolder(patientName, patientId);
-    if (folder.isEmpty() || reportName.contains(QChar(0)))
+    if (reportName.contains(QChar(0)))
         return QString();
-    return folder + "/" + pathComponent(reportName) + ".xml";
+    const QString folder = patientFolder(patientName, patientId, create);
+    if (folder.isEmpty())
+        return QString();
+    return folder + "/" + ReportFolder::pathComponent(reportName) + ".xml";
 }
 
 bool print_file_manager::save_patient_report(const QString &reportName, const QString &patientId,
@@ -432,30 +497,19 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
         xmlData.appendChild(doc.importNode(templateNode, true));
     root.appendChild(xmlData);
 
-    const QString path = reportFile(patientName, patientId, reportName);
-    if (path.isEmpty()) {
-        qWarning() << "无法保存报告文件："
-                   << "invalid name" << reportName;
-        return false;
-    }
     const QString reportsFolder = applicationFolder() + "/reportInfo";
     if (!QDir(reportsFolder).exists())
         QDir().mkpath(reportsFolder);
     qDebug() << "reportDir" << reportsFolder;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-
-    // Rewritten in place rather than renamed over, so the file keeps its
-    // creation time; every write is checked so a full disk is not a success.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "无法保存报告文件：" << file.errorString() << path << reportName;
+    const QString path = reportFile(patientName, patientId, reportName, true);
+    if (path.isEmpty()) {
+        qWarning() << "无法保存报告文件："
+                   << "no folder for" << reportName;
         return false;
     }
-    const QByteArray bytes = serialise(doc, 1);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        qWarning() << "无法保存报告文件：" << file.errorString() << path << reportName;
+    QString error;
+    if (!rewriteKeepingCreation(path, serialise(doc, 1), error)) {
+        qWarning() << "无法保存报告文件：" << error << path << reportName;
         return false;
     }
     return true;
@@ -464,7 +518,7 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
 QJsonObject print_file_manager::read_patient_report(const QString &patientName, const QString &patientId,
                                                     const QString &reportName, QDomNode &templateNode)
 {
-    const QString path = reportFile(patientName, patientId, reportName);
+    const QString path = reportFile(patientName, patientId, reportName, false);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "无法读取报告文件：" << file.errorString();
@@ -502,10 +556,14 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
 QList<QStringList> print_file_manager::get_report_list(const QString &patientName, const QString &patientId)
 {
     QList<QStringList> list;
-    const QString folder = patientFolder(patientName, patientId);
+    const QString folder = patientFolder(patientName, patientId, false);
     if (folder.isEmpty())
         return list;
     QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    files.erase(
+        std::remove_if(files.begin(), files.end(),
+                       [](const QFileInfo &info) { return ReportFolder::isBookkeeping(info.fileName()); }),
+        files.end());
     // Plain character-code order: "10" before "2", upper case before lower.
     std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
         return QString::compare(a.fileName(), b.fileName(), Qt::CaseSensitive) < 0;

@@ -30,6 +30,14 @@ class print_file_manager : public QObject
     Q_OBJECT
 
 public:
+    // A layout beyond these is a damaged or foreign file: refused before any
+    // page is built (each page costs two screen-size images).
+    static constexpr int MaxPages = 20;
+    static constexpr int MaxBoxesPerPage = 40;
+
+    // Why the last template read failed.
+    enum class TemplateProblem { None, Missing, NotAFile, Unreadable, NotXml, TooLarge };
+
     static print_file_manager *get_instance();
 
     // Folder holding the executable, or the folder set by
@@ -46,7 +54,8 @@ public:
     void create_template_configuration(const QString &path);
 
     // Appends the template's pages to the lists; false (lists untouched) when
-    // the file is missing or not XML. A missing template reads as 0 pages.
+    // the file is missing or not XML, or the template is too large
+    // (templateProblem() tells which). A missing template reads as 0 pages.
     bool read_template_configuration(const QString &name, int &pageCount, BoxPages &textBoxes,
                                      BoxPages &imageBoxes);
     // Replaces the template (it moves to the end of the file); the file is
@@ -56,12 +65,19 @@ public:
     bool alter_template_node(const QString &elementName, const QDomElement &node);
     // Deep copy of the template element by index 0..2, null when missing.
     QDomNode get_template_node(int index);
+    // False, with nothing changed, for more than MaxPages pages or
+    // MaxBoxesPerPage boxes of a kind on a page.
     static bool parse_template_node(const QDomNode &node, int &pageCount, BoxPages &textBoxes,
                                     BoxPages &imageBoxes);
+    TemplateProblem templateProblem() const { return m_problem; }
+    // The built-in layout of template index 0..2, as a fresh file holds it.
+    static QDomNode defaultTemplateNode(int index);
     static bool isSameDomNode(const QDomNode &a, const QDomNode &b);
 
-    // Writes the report in place (a re-saved report keeps its creation time);
-    // false when the folder, the file or any write fails.
+    // Writes the report into the patient's folder (ReportFolder). A re-saved
+    // report is rewritten on the same file, so it keeps its creation time;
+    // false when the folder or any write fails, and then the previous version
+    // is still there byte for byte.
     bool save_patient_report(const QString &reportName, const QString &patientId, const QString &patientName,
                              int templateIndex, const TextPages &textData, const TextPages &imageData,
                              const QDomNode &templateNode);
@@ -84,10 +100,11 @@ private:
     print_file_manager();
     bool readTemplateDocument(QDomDocument &doc);
     // Path of the patient's folder, or empty when a name cannot be a path.
-    static QString patientFolder(const QString &patientName, const QString &patientId);
-    static QString reportFile(const QString &patientName, const QString &patientId,
-                              const QString &reportName);
+    static QString patientFolder(const QString &patientName, const QString &patientId, bool create);
+    static QString reportFile(const QString &patientName, const QString &patientId, const QString &reportName,
+                              bool create);
 
+    TemplateProblem m_problem = TemplateProblem::None;
     QString m_print_path;
     QString m_template_configuration_path;
     static print_file_manager *s_instance;

@@ -2,6 +2,8 @@
 
 #include <QDomDocument>
 #include <QJsonArray>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 using PRINT::FILEMANAGER::TextPages;
@@ -22,6 +24,8 @@ private slots:
     void nulIsRefused();
     void missingElementsAndFiles();
     void unwritableFileFails();
+    void fullDiskKeepsThePreviousVersion_data();
+    void fullDiskKeepsThePreviousVersion();
 };
 
 // The report of tests/data/report/template_oracle.py.
@@ -237,6 +241,57 @@ void tst_ReportFiles::unwritableFileFails()
     QVERIFY(QDir().mkpath(f.dir.path() + "/reportInfo/Wang12/1.xml"));
     QVERIFY(!f.files->save_patient_report("1", "12", "Wang", 0, {{"lost"}}, {{""}}, QDomNode()));
     QVERIFY(QFileInfo(f.dir.path() + "/reportInfo/Wang12/1.xml").isDir());
+}
+
+void tst_ReportFiles::fullDiskKeepsThePreviousVersion_data()
+{
+    QTest::addColumn<int>("freePages");
+    QTest::newRow("no room at all") << 0;
+    // Room to put the old bytes aside, not for the larger new ones.
+    QTest::newRow("room for one page") << 1;
+}
+
+// A real small file system, filled up: the new version cannot be written whole.
+void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
+{
+    QFETCH(int, freePages);
+    QTemporaryDir mountPoint;
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()}) != 0)
+        QSKIP("mounting a small file system needs root");
+    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
+    PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(mountPoint.path());
+    auto restore =
+        qScopeGuard([] { PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting({}); });
+    auto *files = PRINT::FILEMANAGER::print_file_manager::get_instance();
+
+    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode()));
+    const QString path = mountPoint.path() + "/reportInfo/Wang12/1.xml";
+    const QByteArray before = readBytes(path);
+    const QFileInfo info(path);
+    const QDateTime born = info.birthTime();
+    const QStringList listed = files->get_report_list("Wang", "12").value(0);
+
+    QFile filler(mountPoint.path() + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    QVERIFY(filler.resize(qMax<qint64>(0, (filler.size() / block.size() - freePages) * block.size())));
+    const TextPages big = {{QString("second version ").repeated(2000)}};
+    QVERIFY(!files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode()));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(files->get_report_list("Wang", "12"), QList<QStringList>{listed});
+
+    // With room again the same file takes the new version and keeps its creation time.
+    filler.close();
+    QVERIFY(filler.remove());
+    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode()));
+    QDomNode layout;
+    QCOMPARE(files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(), asJson(big));
+    QCOMPARE(files->get_report_list("Wang", "12").value(0).value(1), listed.value(1));
+    if (born.isValid())
+        QCOMPARE(QFileInfo(path).birthTime(), born);
+    QCOMPARE(QDir(mountPoint.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
 }
 
 QTEST_GUILESS_MAIN(tst_ReportFiles)

@@ -22,6 +22,8 @@ private slots:
     void templateNodeByIndex();
     void isSameDomNode_data();
     void isSameDomNode();
+    void oversizedLayoutIsRefused_data();
+    void oversizedLayoutIsRefused();
 };
 
 void tst_TemplateFile::firstStartWritesDefaultsAndSecondKeepsThem()
@@ -236,6 +238,57 @@ void tst_TemplateFile::isSameDomNode()
     QFETCH(QString, b);
     QFETCH(bool, same);
     QCOMPARE(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(parsed(a), parsed(b)), same);
+}
+
+void tst_TemplateFile::oversizedLayoutIsRefused_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("boxes"); // text boxes on each page
+    QTest::addColumn<bool>("read");
+    QTest::newRow("20 pages") << 20 << 1 << true;
+    QTest::newRow("21 pages") << 21 << 1 << false;
+    QTest::newRow("10000 pages") << 10000 << 1 << false;
+    QTest::newRow("40 boxes") << 1 << 40 << true;
+    QTest::newRow("41 boxes") << 1 << 41 << false;
+}
+
+// A damaged or foreign file: refused before anything is built for its pages,
+// and the file's other templates still read.
+void tst_TemplateFile::oversizedLayoutIsRefused()
+{
+    QFETCH(int, pages);
+    QFETCH(int, boxes);
+    QFETCH(bool, read);
+    ReportFileFixture f;
+    QVERIFY(QDir().mkpath(f.dir.path() + "/print"));
+    QByteArray page = "<page>";
+    for (int b = 0; b < boxes; ++b)
+        page += "<textBox><x>1</x><y>1</y><w>1</w><h>1</h></textBox>";
+    page += "</page>";
+    QFile file(f.templatePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<root><templateA>模板A" + page.repeated(pages) +
+        "</templateA><templateB>模板B<page><imageBox><x>2</x><y>4</y><w>8</w><h>11</h></imageBox></page>"
+        "</templateB></root>");
+    file.close();
+    QVERIFY(f.files->init_template_configuration());
+
+    int count = -1;
+    BoxPages text, image;
+    QCOMPARE(f.files->read_template_configuration("模板A", count, text, image), read);
+    QCOMPARE(count, read ? pages : -1);
+    QCOMPARE(text.size(), read ? pages : 0);
+    QCOMPARE(image.size(), read ? pages : 0);
+    QCOMPARE(f.files->templateProblem() == PRINT::FILEMANAGER::print_file_manager::TemplateProblem::TooLarge,
+             !read);
+
+    count = -1;
+    QVERIFY(PRINT::FILEMANAGER::print_file_manager::parse_template_node(f.files->get_template_node(0), count,
+                                                                        text, image) == read);
+    BoxPages otherText, otherImage;
+    QVERIFY(f.files->read_template_configuration("模板B", count, otherText, otherImage));
+    QCOMPARE(otherImage, (BoxPages{{QRectF(2, 4, 8, 11)}}));
 }
 
 QTEST_GUILESS_MAIN(tst_TemplateFile)

@@ -1,0 +1,151 @@
+#include "ReportFolder.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ReportFolder
+{
+
+namespace
+{
+
+QString readMarker(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(markerName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(256)).trimmed();
+}
+
+bool writeMarker(const QString &folder, const QString &patientId)
+{
+    QFile file(QDir(folder).filePath(markerName()));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(patientId.toUtf8()) == patientId.toUtf8().size() && file.flush();
+}
+
+QString storedPatientName(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return QString();
+    const QDomElement name = doc.documentElement().firstChildElement(QStringLiteral("patientName"));
+    return name.isNull() ? QString() : name.text();
+}
+
+// The id that an unmarked folder's reports point to: the folder's name less
+// their stored patient name. False when no report names a patient, or with
+// conflict when they point to different ids (a folder two patients share).
+bool derivedOwner(const QString &folder, QString &owner, bool &conflict)
+{
+    conflict = false;
+    bool found = false;
+    const QString folderName = QFileInfo(folder).fileName();
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : files) {
+        if (isBookkeeping(info.fileName()))
+            continue;
+        const QString stored = storedPatientName(info.filePath());
+        if (stored.isEmpty())
+            continue;
+        const QString prefix = pathComponent(stored);
+        const QString id = folderName.mid(prefix.size());
+        if (!folderName.startsWith(prefix) || (found && owner != id)) {
+            conflict = true;
+            return false;
+        }
+        owner = id;
+        found = true;
+    }
+    return found;
+}
+
+enum class Claim { Mine, Free, Foreign };
+
+// Whether folder serves patientId; an unmarked folder proven to be its own
+// gets the marker now. Free: nothing tells whose it is.
+Claim claimOf(const QString &folder, const QString &patientId)
+{
+    const QString marker = readMarker(folder);
+    if (!marker.isEmpty())
+        return marker == patientId ? Claim::Mine : Claim::Foreign;
+    bool conflict = false;
+    QString owner;
+    if (!derivedOwner(folder, owner, conflict))
+        return conflict ? Claim::Foreign : Claim::Free;
+    if (owner != patientId)
+        return Claim::Foreign;
+    writeMarker(folder, patientId);
+    return Claim::Mine;
+}
+
+} // namespace
+
+QString markerName()
+{
+    return QStringLiteral(".patient-id");
+}
+
+bool isBookkeeping(const QString &fileName)
+{
+    return fileName == markerName() || fileName.endsWith(QStringLiteral(".saving")) ||
+           fileName.endsWith(QStringLiteral(".previous"));
+}
+
+QString pathComponent(const QString &text)
+{
+    QString component = text;
+    component.replace('/', '_');
+    component.replace('\\', '_');
+    if (component.isEmpty() || component == "." || component == "..")
+        component.prepend('_');
+    return component;
+}
+
+QString resolve(const QString &reportsFolder, const QString &patientName, const QString &patientId,
+                bool create)
+{
+    const QDir root(reportsFolder);
+    const QString joined = root.filePath(pathComponent(patientName + patientId));
+    bool joinedIsForeign = false;
+    if (QFileInfo(joined).isDir()) {
+        const Claim claim = claimOf(joined, patientId);
+        if (claim == Claim::Mine)
+            return joined;
+        // Nothing says whose it is: the name decides, as it always did.
+        if (claim == Claim::Free) {
+            if (create && !writeMarker(joined, patientId))
+                return QString();
+            return joined;
+        }
+        joinedIsForeign = true;
+    }
+    // A renamed patient, or one whose joined name another patient has: its
+    // folder still ends with its id.
+    const QString idPart = pathComponent(patientId);
+    const QStringList candidates = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : candidates) {
+        const QString folder = root.filePath(name);
+        if (name.endsWith(idPart) && folder != joined && claimOf(folder, patientId) == Claim::Mine)
+            return folder;
+    }
+    if (!joinedIsForeign && !create)
+        return joined;
+    QString folder = joined;
+    for (int n = 1; QFileInfo::exists(folder); ++n) {
+        const QString suffix = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
+        folder = root.filePath(pathComponent(patientName) + "_" + idPart + suffix);
+    }
+    if (!create)
+        return QString();
+    if (!QDir().mkpath(folder) || !writeMarker(folder, patientId))
+        return QString();
+    return folder;
+}
+
+} // namespace ReportFolder
