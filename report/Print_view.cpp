@@ -13,6 +13,8 @@
 #include "message.h"
 
 #include <QDebug>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListView>
@@ -67,6 +69,23 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     connect(m_View, &MyGraphicsView::SigResize, this, &Print_view::view_changed);
 
     qDebug() << "初始化fm" << fileManager->init_template_configuration();
+    fit_panel_buttons();
+}
+
+void Print_view::fit_panel_buttons()
+{
+    // Each button has the panel's narrowest width to itself; a translation
+    // that is longer at the form's size is drawn smaller instead of clipped.
+    QGridLayout *grid = qobject_cast<QGridLayout *>(ui->gridWidget1->layout());
+    const QMargins margins = grid ? grid->contentsMargins() : QMargins();
+    const int padding = 2 * 4 + 2; // the style sheet's padding and a pixel of border each side
+    const int width = ui->gridWidget1->minimumWidth() - margins.left() - margins.right() - padding;
+    for (QPushButton *button : {ui->edit_template, ui->save_template, ui->save_report, ui->load_report}) {
+        QFont font = button->font();
+        while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(button->text()) > width)
+            font.setPointSize(font.pointSize() - 1);
+        button->setFont(font);
+    }
 }
 
 Print_view::~Print_view()
@@ -144,6 +163,8 @@ void Print_view::edit_template_newfunction()
     creat_currTempLatePixmap(ui->comboBox_template->currentIndex());
     update_scene_pages();
     creat_edit_area();
+    // Only the first page is placed above; the others would lie over it.
+    view_changed();
 }
 
 void Print_view::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include <QDomNode>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -16,6 +17,7 @@ class Model;
 class MyGraphicsScene;
 class MyGraphicsView;
 class QLabel;
+class QPainter;
 class QLayout;
 class QPrintPreviewDialog;
 class QPrinter;
@@ -138,6 +140,14 @@ protected:
 
 private:
     void init_first_show();
+    void use_default_template(int index);
+    // A report's image checked like an import; null with the file's name put
+    // into `unusable` when it may not or cannot be shown.
+    QImage report_image(const QString &path, QStringList *unusable) const;
+    QPixmap missing_image_pixmap(const QSize &size) const;
+    void paint_missing_image(QPainter &painter, const QRect &area) const;
+    void clear_boxes();
+    void fit_panel_buttons();
     void clear_thumbnail_layout(QLayout *layout);
     void build_template_pages(int index);
     QPixmap *draw_page(int page, bool outlines, bool reportLabels);
@@ -149,4 +159,8 @@ private:
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.
     bool m_busy = false;
+    // Templates shown from the built-in layouts this run, because the file's
+    // could not be used; each problem is announced once.
+    QSet<int> m_defaultTemplates;
+    QSet<QString> m_announced;
 };

@@ -2,15 +2,20 @@
 #include "Print_view.h"
 #include "ui_Print_view.h"
 
+#include "DatabaseCheck.h"
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
 #include "ReportLayout.h"
 #include "SelectableProxyWidget.h"
+#include "TextFit.h"
+#include "message.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -60,7 +65,16 @@ QPixmap *Print_view::draw_page(int page, bool outlines, bool reportLabels)
                 : QCoreApplication::translate("Print_view", text.label.toUtf8().constData()) +
                       patientInfo.value(text.value).toString();
         const int flags = text.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
-        painter.drawText(text.rect, flags, value);
+        // The name identifies the patient on paper: a long one is made smaller
+        // and wrapped rather than cut at its box.
+        const QSize box(int(text.rect.width()), int(text.rect.height()));
+        const TextFit::Fit fit = TextFit::fit(value, painter.font(), box, 6);
+        QFont font = painter.font();
+        font.setPointSize(fit.pointSize);
+        painter.save();
+        painter.setFont(font);
+        painter.drawText(text.rect, flags | Qt::TextWordWrap, fit.text);
+        painter.restore();
     }
     return pixmap;
 }
@@ -72,9 +86,58 @@ void Print_view::creat_currTempLatePixmap(int index)
     pixmapList.clear();
     textBoxsArray.clear();
     imageBoxsArray.clear();
-    fileManager->read_template_configuration(name, pageCount, textBoxsArray, imageBoxsArray);
+    if (fileManager->read_template_configuration(name, pageCount, textBoxsArray, imageBoxsArray))
+        m_defaultTemplates.remove(index);
+    else
+        use_default_template(index);
     for (int i = 0; i < pageCount; ++i)
         pixmapList.append(draw_page(i, true, false));
+}
+
+void Print_view::use_default_template(int index)
+{
+    using PRINT::FILEMANAGER::print_file_manager;
+    const auto problem = fileManager->templateProblem();
+    const QString path = fileManager->templateConfigurationPath();
+    QString reason;
+    switch (problem) {
+    case print_file_manager::TemplateProblem::Missing:
+        reason = tr("文件不存在");
+        break;
+    case print_file_manager::TemplateProblem::NotAFile:
+        reason = tr("它是一个文件夹");
+        break;
+    case print_file_manager::TemplateProblem::Unreadable:
+        reason = tr("文件无法读取");
+        break;
+    case print_file_manager::TemplateProblem::TooLarge:
+        reason = tr("页面或框的数量过多");
+        break;
+    default:
+        reason = tr("文件已损坏");
+        break;
+    }
+    m_defaultTemplates.insert(index);
+    textBoxsArray.clear();
+    imageBoxsArray.clear();
+    print_file_manager::parse_template_node(print_file_manager::defaultTemplateNode(index), pageCount,
+                                            textBoxsArray, imageBoxsArray);
+    // A damaged file stays as it is; one problem is announced once a run.
+    const QString key =
+        problem == print_file_manager::TemplateProblem::TooLarge ? path + "#" + QString::number(index) : path;
+    if (m_announced.contains(key))
+        return;
+    m_announced.insert(key);
+    QString copy;
+    if (QFileInfo(path).isFile())
+        copy = DatabaseCheck::keepCopy(path, QDir::current().filePath("log"), QDateTime::currentDateTime());
+    qWarning().noquote() << "template file unusable, built-in templates used:" << path << int(problem)
+                         << "copy:" << copy;
+    const QString text =
+        tr("模板文件无法使用，本次使用默认模板") + "\n" + QDir::toNativeSeparators(path) + "\n" + reason;
+    // After the pages are built: the notice runs its own event loop.
+    QMetaObject::invokeMethod(
+        this, [this, text] { messageDialog->showMessage(text, 3000); }, Qt::QueuedConnection);
 }
 
 void Print_view::creat_reportTempLatePixmap()

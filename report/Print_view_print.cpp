@@ -1,10 +1,13 @@
 // Rendering the box contents onto copies of the page images, and printing.
 #include "Print_view.h"
 
+#include "AppSettings.h"
+#include "ReportImage.h"
 #include "ReportLayout.h"
 #include "message.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -13,6 +16,44 @@
 #include <QPrinter>
 #include <QTextEdit>
 #include <QTextOption>
+
+QImage Print_view::report_image(const QString &path, QStringList *unusable) const
+{
+    const ReportImage::Verdict verdict =
+        ReportImage::check(path, QDir::current().filePath("images"), AppSettings::maxImagePixels());
+    QImage image;
+    if (verdict == ReportImage::Verdict::Ok)
+        image = QImageReader(path).read();
+    if (image.isNull() && verdict != ReportImage::Verdict::Empty) {
+        qWarning() << "report image not shown" << path << int(verdict);
+        if (unusable && !unusable->contains(path))
+            unusable->append(path);
+    }
+    return image;
+}
+
+void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const
+{
+    painter.save();
+    painter.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
+    painter.setBrush(QColor(235, 235, 235));
+    painter.drawRect(area.adjusted(1, 1, -1, -1));
+    painter.setPen(QColor(90, 90, 90));
+    QFont font("Microsoft YaHei");
+    font.setPixelSize(qBound(10, area.height() / 8, 28));
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, tr("图片缺失"));
+    painter.restore();
+}
+
+QPixmap Print_view::missing_image_pixmap(const QSize &size) const
+{
+    QPixmap pixmap(size.isEmpty() ? QSize(200, 150) : size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    paint_missing_image(painter, pixmap.rect());
+    return pixmap;
+}
 
 QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 {
@@ -46,10 +87,13 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             const QString path = imageData.value(i).value(j);
             if (!ReportLayout::isPlaced(box) || path.isEmpty())
                 continue;
-            QImageReader reader(path);
-            const QImage image = reader.read();
-            if (image.isNull())
+            const QImage image = report_image(path, nullptr);
+            if (image.isNull()) {
+                // Missing on paper as on screen: a marked box, not a blank one.
+                QPainter painter(&pages[i]);
+                paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
                 continue;
+            }
             const ReportLayout::ImagePlacement placement = ReportLayout::imagePlacement(image.size(), box);
             const QImage scaled =
                 image.transformed(QTransform().rotate(90), Qt::FastTransformation)

@@ -29,6 +29,9 @@ void Print_view::save_report_cancel_function()
 
 void Print_view::on_comboBox_template_currentIndexChanged(int index)
 {
+    // The chosen template's boxes are no regions: staying in editing would
+    // let "保存模板" store the blank drawing over them.
+    editTemplateFlag = false;
     build_template_pages(index);
     qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
     currReportName.clear();
@@ -47,6 +50,12 @@ void Print_view::save_report_function()
     if (m_busy)
         return;
     m_busy = true;
+    if (pixmapList.isEmpty() || textEditsArray.isEmpty()) {
+        // A report without a page holds nothing and could not be shown again.
+        messageDialog->showMessage(tr("保存失败"), 1000);
+        m_busy = false;
+        return;
+    }
     const QString name = patientInfo.value("name").toString();
     const QString id = patientInfo.value("id").toString();
     const int index = ui->comboBox_template->currentIndex();
@@ -60,7 +69,10 @@ void Print_view::save_report_function()
         createTime = updataTime;
     }
     get_report_content();
-    const QDomNode layout = fileManager->get_template_node(index);
+    // The layout the pages were built from, also when it is the built-in one.
+    const QDomNode layout = m_defaultTemplates.contains(index)
+                                ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
+                                : fileManager->get_template_node(index);
     if (fileManager->save_patient_report(currReportName, id, name, index, textData, imageData, layout)) {
         reportWidget->setReportList(currReportName, createTime, updataTime);
         messageDialog->showMessage(tr("保存成功"), 1000);
@@ -119,6 +131,16 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         messageDialog->showMessage(tr("报告读取失败"), 2000);
         return;
     }
+    // A stored layout beyond the limits is refused before anything is built.
+    {
+        int pages = 0;
+        PRINT::FILEMANAGER::BoxPages text, image;
+        if (!PRINT::FILEMANAGER::print_file_manager::parse_template_node(layout, pages, text, image)) {
+            qWarning() << "report layout too large" << reportName;
+            messageDialog->showMessage(tr("报告读取失败"), 2000);
+            return;
+        }
+    }
     reportXmlNode = layout;
     qInfo() << "json" << report << reportXmlNode.nodeType();
     const QString templateName = report.value("templateName").toString();
@@ -128,10 +150,12 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         ui->comboBox_template->setCurrentIndex(tpIndex);
     }
     qInfo() << "node内容" << reportXmlNode.toElement().tagName() << reportXmlNode.toElement().text();
+    const QDomNode current = m_defaultTemplates.contains(tpIndex)
+                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(tpIndex)
+                                 : fileManager->get_template_node(ui->comboBox_template->currentIndex());
     // A report without a stored layout keeps the template's pages.
     if (reportXmlNode.isNull() ||
-        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(
-            reportXmlNode, fileManager->get_template_node(ui->comboBox_template->currentIndex()))) {
+        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(reportXmlNode, current)) {
         qInfo() << "domNodeisSame";
     } else {
         qInfo() << "!domNodeisSame";
@@ -147,6 +171,9 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     this->createTime = createTime;
     this->updataTime = updataTime;
 
+    // Boxes the report has no entry for are emptied too, or the previous
+    // report's content would show and be saved into this one.
+    clear_boxes();
     textData.clear();
     const QJsonArray texts = report.value("textData").toArray();
     for (int g = 0; g < texts.size(); ++g) {
@@ -160,6 +187,7 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         textData.append(page);
     }
     imageData.clear();
+    QStringList unusable;
     const QJsonArray images = report.value("imageData").toArray();
     for (int g = 0; g < images.size(); ++g) {
         QVector<QString> page;
@@ -167,19 +195,38 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         for (int i = 0; i < entries.size(); ++i) {
             const QString path = entries.at(i).toString();
             page.append(path);
-            if (g < imageLabelsArray.size() && i < imageLabelsArray[g].size()) {
-                QLabel *label = imageLabelsArray[g][i];
-                label->setToolTip(path);
-                label->setMargin(10);
-                label->setScaledContents(true);
-                label->setAlignment(Qt::AlignCenter);
-                const QPixmap picture(path);
-                label->setPixmap(picture.isNull()
-                                     ? QPixmap()
-                                     : picture.transformed(QTransform().rotate(90), Qt::FastTransformation));
-            }
+            if (g >= imageLabelsArray.size() || i >= imageLabelsArray[g].size())
+                continue;
+            QLabel *label = imageLabelsArray[g][i];
+            // The path stays with the box, so a save keeps what the report names.
+            label->setToolTip(path);
+            label->setMargin(10);
+            label->setScaledContents(true);
+            label->setAlignment(Qt::AlignCenter);
+            const QImage picture = report_image(path, &unusable);
+            if (!picture.isNull())
+                label->setPixmap(
+                    QPixmap::fromImage(picture).transformed(QTransform().rotate(90), Qt::FastTransformation));
+            else if (!path.isEmpty())
+                label->setPixmap(missing_image_pixmap(label->maximumSize().boundedTo(QSize(800, 800))));
         }
         imageData.append(page);
     }
     view_changed();
+    if (!unusable.isEmpty())
+        messageDialog->showMessage(tr("报告中的图片无法显示：") + "\n" + unusable.join(", "), 3000);
+}
+
+void Print_view::clear_boxes()
+{
+    for (const auto &page : qAsConst(textEditsArray)) {
+        for (QTextEdit *edit : page)
+            edit->clear();
+    }
+    for (const auto &page : qAsConst(imageLabelsArray)) {
+        for (QLabel *label : page) {
+            label->clear();
+            label->setToolTip(QString());
+        }
+    }
 }

@@ -69,7 +69,9 @@ void Print_view::on_add_text_label_clicked()
 
 void Print_view::on_add_page_clicked()
 {
-    if (editTemplateFlag) {
+    // No more pages than a template may hold, or the saved template is refused.
+    if (editTemplateFlag &&
+        m_Scene->m_ImageItemArray.size() < PRINT::FILEMANAGER::print_file_manager::MaxPages) {
         m_Scene->addImageItem();
         QPixmap *blank = creat_blankPagePixmap();
         add_page_pixmap(blank);

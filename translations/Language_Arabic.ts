@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>فشل حفظ القالب</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>تعذرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>عدد الصفحات أو المربعات كبير جدًا</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>الملف تالف</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>لا يمكن استخدام ملف القوالب؛ تُستخدم القوالب المدمجة حاليًا</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>الصورة مفقودة</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>تعذر عرض صور التقرير هذه:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>هل تريد حفظ التقرير الحالي؟</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>模板保存失败</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>页面或框的数量过多</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>模板文件无法使用，本次使用默认模板</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>图片缺失</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>报告中的图片无法显示：</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>是否保存当前报告？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

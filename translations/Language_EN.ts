@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>The template could not be saved</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Too many pages or boxes</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>The file is damaged</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>The template file cannot be used; the built-in templates are used for now</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Image missing</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>These images of the report cannot be shown:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Save the current report?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

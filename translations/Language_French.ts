@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>Échec de l&apos;enregistrement du modèle</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Trop de pages ou de cadres</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>Le fichier de modèles est inutilisable ; les modèles intégrés sont utilisés pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Image manquante</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Ces images du rapport ne peuvent pas être affichées :</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Enregistrer le rapport actuel ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>テンプレートの保存に失敗しました</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>ページまたは枠が多すぎます</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>テンプレートファイルを使用できません。今回は組み込みのテンプレートを使用します</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>レポートの次の画像を表示できません：</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>ご案内</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>現在のレポートを保存しますか？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>ذخیره الگو ناموفق بود</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>فایل وجود ندارد</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>این یک پوشه است</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>فایل خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>تعداد صفحه‌ها یا کادرها بیش از حد است</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>فایل آسیب دیده است</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>فایل الگوها قابل استفاده نیست؛ فعلاً از الگوهای داخلی استفاده می‌شود</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>تصویر موجود نیست</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>این تصاویر گزارش نمایش داده نمی‌شوند:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>ذخیره</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>یادآوری</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>گزارش فعلی ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>لغو</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>Falha ao salvar o modelo</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Páginas ou caixas demais</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>O arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>O arquivo de modelos não pode ser usado; por enquanto são usados os modelos integrados</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Imagem ausente</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Estas imagens do relatório não podem ser exibidas:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Salvar o relatório atual?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>Не удалось сохранить шаблон</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Слишком много страниц или полей</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Файл повреждён</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>Файл шаблонов нельзя использовать; пока используются встроенные шаблоны</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Изображение отсутствует</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Эти изображения отчёта нельзя показать:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Сохранить текущий отчёт?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>No se pudo guardar la plantilla</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Demasiadas páginas o cuadros</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>El archivo está dañado</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>No se puede usar el archivo de plantillas; por ahora se usan las plantillas integradas</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Falta la imagen</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Estas imágenes del informe no se pueden mostrar:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>¿Guardar el informe actual?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>บันทึกแม่แบบไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>ไม่มีไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>เป็นโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>ไม่สามารถอ่านไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>มีหน้าหรือกรอบมากเกินไป</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>ไฟล์เสียหาย</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>ไม่สามารถใช้ไฟล์แม่แบบได้ ขณะนี้ใช้แม่แบบในตัวแทน</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>ไม่มีภาพ</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>ไม่สามารถแสดงภาพเหล่านี้ของรายงานได้:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>ข้อควรทราบ</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>บันทึกรายงานปัจจุบันหรือไม่?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>Şablon kaydedilemedi</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Dosya yok</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>Bu bir klasör</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>Dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Çok fazla sayfa veya kutu</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Dosya bozuk</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>Şablon dosyası kullanılamıyor; şimdilik yerleşik şablonlar kullanılıyor</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Görüntü eksik</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Raporun bu görüntüleri gösterilemiyor:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Bilgilendirme</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Geçerli rapor kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>

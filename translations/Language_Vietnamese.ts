@@ -706,6 +706,38 @@
         <source>模板保存失败</source>
         <translation>Lưu mẫu thất bại</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Tệp không tồn tại</translation>
+    </message>
+    <message>
+        <source>它是一个文件夹</source>
+        <translation>Đó là một thư mục</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>Không thể đọc tệp</translation>
+    </message>
+    <message>
+        <source>页面或框的数量过多</source>
+        <translation>Quá nhiều trang hoặc khung</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>Tệp bị hỏng</translation>
+    </message>
+    <message>
+        <source>模板文件无法使用，本次使用默认模板</source>
+        <translation>Không thể dùng tệp mẫu; tạm thời dùng các mẫu có sẵn</translation>
+    </message>
+    <message>
+        <source>图片缺失</source>
+        <translation>Thiếu ảnh</translation>
+    </message>
+    <message>
+        <source>报告中的图片无法显示：</source>
+        <translation>Không thể hiển thị các ảnh này của báo cáo:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1735,6 +1767,29 @@
     <message>
         <source>保存</source>
         <translation>Lưu</translation>
+    </message>
+</context>
+<context>
+    <name>save_report_dialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Lưu ý</translation>
+    </message>
+    <message>
+        <source>是否保存当前报告？</source>
+        <translation>Lưu báo cáo hiện tại?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 #include "CustomItemBase.h"
+#include "DailyLog.h"
+#include "LanguageFit.h"
 #include "Model.h"
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
+#include "MyGraphicsView.h"
 #include "Print_view.h"
 #include "ReportLayout.h"
 #include "Report_widget.h"
@@ -18,9 +21,19 @@
 #include <QPrinter>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QDomDocument>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QtTest>
 
 using PRINT::FILEMANAGER::print_file_manager;
+
+static QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The report editor headless: a patient with result images in a temporary
 // working directory, the report files below a temporary application folder.
@@ -62,6 +75,21 @@ private slots:
     void templateEditingRoundTrip();
     void templateEditingSkipsRemovedRegionsAndReportsFailure();
     void newReportDuringEditingLeavesEditing();
+    void templateChoiceDuringEditingKeepsTheTemplate();
+    void oversizedTemplateUsesTheBuiltInOne();
+    void oversizedReportLayoutIsRefused();
+    void unusableTemplateFileFallsBack_data();
+    void unusableTemplateFileFallsBack();
+    void reportWithoutPageIsNotSaved();
+    void reopeningPlacesEveryPage();
+    void loadingEmptiesBoxesTheReportLeavesOut();
+    void renamedPatientKeepsReports();
+    void unusableImagesShowAPlaceholder();
+    void wholePageFitsTheView_data();
+    void wholePageFitsTheView();
+    void longNameWrapsInPrintedHeader();
+    void panelButtonsFitEveryLanguage_data();
+    void panelButtonsFitEveryLanguage();
 };
 
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
@@ -513,6 +541,368 @@ void tst_PrintView::newReportDuringEditingLeavesEditing()
     QCOMPARE(m_view->textEditsArray.size(), 1);
     QVERIFY(m_view->textProxyArray[0][0]->scene());
     m_view->askDialog->close();
+}
+
+void tst_PrintView::templateChoiceDuringEditingKeepsTheTemplate()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QVERIFY(print_file_manager::get_instance()->init_template_configuration());
+    const QString path = m_appDir.path() + "/print/template_config.xml";
+    const QByteArray before = readAll(path);
+    m_view->on_edit_template_clicked();
+    combo()->setCurrentIndex(1);
+    // The boxes of template B show, as ordinary boxes; editing is over.
+    QVERIFY(!m_view->editTemplateFlag);
+    QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
+    m_view->on_save_template_clicked();
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
+}
+
+// Template A of the file has 10,000 pages: refused, the built-in one shown.
+void tst_PrintView::oversizedTemplateUsesTheBuiltInOne()
+{
+    PRINT::FILEMANAGER::BoxPages pages(10000, {QRectF(2, 4, 17, 11)});
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", pages, pages));
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QCOMPARE(m_view->textBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 16, 17, 11)}}));
+    QTRY_COMPARE(m_notices.texts().size(), 1);
+    QVERIFY(m_notices.texts().first().contains(
+        QDir::toNativeSeparators(m_appDir.path() + "/print/template_config.xml")));
+    // The file's other templates still work, and the notice is not repeated.
+    combo()->setCurrentIndex(1);
+    QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
+    combo()->setCurrentIndex(0);
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QTest::qWait(0);
+    QCOMPARE(m_notices.texts().size(), 1);
+    // A report saved on those pages keeps the layout it was made on.
+    m_view->textEditsArray[0][0]->setText("kept");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.lastText(), QString("保存成功"));
+    m_view->save_report_cancel_function();
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("kept"));
+}
+
+void tst_PrintView::oversizedReportLayoutIsRefused()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    QDomDocument doc;
+    QDomElement layout = doc.createElement("templateA");
+    layout.appendChild(doc.createTextNode("模板A"));
+    for (int i = 0; i < 10000; ++i)
+        layout.appendChild(doc.createElement("page"));
+    QVERIFY(
+        print_file_manager::get_instance()->save_patient_report("1", id, "Wang", 0, {{"x"}}, {{""}}, layout));
+    m_view->textEditsArray[0][0]->setText("unsaved");
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList{"报告读取失败"});
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 1);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("unsaved"));
+    QVERIFY(m_view->currReportName.isEmpty());
+}
+
+void tst_PrintView::unusableTemplateFileFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "folder": a folder in the file's place
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not XML") << QByteArray("<root><templateA>模板A<page>");
+    QTest::newRow("folder") << QByteArray("folder");
+}
+
+void tst_PrintView::unusableTemplateFileFallsBack()
+{
+    QFETCH(QByteArray, content);
+    // The editor of init() read the sound file; this one starts with the damaged one.
+    delete m_view;
+    m_view = nullptr;
+    const QString path = m_appDir.path() + "/print/template_config.xml";
+    QVERIFY(QDir().mkpath(m_appDir.path() + "/print"));
+    QFile::remove(path);
+    if (content == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QDir("log").removeRecursively();
+    QVERIFY(QDir().mkpath("log"));
+    DailyLog::install(QDir::current().filePath("log"));
+    auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
+    m_view = new Print_view;
+    m_view->resize(1100, 669);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+
+    // The built-in template A, with a word about the file.
+    QCOMPARE(m_view->textBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 16, 17, 11)}}));
+    QCOMPARE(m_view->imageBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 4, 17, 11)}}));
+    QTRY_COMPARE(m_notices.texts().size(), 1);
+    QVERIFY(m_notices.texts().first().contains(QDir::toNativeSeparators(path)));
+    const QString log = QString::fromUtf8(readAll(DailyLog::filePath("log", QDate::currentDate())));
+    QVERIFY2(log.contains(path), qPrintable(log));
+    // The file stays; a copy of its bytes goes to the log folder.
+    const QStringList copies = QDir("log").entryList({"template_config.xml.damaged-*"}, QDir::Files);
+    if (content == "folder") {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(copies.isEmpty());
+    } else {
+        QCOMPARE(readAll(path), content);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll("log/" + copies.first()), content);
+    }
+    // Reports are written on those pages, with the layout they show.
+    m_view->textEditsArray[0][0]->setText("on the built-in pages");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.lastText(), QString("保存成功"));
+    QDomNode stored;
+    print_file_manager::get_instance()->read_patient_report(
+        "Wang", m_view->patientInfo.value("id").toString(), "1", stored);
+    QVERIFY(print_file_manager::isSameDomNode(stored, print_file_manager::defaultTemplateNode(0)));
+}
+
+void tst_PrintView::reportWithoutPageIsNotSaved()
+{
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", {}, {}));
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QCOMPARE(m_view->m_Scene->m_ImageItemArray.size(), 0);
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败"});
+    QVERIFY(print_file_manager::get_instance()
+                ->get_report_list("Wang", m_view->patientInfo.value("id").toString())
+                .isEmpty());
+}
+
+void tst_PrintView::reopeningPlacesEveryPage()
+{
+    const PRINT::FILEMANAGER::BoxPages three(3, {QRectF(2, 4, 17, 11)});
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", three, three));
+    const int patient = addPatient("Wang", "2000-06-01", "1", 0);
+    open(patient);
+    QVector<QPointF> first;
+    for (MyGraphicsImageItem *page : m_view->m_Scene->m_ImageItemArray)
+        first << page->pos();
+    QCOMPARE(first.size(), 3);
+    const qreal h = m_view->m_Scene->m_ImageItemArray[0]->boundingRect().height();
+    // Independent of the fit: pages stand in a column, a tenth of a page apart.
+    QCOMPARE(first[1].y() - first[0].y(), 1.1 * h);
+    QCOMPARE(first[2].y() - first[1].y(), 1.1 * h);
+
+    open(patient);
+    QVector<QPointF> again;
+    for (MyGraphicsImageItem *page : m_view->m_Scene->m_ImageItemArray)
+        again << page->pos();
+    QCOMPARE(again, first);
+}
+
+void tst_PrintView::loadingEmptiesBoxesTheReportLeavesOut()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 1));
+    const QString id = m_view->patientInfo.value("id").toString();
+    auto *files = print_file_manager::get_instance();
+    const QDomNode layout = files->get_template_node(0);
+    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"full"}}, {{m_paths[0]}}, layout));
+    QVERIFY(files->save_patient_report("2", id, "Wang", 0, {}, {}, layout));
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("full"));
+    QCOMPARE(m_view->imageLabelsArray[0][0]->toolTip(), m_paths[0]);
+
+    m_view->select_report("2", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    QCOMPARE(m_view->imageLabelsArray[0][0]->toolTip(), QString());
+    QVERIFY(m_view->imageLabelsArray[0][0]->pixmap(Qt::ReturnByValue).isNull());
+    // A save writes nothing of report 1 into report 2.
+    m_view->on_save_report_clicked();
+    QDomNode stored;
+    const QJsonObject saved = files->read_patient_report("Wang", id, "2", stored);
+    QCOMPARE(saved.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
+    QCOMPARE(saved.value("imageData").toArray(), (QJsonArray{QJsonArray{""}}));
+}
+
+void tst_PrintView::renamedPatientKeepsReports()
+{
+    const int patient = addPatient("Wang", "2000-06-01", "1", 0);
+    open(patient);
+    m_view->textEditsArray[0][0]->setText("before the rename");
+    m_view->on_save_report_clicked();
+    QVERIFY(m_model->updatePatient(patient, "13800000000", "Wong", "1", "2000-06-01", "", "", ""));
+    open(patient);
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 1);
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("before the rename"));
+}
+
+void tst_PrintView::unusableImagesShowAPlaceholder()
+{
+    // Four image boxes; the import limit lowered to 1,000 pixels.
+    const PRINT::FILEMANAGER::BoxPages four = {
+        {QRectF(1, 4, 4, 4), QRectF(6, 4, 4, 4), QRectF(11, 4, 4, 4), QRectF(16, 4, 4, 4)}};
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", {{}}, four));
+    QSettings settings("settings.ini", QSettings::IniFormat);
+    settings.setValue("image/max_megapixels", 0.001);
+    settings.sync();
+    auto restore = qScopeGuard([] {
+        QSettings settings("settings.ini", QSettings::IniFormat);
+        settings.remove("image/max_megapixels");
+    });
+    QImage small(20, 20, QImage::Format_RGB32);
+    small.fill(qRgb(0, 200, 0));
+    QVERIFY(small.save("images/small.bmp"));
+    QVERIFY(QImage(100, 100, QImage::Format_RGB32).save("images/huge.bmp"));
+    QVERIFY(small.save(m_dir.filePath("outside.bmp")));
+    const QString outside = "images/../outside.bmp";
+
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    const QStringList paths = {"images/small.bmp", "images/none.bmp", outside, "images/huge.bmp"};
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", id, "Wang", 0, {{}}, {QVector<QString>(paths.cbegin(), paths.cend())},
+        print_file_manager::get_instance()->get_template_node(0)));
+    m_view->select_report("1", "c", "u");
+
+    QCOMPARE(m_notices.texts().size(), 1);
+    const QString notice = m_notices.texts().first();
+    QVERIFY(!notice.contains("small.bmp"));
+    for (const QString &path : paths.mid(1))
+        QVERIFY2(notice.contains(path), qPrintable(notice));
+    const QColor green(0, 200, 0);
+    for (int i = 0; i < 4; ++i) {
+        QLabel *label = m_view->imageLabelsArray[0][i];
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)) == green, i == 0);
+        QCOMPARE(label->toolTip(), paths.at(i)); // what the report names stays with it
+    }
+    // On paper the same: the placeholder's light grey fills the boxes.
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("placeholder.pdf")));
+    const QImage page = m_view->render_report_pages(printer.get()).value(0).toImage();
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    for (int i = 0; i < 4; ++i) {
+        const QPointF centre = ReportLayout::toPixels(four[0][i], paper).center();
+        const QColor colour = page.pixelColor(centre.toPoint() + QPoint(0, 25));
+        QCOMPARE(colour == green, i == 0);
+        QCOMPARE(colour == QColor(235, 235, 235), i != 0);
+    }
+}
+
+void tst_PrintView::wholePageFitsTheView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("form size") << QSize(1100, 669);
+    QTest::newRow("minimum") << QSize(1100, 600);
+    QTest::newRow("full screen") << QSize(1920, 1080);
+}
+
+void tst_PrintView::wholePageFitsTheView()
+{
+    QFETCH(QSize, size);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->resize(size);
+    m_view->on_vertical_adjust_clicked();
+    QTRY_COMPARE(m_view->size(), size);
+    m_view->on_vertical_adjust_clicked();
+    QGraphicsView *view = m_view->m_View;
+    MyGraphicsImageItem *page = m_view->m_Scene->m_ImageItemArray[0];
+    const QRect shown = view->mapFromScene(page->sceneBoundingRect()).boundingRect();
+    // Within the view's visible area, and that within the window.
+    const QRect visible = view->viewport()->rect().intersected(
+        QRect(view->viewport()->mapFrom(m_view, QPoint(0, 0)), m_view->size()));
+    QVERIFY2(visible.contains(shown), qPrintable(QString("page %1,%2 %3x%4 in %5,%6 %7x%8")
+                                                     .arg(shown.x())
+                                                     .arg(shown.y())
+                                                     .arg(shown.width())
+                                                     .arg(shown.height())
+                                                     .arg(visible.x())
+                                                     .arg(visible.y())
+                                                     .arg(visible.width())
+                                                     .arg(visible.height())));
+}
+
+// Ink rows of img inside rect, as runs of rows with dark pixels.
+static int inkLines(const QImage &img, const QRect &rect)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        bool ink = false;
+        for (int x = rect.left(); x <= rect.right() && !ink; ++x)
+            ink = qGray(img.pixel(x, y)) < 128;
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// Whether rect holds a side x side square of dark pixels only.
+static bool hasSolidInk(const QImage &img, const QRect &rect, int side)
+{
+    for (int y = rect.top(); y + side <= rect.bottom() + 1; ++y) {
+        for (int x = rect.left(); x + side <= rect.right() + 1; ++x) {
+            bool solid = true;
+            for (int dy = 0; dy < side && solid; ++dy)
+                for (int dx = 0; dx < side && solid; ++dx)
+                    solid = qGray(img.pixel(x + dx, y + dy)) < 100;
+            if (solid)
+                return true;
+        }
+    }
+    return false;
+}
+
+void tst_PrintView::longNameWrapsInPrintedHeader()
+{
+    // Its last word, full blocks, is easy to find in ink.
+    open(addPatient(QString("Renamed Patient With A Long Name ") + QChar(0x2588) + QChar(0x2588),
+                    "2000-06-01", "1", 0));
+    const QImage page = m_view->pixmapList[0]->toImage();
+    int checked = 0;
+    for (const ReportLayout::HeaderText &text :
+         ReportLayout::headerTexts(page.size(), ReportLayout::HeaderStyle::Template)) {
+        if (text.value != "name")
+            continue;
+        // Too long for one line of the box: it goes on more lines instead of
+        // being cut, so no glyph runs into the box's edges.
+        const QRect box = text.rect.toRect();
+        QVERIFY(inkLines(page, box) >= 2);
+        QCOMPARE(inkLines(page, QRect(box.left(), box.top(), box.width(), 1)), 0);
+        QCOMPARE(inkLines(page, QRect(box.left(), box.bottom(), box.width(), 1)), 0);
+        QCOMPARE(inkLines(page, QRect(box.right(), box.top(), 1, box.height())), 0);
+        QVERIFY(hasSolidInk(page, box, 4));
+        ++checked;
+    }
+    QCOMPARE(checked, 2);
+}
+
+void tst_PrintView::panelButtonsFitEveryLanguage_data()
+{
+    LanguageFit::addLanguageRows();
+}
+
+void tst_PrintView::panelButtonsFitEveryLanguage()
+{
+    QFETCH(QString, translation);
+    {
+        const auto translator = LanguageFit::install(translation);
+        QVERIFY(translator);
+        delete m_view;
+        m_view = new Print_view;
+    }
+    m_view->resize(m_view->minimumSize());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    int checked = 0;
+    for (QPushButton *button : m_view->findChildren<QPushButton *>()) {
+        if (button->text().isEmpty())
+            continue;
+        const QString overflow = LanguageFit::buttonOverflow(button);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+        QVERIFY(button->font().pointSize() >= 8);
+        ++checked;
+    }
+    QCOMPARE(checked, 4);
 }
 
 QTEST_MAIN(tst_PrintView)
