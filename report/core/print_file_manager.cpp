@@ -103,11 +103,15 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
             return false;
         }
     }
+    // Written, then read back: only bytes found on the disk count.
     const auto writeWhole = [&path](const QByteArray &content, QString &why) {
         QFile target(path);
-        const bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
-                        target.write(content) == content.size() && target.resize(content.size());
+        bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+                  target.write(content) == content.size() && target.resize(content.size()) && target.flush();
         why = target.errorString();
+        ok = ok && target.seek(0) && target.readAll() == content;
+        if (!ok && why.isEmpty())
+            why = QStringLiteral("written bytes differ");
         return ok;
     };
     if (writeWhole(bytes, error)) {
