@@ -11,6 +11,7 @@
 #include "message.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 
 void Print_view::build_template_pages(int index)
 {
@@ -112,6 +113,9 @@ QVector<QRectF> boxesOf(const MyGraphicsImageItem *page, const QVector<CustomIte
 
 void Print_view::on_save_template_clicked()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback<bool> busy(m_busy, true);
     if (editTemplateFlag) {
         textBoxsArray.clear();
         imageBoxsArray.clear();

@@ -76,6 +76,7 @@ private slots:
     void templateEditingSkipsRemovedRegionsAndReportsFailure();
     void newReportDuringEditingLeavesEditing();
     void templateChoiceDuringEditingKeepsTheTemplate();
+    void templateSaveIgnoresRepeatsDuringItsNotice();
     void oversizedTemplateUsesTheBuiltInOne();
     void oversizedReportLayoutIsRefused();
     void unusableTemplateFileFallsBack_data();
@@ -557,6 +558,18 @@ void tst_PrintView::templateChoiceDuringEditingKeepsTheTemplate()
     m_view->on_save_template_clicked();
     QCOMPARE(readAll(path), before);
     QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
+}
+
+void tst_PrintView::templateSaveIgnoresRepeatsDuringItsNotice()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->on_edit_template_clicked();
+    QVERIFY(QFile::remove(m_appDir.path() + "/print/template_config.xml"));
+    m_notices.setWaitMs(300);
+    QTimer::singleShot(50, m_view, &Print_view::on_save_template_clicked);
+    m_view->on_save_template_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"模板保存失败"});
+    QVERIFY(m_view->editTemplateFlag);
 }
 
 // Template A of the file has 10,000 pages: refused, the built-in one shown.
