@@ -1,5 +1,6 @@
 #include "ReportFolder.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -65,7 +66,8 @@ bool derivedOwner(const QString &folder, QString &owner, bool &conflict)
     return found;
 }
 
-enum class Claim { Mine, Free, Foreign };
+// Shared: an unmarked folder whose reports name two patients.
+enum class Claim { Mine, Free, Foreign, Shared };
 
 // Whether folder serves patientId; an unmarked folder proven to be its own
 // gets the marker now. Free: nothing tells whose it is.
@@ -77,11 +79,28 @@ Claim claimOf(const QString &folder, const QString &patientId)
     bool conflict = false;
     QString owner;
     if (!derivedOwner(folder, owner, conflict))
-        return conflict ? Claim::Foreign : Claim::Free;
+        return conflict ? Claim::Shared : Claim::Free;
     if (owner != patientId)
         return Claim::Foreign;
     writeMarker(folder, patientId);
     return Claim::Mine;
+}
+
+// Moves the reports of a shared folder that name patientName into the
+// patient's own folder. A move keeps the file (and its creation time); a
+// name already taken there gets the next free number.
+void takeOwnReports(const QString &shared, const QString &own, const QString &patientName)
+{
+    const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : files) {
+        if (isBookkeeping(info.fileName()) || storedPatientName(info.filePath()) != patientName)
+            continue;
+        QString target = QDir(own).filePath(info.fileName());
+        for (int n = 1; QFileInfo::exists(target); ++n)
+            target = QDir(own).filePath(QStringLiteral("%1.xml").arg(n));
+        if (!QFile::rename(info.filePath(), target))
+            qWarning() << "report not moved out of a shared folder" << info.filePath() << target;
+    }
 }
 
 } // namespace
@@ -113,6 +132,7 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
     const QDir root(reportsFolder);
     const QString joined = root.filePath(pathComponent(patientName + patientId));
     bool joinedIsForeign = false;
+    bool joinedIsShared = false;
     if (QFileInfo(joined).isDir()) {
         const Claim claim = claimOf(joined, patientId);
         if (claim == Claim::Mine)
@@ -124,28 +144,37 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
             return joined;
         }
         joinedIsForeign = true;
+        joinedIsShared = claim == Claim::Shared;
     }
     // A renamed patient, or one whose joined name another patient has: its
     // folder still ends with its id.
     const QString idPart = pathComponent(patientId);
+    QString own;
     const QStringList candidates = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : candidates) {
         const QString folder = root.filePath(name);
-        if (name.endsWith(idPart) && folder != joined && claimOf(folder, patientId) == Claim::Mine)
-            return folder;
+        if (name.endsWith(idPart) && folder != joined && claimOf(folder, patientId) == Claim::Mine) {
+            own = folder;
+            break;
+        }
     }
-    if (!joinedIsForeign && !create)
-        return joined;
-    QString folder = joined;
-    for (int n = 1; QFileInfo::exists(folder); ++n) {
-        const QString suffix = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
-        folder = root.filePath(pathComponent(patientName) + "_" + idPart + suffix);
+    if (own.isEmpty()) {
+        if (!joinedIsForeign && !create)
+            return joined;
+        // A folder two patients already share gives this one its reports now.
+        if (!create && !joinedIsShared)
+            return QString();
+        own = joined;
+        for (int n = 1; QFileInfo::exists(own); ++n) {
+            const QString suffix = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
+            own = root.filePath(pathComponent(patientName) + "_" + idPart + suffix);
+        }
+        if (!QDir().mkpath(own) || !writeMarker(own, patientId))
+            return QString();
     }
-    if (!create)
-        return QString();
-    if (!QDir().mkpath(folder) || !writeMarker(folder, patientId))
-        return QString();
-    return folder;
+    if (joinedIsShared)
+        takeOwnReports(joined, own, patientName);
+    return own;
 }
 
 } // namespace ReportFolder

@@ -11,7 +11,9 @@
 // and "Li1" 2) gets a folder of its own ("Li1_2"). A folder without marker
 // (written before markers existed) belongs to the id that its reports'
 // stored patient names leave over ("Li12" of reports naming "Li" is 12's); it
-// gets its marker when its patient first reaches it. GUI thread only.
+// gets its marker when its patient first reaches it. An unmarked folder
+// that two patients already share is split: each patient's reports move to
+// a folder of its own when that patient first reaches it. GUI thread only.
 namespace ReportFolder
 {
 

@@ -1,4 +1,5 @@
 #include "ReportFileFixture.h"
+#include "ReportFolder.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,6 +16,7 @@ private slots:
     void joinedNamesNeverShareAFolder();
     void foldersWithoutMarkerStayReadable_data();
     void foldersWithoutMarkerStayReadable();
+    void sharedFolderIsSplitBetweenItsPatients();
 };
 
 static QStringList names(const QList<QStringList> &list)
@@ -81,17 +83,18 @@ void tst_ReportFolder::foldersWithoutMarkerStayReadable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("savedIn"); // the folder a new report goes to
 
     QTest::newRow("own folder") << "Wang12" << QStringList{"Wang", "Wang"} << "Wang"
-                                << "12" << 2;
+                                << "12" << 2 << "Wang12";
     QTest::newRow("renamed before the first opening") << "Wang12" << QStringList{"Wang"} << "Wong"
-                                                      << "12" << 1;
+                                                      << "12" << 1 << "Wang12";
     QTest::newRow("reports without a name") << "Wang12" << QStringList{""} << "Wang"
-                                            << "12" << 1;
+                                            << "12" << 1 << "Wang12";
     QTest::newRow("the other patient of the joined name") << "Li12" << QStringList{"Li"} << "Li1"
-                                                          << "2" << 0;
+                                                          << "2" << 0 << "Li1_2";
     QTest::newRow("already shared by two patients") << "Li12" << QStringList{"Li", "Li1"} << "Li"
-                                                    << "12" << 0;
+                                                    << "12" << 1 << "Li_12";
 }
 
 void tst_ReportFolder::foldersWithoutMarkerStayReadable()
@@ -101,6 +104,7 @@ void tst_ReportFolder::foldersWithoutMarkerStayReadable()
     QFETCH(QString, name);
     QFETCH(QString, id);
     QFETCH(int, listed);
+    QFETCH(QString, savedIn);
     ReportFileFixture f;
     const QString path = f.dir.path() + "/reportInfo/" + folder;
     QVERIFY(QDir().mkpath(path));
@@ -121,8 +125,33 @@ void tst_ReportFolder::foldersWithoutMarkerStayReadable()
 
     // Saving never writes into a folder that is not the patient's own.
     QVERIFY(f.files->save_patient_report("9", id, name, 0, {{"new"}}, {{""}}, QDomNode()));
-    QCOMPARE(QFile::exists(path + "/9.xml"), listed > 0);
+    QVERIFY(QFile::exists(f.dir.path() + "/reportInfo/" + savedIn + "/9.xml"));
     QCOMPARE(f.files->get_report_list(name, id).size(), listed + 1);
+}
+
+// Written before markers: "Li" 12 and "Li1" 2 both saved into Li12, each a report "1".
+void tst_ReportFolder::sharedFolderIsSplitBetweenItsPatients()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Li", 0, {{"of Li"}}, {{""}}, QDomNode()));
+    const QString shared = f.dir.path() + "/reportInfo/Li12";
+    QVERIFY(QFile::remove(shared + "/" + ReportFolder::markerName()));
+    QVERIFY(QFile::rename(shared + "/1.xml", shared + "/2.xml"));
+    QFile other(shared + "/1.xml");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("<report><patientName>Li1</patientName><textData><textVector><text>of Li1</text></textVector>"
+                "</textData></report>");
+    other.close();
+    const QDateTime born = QFileInfo(shared + "/2.xml").birthTime();
+
+    QCOMPARE(names(f.files->get_report_list("Li", "12")), QStringList{"2"});
+    QCOMPARE(firstText(f.files, "Li", "12", "2"), QString("of Li"));
+    if (born.isValid())
+        QCOMPARE(QFileInfo(f.dir.path() + "/reportInfo/Li_12/2.xml").birthTime(), born);
+    QCOMPARE(names(f.files->get_report_list("Li1", "2")), QStringList{"1"});
+    QCOMPARE(firstText(f.files, "Li1", "2", "1"), QString("of Li1"));
+    // Neither sees the other's report any more.
+    QCOMPARE(names(f.files->get_report_list("Li", "12")), QStringList{"2"});
 }
 
 QTEST_GUILESS_MAIN(tst_ReportFolder)
