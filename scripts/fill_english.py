@@ -20,7 +20,9 @@ between Chinese characters for alignment ("姓    名：" finds "姓名"); the
 stripped parts come back around the English, full-width punctuation turned
 into its ASCII form. Texts without Chinese characters keep themselves.
 
-Language_CH.ts gets every source text as its own translation.
+Language_CH.ts gets every Chinese source text as its own translation; the
+sources written in English take their Chinese from translations/chinese.tsv
+(same format), or stay as written when translations/kept.txt lists them.
 Missing texts are printed as ready-to-complete dictionary lines.
 """
 
@@ -33,6 +35,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 TS_DIR = ROOT / "translations"
 DICTIONARY = TS_DIR / "english.tsv"
+CHINESE = TS_DIR / "chinese.tsv"
+KEPT = TS_DIR / "kept.txt"
 
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]")
 HAN = re.compile(r"[\u3400-\u9fff\uf900-\ufaff]")
@@ -89,11 +93,29 @@ def load_dictionary(path):
     return common, per_context, problems
 
 
+def load_kept(path=KEPT):
+    """Texts every language shows as written: (for all, {ts suffix: set})."""
+    common, per_language = set(), {}
+    for raw in path.read_text(encoding="utf-8").splitlines():
+        if not raw.strip() or raw.lstrip().startswith("#"):
+            continue
+        fields = raw.split("\t")
+        if len(fields) == 1:
+            common.add(unescape(fields[0]))
+        else:
+            per_language.setdefault(fields[0], set()).add(unescape(fields[1]))
+    return common, per_language
+
+
 class Translator:
-    def __init__(self, common, per_context, punctuation=None):
+    """keep: whether a source without Chinese characters and without a row of
+    its own stays as written (English keeps all of them: it is their language)."""
+
+    def __init__(self, common, per_context, punctuation=None, keep=None):
         self.common = common
         self.per_context = per_context
         self.punctuation = PUNCT_MAP if punctuation is None else punctuation
+        self.keep = (lambda _text: True) if keep is None else keep
 
     def _direct(self, context, text):
         if (context, text) in self.per_context:
@@ -104,7 +126,7 @@ class Translator:
         found = self._direct(context, source)
         if found is not None:
             return found
-        if not CJK.search(source):
+        if not CJK.search(source) and self.keep(source):
             return source
         lead, core, trail = split(source)
         if not core:
@@ -251,16 +273,32 @@ def fill_english(path, translator):
     return filled, missing, problems
 
 
+# Chinese marks for the punctuation carried over from an English source.
+CHINESE_PUNCT = dict(PUNCT_MAP, **{":": "：", "!": "！", "?": "？", ",": "，", ";": "；"})
+
+
 def fill_chinese(path):
+    """Chinese sources are their own translation; English ones come from
+    chinese.tsv or the kept list."""
+    common, per_context, problems = load_dictionary(CHINESE)
+    kept, _ = load_kept()
+    translator = Translator(common, per_context, CHINESE_PUNCT, keep=kept.__contains__)
     root = ET.parse(path).getroot()
-    count = 0
-    for _, _, source, translation in messages(root):
+    count, missing = 0, []
+    for context, _, source, translation in messages(root):
         if len(source):
             continue
-        set_translation(translation, source.text or "")
+        text = source.text or ""
+        found = text if HAN.search(text) else translator.english(context, text)
+        if found is None:
+            missing.append((context, text))
+            translation.text = ""
+            translation.set("type", "unfinished")
+            continue
+        set_translation(translation, found)
         count += 1
     write_ts(root, path)
-    return count
+    return count, missing, problems
 
 
 def main():
@@ -273,10 +311,11 @@ def main():
     translator = Translator(common, per_context)
     filled, missing, fill_problems = fill_english(TS_DIR / "Language_EN.ts", translator)
     problems += fill_problems
-    chinese = fill_chinese(TS_DIR / "Language_CH.ts")
+    chinese, chinese_missing, chinese_problems = fill_chinese(TS_DIR / "Language_CH.ts")
+    problems += chinese_problems
 
     print(f"Language_EN.ts: {filled} filled, {len(missing)} without English")
-    print(f"Language_CH.ts: {chinese} filled with the source text")
+    print(f"Language_CH.ts: {chinese} filled, {len(chinese_missing)} without Chinese")
     if problems:
         print(f"\n{len(problems)} problem(s):")
         for problem in problems:
@@ -291,7 +330,12 @@ def main():
             uses = sorted(by_key[key])
             print("# " + "; ".join(f"{c}: \"{escape(t)}\"" for c, t in uses))
             print(f"{escape(key)}\t")
-    return 1 if args.strict and (missing or problems) else 0
+    if chinese_missing:
+        print(f"\nNo Chinese yet for {len(chinese_missing)} message(s); complete these lines and "
+              f"append them to {CHINESE.relative_to(ROOT)}:")
+        for key in sorted({dictionary_key(text) for _, text in chinese_missing}):
+            print(f"{escape(key)}\t")
+    return 1 if args.strict and (missing or chinese_missing or problems) else 0
 
 
 if __name__ == "__main__":

@@ -12,7 +12,9 @@ Each table (translations/<language>.tsv) has the format of english.tsv (see
 scripts/fill_english.py): "source<TAB>translation" lines, or
 "context<TAB>source<TAB>translation", with the same escapes and the same
 lookup of a source without its edge blanks and trailing punctuation. The
-punctuation that is carried over takes the language's own form.
+punctuation that is carried over takes the language's own form. A source
+written in English needs a row as well, unless translations/kept.txt lists it
+as a text every language shows as written.
 
 Missing texts are printed per table as lines ready to complete and append.
 """
@@ -35,12 +37,35 @@ FRENCH = dict(ASCII, **{"：": "\u00a0:", "！": "\u00a0!", "？": "\u00a0?", "�
                         ":": "\u00a0:", "!": "\u00a0!", "?": "\u00a0?", ";": "\u00a0;"})
 ARABIC_SCRIPT = dict(ASCII, **{"？": "؟", "?": "؟", "，": "،", ",": "،", "；": "؛", ";": "؛"})
 JAPANESE = dict(ASCII, **{"：": "：", "！": "！", "？": "？", "。": "。", "，": "、", "!": "！", "?": "？"})
-# Thai ends sentences without a full stop.
-THAI = dict(ASCII, **{"。": "", ".": ""})
+# Thai ends sentences without a full stop; the ASCII dots of a source are
+# progress dots ("等待曝光..."), which must stay so the text animates.
+THAI = dict(ASCII, **{"。": ""})
 
-# .ts suffix -> (table, punctuation, may hold Han characters)
+SENTENCE_START = re.compile(r"(?:^|(?<=[.:;])\s|\n)\s*(?=\S)")
+LETTER = re.compile(r"[^\W\d_]")
+
+
+def spanish_openings(text):
+    """Opens every exclamation and question with its inverted mark at the
+    start of its sentence, unless the sentence already has one. A mark after
+    no letter closes a sentence opened in another text ("]?")."""
+    out, start = [], 0
+    for match in re.finditer(r"[!?]+", text):
+        sentence = text[start:match.start()]
+        opening = "¡" if match.group(0)[0] == "!" else "¿"
+        if opening not in sentence and LETTER.search(sentence):
+            starts = [m.end() for m in SENTENCE_START.finditer(sentence)]
+            at = starts[-1] if starts else 0
+            sentence = sentence[:at] + opening + sentence[at:]
+        out.append(sentence + match.group(0))
+        start = match.end()
+    out.append(text[start:])
+    return "".join(out)
+
+
+# .ts suffix -> (table, punctuation, may hold Han characters[, last step])
 LANGUAGES = {
-    "Spain": ("spanish.tsv", ASCII, False),
+    "Spain": ("spanish.tsv", ASCII, False, spanish_openings),
     "French": ("french.tsv", FRENCH, False),
     "Arabic": ("arabic.tsv", ARABIC_SCRIPT, False),
     "Portuguese": ("portuguese.tsv", ASCII, False),
@@ -68,12 +93,15 @@ def check(source, text, han_allowed):
 
 
 def fill(suffix):
-    table, punctuation, han_allowed = LANGUAGES[suffix]
+    table, punctuation, han_allowed, *rest = LANGUAGES[suffix]
+    finish = rest[0] if rest else (lambda text: text)
     table_path = TS_DIR / table
     common, per_context, problems = ({}, {}, [])
     if table_path.exists():
         common, per_context, problems = base.load_dictionary(table_path)
-    translator = base.Translator(common, per_context, punctuation)
+    kept, kept_here = base.load_kept()
+    keep = kept | kept_here.get(suffix, set())
+    translator = base.Translator(common, per_context, punctuation, keep=keep.__contains__)
     ts = TS_DIR / f"Language_{suffix}.ts"
     root = ET.parse(ts).getroot()
     filled, missing = 0, []
@@ -88,6 +116,7 @@ def fill(suffix):
             translation.text = ""
             translation.set("type", "unfinished")
             continue
+        found = finish(found)
         for problem in check(text, found, han_allowed):
             problems.append(f"{context}\t{base.escape(text)}\t{base.escape(found)}: {problem}")
         base.set_translation(translation, found)

@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>Le capteur n&apos;est pas connecté</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>Inutile d&apos;arrêter, le capteur n&apos;est pas en exposition</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>Le capteur a déjà été exposé et reçoit les données d&apos;image</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>Échec de l&apos;envoi de la commande d&apos;arrêt de l&apos;exposition</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>Échec de la mise sous tension du capteur</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>Échec de la mise hors tension du capteur</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>Échec de la configuration du capteur</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>Échec de l&apos;envoi de la commande d&apos;exposition</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>Échec de la création du fil d&apos;exécution interne de réception des données d&apos;image</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>Échec de la lecture de l&apos;identifiant du capteur</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>Type de capteur non pris en charge</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>Le module de traitement d&apos;image n&apos;est pas chargé</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>Échec du chargement du fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;existe pas</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> Échec du passage du capteur en mode basse consommation</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>Échec de l&apos;initialisation du capteur. Cause : le fichier de configuration n&apos;existe pas</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>Échec du démarrage du fil d&apos;exécution de détection de l&apos;appareil</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : paramètre d&apos;entrée nul</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : aucun fichier brut, ou ouverture impossible</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : l&apos;algorithme a renvoyé une erreur</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>センサーが接続されていません</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>センサーは曝射中ではないため、停止は不要です</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>センサーは曝射済みで、画像データを受信しています</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>曝射停止コマンドを送信できません</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>センサーの電源を入れられません</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>センサーの電源を切れません</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>センサーを設定できません</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>曝射コマンドを送信できません</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>画像データ受信用の内部スレッドを作成できません</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>センサーIDを取得できません</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>サポートされていないセンサーの種類です</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>画像処理モジュールが読み込まれていません</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>キャリブレーションファイルを読み込めません</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>キャリブレーションファイルがありません</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> センサーを低消費電力モードに設定できません</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>センサーを初期化できません。原因：設定ファイルがありません</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>装置検出スレッドを開始できません</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>キャリブレーションファイルを生成できません。原因：入力パラメーターが空です</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>キャリブレーションファイルを生成できません。原因：RAWファイルがないか、開けません</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>キャリブレーションファイルを生成できません。原因：アルゴリズムがエラーを返しました</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
@@ -1257,11 +1257,11 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>露光がタイムアウトしました。もう一度露光してください</translation>
+        <translation>曝射がタイムアウトしました。もう一度曝射してください</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
-        <translation>露光に失敗しました。もう一度露光してください</translation>
+        <translation>曝射に失敗しました。もう一度曝射してください</translation>
     </message>
 </context>
 <context>

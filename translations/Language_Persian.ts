@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>等待曝光</source>
-        <translation>در انتظار تابش</translation>
+        <translation>در انتظار پرتودهی</translation>
     </message>
     <message>
         <source>数据处理中</source>
@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>سنسور متصل نیست</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>نیازی به توقف نیست، سنسور در حال پرتودهی نیست</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>سنسور پرتودهی شده و در حال دریافت داده‌های تصویر است</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>ارسال فرمان توقف پرتودهی ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>روشن کردن سنسور ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>خاموش کردن سنسور ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>پیکربندی سنسور ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>ارسال فرمان پرتودهی ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>ایجاد رشتهٔ داخلی دریافت داده‌های تصویر ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>دریافت شناسهٔ سنسور ناموفق بود</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>نوع سنسور پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>ماژول پردازش تصویر بارگذاری نشده است</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>بارگذاری فایل کالیبراسیون ناموفق بود</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>فایل کالیبراسیون وجود ندارد</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> تنظیم حالت کم‌مصرف سنسور ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>راه‌اندازی سنسور ناموفق بود، علت: فایل پیکربندی وجود ندارد</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>آغاز رشتهٔ تشخیص دستگاه ناموفق بود</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>ساخت فایل کالیبراسیون ناموفق بود، علت: پارامتر ورودی خالی است</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>ساخت فایل کالیبراسیون ناموفق بود، علت: فایل خامی نیست یا باز نمی‌شود</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>ساخت فایل کالیبراسیون ناموفق بود، علت: الگوریتم خطا برگرداند</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation>درون‌ریزی/برون‌بری داده‌های بیماران در حال انجام است، لطفاً کاری انجام ندهید!</translation>
+        <translation>وارد کردن/صادر کردن داده‌های بیماران در حال انجام است، لطفاً کاری انجام ندهید!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>患者数据导出中，请勿操作！</source>
-        <translation>در حال صدور داده‌های بیماران، لطفاً کاری انجام ندهید!</translation>
+        <translation>در حال صادر کردن داده‌های بیماران، لطفاً کاری انجام ندهید!</translation>
     </message>
     <message>
         <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>患者数据导出失败，请重试！</source>
-        <translation>صدور داده‌های بیماران ناموفق بود، لطفاً دوباره تلاش کنید!</translation>
+        <translation>صادر کردن داده‌های بیماران ناموفق بود، لطفاً دوباره تلاش کنید!</translation>
     </message>
     <message>
         <source>患者数据导入成功，2秒后重启生效！</source>
@@ -941,19 +941,19 @@
     </message>
     <message>
         <source>图像导入</source>
-        <translation>درون‌ریزی تصویر</translation>
+        <translation>وارد کردن تصویر</translation>
     </message>
     <message>
         <source>图片导入</source>
-        <translation>درون‌ریزی تصویر</translation>
+        <translation>وارد کردن تصویر</translation>
     </message>
     <message>
         <source>图像导出</source>
-        <translation>برون‌بری تصویر</translation>
+        <translation>صادر کردن تصویر</translation>
     </message>
     <message>
         <source>图片导出</source>
-        <translation>برون‌بری تصویر</translation>
+        <translation>صادر کردن تصویر</translation>
     </message>
     <message>
         <source>设置</source>
@@ -1117,11 +1117,11 @@
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation>تصویر برون‌بری شد!</translation>
+        <translation>تصویر صادر شد!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation>برون‌بری تصویر ناموفق بود!</translation>
+        <translation>صادر کردن تصویر ناموفق بود!</translation>
     </message>
     <message>
         <source>是否删除?</source>
@@ -1137,27 +1137,27 @@
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation>در انتظار تابش.</translation>
+        <translation>در انتظار پرتودهی.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation>در انتظار تابش..</translation>
+        <translation>در انتظار پرتودهی..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation>در انتظار تابش...</translation>
+        <translation>در انتظار پرتودهی...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation>در انتظار تابش....</translation>
+        <translation>در انتظار پرتودهی....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation>در انتظار تابش.....</translation>
+        <translation>در انتظار پرتودهی.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation>در انتظار تابش......</translation>
+        <translation>در انتظار پرتودهی......</translation>
     </message>
     <message>
         <source>无需进行语言切换！</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>زمان تابش به پایان رسید، لطفاً دوباره تابش دهید</translation>
+        <translation>زمان پرتودهی به پایان رسید، لطفاً دوباره پرتودهی کنید</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1706,11 +1706,11 @@
     </message>
     <message>
         <source>导入患者数据</source>
-        <translation>درون‌ریزی داده‌های بیماران</translation>
+        <translation>وارد کردن داده‌های بیماران</translation>
     </message>
     <message>
         <source>导出患者数据</source>
-        <translation>برون‌بری داده‌های بیماران</translation>
+        <translation>صادر کردن داده‌های بیماران</translation>
     </message>
     <message>
         <source>患者详情</source>

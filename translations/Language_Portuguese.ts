@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>O sensor não está conectado</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>Não é necessário parar: o sensor não está em exposição</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>O sensor já foi exposto e está recebendo os dados da imagem</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>Falha ao enviar o comando para parar a exposição</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>Falha ao ligar o sensor</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>Falha ao desligar o sensor</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>Falha ao configurar o sensor</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>Falha ao enviar o comando de exposição</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>Falha ao criar a thread interna de recepção dos dados da imagem</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>Falha ao obter a identificação do sensor</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>Tipo de sensor não suportado</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>O módulo de processamento de imagem não está carregado</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>Falha ao carregar o arquivo de calibração</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>O arquivo de calibração não existe</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> Falha ao ativar o modo de baixo consumo do sensor</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>Falha ao inicializar o sensor. Motivo: o arquivo de configuração não existe</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>Falha ao iniciar a thread de detecção do dispositivo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>Falha ao gerar o arquivo de calibração. Motivo: parâmetro de entrada nulo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>Falha ao gerar o arquivo de calibração. Motivo: não há arquivos brutos ou não foi possível abri-los</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>Falha ao gerar o arquivo de calibração. Motivo: o algoritmo retornou um erro</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>您的手机号是？</source>
-        <translation>O seu número de telefone?</translation>
+        <translation>Seu número de telefone?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
-        <translation>Demasiadas tentativas. Tente novamente em 15 minutos!</translation>
+        <translation>Muitas tentativas. Tente novamente em 15 minutos!</translation>
     </message>
 </context>
 <context>

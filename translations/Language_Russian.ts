@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>Датчик не подключён</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>Остановка не нужна: датчик не выполняет экспозицию</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>Датчик уже выполнил экспозицию и принимает данные изображения</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>Не удалось отправить команду остановки экспозиции</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>Не удалось включить датчик</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>Не удалось выключить датчик</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>Не удалось настроить датчик</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>Не удалось отправить команду экспозиции</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>Не удалось создать внутренний поток приёма данных изображения</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>Не удалось получить идентификатор датчика</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>Неподдерживаемый тип датчика</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>Модуль обработки изображений не загружен</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>Не удалось загрузить файл калибровки</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>Файл калибровки не существует</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> Не удалось включить режим пониженного энергопотребления датчика</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>Не удалось инициализировать датчик. Причина: нет файла конфигурации</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>Не удалось запустить поток обнаружения устройства</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>Не удалось создать файл калибровки. Причина: входной параметр не задан</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>Не удалось создать файл калибровки. Причина: нет исходных файлов или их не удалось открыть</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>Не удалось создать файл калибровки. Причина: алгоритм вернул ошибку</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

@@ -52,95 +52,95 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>El sensor no está conectado</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>No es necesario detener: el sensor no está en exposición</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>El sensor ya realizó la exposición y está recibiendo los datos de imagen</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>No se pudo enviar la orden de detener la exposición</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>No se pudo encender el sensor</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>No se pudo apagar el sensor</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>No se pudo configurar el sensor</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>No se pudo enviar la orden de exposición</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>No se pudo crear el hilo interno de recepción de datos de imagen</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>No se pudo obtener el identificador del sensor</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>Tipo de sensor no compatible</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>El módulo de procesamiento de imagen no está cargado</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>No se pudo cargar el archivo de calibración</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>El archivo de calibración no existe</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> No se pudo activar el modo de bajo consumo del sensor</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>No se pudo inicializar el sensor. Motivo: no existe el archivo de configuración</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>No se pudo iniciar el hilo de detección del dispositivo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>No se pudo generar el archivo de calibración. Motivo: parámetro de entrada nulo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>No se pudo generar el archivo de calibración. Motivo: no hay archivos sin procesar o no se pudieron abrir</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>No se pudo generar el archivo de calibración. Motivo: el algoritmo devolvió un error</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
-        <translation>No se pudo establecer el modo de calibración!</translation>
+        <translation>¡No se pudo establecer el modo de calibración!</translation>
     </message>
     <message>
         <source>未找到设备！</source>
-        <translation>Dispositivo no encontrado!</translation>
+        <translation>¡Dispositivo no encontrado!</translation>
     </message>
     <message>
         <source>设备断开！</source>
-        <translation>Dispositivo desconectado!</translation>
+        <translation>¡Dispositivo desconectado!</translation>
     </message>
     <message>
         <source>其他错误</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>校准文件有误，请校准！</source>
-        <translation>El archivo de calibración no es válido; realice la calibración!</translation>
+        <translation>El archivo de calibración no es válido; ¡realice la calibración!</translation>
     </message>
     <message>
         <source>返回</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>请完整填写答案！</source>
-        <translation>Responda a ambas preguntas!</translation>
+        <translation>¡Responda a ambas preguntas!</translation>
     </message>
     <message>
         <source>回答错误！</source>
-        <translation>Respuesta incorrecta!</translation>
+        <translation>¡Respuesta incorrecta!</translation>
     </message>
     <message>
         <source>您的密码是: </source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>您的手机号是？</source>
-        <translation>Su número de teléfono?</translation>
+        <translation>¿Su número de teléfono?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
-        <translation>Demasiados intentos. Inténtelo de nuevo en 15 minutos!</translation>
+        <translation>Demasiados intentos. ¡Inténtelo de nuevo en 15 minutos!</translation>
     </message>
 </context>
 <context>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>保存失败,请重试！</source>
-        <translation>Error al guardar, inténtelo de nuevo!</translation>
+        <translation>¡Error al guardar, inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>密码错误！</source>
-        <translation>Contraseña incorrecta!</translation>
+        <translation>¡Contraseña incorrecta!</translation>
     </message>
     <message>
         <source>用户名不存在，请注册！</source>
-        <translation>El usuario no existe, regístrese!</translation>
+        <translation>¡El usuario no existe, regístrese!</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>患者数据导入/导出中，请勿操作！</source>
-        <translation>Importación/exportación de datos de pacientes en curso; no realice ninguna operación!</translation>
+        <translation>Importación/exportación de datos de pacientes en curso; ¡no realice ninguna operación!</translation>
     </message>
     <message>
         <source>未检索到查询信息</source>
@@ -525,19 +525,19 @@
     </message>
     <message>
         <source>无患者数据！</source>
-        <translation>No hay datos de pacientes!</translation>
+        <translation>¡No hay datos de pacientes!</translation>
     </message>
     <message>
         <source>患者数据导出中，请勿操作！</source>
-        <translation>Exportando datos de pacientes, no realice ninguna operación!</translation>
+        <translation>¡Exportando datos de pacientes, no realice ninguna operación!</translation>
     </message>
     <message>
         <source>导入数据操作会覆盖原有数据，请谨慎操作！</source>
-        <translation>La importación sobrescribirá los datos existentes, proceda con cuidado!</translation>
+        <translation>¡La importación sobrescribirá los datos existentes, proceda con cuidado!</translation>
     </message>
     <message>
         <source>患者数据导入中，请勿操作！</source>
-        <translation>Importando datos de pacientes, no realice ninguna operación!</translation>
+        <translation>¡Importando datos de pacientes, no realice ninguna operación!</translation>
     </message>
     <message>
         <source>患者数据导出成功</source>
@@ -545,15 +545,15 @@
     </message>
     <message>
         <source>患者数据导出失败，请重试！</source>
-        <translation>Error al exportar los datos de pacientes, inténtelo de nuevo!</translation>
+        <translation>¡Error al exportar los datos de pacientes, inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>患者数据导入成功，2秒后重启生效！</source>
-        <translation>Datos de pacientes importados; el programa se reiniciará en 2 segundos!</translation>
+        <translation>Datos de pacientes importados; ¡el programa se reiniciará en 2 segundos!</translation>
     </message>
     <message>
         <source>患者数据导入失败，请重试！</source>
-        <translation>Error al importar los datos de pacientes, inténtelo de nuevo!</translation>
+        <translation>¡Error al importar los datos de pacientes, inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>数据获取失败</source>
@@ -1061,15 +1061,15 @@
     </message>
     <message>
         <source>请先关闭校准窗口！</source>
-        <translation>Cierre primero la ventana de calibración!</translation>
+        <translation>¡Cierre primero la ventana de calibración!</translation>
     </message>
     <message>
         <source>窗口已存在！</source>
-        <translation>La ventana ya está abierta!</translation>
+        <translation>¡La ventana ya está abierta!</translation>
     </message>
     <message>
         <source>请先关闭设备窗口！</source>
-        <translation>Cierre primero la ventana del dispositivo!</translation>
+        <translation>¡Cierre primero la ventana del dispositivo!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>无影像!</source>
-        <translation>Sin imágenes!</translation>
+        <translation>¡Sin imágenes!</translation>
     </message>
     <message>
         <source>无地址信息</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation>Seleccione primero un paciente!</translation>
+        <translation>¡Seleccione primero un paciente!</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>无影像！</source>
-        <translation>Sin imágenes!</translation>
+        <translation>¡Sin imágenes!</translation>
     </message>
     <message>
         <source>结果新建失败</source>
@@ -1117,11 +1117,11 @@
     </message>
     <message>
         <source>图片导出成功！</source>
-        <translation>Imagen exportada!</translation>
+        <translation>¡Imagen exportada!</translation>
     </message>
     <message>
         <source>图片导出失败！</source>
-        <translation>Error al exportar la imagen!</translation>
+        <translation>¡Error al exportar la imagen!</translation>
     </message>
     <message>
         <source>是否删除?</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>无需进行语言切换！</source>
-        <translation>Este idioma ya está en uso!</translation>
+        <translation>¡Este idioma ya está en uso!</translation>
     </message>
     <message>
         <source>语言切换成功，重启软件后生效</source>
@@ -1169,11 +1169,11 @@
     </message>
     <message>
         <source>语言切换失败！</source>
-        <translation>No se pudo cambiar el idioma!</translation>
+        <translation>¡No se pudo cambiar el idioma!</translation>
     </message>
     <message>
         <source>无产品说明书！</source>
-        <translation>No se encontró ningún manual!</translation>
+        <translation>¡No se encontró ningún manual!</translation>
     </message>
     <message>
         <source>编号：</source>
@@ -1284,7 +1284,7 @@
     </message>
     <message>
         <source>请输入相同密码！</source>
-        <translation>Las contraseñas no coinciden!</translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>确认密码：</source>
@@ -1304,7 +1304,7 @@
     </message>
     <message>
         <source>请完善注册信息！</source>
-        <translation>Complete los datos de registro!</translation>
+        <translation>¡Complete los datos de registro!</translation>
     </message>
     <message>
         <source>注册</source>
@@ -1316,11 +1316,11 @@
     </message>
     <message>
         <source>用户名已存在！</source>
-        <translation>El usuario ya existe!</translation>
+        <translation>¡El usuario ya existe!</translation>
     </message>
     <message>
         <source>数据库更新失败，请稍后重试！</source>
-        <translation>Error al actualizar la base de datos, inténtelo más tarde!</translation>
+        <translation>¡Error al actualizar la base de datos, inténtelo más tarde!</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>未选择报告！</source>
-        <translation>Ningún informe seleccionado!</translation>
+        <translation>¡Ningún informe seleccionado!</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,7 @@
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
-        <translation>El archivo no existe, inténtelo de nuevo! </translation>
+        <translation>¡El archivo no existe, inténtelo de nuevo! </translation>
     </message>
     <message>
         <source>保存成功 </source>
@@ -1459,11 +1459,11 @@
     </message>
     <message>
         <source>文件导入失败!</source>
-        <translation>Error al importar el archivo!</translation>
+        <translation>¡Error al importar el archivo!</translation>
     </message>
     <message>
         <source>文件导入成功，请保存设置！</source>
-        <translation>Archivos importados, guarde la configuración!</translation>
+        <translation>¡Archivos importados, guarde la configuración!</translation>
     </message>
 </context>
 <context>
@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>输入信息为空！</source>
-        <translation>No se ha introducido ningún dato!</translation>
+        <translation>¡No se ha introducido ningún dato!</translation>
     </message>
     <message>
         <source>信息变更</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>请先选择患者！</source>
-        <translation>Seleccione primero un paciente!</translation>
+        <translation>¡Seleccione primero un paciente!</translation>
     </message>
     <message>
         <source>返回</source>

@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>ยังไม่ได้เชื่อมต่อเซนเซอร์</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>ไม่ต้องหยุด เพราะเซนเซอร์ไม่ได้อยู่ระหว่างการฉายรังสี</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>เซนเซอร์ได้รับการฉายรังสีแล้วและกำลังรับข้อมูลภาพ</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>ส่งคำสั่งหยุดการฉายรังสีไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>เปิดเซนเซอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>ปิดเซนเซอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>กำหนดค่าเซนเซอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>ส่งคำสั่งฉายรังสีไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>สร้างเธรดภายในสำหรับรับข้อมูลภาพไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>อ่านรหัสเซนเซอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>ไม่รองรับเซนเซอร์ประเภทนี้</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>ยังไม่ได้โหลดโมดูลประมวลผลภาพ</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>โหลดไฟล์ปรับเทียบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>ไม่มีไฟล์ปรับเทียบ</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> ตั้งค่าโหมดประหยัดพลังงานของเซนเซอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>เริ่มต้นเซนเซอร์ไม่สำเร็จ สาเหตุ: ไม่มีไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>เริ่มเธรดตรวจหาอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>สร้างไฟล์ปรับเทียบไม่สำเร็จ สาเหตุ: พารามิเตอร์อินพุตว่าง</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>สร้างไฟล์ปรับเทียบไม่สำเร็จ สาเหตุ: ไม่มีไฟล์ภาพดิบหรือเปิดไม่ได้</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>สร้างไฟล์ปรับเทียบไม่สำเร็จ สาเหตุ: อัลกอริทึมส่งคืนข้อผิดพลาด</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
@@ -1137,27 +1137,27 @@
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation>รอการฉายรังสี</translation>
+        <translation>รอการฉายรังสี......</translation>
     </message>
     <message>
         <source>无需进行语言切换！</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>等待曝光</source>
-        <translation>Işınlama bekleniyor</translation>
+        <translation>Pozlama bekleniyor</translation>
     </message>
     <message>
         <source>数据处理中</source>
@@ -52,83 +52,83 @@
     </message>
     <message>
         <source>The detector is not connected</source>
-        <translation>The detector is not connected</translation>
+        <translation>Sensör bağlı değil</translation>
     </message>
     <message>
         <source>No need to stop because the detector is not exposing</source>
-        <translation>No need to stop because the detector is not exposing</translation>
+        <translation>Durdurmaya gerek yok, sensör pozlama yapmıyor</translation>
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>The detector already exposed and is receiving image data</translation>
+        <translation>Sensör pozlamayı tamamladı ve görüntü verisini alıyor</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
-        <translation>Failed to send STOP_EXPOSURE command</translation>
+        <translation>Pozlamayı durdurma komutu gönderilemedi</translation>
     </message>
     <message>
         <source>Failed to turn on detector</source>
-        <translation>Failed to turn on detector</translation>
+        <translation>Sensör açılamadı</translation>
     </message>
     <message>
         <source>Failed to turn off detector</source>
-        <translation>Failed to turn off detector</translation>
+        <translation>Sensör kapatılamadı</translation>
     </message>
     <message>
         <source>Failed to configure detector</source>
-        <translation>Failed to configure detector</translation>
+        <translation>Sensör yapılandırılamadı</translation>
     </message>
     <message>
         <source>Failed to send EXPOSURE command</source>
-        <translation>Failed to send EXPOSURE command</translation>
+        <translation>Pozlama komutu gönderilemedi</translation>
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Failed to create internal receive image data thread</translation>
+        <translation>Görüntü verisi alma iş parçacığı oluşturulamadı</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
-        <translation>Failed to get detector id</translation>
+        <translation>Sensör kimliği alınamadı</translation>
     </message>
     <message>
         <source>Unsupported detector type</source>
-        <translation>Unsupported detector type</translation>
+        <translation>Desteklenmeyen sensör türü</translation>
     </message>
     <message>
         <source>Image process module is not loaded</source>
-        <translation>Image process module is not loaded</translation>
+        <translation>Görüntü işleme modülü yüklenmedi</translation>
     </message>
     <message>
         <source>Failed to load calibration file</source>
-        <translation>Failed to load calibration file</translation>
+        <translation>Kalibrasyon dosyası yüklenemedi</translation>
     </message>
     <message>
         <source>Calibration file does not exist</source>
-        <translation>Calibration file does not exist</translation>
+        <translation>Kalibrasyon dosyası yok</translation>
     </message>
     <message>
         <source> Failed to set low power mode for the detector</source>
-        <translation> Failed to set low power mode for the detector</translation>
+        <translation> Sensörün düşük güç modu ayarlanamadı</translation>
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Failed to init detector, reason: Configuration file doesn&apos;t exist</translation>
+        <translation>Sensör başlatılamadı, neden: yapılandırma dosyası yok</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
-        <translation>Failed to start device detect thread</translation>
+        <translation>Cihaz algılama iş parçacığı başlatılamadı</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Failed to generate calibration file, reason: Input parameter is NULL</translation>
+        <translation>Kalibrasyon dosyası oluşturulamadı, neden: giriş parametresi boş</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Failed to generate calibration file, reason: No raw files or failed to open raw files</translation>
+        <translation>Kalibrasyon dosyası oluşturulamadı, neden: ham dosya yok veya açılamadı</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Failed to generate calibration file, reason: Algorithm returns error</translation>
+        <translation>Kalibrasyon dosyası oluşturulamadı, neden: algoritma hata döndürdü</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
@@ -1137,27 +1137,27 @@
     </message>
     <message>
         <source>等待曝光.</source>
-        <translation>Işınlama bekleniyor.</translation>
+        <translation>Pozlama bekleniyor.</translation>
     </message>
     <message>
         <source>等待曝光..</source>
-        <translation>Işınlama bekleniyor..</translation>
+        <translation>Pozlama bekleniyor..</translation>
     </message>
     <message>
         <source>等待曝光...</source>
-        <translation>Işınlama bekleniyor...</translation>
+        <translation>Pozlama bekleniyor...</translation>
     </message>
     <message>
         <source>等待曝光....</source>
-        <translation>Işınlama bekleniyor....</translation>
+        <translation>Pozlama bekleniyor....</translation>
     </message>
     <message>
         <source>等待曝光.....</source>
-        <translation>Işınlama bekleniyor.....</translation>
+        <translation>Pozlama bekleniyor.....</translation>
     </message>
     <message>
         <source>等待曝光......</source>
-        <translation>Işınlama bekleniyor......</translation>
+        <translation>Pozlama bekleniyor......</translation>
     </message>
     <message>
         <source>无需进行语言切换！</source>
