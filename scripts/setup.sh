@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-  libqt5sql5-sqlite qt5-image-formats-plugins
+  libqt5sql5-sqlite qt5-image-formats-plugins qttranslations5-l10n
   libopencv-dev libsodium-dev libzip-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth x11-utils imagemagick xdotool openbox poppler-utils python3

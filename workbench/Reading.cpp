@@ -10,6 +10,7 @@
 #include "Distancesetting.h"
 #include "Doctor.h"
 #include "Hint_Setting.h"
+#include "LanguageLocale.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientRules.h"
@@ -226,6 +227,12 @@ void Reading::set_calendar_language(const QString &language)
 {
     if (const auto calendar = PatientRules::calendarLanguage(language))
         ui->patient_birth->calendarWidget()->setLocale(QLocale(*calendar, QLocale::AnyCountry));
+    // The birth date itself reads in that language too: its month named, in
+    // the language's order.
+    if (const auto locale = LanguageLocale::forCode(language)) {
+        ui->patient_birth->setLocale(*locale);
+        ui->patient_birth->setDisplayFormat(LanguageLocale::dateFormat(*locale));
+    }
     if (language == "Russian") {
         const QFont font("Arial", 8, QFont::Bold);
         for (QWidget *w :

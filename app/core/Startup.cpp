@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
 #include "DatabaseCheck.h"
+#include "LanguageLocale.h"
 #include "MainDatabase.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QSharedMemory>
 #include <QThreadPool>
@@ -157,6 +159,14 @@ QString Startup::installStoredTranslation(QCoreApplication &app, ConfigDatabase 
     if (language.isEmpty())
         config.insertLanguage(QStringLiteral("en"), key);
     const QString file = translationFileFor(language);
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return QString();
+    // Qt's own dialogs speak the same language; installed first, so the
+    // program's texts win where both translate one.
+    if (const auto locale = LanguageLocale::forCode(language))
+        LanguageLocale::installQtTranslation(
+            app, *locale,
+            {QStringLiteral("./language"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)});
     return installTranslation(app, file) ? file : QString();
 }
 

@@ -59,8 +59,8 @@ public:
     // the English file for an empty code; empty for any other text.
     static QString translationFileFor(const QString &language);
     // Reads the installation language (storing "en" when there is none) and
-    // installs its translation when the file exists. The file installed, or
-    // an empty text.
+    // installs its translation when the file exists, with Qt's own for that
+    // language. The program's file installed, or an empty text.
     static QString installStoredTranslation(QCoreApplication &app, ConfigDatabase &config);
     // Installs the translation file when it exists; false otherwise.
     static bool installTranslation(QCoreApplication &app, const QString &file);

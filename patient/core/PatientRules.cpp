@@ -1,5 +1,7 @@
 #include "PatientRules.h"
 
+#include "LanguageLocale.h"
+
 namespace PatientRules
 {
 
@@ -90,28 +92,8 @@ QString storable(const QString &text)
 
 std::optional<QLocale::Language> calendarLanguage(const QString &code)
 {
-    struct Entry {
-        const char *code;
-        QLocale::Language language;
-    };
-    static const Entry table[] = {
-        {"", QLocale::English},
-        {"en", QLocale::English},
-        {"ch", QLocale::Chinese},
-        {"spain", QLocale::Spanish},
-        {"french", QLocale::French},
-        {"Arabic", QLocale::Arabic},
-        {"Portuguese", QLocale::Portuguese},
-        {"Persian", QLocale::Persian},
-        {"Russian", QLocale::Russian},
-        {"Vietnamese", QLocale::Vietnamese},
-        {"Thai", QLocale::Thai},
-        {"Turkish", QLocale::Turkish},
-        {"Japanese", QLocale::Japanese},
-    };
-    for (const Entry &e : table)
-        if (code == QLatin1String(e.code))
-            return e.language;
+    if (const auto locale = LanguageLocale::forCode(code))
+        return locale->language();
     return std::nullopt;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTranslator>
 #include <QtConcurrent>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 
 class tst_Startup : public QObject
@@ -16,7 +18,14 @@ class tst_Startup : public QObject
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithLanguage};
 
-    static int installedTranslators() { return qApp->findChildren<QTranslator *>().size(); }
+    // The program's own (Qt's for the same language come beside them).
+    static int installedTranslators()
+    {
+        const QList<QTranslator *> all = qApp->findChildren<QTranslator *>();
+        return int(std::count_if(all.begin(), all.end(), [](const QTranslator *t) {
+            return !QFileInfo(t->filePath()).fileName().startsWith(QLatin1String("qtbase_"));
+        }));
+    }
 
 private slots:
     void initTestCase()

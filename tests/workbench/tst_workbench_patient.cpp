@@ -1,4 +1,5 @@
 // The chosen patient and the patient panel of the main window.
+#include "Localconfig.h"
 #include "MainWindowFixture.h"
 
 #include <QDateEdit>
@@ -34,6 +35,43 @@ private slots:
         m_notices.clear();
     }
     void cleanup() { tearDownWindow(); }
+
+    // Month names and order of the interface language, each language's
+    // usual medium date; the whole date shows in the field.
+    void birthDateInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en"
+                                 << "Sep 2, 2001";
+        QTest::newRow("Chinese") << "ch" << QString::fromUtf8("2001年9月2日");
+        QTest::newRow("Spanish") << "spain" << QString::fromUtf8("2 sept 2001");
+        QTest::newRow("French") << "french" << QString::fromUtf8("2 sept. 2001");
+        QTest::newRow("Portuguese") << "Portuguese" << QString::fromUtf8("2 set. 2001");
+        QTest::newRow("Russian") << "Russian" << QString::fromUtf8("2 сент. 2001");
+        QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("٢ سبتمبر ٢٠٠١");
+        QTest::newRow("Persian") << "Persian" << QString::fromUtf8("۲ سپتامبر ۲۰۰۱");
+        QTest::newRow("Vietnamese") << "Vietnamese" << QString::fromUtf8("2 thg 9, 2001");
+    }
+    void birthDateInTheInterfaceLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        tearDownWindow();
+        resetDatabases();
+        QVERIFY(Localconfig().insertLanguage(stored, "456"));
+        model = new Model;
+        w = openWindow();
+        choose(*w, addPatient(*model, "Han Mei", "2001-09-02"));
+        auto *field = child<QDateEdit>("patient_birth");
+        QCOMPARE(field->text(), shown);
+        // The editor's own line edit is the room the text has.
+        auto *edit = field->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const int needed = edit->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(needed <= edit->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(edit->contentsRect().width())));
+    }
 
     void panelShowsPatient_data()
     {
