@@ -13,7 +13,9 @@ const char *const kButtonStyle = "background-color:rgb(54,34,63);\ncolor:white;\
 AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AskDialog"));
-    resize(400, 200);
+    // Fixed, as its controls sit at fixed places; a window manager then draws
+    // no resize handle (a light bar) under the dark dialog.
+    setFixedSize(400, 200);
     setStyleSheet(QStringLiteral("background-color:  rgb(26,26,26);"));
 
     m_ui.text = new QLabel(this);

@@ -297,6 +297,43 @@ private slots:
         QVERIFY(ask.findChild<QPushButton *>("cancel")->isVisible());
     }
 
+    // Both dialogs are dark to their very edges, and fixed in size: a
+    // window manager gives a resizable window a light resize handle along
+    // its bottom edge, outside what the dialog paints.
+    void darkToTheEdgesAndFixed_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("timed notice") << false;
+        QTest::newRow("login prompt") << true;
+    }
+    void darkToTheEdgesAndFixed()
+    {
+        QFETCH(bool, prompt);
+        message notice;
+        AskDialog ask;
+        QDialog *dialog = &notice;
+        if (prompt) {
+            ask.setAskInfo(QStringLiteral("?"), false, QStringLiteral("login"));
+            dialog = &ask;
+        } else {
+            notice.show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->minimumSize(), dialog->size());
+        QCOMPARE(dialog->maximumSize(), dialog->size());
+        const QImage shot = dialog->grab().toImage();
+        // Rounded corners aside, the top and bottom rows are the dark panel.
+        const int corner = 10;
+        for (int y : {0, shot.height() - 1})
+            for (int x = corner; x < shot.width() - corner; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(
+                    c.alpha() == 255 && qMax(c.red(), qMax(c.green(), c.blue())) <= 40,
+                    qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
+            }
+        dialog->close();
+    }
+
     void askClosedOtherwiseEmitsNothing_data()
     {
         QTest::addColumn<bool>("escape");
