@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>Échec de la création du fil d&apos;exécution interne de réception des données d&apos;image</translation>
+        <translation>Échec de la création du fil de réception des données d&apos;image</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Échec de l&apos;initialisation du capteur. Cause : le fichier de configuration n&apos;existe pas</translation>
+        <translation>Échec de l&apos;initialisation du capteur : fichier de configuration absent</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : paramètre d&apos;entrée nul</translation>
+        <translation>Fichier d&apos;étalonnage non créé : paramètre d&apos;entrée nul</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : aucun fichier brut, ou ouverture impossible</translation>
+        <translation>Fichier d&apos;étalonnage non créé : fichiers bruts absents ou illisibles</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Échec de la création du fichier d&apos;étalonnage. Cause : l&apos;algorithme a renvoyé une erreur</translation>
+        <translation>Fichier d&apos;étalonnage non créé : erreur de l&apos;algorithme</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

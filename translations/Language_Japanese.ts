@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>センサーを初期化できません。原因：設定ファイルがありません</translation>
+        <translation>センサーを初期化できません：設定ファイルがありません</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>キャリブレーションファイルを生成できません。原因：入力パラメーターが空です</translation>
+        <translation>キャリブレーションファイル生成エラー：入力パラメーターが空です</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>キャリブレーションファイルを生成できません。原因：RAWファイルがないか、開けません</translation>
+        <translation>キャリブレーションファイル生成エラー：RAWファイルがないか開けません</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>キャリブレーションファイルを生成できません。原因：アルゴリズムがエラーを返しました</translation>
+        <translation>キャリブレーションファイル生成エラー：アルゴリズムのエラー</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Falha ao inicializar o sensor. Motivo: o arquivo de configuração não existe</translation>
+        <translation>Falha ao inicializar o sensor: arquivo de configuração ausente</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Falha ao gerar o arquivo de calibração. Motivo: parâmetro de entrada nulo</translation>
+        <translation>Arquivo de calibração não gerado: parâmetro de entrada nulo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Falha ao gerar o arquivo de calibração. Motivo: não há arquivos brutos ou não foi possível abri-los</translation>
+        <translation>Arquivo de calibração não gerado: não há arquivos RAW ou eles não abrem</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Falha ao gerar o arquivo de calibração. Motivo: o algoritmo retornou um erro</translation>
+        <translation>Arquivo de calibração não gerado: erro do algoritmo</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>Не удалось инициализировать датчик. Причина: нет файла конфигурации</translation>
+        <translation>Не удалось инициализировать датчик: нет файла конфигурации</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>Не удалось создать файл калибровки. Причина: входной параметр не задан</translation>
+        <translation>Файл калибровки не создан: входной параметр не задан</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>Не удалось создать файл калибровки. Причина: нет исходных файлов или их не удалось открыть</translation>
+        <translation>Файл калибровки не создан: нет файлов RAW или они не открываются</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>Не удалось создать файл калибровки. Причина: алгоритм вернул ошибку</translation>
+        <translation>Файл калибровки не создан: ошибка алгоритма</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>

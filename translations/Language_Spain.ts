@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>The detector already exposed and is receiving image data</source>
-        <translation>El sensor ya realizó la exposición y está recibiendo los datos de imagen</translation>
+        <translation>El sensor ya se expuso y está recibiendo los datos de imagen</translation>
     </message>
     <message>
         <source>Failed to send STOP_EXPOSURE command</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Failed to create internal receive image data thread</source>
-        <translation>No se pudo crear el hilo interno de recepción de datos de imagen</translation>
+        <translation>No se pudo crear el hilo de recepción de datos de imagen</translation>
     </message>
     <message>
         <source>Failed to get detector id</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Failed to init detector, reason: Configuration file doesn&apos;t exist</source>
-        <translation>No se pudo inicializar el sensor. Motivo: no existe el archivo de configuración</translation>
+        <translation>No se pudo inicializar el sensor: falta el archivo de configuración</translation>
     </message>
     <message>
         <source>Failed to start device detect thread</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Input parameter is NULL</source>
-        <translation>No se pudo generar el archivo de calibración. Motivo: parámetro de entrada nulo</translation>
+        <translation>Archivo de calibración no generado: parámetro de entrada nulo</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: No raw files or failed to open raw files</source>
-        <translation>No se pudo generar el archivo de calibración. Motivo: no hay archivos sin procesar o no se pudieron abrir</translation>
+        <translation>Archivo de calibración no generado: faltan archivos RAW o no se pueden abrir</translation>
     </message>
     <message>
         <source>Failed to generate calibration file, reason: Algorithm returns error</source>
-        <translation>No se pudo generar el archivo de calibración. Motivo: el algoritmo devolvió un error</translation>
+        <translation>Archivo de calibración no generado: error del algoritmo</translation>
     </message>
     <message>
         <source>校准模式设置失败！</source>
