@@ -1,5 +1,6 @@
 #include "AskDialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,6 +46,25 @@ AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
 
     QMetaObject::connectSlotsByName(this);
     setWindowTitle(tr("提示"));
+    followLayoutDirection();
+}
+
+void AskDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followLayoutDirection();
+    QDialog::changeEvent(event);
+}
+
+void AskDialog::followLayoutDirection()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (rightToLeft == m_mirrored)
+        return;
+    m_mirrored = rightToLeft;
+    for (QWidget *w : {static_cast<QWidget *>(m_ui.text), static_cast<QWidget *>(m_ui.do_this),
+                       static_cast<QWidget *>(m_ui.cancel)})
+        w->move(width() - w->x() - w->width(), w->y());
 }
 
 AskDialog::~AskDialog() = default;

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "message.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -332,6 +333,28 @@ private slots:
                     qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
             }
         dialog->close();
+    }
+
+    // Arabic and Persian read the prompt from the right: confirm first.
+    // The direction may come before the prompt is built or after.
+    void promptReadsFromTheRight()
+    {
+        const auto order = [](AskDialog &ask) {
+            const int confirm = ask.findChild<QPushButton *>("do_this")->x();
+            const int cancel = ask.findChild<QPushButton *>("cancel")->x();
+            return confirm < cancel ? Qt::LeftToRight : Qt::RightToLeft;
+        };
+        AskDialog before;
+        const QRect form = before.findChild<QPushButton *>("do_this")->geometry();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        AskDialog after;
+        QCOMPARE(order(before), Qt::RightToLeft);
+        QCOMPARE(order(after), Qt::RightToLeft);
+        const QRect text = after.findChild<QLabel *>("text")->geometry();
+        QVERIFY(QRect(QPoint(0, 0), after.size()).contains(text));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(order(after), Qt::LeftToRight);
+        QCOMPARE(after.findChild<QPushButton *>("do_this")->geometry(), form);
     }
 
     void askClosedOtherwiseEmitsNothing_data()
