@@ -100,11 +100,14 @@ void deviceconfig::on_calibration_clicked()
     }
     const QString folder = DeviceSettings::importFolderFor(m_ui->device_type->currentText());
     for (const QString &file : files) {
-        switch (DeviceSettings::importFile(file, folder)) {
+        const DeviceSettings::Import result = DeviceSettings::importFile(file, folder);
+        switch (result) {
         case DeviceSettings::Import::InPlace:
             return;
+        case DeviceSettings::Import::Empty:
         case DeviceSettings::Import::Failed:
-            qWarning() << "calibration import failed:" << file << "to" << folder;
+            qWarning() << "calibration import failed:" << file << "to" << folder
+                       << (result == DeviceSettings::Import::Empty ? "(empty file)" : "");
             m_message->showMessage(tr("文件导入失败!"), 2000);
             return;
         case DeviceSettings::Import::Copied:

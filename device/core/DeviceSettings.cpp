@@ -68,6 +68,7 @@ Import importFile(const QString &source, const QString &folder)
     if (!out.open(QIODevice::WriteOnly))
         return Import::Failed;
     char buffer[1 << 16];
+    qint64 copied = 0;
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
         if (n < 0)
@@ -76,6 +77,11 @@ Import importFile(const QString &source, const QString &folder)
             break;
         if (out.write(buffer, n) != n)
             return Import::Failed;
+        copied += n;
+    }
+    if (copied == 0) {
+        out.cancelWriting();
+        return Import::Empty;
     }
     return out.commit() ? Import::Copied : Import::Failed;
 }

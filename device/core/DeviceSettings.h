@@ -21,10 +21,12 @@ QByteArray workDirFor(const QString &type);
 // Where imported calibration files go, with a trailing '/'.
 QString importFolderFor(const QString &type);
 
-enum class Import { Copied, InPlace, Failed };
+enum class Import { Copied, InPlace, Failed, Empty };
 // Copies source into folder under its own name. The old file there is only
 // replaced once the copy is complete, so a failed copy keeps it. A source
-// already in that folder is left alone (InPlace). Creates no folder.
+// already in that folder is left alone (InPlace). An empty source replaces
+// nothing (Empty): no sensor works with an empty correction file. Creates no
+// folder.
 Import importFile(const QString &source, const QString &folder);
 
 // Replaces the file's content; previous receives what was there and existed

@@ -359,6 +359,9 @@ private slots:
         QTest::newRow("unreadable source keeps the old file")
             << "K1"
             << "picked/old.gn" << QStringList{QStringLiteral("文件导入失败!")};
+        QTest::newRow("empty file keeps the old file")
+            << "K1"
+            << "picked/empty/old.gn" << QStringList{QStringLiteral("文件导入失败!")};
         QTest::newRow("already in place") << "K1"
                                           << "work_dir/Rodud0001X/old.gn" << QStringList{};
         QTest::newRow("nothing chosen") << "K1" << QString() << QStringList{};
@@ -373,6 +376,8 @@ private slots:
         QVERIFY(QDir().mkpath("work_dir/Rodud0001X"));
         QVERIFY(QDir().mkpath("picked/old.gn")); // a folder the copy cannot read
         QVERIFY(writeFile("picked/x.gn", "x"));
+        QVERIFY(QDir().mkpath("picked/empty"));
+        QVERIFY(writeFile("picked/empty/old.gn", ""));
         QVERIFY(writeFile("work_dir/Rodud0001X/old.gn", "old"));
         storeRow(type, "DC", "50uGy");
         deviceconfig window;
