@@ -36,11 +36,18 @@ constexpr int kConnectTimeoutMs = 10000;
 constexpr int kCorrectTimeoutMs = 2000;
 constexpr int kWriteParamsTimeoutMs = 3000;
 constexpr int kDisconnectTimeoutMs = 2000;
+// How long the exit lets a disconnect in progress finish before it cancels
+// every command wait: a healthy sensor answers in tens of milliseconds, and a
+// stuck one must not hold the program's exit.
+constexpr int kExitDisconnectGraceMs = 400;
 constexpr int kAwakePauseMs = 1000;
 constexpr int kAsleepPauseMs = 5000;
 
 // Keeps the callback's use of the adapter and the adapter's deletion apart.
 std::mutex g_loaderLock;
+// The exit gave up waiting: every command wait, also of an adapter created
+// later, ends at once.
+std::atomic<bool> g_waitsCancelled{false};
 // Lets a close win over a state read that is still in flight.
 std::mutex g_connectedLock;
 // Wakes the monitor's pauses.
@@ -115,6 +122,7 @@ Device_iRay::Device_iRay(QObject *parent)
 {
     // One back end per process; a fresh one starts asleep with no request.
     iray_exit = false;
+    g_waitsCancelled = false;
     iray_asleep = false;
     iray_wake = false;
     iray_sleep_request = true;
@@ -157,10 +165,16 @@ void Device_iRay::device_iRay_close()
 void Device_iRay::device_iRay_exit()
 {
     iray_exit = true;
+    kickMonitor();
+    // The close before the exit asked for the disconnect; cancelling at once
+    // would cut every disconnect short, even a healthy one.
+    if (waitMonitorFinished(std::chrono::milliseconds(kExitDisconnectGraceMs)))
+        return;
     {
         // A command waiting for a detector that never answers would hold the
         // exit for its whole time-out.
         std::lock_guard<std::mutex> g(g_loaderLock);
+        g_waitsCancelled = true;
         if (FpdSysLoader *loader = iray_loader.load())
             loader->cancelWaits();
     }
@@ -257,9 +271,12 @@ int32_t device_iRay_create(Device_iRay *)
 {
     auto *loader = new FpdSysLoader;
     iray_loader = loader;
-    // An exit that came before the adapter existed found nothing to cancel.
-    if (iray_exit)
-        loader->cancelWaits();
+    // An exit that gave up before the adapter existed found nothing to cancel.
+    {
+        std::lock_guard<std::mutex> g(g_loaderLock);
+        if (g_waitsCancelled)
+            loader->cancelWaits();
+    }
     qDebug() << "Load libray";
     int32_t r = loader->load();
     if (r != 0) {

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <mutex>
+
 using namespace sensor_test;
 
 namespace
@@ -33,6 +35,36 @@ XvCounts xvCounts()
     xvSimCounts(&c.inits, &c.releases, &c.unmatched);
     return c;
 }
+
+// Debug lines of the program that contain a text, collected while alive.
+class LogWatch
+{
+public:
+    explicit LogWatch(const char *text)
+    {
+        s_text = text;
+        s_seen.clear();
+        m_previous = qInstallMessageHandler(&LogWatch::handle);
+    }
+    ~LogWatch() { qInstallMessageHandler(m_previous); }
+    QStringList seen() const
+    {
+        std::lock_guard<std::mutex> g(s_mutex);
+        return s_seen;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard<std::mutex> g(s_mutex);
+        if (message.contains(QLatin1String(s_text)))
+            s_seen << message;
+    }
+    static inline std::mutex s_mutex;
+    static inline const char *s_text = "";
+    static inline QStringList s_seen;
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -107,6 +139,18 @@ private slots:
         QVERIFY2(ms < 1000, qPrintable(QStringLiteral("exit took %1 ms").arg(ms)));
         if (command == Fpd::CmdDisconnect)
             QCOMPARE(fpdSim().lastCommand(), int(Fpd::CmdDisconnect));
+    }
+
+    // The exit's close asks for the disconnect; it must be allowed to finish
+    // rather than be cancelled on the way.
+    void healthySensorDisconnectsCleanlyOnExit()
+    {
+        openConnected("K1");
+        LogWatch watch("disconnect error");
+        delete m_control;
+        m_control = nullptr;
+        QCOMPARE(fpdSim().lastCommand(), int(Fpd::CmdDisconnect));
+        QCOMPARE(watch.seen(), QStringList{});
     }
 
     void shortFrameRecordIsAFailedExposure()
