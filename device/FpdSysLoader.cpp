@@ -192,67 +192,48 @@ int32_t FpdSysLoader::setAttrString(int32_t attr, const char *text)
 
 int32_t FpdSysLoader::getAttr(int32_t attr, void *out512)
 {
+    return readAttr(attr, kAnyType, out512);
+}
+
+int32_t FpdSysLoader::getAttrInt(int32_t attr, int32_t *out)
+{
+    return readAttr(attr, 0, out);
+}
+
+int32_t FpdSysLoader::getAttrFloat(int32_t attr, float *out)
+{
+    return readAttr(attr, 1, out);
+}
+
+int32_t FpdSysLoader::getAttrString(int32_t attr, char *out512)
+{
+    return readAttr(attr, 2, out512);
+}
+
+int32_t FpdSysLoader::readAttr(int32_t attr, int32_t wanted, void *out)
+{
     if (!m_loaded)
         return Fpd::ErrNotLoaded;
     FpdAttrValue v;
     std::memset(&v, 0, sizeof(v));
     const int32_t r = m_fn.getAttr(m_detectorId, attr, &v);
     if (r != 0) {
-        std::memset(out512, 0, 512);
+        // The state poll reads whatever it gets: a failed read must read as 0.
+        if (wanted == kAnyType)
+            std::memset(out, 0, 512);
         return r;
     }
-    if (v.type == 0)
-        std::memcpy(out512, &v.intValue, sizeof(v.intValue));
-    else if (v.type == 1)
-        std::memcpy(out512, &v.floatValue, sizeof(v.floatValue));
-    else if (v.type == 2)
-        std::memcpy(out512, v.text, sizeof(v.text));
-    return 0;
-}
-
-int32_t FpdSysLoader::getAttrInt(int32_t attr, int32_t *out)
-{
-    if (!m_loaded)
-        return Fpd::ErrNotLoaded;
-    FpdAttrValue v;
-    std::memset(&v, 0, sizeof(v));
-    const int32_t r = m_fn.getAttr(m_detectorId, attr, &v);
-    if (r != 0)
-        return r;
-    if (v.type != 0)
+    if (wanted != kAnyType && v.type != wanted)
         return Fpd::ErrTypeMismatch;
-    *out = v.intValue;
-    return 0;
-}
-
-int32_t FpdSysLoader::getAttrFloat(int32_t attr, float *out)
-{
-    if (!m_loaded)
-        return Fpd::ErrNotLoaded;
-    FpdAttrValue v;
-    std::memset(&v, 0, sizeof(v));
-    const int32_t r = m_fn.getAttr(m_detectorId, attr, &v);
-    if (r != 0)
-        return r;
-    if (v.type != 1)
-        return Fpd::ErrTypeMismatch;
-    *out = v.floatValue;
-    return 0;
-}
-
-int32_t FpdSysLoader::getAttrString(int32_t attr, char *out512)
-{
-    if (!m_loaded)
-        return Fpd::ErrNotLoaded;
-    FpdAttrValue v;
-    std::memset(&v, 0, sizeof(v));
-    const int32_t r = m_fn.getAttr(m_detectorId, attr, &v);
-    if (r != 0)
-        return r;
-    if (v.type != 2)
-        return Fpd::ErrTypeMismatch;
-    std::memcpy(out512, v.text, sizeof(v.text));
-    out512[511] = '\0';
+    if (v.type == 0) {
+        std::memcpy(out, &v.intValue, sizeof(v.intValue));
+    } else if (v.type == 1) {
+        std::memcpy(out, &v.floatValue, sizeof(v.floatValue));
+    } else if (v.type == 2) {
+        std::memcpy(out, v.text, sizeof(v.text));
+        if (wanted == 2)
+            static_cast<char *>(out)[sizeof(v.text) - 1] = '\0';
+    }
     return 0;
 }
 

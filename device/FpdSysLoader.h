@@ -79,6 +79,12 @@ public:
     static QString readWorkDirPath();
 
 private:
+    static constexpr int32_t kAnyType = -1;
+    // The one "GetAttr" read. wanted: the value type the caller takes (a
+    // typed read answers 19 for another type and ends a text with NUL), or
+    // kAnyType, which copies whatever came and zeroes 512 bytes on failure.
+    int32_t readAttr(int32_t attr, int32_t wanted, void *out);
+
     FpdSysExports m_fn;
     bool m_loaded = false;
     QLibrary m_module;

@@ -66,10 +66,26 @@ int32_t FPDSYS_CALL fakeOk0(int32_t)
 {
     return 0;
 }
+// Attribute 1 cannot be read; 11 is a float, 12 a text filling all 512
+// bytes, 13 of a type no reader knows; every other one the integer 4.
 int32_t FPDSYS_CALL fakeGetAttr(int32_t, int32_t attr, FpdAttrValue *out)
 {
     if (attr == 1)
         return 8;
+    if (attr == 11) {
+        out->type = 1;
+        out->floatValue = 2.5f;
+        return 0;
+    }
+    if (attr == 12) {
+        out->type = 2;
+        std::memset(out->text, 'x', sizeof(out->text));
+        return 0;
+    }
+    if (attr == 13) {
+        out->type = 7;
+        return 0;
+    }
     out->type = 0;
     out->intValue = 4;
     return 0;
@@ -241,6 +257,46 @@ private slots:
         QCOMPARE(loader.getAttr(Fpd::AttrState, buffer), 0);
         std::memcpy(&state, buffer, 4);
         QCOMPARE(state, 4);
+    }
+
+    // Each typed read takes its own type only; a text always ends in NUL.
+    void typedReads_data()
+    {
+        QTest::addColumn<int>("attr");
+        QTest::addColumn<int>("intResult");
+        QTest::addColumn<int>("floatResult");
+        QTest::addColumn<int>("stringResult");
+        QTest::newRow("integer") << 10 << 0 << 19 << 19;
+        QTest::newRow("float") << 11 << 19 << 0 << 19;
+        QTest::newRow("text") << 12 << 19 << 19 << 0;
+        QTest::newRow("unknown type") << 13 << 19 << 19 << 19;
+        QTest::newRow("read fails") << 1 << 8 << 8 << 8;
+    }
+    void typedReads()
+    {
+        QFETCH(int, attr);
+        QFETCH(int, intResult);
+        QFETCH(int, floatResult);
+        QFETCH(int, stringResult);
+        FpdSysLoader loader;
+        loader.useExports(completeExports());
+        int32_t i = -1;
+        float f = -1.0f;
+        char text[512];
+        std::memset(text, 0x5a, sizeof(text));
+        QCOMPARE(loader.getAttrInt(attr, &i), intResult);
+        QCOMPARE(loader.getAttrFloat(attr, &f), floatResult);
+        QCOMPARE(loader.getAttrString(attr, text), stringResult);
+        QCOMPARE(i, intResult == 0 ? 4 : -1);
+        QCOMPARE(f, floatResult == 0 ? 2.5f : -1.0f);
+        if (stringResult == 0) {
+            QCOMPARE(QByteArray(text, 511), QByteArray(511, 'x'));
+            QCOMPARE(text[511], '\0');
+        } else {
+            QCOMPARE(text[0], '\x5a'); // untouched
+        }
+        FpdSysLoader unloaded;
+        QCOMPARE(unloaded.getAttrInt(attr, &i), 6);
     }
 
     void loadsOnlyFromTheProgramFolder()
