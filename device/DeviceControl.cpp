@@ -9,6 +9,7 @@
 #include "PoolTask.h"
 #include "AppSettings.h"
 #include "ImageFile.h"
+#include "MonitorDecision.h"
 #include "ResultStamp.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
@@ -200,34 +201,29 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
 
 void DeviceControl::device_state_monitor()
 {
+    using MonitorDecision::Next;
     for (;;) {
         const bool xv = isXvType();
-        std::atomic<bool> &connected = xv ? xv_connected : iray_connected;
-        std::atomic<bool> &acquiring = xv ? xv_acquiring : iray_acquiring;
         std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
+        MonitorDecision::Flags flags;
+        flags.xvFamily = xv;
+        flags.closeRequested = m_closeRequested.exchange(false);
+        flags.connected = (xv ? xv_connected : iray_connected).load(std::memory_order_acquire);
+        flags.acquiring = (xv ? xv_acquiring : iray_acquiring).load(std::memory_order_acquire);
+        flags.imageReady = ready.load(std::memory_order_acquire);
+        flags.xvTimeout = xv_timeout.load(std::memory_order_acquire);
+        flags.flatTimeout = iray_timeout.load(std::memory_order_acquire);
+        flags.exitRequested = m_exit;
+        flags.exitGraceLeft = nowMs() < m_exitDeadlineMs;
+        const MonitorDecision::Step step = MonitorDecision::decide(flags, {m_lastConnected, m_acquiringSeen});
+        m_lastConnected = step.memory.lastConnected;
+        m_acquiringSeen = step.memory.acquiringSeen;
 
-        if (m_closeRequested.exchange(false) && m_lastConnected) {
-            m_lastConnected = 0;
-            emit change_device_state(0);
-            continue;
-        }
-        const uint8_t c = connected.load(std::memory_order_acquire) ? 1 : 0;
-        if (c != m_lastConnected) {
-            m_lastConnected = c;
-            emit change_device_state(c);
-            continue;
-        }
-        const bool isAcquiring = acquiring.load(std::memory_order_acquire);
-        if (isAcquiring && !m_acquiringSeen) {
-            m_acquiringSeen = true;
-            emit change_device_state(2);
-            continue;
-        }
-        if (!isAcquiring)
-            m_acquiringSeen = false;
+        if (step.report >= 0)
+            emit change_device_state(step.report);
         // Taken before the file is read: a frame finishing meanwhile sets it
         // again and is handled in the next pass.
-        if (ready.exchange(false, std::memory_order_acq_rel)) {
+        if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
             if (!xv && iray_ready_frames.size() > 0) {
                 take_ready_frames();
             } else {
@@ -236,25 +232,23 @@ void DeviceControl::device_state_monitor()
                 if (failure != StoreFailure::None)
                     emit store_failed(failure, kept);
                 emit change_device_state(3);
-                if (xv)
+                if (step.rearm)
                     expose_slot();
             }
         }
-        if (xv && xv_timeout.exchange(false))
+        if (step.takeXvTimeout && xv_timeout.exchange(false))
             expose_slot();
-        if (!xv && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
-            m_acquiringSeen = false;
+        if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel))
             emit expose_failed_signal(ExposeTimedOut);
-        }
-        if (m_exit) {
-            if (isAcquiring && nowMs() < m_exitDeadlineMs) {
-                monitorPause(kExitPollMs);
-                continue;
-            }
+
+        if (step.next == Next::End) {
             qDebug() << "device_state_monitor return";
             break;
         }
-        monitorPause(kPassPauseMs);
+        if (step.next == Next::ExitPoll)
+            monitorPause(kExitPollMs);
+        else if (step.next == Next::Pause)
+            monitorPause(kPassPauseMs);
     }
     // Notified under the lock: the destructor may return (and destroy the
     // condition variable) as soon as it sees m_monitorDone.

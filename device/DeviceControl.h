@@ -67,6 +67,8 @@ public:
     static constexpr int kExitGraceMs = 1000;
     // True once the monitor task has ended.
     bool monitorFinished();
+    // True once app_exit_slot has begun. Any thread.
+    bool exitRequested() const { return m_exit.load(); }
 
 private:
     void device_state_monitor();

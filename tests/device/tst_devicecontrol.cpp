@@ -186,19 +186,16 @@ private slots:
         QVERIFY(ResultStamp::stamp(QImage(), 36, false).isNull());
     }
 
-    void reportsConnectionChangesOnly()
+    // What each pass reports for which flags is the decision's table
+    // (tst_monitordecision); here the flags reach it and the reports the main
+    // window's thread, in order.
+    void reportsConnectionChanges()
     {
         QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
-        QTest::qWait(300); // nothing is reported while nothing connects
-        QVERIFY(spy.isEmpty());
-        for (bool c : {false, true, true, false}) {
-            iray_connected = c;
-            if (c)
-                QTRY_COMPARE(states(spy).value(spy.size() - 1, 0), 1);
-            else if (!spy.isEmpty())
-                QTRY_COMPARE(states(spy).last(), 0);
-        }
-        QCOMPARE(states(spy), (QList<int>{1, 0}));
+        iray_connected = true;
+        QTRY_COMPARE(states(spy), QList<int>{1});
+        iray_connected = false;
+        QTRY_COMPARE(states(spy), (QList<int>{1, 0}));
     }
 
     void reportsEachAcquisitionOnce()
@@ -207,11 +204,13 @@ private slots:
         iray_connected = true;
         iray_acquiring = true;
         QTRY_COMPARE(states(spy), (QList<int>{1, 2}));
-        // Ends without an image (wait-image time-out); the next one is new.
+        // Its image ends it; the next one is new.
+        writeFrame(QSize(64, 48));
         iray_acquiring = false;
-        QTest::qWait(450);
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_COMPARE(states(spy), (QList<int>{1, 2, 3}));
         iray_acquiring = true;
-        QTRY_COMPARE(states(spy), (QList<int>{1, 2, 2}));
+        QTRY_COMPARE(states(spy), (QList<int>{1, 2, 3, 2}));
     }
 
     // The main window files it under tooth 0: no numbered file without a row.
@@ -360,12 +359,12 @@ private slots:
         m_control->expose_slot();
         QTRY_COMPARE(counter.shows, 2);
 
-        // Other codes only report.
+        // Other codes only report. On the GUI thread the warning is shown
+        // within expose_slot, so there is nothing to wait for.
         dialog->hide();
         g_startResult = 1;
         m_control->expose_slot();
         QCOMPARE(errors.size(), 4);
-        QTest::qWait(50);
         QCOMPARE(counter.shows, 2);
         dialog->removeEventFilter(&counter);
     }
@@ -380,9 +379,7 @@ private slots:
         QTRY_COMPARE(g_startCalls.load(), 1);
         xv_timeout = true;
         QTRY_COMPARE(g_startCalls.load(), 2);
-        QTRY_VERIFY(!xv_timeout);
-        QTest::qWait(450);
-        QCOMPARE(g_startCalls.load(), 2);
+        QVERIFY(!xv_timeout); // taken before the re-arm
     }
 
     void exitWaitsForUploadInProgress()
@@ -391,8 +388,11 @@ private slots:
         m_control->update_now_tooth_slot(21);
         iray_connected = true;
         iray_acquiring = true;
-        std::thread frame([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        DeviceControl *control = m_control;
+        // The frame completes once the exit is under way.
+        std::thread frame([control] {
+            while (!control->exitRequested())
+                std::this_thread::yield();
             QImage f(200, 100, QImage::Format_Grayscale8);
             f.fill(10);
             f.save(QStringLiteral("images/result.bmp"), "BMP");

@@ -1,0 +1,52 @@
+#include "MonitorDecision.h"
+
+namespace MonitorDecision
+{
+
+Step decide(const Flags &f, Memory memory)
+{
+    Step step;
+    // A close reports the sensor lost even when it is back before this look.
+    if (f.closeRequested && memory.lastConnected) {
+        memory.lastConnected = 0;
+        step.report = 0;
+        step.next = Next::Now;
+        step.memory = memory;
+        return step;
+    }
+    const uint8_t connected = f.connected ? 1 : 0;
+    if (connected != memory.lastConnected) {
+        memory.lastConnected = connected;
+        step.report = connected;
+        step.next = Next::Now;
+        step.memory = memory;
+        return step;
+    }
+    if (f.acquiring && !memory.acquiringSeen) {
+        memory.acquiringSeen = true;
+        step.report = 2;
+        step.next = Next::Now;
+        step.memory = memory;
+        return step;
+    }
+    if (!f.acquiring)
+        memory.acquiringSeen = false;
+    if (f.imageReady) {
+        step.takeImage = true;
+        step.rearm = f.xvFamily;
+    }
+    step.takeXvTimeout = f.xvFamily && f.xvTimeout;
+    if (!f.xvFamily && f.flatTimeout) {
+        step.takeFlatTimeout = true;
+        // The next acquisition must show as a new one.
+        memory.acquiringSeen = false;
+    }
+    if (f.exitRequested)
+        step.next = f.acquiring && f.exitGraceLeft ? Next::ExitPoll : Next::End;
+    else
+        step.next = Next::Pause;
+    step.memory = memory;
+    return step;
+}
+
+} // namespace MonitorDecision
