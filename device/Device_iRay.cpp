@@ -32,16 +32,18 @@ ReadyFrames iray_ready_frames(iray_image_ready);
 namespace
 {
 
-constexpr int kConnectTimeoutMs = 10000;
-constexpr int kCorrectTimeoutMs = 2000;
-constexpr int kWriteParamsTimeoutMs = 3000;
-constexpr int kDisconnectTimeoutMs = 2000;
 // How long the exit lets a disconnect in progress finish before it cancels
 // every command wait: a healthy sensor answers in tens of milliseconds, and a
 // stuck one must not hold the program's exit.
 constexpr int kExitDisconnectGraceMs = 400;
-constexpr int kAwakePauseMs = 1000;
-constexpr int kAsleepPauseMs = 5000;
+std::mutex g_timingLock;
+Device_iRay::Timing g_timing;
+
+Device_iRay::Timing timing()
+{
+    std::lock_guard<std::mutex> g(g_timingLock);
+    return g_timing;
+}
 
 // Keeps the callback's use of the adapter and the adapter's deletion apart.
 std::mutex g_loaderLock;
@@ -137,6 +139,12 @@ Device_iRay::Device_iRay(QObject *parent)
 
 Device_iRay::~Device_iRay() = default;
 
+void Device_iRay::setTiming(const Timing &timing)
+{
+    std::lock_guard<std::mutex> g(g_timingLock);
+    g_timing = timing;
+}
+
 bool Device_iRay::waitMonitorFinished(std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> lock(m_finishedMutex);
@@ -209,7 +217,7 @@ void Device_iRay::device_iRay_monitor()
 {
     std::lock_guard<std::mutex> running(g_monitorRun);
     for (;;) {
-        pause(kAwakePauseMs);
+        pause(timing().awakePauseMs);
         bool woken = false;
         while (iray_asleep) {
             if (exitRequested()) {
@@ -227,7 +235,7 @@ void Device_iRay::device_iRay_monitor()
                 woken = true;
                 break;
             }
-            pause(kAsleepPauseMs);
+            pause(timing().asleepPauseMs);
         }
         if (!woken && sleepRequested()) {
             qDebug() << "device_iRay_sleep";
@@ -301,7 +309,7 @@ int32_t device_iRay_connect()
     FpdSysLoader *loader = iray_loader.load();
     if (!loader || !loader->isLoaded())
         return Fpd::ErrNotLoaded;
-    int32_t r = loader->invokeWithIntParams(Fpd::CmdConnect, {}, kConnectTimeoutMs);
+    int32_t r = loader->invokeWithIntParams(Fpd::CmdConnect, {}, timing().connectTimeoutMs);
     if (r != 0) {
         qDebug() << "[NO] - error:" << errText(loader, r);
         return r;
@@ -312,7 +320,7 @@ int32_t device_iRay_connect()
     QFile file(QStringLiteral("./workdir_path.txt"));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
         option = iray_correction_option_for(QString::fromUtf8(file.readAll())); // the content as it stands
-    r = loader->invokeWithIntParams(Fpd::CmdSetCorrectOption, {option}, kCorrectTimeoutMs);
+    r = loader->invokeWithIntParams(Fpd::CmdSetCorrectOption, {option}, timing().correctTimeoutMs);
     if (r != 0) {
         qDebug() << "[NO]-error:" << errText(loader, r);
         return r;
@@ -343,7 +351,7 @@ int32_t Device_iRay::SetParams()
         qDebug() << "Set TriggerThreshold failed:" << errText(loader, r);
         return r;
     }
-    r = loader->invokeWithIntParams(Fpd::CmdWriteParams, {}, kWriteParamsTimeoutMs);
+    r = loader->invokeWithIntParams(Fpd::CmdWriteParams, {}, timing().writeParamsTimeoutMs);
     if (r != 0) {
         qDebug() << "Write params failed:" << errText(loader, r);
         return r;
@@ -358,7 +366,7 @@ void device_iRay_release()
     if (!loader)
         return;
     qDebug() << "destroy1111";
-    const int32_t r = loader->invokeWithIntParams(Fpd::CmdDisconnect, {}, kDisconnectTimeoutMs);
+    const int32_t r = loader->invokeWithIntParams(Fpd::CmdDisconnect, {}, timing().disconnectTimeoutMs);
     if (r != 0)
         qDebug() << "disconnect error:" << errText(loader, r);
     qDebug() << "destroy2222";

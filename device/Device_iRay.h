@@ -56,6 +56,20 @@ public:
     explicit Device_iRay(QObject *parent = nullptr);
     ~Device_iRay() override;
 
+    // The monitor's pauses between looks at the detector (and so between
+    // reconnection attempts) and the commands' time-outs, in ms. The defaults
+    // suit real detectors; tests shorten them to run in seconds.
+    struct Timing {
+        int awakePauseMs = 1000;
+        int asleepPauseMs = 5000;
+        int connectTimeoutMs = 10000;
+        int correctTimeoutMs = 2000;
+        int writeParamsTimeoutMs = 3000;
+        int disconnectTimeoutMs = 2000;
+    };
+    // Applies to every back end from its next pause or command on. Any thread.
+    static void setTiming(const Timing &timing);
+
     void device_iRay_open();
     void device_iRay_close();
     void device_iRay_exit();

@@ -3,6 +3,7 @@
 // Helpers of the device tests: the configured sensor type, the simulated
 // flat-panel library's controls, state reports and stored result rows.
 
+#include "Device_iRay.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "TestSupport.h"
@@ -84,6 +85,22 @@ inline void installSimulatedSensors()
 {
     installSimulatedSensorsWithoutControls();
     QVERIFY(fpdSim().complete());
+}
+
+// The flat-panel back end looks at the detector every 100 ms rather than every
+// second and gives up on a command after a second (the simulated detector
+// answers within 150 ms), so reconnections and time-outs take a fraction of
+// their real length.
+inline void useQuickFlatPanelTiming()
+{
+    Device_iRay::Timing t;
+    t.awakePauseMs = 100;
+    t.asleepPauseMs = 1000;
+    t.connectTimeoutMs = 2000;
+    t.correctTimeoutMs = 1000;
+    t.writeParamsTimeoutMs = 1000;
+    t.disconnectTimeoutMs = 1000;
+    Device_iRay::setTiming(t);
 }
 
 // Empty databases and images folder, the given sensor configured.

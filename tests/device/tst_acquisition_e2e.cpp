@@ -153,6 +153,7 @@ private slots:
     void initTestCase()
     {
         sensor_test::installSimulatedSensors();
+        sensor_test::useQuickFlatPanelTiming();
     }
 
     void cleanup()

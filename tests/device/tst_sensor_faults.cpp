@@ -87,7 +87,11 @@ class tst_SensorFaults : public QObject
     }
 
 private slots:
-    void initTestCase() { installSimulatedSensors(); }
+    void initTestCase()
+    {
+        installSimulatedSensors();
+        useQuickFlatPanelTiming();
+    }
 
     void init()
     {
@@ -191,7 +195,7 @@ private slots:
         QTest::newRow("connect aborted") << QByteArray("abort-next-command cmd=2");
         QTest::newRow("correction completes with another id") << QByteArray("foreign-next-command cmd=6");
         QTest::newRow("correction completes twice") << QByteArray("twice-next-command cmd=6");
-        QTest::newRow("parameters complete late") << QByteArray("late-next-command cmd=2031 ms=3500");
+        QTest::newRow("parameters complete late") << QByteArray("late-next-command cmd=2031 ms=1500");
         QTest::newRow("connect done at once") << QByteArray("immediate-next-command cmd=2");
         QTest::newRow("library cannot create the detector") << QByteArray("fail-init");
     }

@@ -86,6 +86,7 @@ private slots:
     void initTestCase()
     {
         sensor_test::installSimulatedSensors();
+        sensor_test::useQuickFlatPanelTiming();
         // The XV sensor's calibration, as the calibration window would leave it.
         QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
         QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
@@ -116,8 +117,9 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, moment);
         const bool xv = type == "XV";
-        // A read-out long enough to pull the cable in the middle of it.
-        setTransferMs(1500);
+        // A read-out long enough to pull the cable in the middle of it; other
+        // moments need none.
+        setTransferMs(moment == "uploading" ? 1500 : 0);
         openWith(type);
         if (moment != "idle")
             chooseToothAndWaitArmed();
@@ -127,6 +129,8 @@ private slots:
         }
 
         QCOMPARE(unplug(xv), 0);
+        // The flat panel's reconnection loads its description anew.
+        setTransferMs(0);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 0, 5000);
         QCOMPARE(statusLine()->text(), DeviceStatus::disconnectedText());
         QCOMPARE(replug(xv), 0);
