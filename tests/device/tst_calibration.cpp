@@ -5,11 +5,16 @@
 #include "DeviceCalibration.h"
 #include "TestSupport.h"
 #include "XvCallLog.h"
+#include "XvLibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace
 {
@@ -45,6 +50,59 @@ QStringList tail(const QStringList &entries, int n)
 {
     return entries.mid(entries.size() - n);
 }
+
+// Holds the run inside the library's init until opened, so that an end can
+// arrive at a known step however the threads are scheduled.
+class InitGate
+{
+public:
+    InitGate()
+    {
+        s_held = false;
+        s_open = false;
+        XvFunctions f = xvLibrary();
+        s_next = f.init;
+        f.init = &InitGate::init;
+        setXvLibrary(f);
+    }
+    ~InitGate()
+    {
+        open();
+        XvFunctions f = xvLibrary();
+        f.init = s_next;
+        setXvLibrary(f);
+    }
+    void waitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(s_mutex);
+        s_wake.wait(lock, [] { return s_held; });
+    }
+    void open()
+    {
+        {
+            std::lock_guard<std::mutex> g(s_mutex);
+            s_open = true;
+        }
+        s_wake.notify_all();
+    }
+
+private:
+    static int XV_CALL init(const char *dir)
+    {
+        {
+            std::unique_lock<std::mutex> lock(s_mutex);
+            s_held = true;
+            s_wake.notify_all();
+            s_wake.wait(lock, [] { return s_open; });
+        }
+        return s_next(dir);
+    }
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_wake;
+    static inline bool s_held = false;
+    static inline bool s_open = false;
+    static inline int(XV_CALL *s_next)(const char *) = nullptr;
+};
 
 } // namespace
 
@@ -212,14 +270,22 @@ private slots:
         QFETCH(QStringList, after);
         if (when == "waitDevice")
             xvSimUnplug();
+        std::optional<InitGate> gate;
+        if (when == "start")
+            gate.emplace();
         m_calibration->beginExpose();
-        if (when != "start")
+        if (gate)
+            gate->waitUntilHeld(); // the run has started, and stays short of arming
+        else
             QTRY_COMPARE(m_log->count(when), 1);
         m_log->add("end");
         m_calibration->endExpose();
+        if (gate)
+            gate->open();
         m_calibration->waitForEnd();
+        gate.reset();
         QStringList since = m_log->since("end");
-        // The run may still be starting when the end comes.
+        // The run goes on starting after the end came.
         for (const char *starting : {"init 0", "mode 0", "waitDevice"})
             since.removeAll(starting);
         QCOMPARE(since, after);
