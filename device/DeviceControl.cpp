@@ -150,12 +150,7 @@ void DeviceControl::showCalibrationWarning()
     Dialog_Device *dialog = m_dialogDevice;
     // Runs here on the GUI thread, or is posted there from the monitor.
     QMetaObject::invokeMethod(
-        dialog,
-        [dialog] {
-            if (!dialog->isVisible())
-                dialog->show();
-        },
-        Qt::AutoConnection);
+        dialog, [dialog] { dialog->showOnTop(); }, Qt::AutoConnection);
 }
 
 void DeviceControl::stop_expose_slot()

@@ -4,6 +4,7 @@
 #include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
+#include "TextFit.h"
 #include "message.h"
 
 #include "ui_deviceconfig.h"
@@ -19,6 +20,7 @@
 namespace
 {
 constexpr char kWorkDirFile[] = "./workdir_path.txt";
+constexpr int kMinStatusPointSize = 7;
 
 QString now()
 {
@@ -33,6 +35,12 @@ deviceconfig::deviceconfig(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("设备"));
+    // The status keeps its place while hidden, so its box is the same for
+    // every text it shows.
+    QSizePolicy keep = m_ui->save_time->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_ui->save_time->setSizePolicy(keep);
+    m_statusFont = m_ui->save_time->font();
     m_ui->save_time->hide();
     load_device_config();
     set_language_font();
@@ -43,6 +51,21 @@ deviceconfig::~deviceconfig()
     delete m_ui;
     delete m_message;
     delete m_localconfig;
+}
+
+void deviceconfig::showStatus(const QString &text)
+{
+    QLabel *label = m_ui->save_time;
+    label->show();
+    layout()->activate();
+    // Word-wrapped and smaller where a language needs it: cut at its start,
+    // the status loses the words that say what happened.
+    const TextFit::Fit fit =
+        TextFit::fit(text, m_statusFont, label->contentsRect().size(), kMinStatusPointSize);
+    QFont font = m_statusFont;
+    font.setPointSize(fit.pointSize);
+    label->setFont(font);
+    label->setText(fit.text);
 }
 
 void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
@@ -137,20 +160,19 @@ void deviceconfig::on_save_clicked()
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     const bool readFailed = m_localconfig->getDeviceConfig().isEmpty();
-    m_ui->save_time->show();
     const QString path = QString::fromLatin1(kWorkDirFile);
     QByteArray previous;
     bool existed = false;
     if (!DeviceSettings::replaceFile(path, DeviceSettings::workDirFor(m_ui->device_type->currentText()),
                                      &previous, &existed)) {
         DeviceSettings::restoreFile(path, previous, existed);
-        m_ui->save_time->setText(tr("文件不存在，请重试！ ") + now());
+        showStatus(tr("文件不存在，请重试！ ") + now());
         return;
     }
     const bool stored = store(readFailed);
     if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
         qWarning() << "device config: cannot restore" << path;
-    m_ui->save_time->setText((stored ? tr("保存成功 ") : tr("保存失败 ")) + now());
+    showStatus((stored ? tr("保存成功 ") : tr("保存失败 ")) + now());
     QEventLoop pause;
     QTimer::singleShot(1000, &pause, &QEventLoop::quit);
     pause.exec();

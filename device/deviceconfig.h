@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -35,6 +36,8 @@ private slots:
 
 private:
     void set_language_font();
+    // Shows the save status, fitted into its place.
+    void showStatus(const QString &text);
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
     bool store(bool readFailed);
@@ -44,6 +47,7 @@ private:
     QStringList m_doseListAC;
     message *m_message;
     Ui::deviceconfig *m_ui;
+    QFont m_statusFont;
     // Notices and the save's pause run nested event loops; a second click
     // meanwhile is ignored.
     bool m_busy = false;

@@ -25,5 +25,7 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
+    void fitToTexts();
+
     Ui::Color_choosedialog *m_ui = nullptr;
 };

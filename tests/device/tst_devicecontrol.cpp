@@ -353,6 +353,16 @@ private slots:
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(counter.shows, 1);
 
+        // Another window came to the front meanwhile: the next failure brings
+        // the open warning back in front rather than showing nothing.
+        QWidget front;
+        front.show();
+        front.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        m_control->expose_slot();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QCOMPARE(counter.shows, 1);
+
         // "返回" closes it; the next failure shows it again.
         dialog->findChild<QPushButton *>("pushButton")->click();
         QVERIFY(!dialog->isVisible());
@@ -364,7 +374,7 @@ private slots:
         dialog->hide();
         g_startResult = 1;
         m_control->expose_slot();
-        QCOMPARE(errors.size(), 4);
+        QCOMPARE(errors.size(), 5);
         QCOMPARE(counter.shows, 2);
         dialog->removeEventFilter(&counter);
     }

@@ -1,0 +1,164 @@
+// The device windows' texts in all twelve languages: the calibration-file
+// warning, the device settings' status line, the tool colour chooser and the
+// length calibration's buttons show every text whole.
+
+#include "Color_choosedialog.h"
+#include "Dialog_Device.h"
+#include "Distancesetting.h"
+#include "TestSupport.h"
+#include "deviceconfig.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace
+{
+
+// Whether the label's text, as it wraps it, fits its contents.
+QString labelOverflow(const QLabel *label)
+{
+    const QRect area = label->contentsRect();
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | wrap, label->text());
+    if (needed.width() <= area.width() && needed.height() <= area.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+        .arg(label->objectName(), label->text())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+QString buttonOverflow(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int needed = button->fontMetrics().horizontalAdvance(button->text());
+    if (needed <= area.width())
+        return QString();
+    return QStringLiteral("%1 \"%2\" needs %3 of %4")
+        .arg(button->objectName(), button->text())
+        .arg(needed)
+        .arg(area.width());
+}
+
+} // namespace
+
+class tst_DeviceTextsFit : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    QTranslator m_translator;
+
+private slots:
+    void init()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) {
+            QVERIFY(m_translator.load(QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&m_translator);
+        }
+    }
+    void cleanup() { QCoreApplication::removeTranslator(&m_translator); }
+
+    void calibrationWarning_data() { languages(); }
+    void calibrationWarning()
+    {
+        Dialog_Device dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *message = dialog.findChild<QLabel *>("message_text");
+        QVERIFY2(labelOverflow(message).isEmpty(), qPrintable(labelOverflow(message)));
+        QVERIFY(message->font().pointSize() >= 10);
+        // The wide middle column, not a strip beside the logo.
+        QVERIFY2(message->width() * 2 > dialog.width(), qPrintable(QString::number(message->width())));
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void settingsStatus_data() { languages(); }
+    void settingsStatus()
+    {
+        deviceconfig window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *status = window.findChild<QLabel *>("save_time");
+        auto *save = window.findChild<QPushButton *>("save");
+        // The stored row's success, seen during the pause after the save.
+        QString seen;
+        QTimer::singleShot(300, &window, [&] { seen = labelOverflow(status) + "|" + status->text(); });
+        save->click();
+        QVERIFY2(seen.startsWith('|'), qPrintable(seen));
+        // The work-folder file cannot be written: the text stays.
+        QFile::remove("workdir_path.txt");
+        QVERIFY(QDir().mkdir("workdir_path.txt"));
+        save->click();
+        QVERIFY(QDir().rmdir("workdir_path.txt"));
+        QVERIFY(status->isVisible());
+        QVERIFY2(labelOverflow(status).isEmpty(), qPrintable(labelOverflow(status)));
+        QVERIFY(status->font().pointSize() >= 7);
+    }
+
+    void colourChooser_data() { languages(); }
+    void colourChooser()
+    {
+        Color_choosedialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<QComboBox *>("comboBox");
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i)
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= field.width(),
+                     qPrintable(box->itemText(i)));
+        QVERIFY(QRect(QPoint(), dialog.size()).contains(box->geometry()));
+        for (auto *button : dialog.findChildren<QPushButton *>()) {
+            QVERIFY(QRect(QPoint(), dialog.size()).contains(button->geometry()));
+            QVERIFY2(buttonOverflow(button).isEmpty(), qPrintable(buttonOverflow(button)));
+        }
+        // A window manager's title bar: the bold title beside its icon and buttons.
+        QFont title = dialog.font();
+        title.setBold(true);
+        QVERIFY2(QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + 120 <= dialog.width(),
+                 qPrintable(dialog.windowTitle()));
+    }
+
+    void lengthCalibrationButtons_data() { languages(); }
+    void lengthCalibrationButtons()
+    {
+        Distancesetting window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char *name : {"save", "cancel"}) {
+            auto *button = window.findChild<QPushButton *>(name);
+            QVERIFY2(buttonOverflow(button).isEmpty(), qPrintable(buttonOverflow(button)));
+            QVERIFY(window.rect().contains(button->geometry()));
+        }
+    }
+
+private:
+    void languages()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << QString();
+        for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian",
+                              "Vietnamese", "Thai", "Turkish", "Japanese"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+};
+
+QTEST_MAIN(tst_DeviceTextsFit)
+#include "tst_device_texts_fit.moc"
