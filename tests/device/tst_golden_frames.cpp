@@ -1,7 +1,7 @@
 // Both sensor families' pipelines against frames computed outside the
 // program (tests/data/golden/make_golden.py, from the pipeline rules): any
-// change of a tone rule, clip limit, tile grid, kernel size or gamma strength
-// shows here.
+// change of a tone rule, clip limit, tile grid, kernel size, gamma strength
+// or of the multi-scale step's levels and amplification shows here.
 
 #include "Device_XV.h"
 #include "ImageTestApi.h"
@@ -22,6 +22,7 @@ namespace
 
 constexpr int kFpWidth = 198, kFpHeight = 256;
 constexpr int kXvWidth = 256, kXvHeight = 330;
+constexpr int kMsWidth = 451, kMsHeight = 467;
 
 QByteArray golden(const char *name)
 {
@@ -104,6 +105,42 @@ private slots:
         cv::Mat expected;
         cv::cvtColor(bgr, expected, cv::COLOR_BGR2GRAY);
         QCOMPARE(compare(workFile(kIrayResultFile), expected).count, 0);
+    }
+
+    // The multi-scale step against the script's own implementation of its
+    // rules. The program tabulates the amplification and sums in single
+    // precision: a value on a rounding edge may land one level off.
+    void multiScaleStepAgainstReference_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("flat-panel gamma image, four reductions")
+            << QByteArray("flatpanel_gamma.u8") << QByteArray("flatpanel_result.u8")
+            << QSize(kFpWidth, kFpHeight);
+        QTest::newRow("six reductions, odd sides")
+            << QByteArray("musica_in.u8") << QByteArray("musica_out.u8") << QSize(kMsWidth, kMsHeight);
+    }
+    void multiScaleStepAgainstReference()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        QFETCH(QSize, size);
+        const cv::Mat gray = goldenGray(input.constData(), size.width(), size.height());
+        const cv::Mat reference = goldenGray(expected.constData(), size.width(), size.height());
+        QVERIFY(!gray.empty() && !reference.empty());
+        cv::Mat bgr;
+        cv::cvtColor(gray, bgr, cv::COLOR_GRAY2BGR);
+        ImageTestRecord record{bgr.cols, bgr.rows, int(bgr.step[0]), kImageTestFormat, bgr.data, 3};
+        QCOMPARE(IPFuncMUSICA(&record, bgr.data), int(kImageTestOk));
+        cv::Mat channels[3];
+        cv::split(bgr, channels);
+        QCOMPARE(compare(channels[0], channels[1]).count, 0); // gray stays gray
+        QCOMPARE(compare(channels[0], channels[2]).count, 0);
+        const Difference d = compare(channels[0], reference);
+        QVERIFY2(d.maxAbs <= 1, qPrintable(QStringLiteral("largest difference %1").arg(d.maxAbs)));
+        QVERIFY2(d.count * 1000 <= size.width() * size.height(),
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(d.count)));
     }
 
     void xvResult()

@@ -13,13 +13,36 @@ Flat panel (raw 16-bit, 198 x 256):
   CLAHE       clip limit 2.0, 10 x 10 tiles                     -> 3_CLAHE
   gamma       adaptive gamma with kernel from the smaller side, k = 0.58
                                                                 -> 3_Gamma
+  multi-scale the gamma image (see below)                       -> result
 XV (raw 32-bit, 256 x 330):
   normalise   g = trunc(v * 255.0 / max) in double              -> normalised
   CLAHE       clip limit 0.5, 10 x 10 tiles                     -> result
 
+Multi-scale contrast step, on a gray image (the three channels equal):
+  luma        L = the gray value
+  pyramid     G0 = L; G(k+1) = reduce(Gk) while both sides of G(k+1) stay
+              >= 8, at most 6 times; n = the number of reductions
+  reduce      5 x 5 binomial blur ([1 4 6 4 1] / 16 each way, borders
+              mirrored without repeating the edge), every second row and
+              column from the first: (w + 1) / 2 x (h + 1) / 2
+  expand      to a given size: between samples s(i), s(i+1) the midpoint
+              (s(i) + s(i+1)) / 2, at s(i) itself (s(i-1) + 6 s(i) + s(i+1)) / 8,
+              with s(-1) = s(1) and s(m) = s(m-1) past the ends; each way,
+              then cut to the size
+  bands       Bk = amplify(Gk - expand(G(k+1))), k = 0 .. n-1
+  amplify     sign kept; |x| >= 2: 32 (|x| / 32)^0.75, else |x| (2 / 32)^-0.25
+  rebuild     R = Gn; R = expand(R) + Bk for k = n-1 down to 0
+  mean        R + (mean(L) - mean(R)) keeps the mean brightness
+  apply       d = round half to even (R + shift - L), within -512 .. 512;
+              out = saturate(gray + d)
+The program interpolates the amplification from a table and sums in single
+precision, so its bytes may differ from these by one where a value sits on a
+rounding edge.
+
 Outputs are little-endian raw arrays, row after row without gaps:
   flatpanel_raw.u16, flatpanel_ori_sdk.u8, flatpanel_clahe.u8, flatpanel_gamma.u8,
-  xv_raw.u32, xv_normalised.u8, xv_result.u8
+  flatpanel_result.u8, xv_raw.u32, xv_normalised.u8, xv_result.u8,
+  musica_in.u8, musica_out.u8 (451 x 467: six reductions, odd sides)
 """
 
 import os
@@ -33,6 +56,7 @@ F32 = np.float32
 
 FP_W, FP_H = 198, 256  # width not a multiple of 4: rows are w bytes apart
 XV_W, XV_H = 256, 330
+MS_W, MS_H = 451, 467
 
 
 def scene(w, h, low, high, rng):
@@ -127,7 +151,81 @@ def adaptive_gamma(gray, kernel=-1, k=F32(0.58)):
     return to_u8(dpow(c, f))
 
 
+# ---- multi-scale contrast ---------------------------------------------------
+
+MS_LEVELS, MS_MIN_SIDE = 6, 8
+MS_POWER, MS_KNEE, MS_LINEAR = 0.75, 32.0, 2.0
+
+
+def reduce_(plane):
+    k = np.array([1, 4, 6, 4, 1], np.float64) / 16
+    p = np.pad(plane, 2, mode="reflect")  # mirrored, edge not repeated
+    rows = sum(k[i] * p[i : i + plane.shape[0], :] for i in range(5))
+    both = sum(k[i] * rows[:, i : i + plane.shape[1]] for i in range(5))
+    return both[::2, ::2]
+
+
+def expand_axis(a, size, axis):
+    a = np.moveaxis(a, axis, 0)
+    m = a.shape[0]
+    prev = np.concatenate([a[1:2], a[:-1]])  # s(-1) = s(1)
+    nxt = np.concatenate([a[1:], a[-1:]])  # s(m) = s(m-1)
+    out = np.empty((2 * m,) + a.shape[1:], np.float64)
+    out[0::2] = (prev + 6 * a + nxt) / 8
+    out[1::2] = (a + nxt) / 2
+    return np.moveaxis(out[:size], 0, axis)
+
+
+def expand(plane, shape):
+    return expand_axis(expand_axis(plane, shape[0], 0), shape[1], 1)
+
+
+def amplify(x, power=MS_POWER, knee=MS_KNEE, linear=MS_LINEAR):
+    m = np.abs(x)
+    y = np.where(m < linear, m * (linear / knee) ** (power - 1), knee * (m / knee) ** power)
+    return np.sign(x) * y
+
+
+def reductions(h, w, most=MS_LEVELS):
+    n = 0
+    while n < most:
+        h, w = (h + 1) // 2, (w + 1) // 2
+        if h < MS_MIN_SIDE or w < MS_MIN_SIDE:
+            break
+        n += 1
+    return n
+
+
+def multi_scale(gray, most=MS_LEVELS, **amp):
+    luma = gray.astype(np.float64)
+    n = reductions(*gray.shape, most=most)
+    if n == 0:
+        return gray.copy()
+    g = [luma]
+    for _ in range(n):
+        g.append(reduce_(g[-1]))
+    bands = [amplify(g[k] - expand(g[k + 1], g[k].shape), **amp) for k in range(n)]
+    r = g[n]
+    for k in range(n - 1, -1, -1):
+        r = expand(r, g[k].shape) + bands[k]
+    shift = luma.mean() - r.mean()
+    d = np.clip(np.rint(r + shift - luma), -512, 512)
+    return np.clip(gray.astype(np.int64) + d, 0, 255).astype(np.uint8)
+
+
 def check_rules():
+    # Expanding a reduced constant gives the constant back; a flat image has
+    # no detail to amplify.
+    flat = np.full((40, 36), 90.0)
+    assert np.allclose(expand(reduce_(flat), flat.shape), 90.0)
+    assert np.array_equal(multi_scale(np.full((40, 36), 90, np.uint8)), np.full((40, 36), 90, np.uint8))
+    # The amplification's worked values: gain 1 at the knee, the linear
+    # segment's gain (2 / 32)^-0.25 = 2 below 2 gray levels, continuous at 2.
+    assert np.isclose(amplify(np.array([32.0]))[0], 32.0)
+    assert np.isclose(amplify(np.array([-1.0]))[0], -2.0)
+    assert np.isclose(amplify(np.array([2.0]))[0], 32 * (2 / 32) ** 0.75)
+    assert reductions(256, 198) == 4 and reductions(MS_H, MS_W) == 6 and reductions(7, 100) == 0
+
     # The tone curve's worked values.
     n = np.array([0, 1, 2, 249, 250, 255], np.int32)
     assert list(255 - fp_tone(n).astype(int)) == [255, 255, 227, 1, 0, 0], fp_tone(n)
@@ -149,6 +247,8 @@ def main():
     cl = clahe(ori, 2.0, 10)
     gam = adaptive_gamma(cl)
 
+    fres = multi_scale(gam)
+
     xraw = np.rint(scene(XV_W, XV_H, 900, 16383, rng)).astype("<u4")
     xn = np.trunc(xraw.astype(np.float64) * 255.0 / float(xraw.max())).astype(np.uint8)
     xres = clahe(xn, 0.5, 10)
@@ -161,14 +261,29 @@ def main():
     assert np.abs(gam.astype(int) - adaptive_gamma(cl, kernel=7).astype(int)).max() > 2, "kernel size"
     assert np.abs(gam.astype(int) - adaptive_gamma(cl, k=F32(0.5)).astype(int)).max() > 2, "k"
 
+    msin = np.rint(scene(MS_W, MS_H, 30, 225, rng)).astype(np.uint8)
+    msout = multi_scale(msin)
+    for name, other in (
+        ("five reductions", multi_scale(msin, most=5)),
+        ("power 0.7", multi_scale(msin, power=0.7)),
+        ("knee 28", multi_scale(msin, knee=28.0)),
+        ("linear below 3", multi_scale(msin, linear=3.0)),
+    ):
+        # The program may differ by one on a tenth of a percent of pixels;
+        # a changed rule moves far more of them.
+        assert (msout != other).mean() > 0.1, name
+
     out = {
         "flatpanel_raw.u16": raw,
         "flatpanel_ori_sdk.u8": ori,
         "flatpanel_clahe.u8": cl,
         "flatpanel_gamma.u8": gam,
+        "flatpanel_result.u8": fres,
         "xv_raw.u32": xraw,
         "xv_normalised.u8": xn,
         "xv_result.u8": xres,
+        "musica_in.u8": msin,
+        "musica_out.u8": msout,
     }
     for name, data in out.items():
         with open(os.path.join(HERE, name), "wb") as f:
