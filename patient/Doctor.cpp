@@ -185,9 +185,20 @@ void Doctor::getDoctorInfoByHttpFinish(QNetworkReply *reply)
     if (!ClinicWebRequest::succeeded(ClinicHttp::reasonPhrase(reply))) {
         qDebug() << "doctor info: request failed, status"
                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // The service's refusal is its own business; a service that never
+        // answered is said, as the facts shown may be stale.
+        if (ClinicHttp::timedOut(reply))
+            m_message->showMessage(tr("数据获取失败"), 2000);
         return;
     }
-    const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
+    // An unreadable reply read as empty would blank the clinic's facts, which
+    // the next save would store.
+    QJsonObject obj;
+    if (!ClinicWebRequest::readReplyObject(reply->readAll(), &obj)) {
+        qDebug() << "doctor info: unreadable reply";
+        m_message->showMessage(tr("数据获取失败"), 2000);
+        return;
+    }
     const QString avatar = jsonText(obj, "avatar_url");
     if (!avatar.isEmpty())
         loadPictureByHttp(avatar);
@@ -236,7 +247,12 @@ void Doctor::createResultByHttpFinish(QNetworkReply *reply)
     const bool ok = ClinicWebRequest::succeeded(ClinicHttp::reasonPhrase(reply));
     const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
     if (!ok) {
-        m_message->showMessage(ClinicWebRequest::plainNotice(jsonText(obj, "msg")), 2000);
+        const QString msg = jsonText(obj, "msg");
+        // A service that never answered has no message of its own.
+        m_message->showMessage(msg.isEmpty() && ClinicHttp::timedOut(reply)
+                                   ? tr("更新失败")
+                                   : ClinicWebRequest::plainNotice(msg),
+                               2000);
         return;
     }
     m_message->showMessage(QStringLiteral("更新成功"), 1000);

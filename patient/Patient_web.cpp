@@ -7,6 +7,7 @@
 #include "ClinicHttp.h"
 #include "ClinicWebRequest.h"
 #include "PatientButtonDelegate.h"
+#include "PatientRules.h"
 #include "message.h"
 #include "ui_Patient.h"
 
@@ -53,6 +54,13 @@ void Patient::requestPatientInfo(const QString &id)
 
 void Patient::alterPatientByHttp(int mode)
 {
+    // Without a shown patient the address would name the collection or
+    // patient 0; nothing is sent and the star stays.
+    if (!PatientRules::isPatientId(m_currentId)) {
+        qWarning() << "patient update: no patient shown, nothing sent";
+        m_message->showMessage(tr("更新失败"), 1000);
+        return;
+    }
     QByteArray body;
     if (mode == 0) {
         // The icon follows at once; a failed reply does not turn it back.
@@ -84,7 +92,12 @@ void Patient::getPatientsByHttpFinish(QNetworkReply *reply)
         m_message->showMessage(tr("数据获取失败"), 2000);
         return;
     }
-    const QJsonObject obj = ClinicWebRequest::replyObject(reply->readAll());
+    QJsonObject obj;
+    if (!ClinicWebRequest::readReplyObject(reply->readAll(), &obj)) {
+        qDebug() << "patient list: unreadable reply";
+        m_message->showMessage(tr("数据获取失败"), 2000);
+        return;
+    }
     appendPatientRows(ClinicWebRequest::listReplyRows(obj));
     m_nextPageUrl = obj.value(QLatin1String("next_page_url")).toVariant().toString();
 }
@@ -96,8 +109,16 @@ void Patient::getPatientInfoByHttpFinish(QNetworkReply *reply)
         m_message->showMessage(tr("数据获取失败"), 2000);
         return;
     }
+    // An unreadable reply leaves the pane as it was: read as an empty
+    // patient it would blank the editors, which a save would then store.
+    QJsonObject obj;
+    if (!ClinicWebRequest::readReplyObject(reply->readAll(), &obj)) {
+        qDebug() << "patient details: unreadable reply";
+        m_message->showMessage(tr("数据获取失败"), 2000);
+        return;
+    }
     m_ui->save_time->clear();
-    showPatientInfo(ClinicWebRequest::replyObject(reply->readAll()));
+    showPatientInfo(obj);
 }
 
 void Patient::alterPatientByHttpFinish(QNetworkReply *reply)

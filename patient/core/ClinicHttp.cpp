@@ -3,9 +3,31 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <atomic>
 
 namespace ClinicHttp
 {
+
+namespace
+{
+std::atomic<int> g_timeoutMs{15000};
+}
+
+int timeoutMs()
+{
+    return g_timeoutMs.load();
+}
+
+void setTimeoutMs(int ms)
+{
+    g_timeoutMs.store(ms);
+}
+
+bool timedOut(QNetworkReply *reply)
+{
+    return reply->error() == QNetworkReply::OperationCanceledError ||
+           reply->error() == QNetworkReply::TimeoutError;
+}
 
 bool send(QObject *owner, const QByteArray &verb, const QUrl &url, const QByteArray &body,
           const QByteArray &contentType, Handler handler)
@@ -14,6 +36,9 @@ bool send(QObject *owner, const QByteArray &verb, const QUrl &url, const QByteAr
         return false;
     auto *manager = new QNetworkAccessManager(owner);
     QNetworkRequest request(url);
+    // A service that accepts the connection and never answers would leave
+    // the window waiting for good.
+    request.setTransferTimeout(timeoutMs());
     if (verb == "POST") {
         request.setRawHeader("Content-Type", contentType);
         request.setRawHeader("Content-Length", QByteArray::number(body.size()));

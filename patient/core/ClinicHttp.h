@@ -24,4 +24,10 @@ bool send(QObject *owner, const QByteArray &verb, const QUrl &url, const QByteAr
 // The reply's reason phrase ("OK" on success); empty after a transport error.
 QByteArray reasonPhrase(QNetworkReply *reply);
 
+// Every request ends after this long without progress; its handler then sees
+// a failed reply (timedOut() true). 15 s unless set.
+int timeoutMs();
+void setTimeoutMs(int ms);
+bool timedOut(QNetworkReply *reply);
+
 } // namespace ClinicHttp

@@ -119,6 +119,16 @@ QJsonObject replyObject(const QByteArray &body)
     return QJsonDocument::fromJson(body).object();
 }
 
+bool readReplyObject(const QByteArray &body, QJsonObject *object)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *object = document.object();
+    return true;
+}
+
 QString plainNotice(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;

@@ -53,6 +53,9 @@ bool succeeded(const QByteArray &reasonPhrase);
 
 // The reply body's top-level object; empty when it is not a JSON object.
 QJsonObject replyObject(const QByteArray &body);
+// The same, false when the body is not a JSON object at all: such a reply
+// must not be read as one whose every key is empty.
+bool readReplyObject(const QByteArray &body, QJsonObject *object);
 
 // A text from the service shown as it stands, never read as markup.
 QString plainNotice(const QString &text);

@@ -1,3 +1,4 @@
+#include "ClinicHttp.h"
 #include "Doctor.h"
 #include "Patient.h"
 #include "PatientTestData.h"
@@ -42,6 +43,8 @@ public:
     }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     void queue(const QByteArray &statusLine, const QByteArray &body) { m_replies.append({statusLine, body}); }
+    // The next request is read and never answered; the connection stays open.
+    void queueSilence() { m_replies.append({QByteArray(), QByteArray()}); }
     QVector<Request> requests;
 
 private:
@@ -71,6 +74,8 @@ private:
                 requests.append(r);
                 const Reply reply =
                     m_replies.isEmpty() ? Reply{"HTTP/1.1 404 Not Found", "{}"} : m_replies.takeFirst();
+                if (reply.statusLine.isEmpty())
+                    return;
                 socket->write(reply.statusLine + "\r\nContent-Type: application/json\r\nContent-Length: " +
                               QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
                               reply.body);
@@ -130,6 +135,20 @@ private slots:
     {
         m_stub.reset();
         m_db.reset();
+        ClinicHttp::setTimeoutMs(15000);
+    }
+
+    // Shows patient 12 in the manager's detail pane through the service.
+    void showPatientTwelve(Patient &w)
+    {
+        m_stub->queue("HTTP/1.1 200 OK", patientRows());
+        chooseFilter(w, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(list(w)->model()->rowCount(), 2, 30000);
+        m_stub->queue("HTTP/1.1 200 OK",
+                      "{\"id\":12,\"name\":\"张三\",\"gender\":\"1\",\"birthday\":\"1990-02-03\", "
+                      "\"phone\":\"138\",\"allergic\":\"none\",\"star\":0}");
+        list(w)->clicked(list(w)->model()->index(0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QLineEdit *>("name")->text(), QString("张三"), 30000);
     }
 
     void listRequests_data()
@@ -233,6 +252,107 @@ private slots:
             QByteArray("name=A%26phone%3D0&phone=138&allergic=%E9%9D%92%E9%9C%89%E7%B4%A0&birthday=1990-02-03"
                        "&gender=1"));
         QTRY_COMPARE_WITH_TIMEOUT(m_notices.lastText(), QString("更新成功"), 30000);
+    }
+
+    void noUpdateIsSentWithoutAPatient()
+    {
+        Patient w;
+        // A details reply without an id leaves the pane naming patient 0.
+        m_stub->queue("HTTP/1.1 200 OK", patientRows());
+        chooseFilter(w, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(list(w)->model()->rowCount(), 2, 30000);
+        m_stub->queue("HTTP/1.1 200 OK", "{\"name\":\"no id\"}");
+        list(w)->clicked(list(w)->model()->index(0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QLineEdit *>("name")->text(), QString("no id"), 30000);
+        const int sent = m_stub->requests.size();
+        w.findChild<QPushButton *>("star")->click();
+        w.findChild<QPushButton *>("save")->click();
+        QCOMPARE(m_notices.texts(), QStringList({"更新失败", "更新失败"}));
+        // Anything still on its way would reach the stub within this round.
+        m_stub->queue("HTTP/1.1 200 OK", "{}");
+        chooseFilter(w, 4);
+        waitForRequests(sent + 1);
+        QCOMPARE(m_stub->requests.last().method, QByteArray("GET"));
+        QCOMPARE(m_stub->requests.size(), sent + 1);
+    }
+
+    void unreadableDetailsKeepTheFields()
+    {
+        Patient w;
+        showPatientTwelve(w);
+        m_stub->queue("HTTP/1.1 200 OK", "{\"id\":7, \"name\": tru");
+        list(w)->clicked(list(w)->model()->index(1, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 30000);
+        QCOMPARE(w.findChild<QLineEdit *>("name")->text(), QString("张三"));
+        QCOMPARE(w.findChild<QLineEdit *>("allergy")->text(), QString("none"));
+        QCOMPARE(w.findChild<QLineEdit *>("lineEdit_2")->text(), QString("12"));
+    }
+
+    void unreadableDoctorInfoKeepsTheClinicFacts()
+    {
+        Doctor w;
+        w.loadClinicInfo(kDoctor);
+        m_stub->queue("HTTP/1.1 200 OK", "{\"clinic_name\":\"C\",\"clinic_code\":\"N\",\"phone\":\"A\"}");
+        w.setUserInfo({1, "tok", "p"});
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QPushButton *>("clinic_name")->text(), QString("C"), 30000);
+        m_stub->queue("HTTP/1.1 200 OK", "<html>gateway error</html>");
+        w.getDoctorInfoByHttp();
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{"数据获取失败"}, 30000);
+        QCOMPARE(w.findChild<QPushButton *>("clinic_name")->text(), QString("C"));
+        QCOMPARE(w.findChild<QPushButton *>("clinic_code")->text(), QString("N"));
+        QCOMPARE(w.findChild<QLabel *>("address")->text(), QString("A"));
+    }
+
+    // Every request to a service that never answers ends with its notice.
+    void silentServiceTimesOut_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("list") << "list"
+                              << "数据获取失败";
+        QTest::newRow("details") << "details"
+                                 << "数据获取失败";
+        QTest::newRow("star") << "star"
+                              << "更新失败";
+        QTest::newRow("save") << "save"
+                              << "更新失败";
+        QTest::newRow("doctor info") << "doctor info"
+                                     << "数据获取失败";
+        QTest::newRow("doctor upload") << "doctor upload"
+                                       << "更新失败";
+    }
+
+    void silentServiceTimesOut()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, notice);
+        ClinicHttp::setTimeoutMs(300);
+        Patient w;
+        Doctor d;
+        if (request == "list") {
+            m_stub->queueSilence();
+            chooseFilter(w, 3);
+        } else if (request == "doctor info") {
+            m_stub->queueSilence();
+            d.setUserInfo({1, "tok", "p"});
+        } else if (request == "doctor upload") {
+            QFile f(m_dir.filePath("face.png"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\x89P");
+            f.close();
+            m_stub->queueSilence();
+            d.alterDoctorInfoByHttp(f.fileName());
+        } else {
+            ClinicHttp::setTimeoutMs(15000);
+            showPatientTwelve(w);
+            ClinicHttp::setTimeoutMs(300);
+            m_stub->queueSilence();
+            if (request == "details")
+                list(w)->clicked(list(w)->model()->index(1, 0));
+            else
+                w.findChild<QPushButton *>(request == "star" ? "star" : "save")->click();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.texts(), QStringList{notice}, 30000);
     }
 
     void doctorInfoKeepsTheLoggedInPhoneAndFetchesHttpAvatarsOnly()
