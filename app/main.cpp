@@ -3,6 +3,7 @@
 #include "DailyLog.h"
 #include "DatabaseCheck.h"
 #include "ImageLeftovers.h"
+#include "ImportBackup.h"
 #include "Localconfig.h"
 #include "Login.h"
 #include "MainDatabase.h"
@@ -83,10 +84,16 @@ int main(int argc, char *argv[])
     const Startup::Problems problems = Startup::checkWorkingFolder(now);
     installLanguage(app, !problems.configUnreadable);
     if (!problems.isEmpty()) {
-        QMessageBox::critical(nullptr, Startup::noticeTitle(problems), Startup::noticeText(problems),
+        // After a data import the replaced files are the way back.
+        const QString backup = ImportBackup::startFailureNote(QStringLiteral("images"));
+        const QString text = Startup::noticeText(problems);
+        QMessageBox::critical(nullptr, Startup::noticeTitle(problems),
+                              backup.isEmpty() ? text : text + QStringLiteral("\n\n") + backup,
                               QMessageBox::Ok);
         return 1;
     }
+    for (const QString &removed : ImportBackup::pruneAfterSoundStart(QStringLiteral("images"), now))
+        qInfo() << "removed the data kept from an earlier import:" << removed;
     // Numbered images are judged against the rows only when there were rows
     // to judge by: a new database beside old images says nothing of them.
     const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;

@@ -8,6 +8,7 @@
 #include "PatientListModel.h"
 #include "PatientRules.h"
 #include "doctorname.h"
+#include "ShowAbove.h"
 #include "message.h"
 #include "WindowScaling.h"
 #include "ui_Patient.h"
@@ -195,8 +196,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     connect(this, &Patient::archive_progress, this, &Patient::showArchiveProgress, Qt::QueuedConnection);
     connect(
         this, &Patient::archive_finished, this,
-        [this](bool import, bool ok) {
-            finishArchiveTask(import ? ArchiveTask::Import : ArchiveTask::Export, ok);
+        [this](bool import, bool ok, int refusal) {
+            finishArchiveTask(import ? ArchiveTask::Import : ArchiveTask::Export, ok, refusal);
         },
         Qt::QueuedConnection);
     connect(this, &Patient::archive_restart, this, &Patient::restartAfterImport, Qt::QueuedConnection);
@@ -466,14 +467,14 @@ void Patient::afterPatientChanged()
 void Patient::on_doctor_clicked()
 {
     m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    m_nameDialog->show();
+    showAbove(m_nameDialog);
     m_nameDialog->setNameMode(true);
 }
 
 void Patient::on_nurse_clicked()
 {
     m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    m_nameDialog->show();
+    showAbove(m_nameDialog);
     m_nameDialog->setNameMode(false);
 }
 
@@ -553,11 +554,9 @@ void Patient::ClickdeleteButton_patient()
     m_deleteRow = row;
     m_deleteId = m_tableModel->idAt(row);
     m_deleteDialog->setPatientName(m_tableModel->index(row, NameColumn).data().toString());
-    m_deleteDialog->show();
     setStaysOnTop(false);
     setEnabled(false);
-    m_deleteDialog->raise();
-    m_deleteDialog->activateWindow();
+    showAbove(m_deleteDialog);
 }
 
 int Patient::rowOfPatient(int id) const

@@ -6,9 +6,11 @@
 #include "DialogSeam.h"
 #include "PatientArchive.h"
 #include "RestartRequest.h"
+#include "ShowAbove.h"
 #include "message.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "PatientListModel.h"
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -82,7 +85,7 @@ void Patient::on_output_data_clicked()
     }
     qDebug() << "patient data export to" << path;
     m_busyBox->setText(tr("患者数据导出中，请勿操作！"));
-    m_busyBox->show();
+    showAbove(m_busyBox);
     startArchiveTask(ArchiveTask::Export, path);
 }
 
@@ -92,7 +95,10 @@ void Patient::on_input_data_clicked()
         return;
     m_archiveBusy = true;
     m_busyBox->setText(tr("导入数据操作会覆盖原有数据，请谨慎操作！"));
-    // Whatever the answer, the import goes on to the file choice.
+    // Whatever the answer, the import goes on to the file choice. The box is
+    // raised once its modal loop has shown it: under a window manager the
+    // stay-on-top manager would otherwise cover it.
+    QTimer::singleShot(0, m_busyBox, [box = m_busyBox] { showAbove(box); });
     if (seams().warning)
         seams().warning(m_busyBox);
     else
@@ -105,7 +111,7 @@ void Patient::on_input_data_clicked()
     qDebug() << "patient data import from" << path;
     m_busyBox->setText(tr("患者数据导入中，请勿操作！"));
     m_busyBox->setModal(false);
-    m_busyBox->show();
+    showAbove(m_busyBox);
     closeMainDatabase();
     startArchiveTask(ArchiveTask::Import, path);
 }
@@ -127,15 +133,25 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
         emit self->archive_progress(waitText, percent);
     };
     m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, images, progress] {
+        bool ok = false;
+        PatientArchive::Refusal refusal = PatientArchive::Refusal::None;
         QString error;
-        const bool ok = task == ArchiveTask::Export
-                            ? PatientArchive::exportArchive(images, path, &error, progress)
-                            : PatientArchive::importArchive(path, images, &error, progress);
+        if (task == ArchiveTask::Export) {
+            ok = PatientArchive::exportArchive(images, path, &error, progress);
+        } else {
+            const PatientArchive::ImportResult result =
+                PatientArchive::importArchive(path, images, QDateTime::currentDateTime(), progress);
+            ok = result.ok();
+            refusal = result.refusal;
+            error = result.detail;
+            if (ok && !result.backupDir.isEmpty())
+                qInfo() << "patient data import: the replaced files are kept in" << result.backupDir;
+        }
         if (!ok)
             qWarning() << (task == ArchiveTask::Export ? "patient data export failed:"
-                                                       : "patient data import failed:")
+                                                       : "patient data import refused:")
                        << error;
-        emit self->archive_finished(task == ArchiveTask::Import, ok);
+        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal));
         if (ok && task == ArchiveTask::Import) {
             // The success text stays readable while the GUI keeps running.
             QThread::msleep(kRestartDelayMs);
@@ -151,15 +167,21 @@ void Patient::showArchiveProgress(const QString &text, int percent)
     m_busyBox->setText(text + QStringLiteral("\n%1%").arg(percent));
 }
 
-void Patient::finishArchiveTask(ArchiveTask task, bool ok)
+void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
 {
     QString text;
-    if (task == ArchiveTask::Export)
+    if (task == ArchiveTask::Export) {
         text = ok ? tr("患者数据导出成功") : tr("患者数据导出失败，请重试！");
-    else
-        text = ok ? tr("患者数据导入成功，2秒后重启生效！") : tr("患者数据导入失败，请重试！");
+    } else if (ok) {
+        text = tr("患者数据导入成功，2秒后重启生效！");
+    } else {
+        text = tr("患者数据导入失败，请重试！");
+        const char *reason = PatientArchive::refusalText(PatientArchive::Refusal(refusal));
+        if (*reason)
+            text += QLatin1Char('\n') + QCoreApplication::translate("PatientArchive", reason);
+    }
     m_busyBox->setText(text);
-    m_busyBox->show();
+    showAbove(m_busyBox);
     // A successful import keeps the manager busy until the restart.
     if (task == ArchiveTask::Import && ok)
         return;

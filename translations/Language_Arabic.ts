@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>فشل الحصول على البيانات</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>فشل التحديث</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>نص جاهز %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>بيانات المرضى التي استبدلها الاستيراد محفوظة في: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>فشل الحصول على البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>الملف ليس أرشيف ZIP قابلاً للقراءة، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>يحتوي الأرشيف على عناصر أو روابط تشير إلى خارج مجلد البيانات.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>لا يحتوي الأرشيف على قاعدة بيانات المرضى؛ فهو ليس نسخة احتياطية لبيانات المرضى.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>قاعدة بيانات المرضى في الأرشيف تالفة أو غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>لا توجد مساحة خالية كافية على القرص لاستيراد هذا الأرشيف.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>تتعذر الكتابة في مجلد بيانات المرضى.</translation>
     </message>
 </context>
 <context>

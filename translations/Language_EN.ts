@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Failed to get data</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update failed</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>Preset %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>The patient data replaced by the import are kept in: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>Failed to get data</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>The file is not a readable ZIP archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>The archive holds entries or links that point outside the data folder.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>The archive holds no patient database; it is not a patient data backup.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>The patient database in the archive is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>Not enough free disk space to import this archive.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>The patient data folder cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Échec de la récupération des données</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>Texte prédéfini %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>Les données patients remplacées par l&apos;importation sont conservées dans : %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>Échec de la récupération des données</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>Le fichier n&apos;est pas une archive ZIP lisible, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>L&apos;archive contient des entrées ou des liens qui pointent hors du dossier de données.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>L&apos;archive ne contient aucune base de données patients ; ce n&apos;est pas une sauvegarde des données patients.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>La base de données patients de l&apos;archive est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>Espace disque libre insuffisant pour importer cette archive.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>Impossible d&apos;écrire dans le dossier des données patients.</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Falha ao obter os dados</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>Predefinido %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>Os dados de pacientes substituídos pela importação estão guardados em: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>Falha ao obter os dados</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>O arquivo não é um arquivo ZIP legível ou está danificado.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>O arquivo contém entradas ou links que apontam para fora da pasta de dados.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>O arquivo não contém banco de dados de pacientes; não é um backup dos dados de pacientes.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>O banco de dados de pacientes do arquivo está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>Não há espaço livre suficiente no disco para importar este arquivo.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>Não é possível gravar na pasta de dados de pacientes.</translation>
     </message>
 </context>
 <context>

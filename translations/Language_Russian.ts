@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Не удалось получить данные</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Ошибка обновления</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>Шаблон %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>Данные пациентов, заменённые при импорте, сохранены в: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>Не удалось получить данные</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>Файл не является читаемым ZIP-архивом или повреждён.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>Архив содержит записи или ссылки, указывающие за пределы папки данных.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>В архиве нет базы данных пациентов; это не резервная копия данных пациентов.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>База данных пациентов в архиве повреждена или неполна.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>Недостаточно свободного места на диске для импорта этого архива.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>Не удаётся записать в папку данных пациентов.</translation>
     </message>
 </context>
 <context>

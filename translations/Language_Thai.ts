@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>ดึงข้อมูลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>ข้อความสำเร็จรูป %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>ข้อมูลผู้ป่วยที่ถูกแทนที่โดยการนำเข้าเก็บไว้ที่: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>ดึงข้อมูลไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>ไฟล์ไม่ใช่ไฟล์ ZIP ที่อ่านได้ หรือไฟล์เสียหาย</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>ไฟล์บีบอัดมีรายการหรือลิงก์ที่ชี้ออกไปนอกโฟลเดอร์ข้อมูล</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>ไฟล์บีบอัดไม่มีฐานข้อมูลผู้ป่วย จึงไม่ใช่ไฟล์สำรองข้อมูลผู้ป่วย</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>ฐานข้อมูลผู้ป่วยในไฟล์บีบอัดเสียหายหรือไม่สมบูรณ์</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>พื้นที่ว่างบนดิสก์ไม่พอสำหรับนำเข้าไฟล์บีบอัดนี้</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>ไม่สามารถเขียนลงโฟลเดอร์ข้อมูลผู้ป่วยได้</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>数据获取失败</source>
+        <translation>Veriler alınamadı</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Güncellenemedi</translation>
+    </message>
 </context>
 <context>
     <name>Forget</name>
@@ -405,6 +413,13 @@
     <message>
         <source>预置%1</source>
         <translation>Hazır metin %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackup</name>
+    <message>
+        <source>导入前被替换的患者数据保存在：%1</source>
+        <translation>İçe aktarmanın değiştirdiği hasta verileri şurada saklanıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -558,6 +573,33 @@
     <message>
         <source>数据获取失败</source>
         <translation>Veriler alınamadı</translation>
+    </message>
+</context>
+<context>
+    <name>PatientArchive</name>
+    <message>
+        <source>文件不是可读取的ZIP压缩包，或已损坏。</source>
+        <translation>Dosya okunabilir bir ZIP arşivi değil ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>压缩包中有指向数据文件夹之外的条目或链接。</source>
+        <translation>Arşiv, veri klasörünün dışını gösteren öğeler veya bağlantılar içeriyor.</translation>
+    </message>
+    <message>
+        <source>压缩包中没有患者数据库，不是患者数据备份。</source>
+        <translation>Arşivde hasta veritabanı yok; bu bir hasta verisi yedeği değil.</translation>
+    </message>
+    <message>
+        <source>压缩包中的患者数据库已损坏或不完整。</source>
+        <translation>Arşivdeki hasta veritabanı hasarlı veya eksik.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法导入该压缩包。</source>
+        <translation>Bu arşivi içe aktarmak için diskte yeterli boş alan yok.</translation>
+    </message>
+    <message>
+        <source>无法写入患者数据文件夹。</source>
+        <translation>Hasta verisi klasörüne yazılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,21 @@
 #include "PatientArchive.h"
 
+#include "DatabaseCheck.h"
+#include "ImportBackup.h"
+#include "MainDatabase.h"
+
+#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QVector>
+
+#include <limits>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -21,6 +33,14 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
+}
+
+ImportResult refused(Refusal refusal, const QString &detail)
+{
+    ImportResult r;
+    r.refusal = refusal;
+    r.detail = detail;
+    return r;
 }
 
 QString zipErrorText(zip_error_t *err)
@@ -85,18 +105,17 @@ private:
 };
 
 // Every entry checked before anything is written; folders are left to the
-// paths of the files.
-bool collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *folders, QString *error)
+// paths of the files. The database's side files are passed over: beside a
+// restored database they would be read as its own journal.
+ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *folders)
 {
     const zip_int64_t count = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
         const char *raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
         const char *decoded = zip_get_name(za, index, ZIP_FL_ENC_GUESS);
-        if (!raw || !decoded) {
-            setError(error, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
-            return false;
-        }
+        if (!raw || !decoded)
+            return refused(Refusal::CannotRead, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
         const QByteArray rawName(raw);
         const QByteArray decodedName(decoded);
         EntryProblem problem = checkEntryName(rawName);
@@ -108,28 +127,85 @@ bool collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *folders, 
             zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) == 0 &&
             opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK)
             problem = EntryProblem::Symlink;
-        if (problem != EntryProblem::None) {
-            setError(error, QStringLiteral("entry %1 refused (kind %2)").arg(i).arg(int(problem)));
-            return false;
-        }
+        if (problem != EntryProblem::None)
+            return refused(Refusal::Unsafe,
+                           QStringLiteral("entry %1 refused (kind %2)").arg(i).arg(int(problem)));
         const QString path = QString::fromUtf8(decodedName);
         if (path.endsWith(QLatin1Char('/'))) {
             folders->append(path);
             continue;
         }
+        if (isDatabaseSideFile(path))
+            continue;
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-            setError(error, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
-            return false;
-        }
+        if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            st.size > zip_uint64_t(std::numeric_limits<qint64>::max() / 2))
+            return refused(Refusal::CannotRead, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
         files->append({index, path, qint64(st.size)});
     }
-    if (files->isEmpty()) {
-        setError(error, QStringLiteral("the archive holds no files"));
-        return false;
+    if (files->isEmpty())
+        return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no files"));
+    const QString database = databaseFileName();
+    for (const FileEntry &entry : qAsConst(*files))
+        if (entry.path == database)
+            return {};
+    return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no %1").arg(database));
+}
+
+// Tables and columns the program reads from a restored main database; a
+// file without them would start as an empty or failing data set.
+struct RequiredTable {
+    const char *name;
+    const char *columns[12];
+};
+const RequiredTable kRequiredTables[] = {
+    {"doctors", {"id", "phone", "passwords", "answer1", "answer2"}},
+    {"patients",
+     {"id", "phone", "doctor_phone", "doctor", "nurse", "name", "gender", "birthday", "allergic", "star",
+      "created_at", "late_time"}},
+    {"records", {"id", "patient_id", "doctor_phone", "chief_ask", "medical_history", "created_at"}},
+    {"results",
+     {"id", "record_id", "tooth", "type", "symptoms", "diagnose", "scheme", "img_url", "created_at"}},
+};
+
+// The staged main database, opened read-only: its integrity check, then the
+// tables. An empty or missing file fails.
+ImportResult checkStagedDatabase(const QString &file)
+{
+    const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file, true);
+    if (outcome.state != DatabaseCheck::State::Sound)
+        return refused(Refusal::DatabaseUnusable,
+                       QStringLiteral("staged database: %1")
+                           .arg(outcome.detail.isEmpty() ? QStringLiteral("missing") : outcome.detail));
+    static QAtomicInt counter;
+    const QString connection = QStringLiteral("archive_check_%1").arg(counter.fetchAndAddRelaxed(1));
+    QString missing;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            missing = db.lastError().text();
+        } else {
+            for (const RequiredTable &table : kRequiredTables) {
+                QSqlQuery q(db);
+                QStringList have;
+                if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table.name))))
+                    while (q.next())
+                        have << q.value(1).toString();
+                for (const char *column : table.columns)
+                    if (column && !have.contains(QLatin1String(column)))
+                        missing +=
+                            QStringLiteral(" %1.%2").arg(QLatin1String(table.name), QLatin1String(column));
+            }
+            db.close();
+        }
     }
-    return true;
+    QSqlDatabase::removeDatabase(connection);
+    if (!missing.isEmpty())
+        return refused(Refusal::DatabaseUnusable, QStringLiteral("staged database lacks") + missing);
+    return {};
 }
 
 bool insideFolder(const QString &folder, const QString &path)
@@ -138,9 +214,11 @@ bool insideFolder(const QString &folder, const QString &path)
 }
 
 // Reads one entry to its end, so that libzip compares the stored checksum.
+// A failure to write the file is told apart (writeFailed) from a damaged entry.
 bool extractEntry(zip_t *za, const FileEntry &entry, const QString &target, qint64 *done, qint64 total,
-                  const Progress &progress, QString *error)
+                  const Progress &progress, QString *error, bool *writeFailed)
 {
+    *writeFailed = true;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         setError(error, QStringLiteral("cannot create the folder of %1").arg(entry.path));
         return false;
@@ -150,6 +228,7 @@ bool extractEntry(zip_t *za, const FileEntry &entry, const QString &target, qint
         setError(error, QStringLiteral("%1: %2").arg(entry.path, out.errorString()));
         return false;
     }
+    *writeFailed = false;
     zip_file_t *in = zip_fopen_index(za, entry.index, 0);
     if (!in) {
         setError(error, QStringLiteral("%1: %2").arg(entry.path, zipErrorText(za)));
@@ -169,8 +248,16 @@ bool extractEntry(zip_t *za, const FileEntry &entry, const QString &target, qint
         }
         if (n == 0)
             break;
+        // An entry that inflates beyond its stated size is not written out:
+        // the free-space check counted the stated size only.
+        if (n > entry.size - written) {
+            setError(error, QStringLiteral("%1: larger than the archive states").arg(entry.path));
+            ok = false;
+            break;
+        }
         if (out.write(buffer.constData(), n) != n) {
             setError(error, QStringLiteral("%1: %2").arg(entry.path, out.errorString()));
+            *writeFailed = true;
             ok = false;
             break;
         }
@@ -186,6 +273,7 @@ bool extractEntry(zip_t *za, const FileEntry &entry, const QString &target, qint
     }
     if (ok && !out.flush()) {
         setError(error, QStringLiteral("%1: %2").arg(entry.path, out.errorString()));
+        *writeFailed = true;
         ok = false;
     }
     out.close();
@@ -208,12 +296,12 @@ void rollBack(const QVector<Move> &moves, const QString &staging)
     QDir(staging).removeRecursively();
 }
 
-// Moves the staged files in; the replaced files wait in the backup folder
-// until every move has succeeded, so a failure can put them back.
+// Moves the staged files in; the replaced files go to the backup folder,
+// from which a failure puts them back. After success the folder stays
+// (ImportBackup), unless nothing was replaced.
 bool moveIntoPlace(const QVector<FileEntry> &files, const QString &staging, const QString &backup,
                    const QString &imagesDir, QString *error)
 {
-    QDir(backup).removeRecursively();
     QVector<Move> moves;
     QDir dir;
     for (const FileEntry &entry : files) {
@@ -221,6 +309,23 @@ bool moveIntoPlace(const QVector<FileEntry> &files, const QString &staging, cons
         const QString target = imagesDir + QLatin1Char('/') + entry.path;
         if (!QFileInfo::exists(source))
             continue; // a later entry of the same name was moved already
+        // The old database's journal would be read as the new one's and
+        // "rolled back" into it: it leaves with the file it belongs to.
+        if (entry.path == databaseFileName()) {
+            for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+                const QString side = target + QLatin1String(suffix);
+                if (!QFileInfo::exists(side))
+                    continue;
+                Move sideMove{side, backup + QLatin1Char('/') + entry.path + QLatin1String(suffix)};
+                if (!dir.mkpath(backup) || !dir.rename(side, sideMove.backup)) {
+                    setError(error, QStringLiteral("cannot set aside %1").arg(side));
+                    rollBack(moves, staging);
+                    QDir(backup).removeRecursively();
+                    return false;
+                }
+                moves.append(sideMove);
+            }
+        }
         Move move{target, QString()};
         const QFileInfo existing(target);
         bool ok = true;
@@ -246,11 +351,76 @@ bool moveIntoPlace(const QVector<FileEntry> &files, const QString &staging, cons
         moves.append(move);
     }
     QDir(staging).removeRecursively();
-    QDir(backup).removeRecursively();
     return true;
 }
 
+// Copies the main database through SQLite into `target`: a transaction's
+// half-written pages never reach the copy, whatever writes meanwhile.
+bool snapshotDatabase(const QString &file, const QString &target, QString *error)
+{
+    static QAtomicInt counter;
+    const QString connection = QStringLiteral("archive_snapshot_%1").arg(counter.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        // A writer holds its lock for one statement or transaction at most.
+        // Not read-only: a journal left by a crash must be rolled back first,
+        // as any connection of the program would.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        if (!db.open()) {
+            setError(error, QStringLiteral("database snapshot: ") + db.lastError().text());
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("VACUUM INTO ?"));
+            q.addBindValue(target);
+            ok = q.exec();
+            if (!ok)
+                setError(error, QStringLiteral("database snapshot: ") + q.lastError().text());
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 } // namespace
+
+const char *refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None:
+        return "";
+    case Refusal::CannotRead:
+        return QT_TRANSLATE_NOOP("PatientArchive", "文件不是可读取的ZIP压缩包，或已损坏。");
+    case Refusal::Unsafe:
+        return QT_TRANSLATE_NOOP("PatientArchive", "压缩包中有指向数据文件夹之外的条目或链接。");
+    case Refusal::NotPatientData:
+        return QT_TRANSLATE_NOOP("PatientArchive", "压缩包中没有患者数据库，不是患者数据备份。");
+    case Refusal::DatabaseUnusable:
+        return QT_TRANSLATE_NOOP("PatientArchive", "压缩包中的患者数据库已损坏或不完整。");
+    case Refusal::TooLarge:
+        return QT_TRANSLATE_NOOP("PatientArchive", "磁盘剩余空间不足，无法导入该压缩包。");
+    case Refusal::NotWritable:
+        return QT_TRANSLATE_NOOP("PatientArchive", "无法写入患者数据文件夹。");
+    }
+    return "";
+}
+
+QString databaseFileName()
+{
+    return QFileInfo(MainDatabase::filePath()).fileName();
+}
+
+bool isDatabaseSideFile(const QString &name)
+{
+    const QString database = databaseFileName();
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (name == database + QLatin1String(suffix))
+            return true;
+    return false;
+}
 
 EntryProblem checkEntryName(const QByteArray &rawName)
 {
@@ -281,6 +451,8 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude)
     for (const QFileInfo &info : entries) {
         if (!excluded.isEmpty() && absoluteClean(info.absoluteFilePath()) == excluded)
             continue;
+        if (isDatabaseSideFile(info.fileName()))
+            continue;
         out << info.fileName();
     }
     return out;
@@ -292,6 +464,21 @@ bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *er
     if (files.isEmpty()) {
         setError(error, QStringLiteral("no files to export"));
         return false;
+    }
+    // The snapshot lives beside the data set, where there is room for it,
+    // until the archive is closed.
+    QTemporaryDir snapshotDir(QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) +
+                              QStringLiteral(".export-XXXXXX"));
+    const QString database = databaseFileName();
+    QString snapshot;
+    if (files.contains(database)) {
+        if (!snapshotDir.isValid()) {
+            setError(error, QStringLiteral("database snapshot: ") + snapshotDir.errorString());
+            return false;
+        }
+        snapshot = snapshotDir.filePath(database);
+        if (!snapshotDatabase(QDir(imagesDir).filePath(database), snapshot, error))
+            return false;
     }
     int code = 0;
     zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -306,8 +493,8 @@ bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *er
     for (const QString &name : files) {
         zip_error_t err;
         zip_error_init(&err);
-        zip_source_t *source =
-            zip_source_file_create(QFile::encodeName(dir.filePath(name)).constData(), 0, -1, &err);
+        const QString path = name == database ? snapshot : dir.filePath(name);
+        zip_source_t *source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &err);
         if (!source) {
             setError(error, name + QStringLiteral(": ") + zipErrorText(&err));
             zip_error_fini(&err);
@@ -346,49 +533,72 @@ QString stagingDir(const QString &imagesDir)
     return QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) + QStringLiteral(".import-staging");
 }
 
-QString backupDir(const QString &imagesDir)
+ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QDateTime &now,
+                           const Progress &progress)
 {
-    return QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) + QStringLiteral(".import-replaced");
+    Reader reader(zipPath);
+    if (!reader.get())
+        return refused(Refusal::CannotRead, reader.openError());
+    QVector<FileEntry> files;
+    QStringList folders;
+    ImportResult result = collectEntries(reader.get(), &files, &folders);
+    if (!result.ok())
+        return result;
+
+    const QString images = QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath());
+    qint64 total = 0;
+    for (const FileEntry &entry : files)
+        total += entry.size;
+    // The staging folder and the images folder share the working folder's
+    // disk with the database and the exposures still to come.
+    const QStorageInfo disk(QFileInfo(images).absolutePath());
+    if (!disk.isValid() || total > disk.bytesAvailable() - kFreeSpaceReserve)
+        return refused(Refusal::TooLarge,
+                       QStringLiteral("%1 bytes to extract, %2 free").arg(total).arg(disk.bytesAvailable()));
+
+    const QString staging = stagingDir(images);
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging))
+        return refused(Refusal::NotWritable, QStringLiteral("cannot create the staging folder"));
+    qint64 done = 0;
+    for (const FileEntry &entry : files) {
+        const QString target = staging + QLatin1Char('/') + entry.path;
+        QString error;
+        bool writeFailed = false;
+        if (!insideFolder(staging, target)) {
+            result = refused(Refusal::Unsafe, QStringLiteral("%1 leaves the folder").arg(entry.path));
+        } else if (!extractEntry(reader.get(), entry, target, &done, total, progress, &error, &writeFailed)) {
+            result = refused(writeFailed ? Refusal::NotWritable : Refusal::CannotRead, error);
+        }
+        if (!result.ok()) {
+            QDir(staging).removeRecursively();
+            return result;
+        }
+    }
+    result = checkStagedDatabase(staging + QLatin1Char('/') + databaseFileName());
+    if (!result.ok()) {
+        QDir(staging).removeRecursively();
+        return result;
+    }
+    const QString backup = ImportBackup::newFolder(images, now);
+    QString error;
+    if (!moveIntoPlace(files, staging, backup, images, &error))
+        return refused(Refusal::NotWritable, error);
+    for (const QString &folder : folders)
+        QDir().mkpath(images + QLatin1Char('/') + folder);
+    if (QDir(backup).isEmpty())
+        QDir().rmdir(backup);
+    else
+        result.backupDir = backup;
+    return result;
 }
 
 bool importArchive(const QString &zipPath, const QString &imagesDir, QString *error, const Progress &progress)
 {
-    Reader reader(zipPath);
-    if (!reader.get()) {
-        setError(error, reader.openError());
-        return false;
-    }
-    QVector<FileEntry> files;
-    QStringList folders;
-    if (!collectEntries(reader.get(), &files, &folders, error))
-        return false;
-
-    const QString images = QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath());
-    const QString staging = stagingDir(images);
-    QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging)) {
-        setError(error, QStringLiteral("cannot create the staging folder"));
-        return false;
-    }
-    qint64 total = 0;
-    for (const FileEntry &entry : files)
-        total += entry.size;
-    qint64 done = 0;
-    for (const FileEntry &entry : files) {
-        const QString target = staging + QLatin1Char('/') + entry.path;
-        if (!insideFolder(staging, target) ||
-            !extractEntry(reader.get(), entry, target, &done, total, progress, error)) {
-            if (!insideFolder(staging, target))
-                setError(error, QStringLiteral("%1 leaves the folder").arg(entry.path));
-            QDir(staging).removeRecursively();
-            return false;
-        }
-    }
-    if (!moveIntoPlace(files, staging, backupDir(images), images, error))
-        return false;
-    for (const QString &folder : folders)
-        QDir().mkpath(images + QLatin1Char('/') + folder);
-    return true;
+    const ImportResult result = importArchive(zipPath, imagesDir, QDateTime::currentDateTime(), progress);
+    if (!result.ok())
+        setError(error, result.detail);
+    return result.ok();
 }
 
 } // namespace PatientArchive

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,27 +33,64 @@ enum class EntryProblem {
 // Checks one raw entry name as stored in the archive. Folder names end in "/".
 EntryProblem checkEntryName(const QByteArray &rawName);
 
+// Why an import was refused. The user sees the one text of each reason
+// (refusalText) below the general failure line; the log gets the detail.
+enum class Refusal {
+    None,
+    CannotRead,       // not a ZIP file, damaged, or an entry larger than it says
+    Unsafe,           // an entry would land outside the folder, or is a link
+    NotPatientData,   // no main database among the entries
+    DatabaseUnusable, // the main database fails its check or lacks tables
+    TooLarge,         // does not fit the free space with the reserve
+    NotWritable,      // the staging folder or the images folder takes no file
+};
+// Source text (context "PatientArchive") of a reason; empty for None.
+const char *refusalText(Refusal refusal);
+
+// Free space an import leaves at least, for the database and new exposures.
+inline constexpr qint64 kFreeSpaceReserve = qint64(1) << 30;
+
+// Bare name of the main database in the folder, and the side files SQLite
+// keeps beside it while it writes ("-journal", "-wal", "-shm"), which belong
+// to the live file alone and are neither exported nor restored.
+QString databaseFileName();
+bool isDatabaseSideFile(const QString &name);
+
 // Files of the data set, by name ignoring case: regular, not hidden, directly
-// in `folder`; `exclude` (an absolute path) is left out when it lies there.
+// in `folder`, without the database's side files; `exclude` (an absolute
+// path) is left out when it lies there.
 QStringList dataSetFiles(const QString &folder, const QString &exclude = QString());
 
-// Writes the archive to `zipPath`, replacing a file that is there. The file
-// appears only when everything was written; on failure nothing is left at
-// `zipPath` (an older file there stays) and `error` names the cause.
+// Writes the archive to `zipPath`, replacing a file that is there. The main
+// database goes in as a snapshot SQLite takes of it (VACUUM INTO), so rows
+// written meanwhile cannot tear it. The file appears only when everything was
+// written; on failure nothing is left at `zipPath` (an older file there
+// stays) and `error` names the cause.
 bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *error = nullptr,
                    const Progress &progress = {});
 
+struct ImportResult {
+    Refusal refusal = Refusal::None;
+    QString detail;    // for the log
+    QString backupDir; // where the replaced files are kept; empty when none were replaced
+    bool ok() const { return refusal == Refusal::None; }
+};
+
 // Restores an archive into `imagesDir`: every entry is checked before anything
-// is written, extracted into a staging folder beside `imagesDir` and compared
-// with its stored size and checksum; only then are the files moved in, over
-// files of the same name. Files the archive does not hold stay. On any
-// failure the staging folder is removed and `imagesDir` is as it was. An
-// archive without file entries is a failure.
+// is written; the archive must fit the free space with the reserve; entries
+// are extracted into a staging folder beside `imagesDir` and compared with
+// their stored size and checksum; the staged main database must pass its
+// integrity check and hold the program's tables. Only then are the files
+// moved in, over files of the same name; the replaced files go to a backup
+// folder dated `now` (ImportBackup). Files the archive does not hold stay. On
+// any failure the staging folder is removed and `imagesDir` is as it was.
+ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QDateTime &now,
+                           const Progress &progress = {});
+// The same, dated now, with the detail as the only report.
 bool importArchive(const QString &zipPath, const QString &imagesDir, QString *error = nullptr,
                    const Progress &progress = {});
 
-// Staging and backup folders used by importArchive, beside `imagesDir`.
+// Staging folder used by importArchive, beside `imagesDir`.
 QString stagingDir(const QString &imagesDir);
-QString backupDir(const QString &imagesDir);
 
 } // namespace PatientArchive

@@ -158,6 +158,11 @@ private slots:
 
         waitForBusyText("患者数据导入成功，2秒后重启生效！");
         QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, 10000);
+        // The files the import replaced wait beside images/ for the next start.
+        const QStringList kept = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(m_dir.filePath(kept.first() + "/1.bmp")), QByteArray("changed"));
+        QVERIFY(QFileInfo::exists(m_dir.filePath(kept.first() + "/VintrasolSQL.db")));
         QCOMPARE(restarts.count(), 1);
         QVERIFY(m_w->isEnabled());
         QCOMPARE(patientCount(), 2);
@@ -166,20 +171,48 @@ private slots:
         QVERIFY(QFileInfo::exists("images/icon"));
     }
 
-    void failedImportReportsAndDoesNotRestart()
+    // The general line first, then the reason from the archive unit's table.
+    void failedImportSaysWhyAndDoesNotRestart_data()
     {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unsafe") << "parent_slash.zip"
+                                << "压缩包中有指向数据文件夹之外的条目或链接。";
+        QTest::newRow("text as database") << "text_database.zip"
+                                          << "压缩包中的患者数据库已损坏或不完整。";
+        QTest::newRow("empty database") << "empty_database.zip"
+                                        << "压缩包中的患者数据库已损坏或不完整。";
+        QTest::newRow("no database") << "no_database.zip"
+                                     << "压缩包中没有患者数据库，不是患者数据备份。";
+        QTest::newRow("too large") << "huge_stated.zip"
+                                   << "磁盘剩余空间不足，无法导入该压缩包。";
+        QTest::newRow("not a zip") << "make_fixtures.py"
+                                   << "文件不是可读取的ZIP压缩包，或已损坏。";
+    }
+
+    void failedImportSaysWhyAndDoesNotRestart()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, reason);
         addPatient(*m_db, "A", "1");
         writeFile("images/1.bmp", "kept");
+        const QByteArray database = readFile("images/VintrasolSQL.db");
+        const QStringList beside = QDir(m_dir.path()).entryList({"images?*"}, QDir::AllEntries);
         openManager();
         QSignalSpy restarts(m_w.get(), &Patient::restart_signal);
-        m_chosen = QStringLiteral(TEST_SOURCE_DIR "/tests/data/archive/parent_slash.zip");
+        m_chosen = QStringLiteral(TEST_SOURCE_DIR "/tests/data/archive/") + fixture;
         button("input_data")->click();
-        waitForBusyText("患者数据导入失败，请重试！");
+        waitForBusyText("患者数据导入失败，请重试！\n" + reason);
         QVERIFY(m_w->isEnabled());
+        // The result shows above the manager, with the focus.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(busyBox()));
         QCOMPARE(readFile("images/1.bmp"), QByteArray("kept"));
+        QCOMPARE(readFile("images/VintrasolSQL.db"), database);
         QCOMPARE(patientCount(), 1);
         QCOMPARE(restarts.count(), 0);
         QCOMPARE(m_restarts, 0);
+        // Nothing is left beside the folder either.
+        QCOMPARE(QDir(m_dir.path()).entryList({"images?*"}, QDir::AllEntries), beside);
     }
 
     void failedExportReportsAndReenables()

@@ -4,11 +4,46 @@ names and attributes reach the file exactly as given (no path clean-up).
 
 Run from this folder: python3 make_fixtures.py
 """
+import os
+import sqlite3
 import struct
+import tempfile
 import zipfile
 import zlib
 
 GOOD = b"BM" + bytes(range(64))
+DB_NAME = "VintrasolSQL.db"
+
+# The tables and columns the program reads from a restored main database,
+# written down here from what the patient list, the records and the image
+# store use, not taken from the program.
+TABLES = {
+    "doctors": "id integer primary key autoincrement, phone, passwords, answer1, answer2",
+    "patients": "id integer primary key autoincrement, phone, doctor_phone, doctor, nurse, name, gender, "
+                "birthday, allergic, star, created_at, late_time",
+    "records": "id integer primary key autoincrement, patient_id, doctor_phone, chief_ask, medical_history, "
+               "created_at",
+    "results": "id integer primary key autoincrement, record_id, tooth, type, symptoms, diagnose, scheme, "
+               "img_url, created_at",
+}
+
+
+def database(tables):
+    """Bytes of a fresh SQLite file holding `tables` (name -> column list)."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "db")
+        con = sqlite3.connect(path)
+        con.execute("PRAGMA page_size = 512")  # keeps the fixtures small
+        for name, columns in tables.items():
+            con.execute("CREATE TABLE %s(%s)" % (name, columns))
+        if "patients" in tables:
+            con.execute("INSERT INTO patients(name, phone) VALUES ('fixture', '1')")
+        con.commit()
+        con.close()
+        return open(path, "rb").read()
+
+
+GOOD_DB = database(TABLES)
 
 
 def archive(path, entries):
@@ -34,17 +69,18 @@ refused = {
     "drive_relative.zip": "C:evil.bmp",
 }
 for file, name in refused.items():
-    archive(file, [("1.bmp", GOOD, 0o100644), (name, b"evil", 0o100644)])
+    archive(file, [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644), (name, b"evil", 0o100644)])
 
-archive("symlink.zip", [("1.bmp", GOOD, 0o100644), ("link.bmp", b"../../outside", 0o120777)])
+archive("symlink.zip", [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644),
+                        ("link.bmp", b"../../outside", 0o120777)])
 
 with zipfile.ZipFile("empty.zip", "w") as z:
     pass
 
 # Two good files, then one whose stored checksum does not match its bytes:
 # extraction fails only after the first two were written.
-archive("bad_checksum.zip", [("1.bmp", GOOD, 0o100644), ("2.bmp", GOOD[::-1], 0o100644),
-                             ("3.bmp", b"third file", 0o100644)])
+archive("bad_checksum.zip", [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644),
+                             ("2.bmp", GOOD[::-1], 0o100644), ("3.bmp", b"third file", 0o100644)])
 data = bytearray(open("bad_checksum.zip", "rb").read())
 pos = data.rfind(b"PK\x03\x04")  # local header of the last entry
 name_len, extra_len = struct.unpack_from("<HH", data, pos + 26)
@@ -53,5 +89,88 @@ data[start] ^= 0xFF  # stored data changed, checksum left as it was
 open("bad_checksum.zip", "wb").write(bytes(data))
 
 # A folder entry and a file below it: both allowed.
-archive("with_folder.zip", [("sub/", b"", 0o40755), ("sub/7.bmp", GOOD, 0o100644), ("8.bmp", GOOD, 0o100644)])
+archive("with_folder.zip", [(DB_NAME, GOOD_DB, 0o100644), ("sub/", b"", 0o40755), ("sub/7.bmp", GOOD, 0o100644),
+                            ("8.bmp", GOOD, 0o100644)])
+
+# Archives whose entries are safe but that are no usable patient data set;
+# each also holds an image, which must not be moved in either.
+archive("no_database.zip", [("1.bmp", GOOD, 0o100644)])
+archive("text_database.zip", [(DB_NAME, (b"not a database, just text\n" * 140)[:3700], 0o100644),
+                              ("1.bmp", GOOD, 0o100644)])
+archive("empty_database.zip", [(DB_NAME, b"", 0o100644), ("1.bmp", GOOD, 0o100644)])
+archive("foreign_database.zip", [(DB_NAME, database({"notes": "id integer primary key, text"}), 0o100644),
+                                 ("1.bmp", GOOD, 0o100644)])
+missing_column = dict(TABLES, patients=TABLES["patients"].replace(", late_time", ""))
+archive("old_database.zip", [(DB_NAME, database(missing_column), 0o100644), ("1.bmp", GOOD, 0o100644)])
+
+# A sound data set and beside it the live database's journal, which must not
+# be restored next to the database it does not belong to.
+archive("with_journal.zip", [(DB_NAME, GOOD_DB, 0o100644), (DB_NAME + "-journal", b"stale journal", 0o100644),
+                             ("8.bmp", GOOD, 0o100644)])
+
+
+def patch_stated_size(path, name, size):
+    """Gives entry `name` the uncompressed size `size` in the central directory
+    through a ZIP64 extra field (the local header keeps the true size), so the
+    archive claims far more than it holds."""
+    data = bytearray(open(path, "rb").read())
+    eocd = data.rfind(b"PK\x05\x06")
+    cd_size, cd_offset = struct.unpack_from("<II", data, eocd + 12)
+    pos = cd_offset
+    while pos < cd_offset + cd_size:
+        name_len, extra_len, comment_len = struct.unpack_from("<HHH", data, pos + 28)
+        entry = bytes(data[pos + 46:pos + 46 + name_len])
+        end = pos + 46 + name_len + extra_len + comment_len
+        if entry == name.encode():
+            extra = struct.pack("<HHQ", 0x0001, 8, size)
+            struct.pack_into("<I", data, pos + 24, 0xFFFFFFFF)
+            struct.pack_into("<H", data, pos + 30, extra_len + len(extra))
+            insert_at = pos + 46 + name_len + extra_len
+            data[insert_at:insert_at] = extra
+            cd_size += len(extra)
+            eocd += len(extra)
+            end += len(extra)
+        pos = end
+    struct.pack_into("<I", data, eocd + 12, cd_size)
+    open(path, "wb").write(bytes(data))
+
+
+# 16 bytes that say they are 1 PiB: more than any disk here has free.
+archive("huge_stated.zip", [(DB_NAME, GOOD_DB, 0o100644), ("9.bmp", b"sixteen bytes...", 0o100644)])
+patch_stated_size("huge_stated.zip", "9.bmp", 1 << 50)
+
+
+def grows_beyond(path, stated, actual):
+    """One deflated entry of `actual` zero bytes whose headers state `stated`
+    bytes (and the checksum of the stated prefix): a reader that trusts the
+    stated size writes far more than it checked for."""
+    # Deflated: a stored entry cannot inflate beyond its compressed size.
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        info = zipfile.ZipInfo(DB_NAME, date_time=(2024, 5, 1, 12, 0, 0))
+        info.create_system = 3
+        info.external_attr = 0o100644 << 16
+        z.writestr(info, GOOD_DB, compress_type=zipfile.ZIP_STORED)
+        info = zipfile.ZipInfo("9.bmp", date_time=(2024, 5, 1, 12, 0, 0))
+        info.create_system = 3
+        info.external_attr = 0o100644 << 16
+        z.writestr(info, b"\0" * actual, compress_type=zipfile.ZIP_DEFLATED)
+    data = bytearray(open(path, "rb").read())
+    crc = zlib.crc32(b"\0" * stated)
+    for signature, size_at, crc_at in ((b"PK\x03\x04", 22, 14), (b"PK\x01\x02", 24, 16)):
+        pos = 0
+        while True:
+            pos = data.find(signature, pos)
+            if pos < 0:
+                break
+            name_at = 30 if signature == b"PK\x03\x04" else 46
+            name_len = struct.unpack_from("<H", data, pos + (26 if name_at == 30 else 28))[0]
+            if bytes(data[pos + name_at:pos + name_at + name_len]) == b"9.bmp":
+                struct.pack_into("<I", data, pos + size_at, stated)
+                struct.pack_into("<I", data, pos + crc_at, crc)
+            pos += 4
+    open(path, "wb").write(bytes(data))
+
+
+# 8 MiB of zeros (8 KiB deflated) that claim to be 1000 bytes.
+grows_beyond("grows_beyond.zip", 1000, 8 << 20)
 print("crc of GOOD:", hex(zlib.crc32(GOOD)))

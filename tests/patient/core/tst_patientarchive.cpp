@@ -1,3 +1,5 @@
+#include "ImportBackup.h"
+#include "MainDatabase.h"
 #include "PatientArchive.h"
 #include "TestWorkDir.h"
 
@@ -7,7 +9,12 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 // The archive functions against real files; the system's unzip is the
 // independent reader of what the export wrote. Hand-made hostile archives
@@ -17,6 +24,7 @@ class tst_PatientArchive : public QObject
     Q_OBJECT
 
     TestWorkDir m_dir;
+    QByteArray m_database; // a main database as the program creates it
 
     static QString fixture(const QString &name)
     {
@@ -88,8 +96,7 @@ class tst_PatientArchive : public QObject
     {
         const QString images = m_dir.filePath(name);
         QDir(images).removeRecursively();
-        writeFile(images + "/VintrasolSQL.db",
-                  QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x01'));
+        writeFile(images + "/VintrasolSQL.db", m_database);
         writeFile(images + "/1.bmp", bmpBytes(1));
         writeFile(images + "/15.bmp", bmpBytes(15));
         writeFile(images + "/2.bmp", bmpBytes(2));
@@ -100,7 +107,35 @@ class tst_PatientArchive : public QObject
         return images;
     }
 
+    // Runs the system's sqlite3 on `file`; its standard output, trimmed.
+    static QString sqlite3(const QString &file, const QString &sql)
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {file, sql});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return QStringLiteral("<sqlite3 failed: %1>")
+                .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    static int refusalOf(const QString &zip, const QString &images)
+    {
+        return int(PatientArchive::importArchive(zip, images, QDateTime::currentDateTime()).refusal);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        resetDatabases();
+        {
+            MainDatabase db;
+            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "") > 0);
+        }
+        forgetDatabaseConnections();
+        m_database = readFile(MainDatabase::filePath());
+        QVERIFY(m_database.startsWith("SQLite format 3"));
+    }
+
     void init()
     {
         const QDir root(m_dir.path());
@@ -119,8 +154,12 @@ private slots:
                  qPrintable(error));
         // Listing order: by name ignoring case.
         QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
-        for (const QString &name : {"1.bmp", "15.bmp", "VintrasolSQL.db"})
+        for (const char *name : {"1.bmp", "15.bmp"})
             QCOMPARE(unzipContent(zip, name), readFile(images + "/" + name));
+        // The database goes in as SQLite's copy of it: the same rows.
+        const QString copy = m_dir.filePath("copy.db");
+        writeFile(copy, unzipContent(zip, "VintrasolSQL.db"));
+        QCOMPARE(sqlite3(copy, "SELECT id, name FROM patients"), QString("1|Li"));
         QVERIFY(!fractions.isEmpty());
         QCOMPARE(fractions.last(), 1.0);
     }
@@ -200,29 +239,68 @@ private slots:
 
     void hostileArchiveChangesNothing_data()
     {
+        using R = PatientArchive::Refusal;
         QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("refusal");
         for (const char *f :
              {"parent_slash.zip", "nested_parent.zip", "absolute.zip", "backslash_parent.zip",
-              "backslash_absolute.zip", "drive_part.zip", "drive_relative.zip", "symlink.zip", "empty.zip",
-              // fails on its third entry, after two were extracted
-              "bad_checksum.zip"})
-            QTest::newRow(f) << QString::fromLatin1(f);
-        QTest::newRow("not a zip") << QStringLiteral("make_fixtures.py");
-        QTest::newRow("missing") << QStringLiteral("no-such.zip");
+              "backslash_absolute.zip", "drive_part.zip", "drive_relative.zip", "symlink.zip"})
+            QTest::newRow(f) << QString::fromLatin1(f) << int(R::Unsafe);
+        // fails on its last entry, after the others were extracted
+        QTest::newRow("bad_checksum.zip") << "bad_checksum.zip" << int(R::CannotRead);
+        QTest::newRow("not a zip") << "make_fixtures.py" << int(R::CannotRead);
+        QTest::newRow("missing") << "no-such.zip" << int(R::CannotRead);
+        // an entry that inflates far beyond the size it states
+        QTest::newRow("grows_beyond.zip") << "grows_beyond.zip" << int(R::CannotRead);
+        QTest::newRow("huge_stated.zip") << "huge_stated.zip" << int(R::TooLarge);
+        QTest::newRow("empty.zip") << "empty.zip" << int(R::NotPatientData);
+        QTest::newRow("no_database.zip") << "no_database.zip" << int(R::NotPatientData);
+        QTest::newRow("text_database.zip") << "text_database.zip" << int(R::DatabaseUnusable);
+        QTest::newRow("empty_database.zip") << "empty_database.zip" << int(R::DatabaseUnusable);
+        QTest::newRow("foreign_database.zip") << "foreign_database.zip" << int(R::DatabaseUnusable);
+        QTest::newRow("old_database.zip") << "old_database.zip" << int(R::DatabaseUnusable);
     }
 
     void hostileArchiveChangesNothing()
     {
         QFETCH(QString, file);
+        QFETCH(int, refusal);
         const QString images = makeDataSet("work/images");
         const auto before = snapshot(m_dir.filePath("work"));
-        QString error;
-        QVERIFY(!PatientArchive::importArchive(fixture(file), images, &error));
-        QVERIFY(!error.isEmpty());
-        // Neither the folder nor anything beside it (staging, escapes) changed.
+        const PatientArchive::ImportResult result =
+            PatientArchive::importArchive(fixture(file), images, QDateTime::currentDateTime());
+        QCOMPARE(int(result.refusal), refusal);
+        QVERIFY(!result.detail.isEmpty());
+        QVERIFY(result.backupDir.isEmpty());
+        // Neither the folder nor anything beside it (staging, backup, escapes)
+        // changed.
         QCOMPARE(snapshot(m_dir.filePath("work")), before);
         QVERIFY(!QFileInfo::exists(m_dir.filePath("evil.bmp")));
         QVERIFY(!QFileInfo::exists("/tmp/evil.bmp"));
+    }
+
+    void everyRefusalHasItsText()
+    {
+        using R = PatientArchive::Refusal;
+        QSet<QString> texts;
+        for (R r :
+             {R::CannotRead, R::Unsafe, R::NotPatientData, R::DatabaseUnusable, R::TooLarge, R::NotWritable})
+            texts.insert(QString::fromUtf8(PatientArchive::refusalText(r)));
+        QCOMPARE(texts.size(), 6);
+        QVERIFY(!texts.contains(QString()));
+        QCOMPARE(QString::fromUtf8(PatientArchive::refusalText(R::None)), QString());
+    }
+
+    // A file where the staging folder goes: no folder can be made there, as
+    // on a read-only disk (a test running as root writes into read-only
+    // folders).
+    void unwritableStagingIsRefusedAsSuch()
+    {
+        const QString images = makeDataSet("work/images");
+        writeFile(PatientArchive::stagingDir(images), "in the way");
+        const auto before = snapshot(m_dir.filePath("work"));
+        QCOMPARE(refusalOf(fixture("with_folder.zip"), images), int(PatientArchive::Refusal::NotWritable));
+        QCOMPARE(snapshot(m_dir.filePath("work")), before);
     }
 
     void roundTripOverwritesAndKeepsOtherFiles()
@@ -236,10 +314,20 @@ private slots:
         writeFile(target + "/VintrasolSQL.db", "older database");
         writeFile(target + "/40.bmp", bmpBytes(40));
         writeFile(target + "/icon/star_filled.png", "kept picture");
+        writeFile(target + "/VintrasolSQL.db-journal", "the live database's journal");
+        // The old database's journal leaves with it.
+        const QMap<QString, QByteArray> replaced = {
+            {"1.bmp", "older content"},
+            {"VintrasolSQL.db", "older database"},
+            {"VintrasolSQL.db-journal", "the live database's journal"}};
         QVector<double> fractions;
-        QString error;
-        QVERIFY2(PatientArchive::importArchive(zip, target, &error, [&](double f) { fractions << f; }),
-                 qPrintable(error));
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const PatientArchive::ImportResult result =
+            PatientArchive::importArchive(zip, target, when, [&](double f) { fractions << f; });
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        // The replaced files wait beside the folder, under the import's time.
+        QCOMPARE(result.backupDir, m_dir.filePath("b/images-before-import-20260304-050607"));
+        QCOMPARE(snapshot(result.backupDir), replaced);
 
         QMap<QString, QByteArray> expected = snapshot(source);
         expected.remove(".hidden");
@@ -247,11 +335,154 @@ private slots:
         expected.remove("tooth/11.png");
         expected.insert("40.bmp", bmpBytes(40));
         expected.insert("icon/star_filled.png", "kept picture");
+        expected.insert("VintrasolSQL.db", unzipContent(zip, "VintrasolSQL.db"));
         QCOMPARE(snapshot(target), expected);
         QCOMPARE(QDir(m_dir.filePath("b")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList({"images"}));
+                 QStringList({"images", "images-before-import-20260304-050607"}));
         QVERIFY(!fractions.isEmpty());
         QCOMPARE(fractions.last(), 1.0);
+    }
+
+    void databaseSideFilesStayOut()
+    {
+        const QString images = makeDataSet("images");
+        // As SQLite leaves them between transactions: present, not hot.
+        writeFile(images + "/VintrasolSQL.db-journal", "");
+        writeFile(images + "/VintrasolSQL.db-wal", "");
+        const QString zip = m_dir.filePath("out.zip");
+        QVERIFY(PatientArchive::exportArchive(images, zip));
+        QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
+
+        // A journal in an archive is not restored beside the database.
+        QFile::remove(images + "/VintrasolSQL.db-journal");
+        QVERIFY(refusalOf(fixture("with_journal.zip"), images) == 0);
+        QVERIFY(!QFileInfo::exists(images + "/VintrasolSQL.db-journal"));
+        QCOMPARE(readFile(images + "/8.bmp").size(), 66);
+    }
+
+    void importWithoutReplacedFilesKeepsNoBackup()
+    {
+        const QString images = m_dir.filePath("fresh/images");
+        QVERIFY(QDir().mkpath(images));
+        const PatientArchive::ImportResult result =
+            PatientArchive::importArchive(fixture("with_folder.zip"), images, QDateTime::currentDateTime());
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        QVERIFY(result.backupDir.isEmpty());
+        QCOMPARE(QDir(m_dir.filePath("fresh")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"images"}));
+    }
+
+    // Rows go in as transactions of kBatch while exports run: every exported
+    // database must pass the system sqlite3's check and hold whole batches.
+    void exportWhileRowsAreWrittenIsConsistent()
+    {
+        constexpr int kBatch = 50;
+        const QString images = makeDataSet("live/images");
+        const QString live = images + "/VintrasolSQL.db";
+        std::atomic<bool> stop{false};
+        std::atomic<int> committed{0};
+        QString writerError; // read only after join
+        std::thread writer([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "writer");
+                db.setDatabaseName(live);
+                db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
+                if (!db.open())
+                    writerError = db.lastError().text();
+                QSqlQuery q(db);
+                // A small cache spills a transaction's pages into the file
+                // before it commits.
+                q.exec("PRAGMA cache_size = 2");
+                const QString note(400, QLatin1Char('x'));
+                while (writerError.isEmpty() && !stop.load() && committed.load() < 4000) {
+                    db.transaction();
+                    for (int i = 0; i < kBatch && writerError.isEmpty(); ++i) {
+                        q.prepare("INSERT INTO patients (name, phone, allergic) VALUES (?, ?, ?)");
+                        q.addBindValue(QStringLiteral("w%1").arg(i));
+                        q.addBindValue(QString::number(i));
+                        q.addBindValue(note);
+                        if (!q.exec())
+                            writerError = q.lastError().text();
+                    }
+                    if (writerError.isEmpty() && !db.commit())
+                        writerError = db.lastError().text();
+                    committed += kBatch;
+                }
+                q.finish();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("writer");
+        });
+        QTRY_VERIFY(committed.load() >= kBatch);
+        const int before = committed.load();
+        for (int n = 0; n < 4; ++n) {
+            const QString zip = m_dir.filePath(QStringLiteral("live/out%1.zip").arg(n));
+            QString error;
+            QVERIFY2(PatientArchive::exportArchive(images, zip, &error), qPrintable(error));
+            const QString copy = m_dir.filePath(QStringLiteral("live/copy%1.db").arg(n));
+            writeFile(copy, unzipContent(zip, "VintrasolSQL.db"));
+            QCOMPARE(sqlite3(copy, "PRAGMA quick_check"), QString("ok"));
+            // One patient came with the data set; the writer's come in whole batches.
+            const int rows = sqlite3(copy, "SELECT COUNT(*) FROM patients").toInt();
+            QVERIFY2((rows - 1) % kBatch == 0, qPrintable(QString::number(rows)));
+            QVERIFY(rows - 1 >= before);
+        }
+        stop = true;
+        writer.join();
+        QVERIFY2(writerError.isEmpty(), qPrintable(writerError));
+    }
+
+    void backupsArePrunedOnlyAfterASoundStart_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("young and old")
+            << QStringList{"images-before-import-20260305-120000", "images-before-import-20260220-120000"}
+            << QStringList{"images-before-import-20260305-120000"};
+        // Seven days to the second is still kept.
+        QTest::newRow("exactly seven days") << QStringList{"images-before-import-20260303-120000"}
+                                            << QStringList{"images-before-import-20260303-120000"};
+        QTest::newRow("a second more")
+            << QStringList{"images-before-import-20260303-115959"} << QStringList{};
+        // Other folders beside images/ are never touched.
+        QTest::newRow("foreign names") << QStringList{"images-before-import-x", "images.import-staging",
+                                                      "other-before-import-20200101-000000"}
+                                       << QStringList{"images-before-import-x", "images.import-staging",
+                                                      "other-before-import-20200101-000000"};
+    }
+
+    void backupsArePrunedOnlyAfterASoundStart()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, kept);
+        QVERIFY(QDir().mkpath(m_dir.filePath("w/images")));
+        for (const QString &f : folders)
+            writeFile(m_dir.filePath("w/" + f + "/1.bmp"), "old");
+        ImportBackup::pruneAfterSoundStart(m_dir.filePath("w/images"),
+                                           QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+        QStringList left = QDir(m_dir.filePath("w")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        left.removeAll("images");
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(left, kept);
+    }
+
+    void failedStartNamesTheNewestBackup()
+    {
+        const QString images = m_dir.filePath("w/images");
+        QVERIFY(QDir().mkpath(images));
+        QCOMPARE(ImportBackup::startFailureNote(images), QString());
+        const QDateTime t(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QString first = ImportBackup::newFolder(images, t.addDays(-1));
+        QVERIFY(QDir().mkpath(first));
+        const QString second = ImportBackup::newFolder(images, t);
+        QVERIFY(QDir().mkpath(second));
+        // Two imports in one second get two folders.
+        const QString third = ImportBackup::newFolder(images, t);
+        QCOMPARE(third, second + "-2");
+        QVERIFY(QDir().mkpath(third));
+        QCOMPARE(ImportBackup::folders(images), QStringList({third, second, first}));
+        const QString note = ImportBackup::startFailureNote(images);
+        QVERIFY2(note.endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
     }
 
     void folderEntriesBecomeFolders()
