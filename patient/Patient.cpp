@@ -5,6 +5,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientButtonDelegate.h"
+#include "PatientEditors.h"
 #include "PatientListModel.h"
 #include "PatientRules.h"
 #include "doctorname.h"
@@ -402,45 +403,23 @@ void Patient::on_save_clicked()
     setDetailEditable(false);
 }
 
-bool Patient::currentPatientExists()
-{
-    if (!isPatientId(m_currentId))
-        return false;
-    const int id = idFromText(m_currentId);
-    const QJsonObject info = m_model->getPatientInfo(id);
-    return !info.isEmpty() && jsonNumber(info, "id") == id;
-}
-
 void Patient::alterPatient(int mode)
 {
     if (m_online) {
         alterPatientByHttp(mode);
         return;
     }
-
-    // An update that matches no row would still "succeed" in the database;
-    // the pane must name a stored patient for a save or star to count.
-    bool ok = currentPatientExists();
-    const int id = idFromText(m_currentId);
-    if (ok && mode == 0) {
-        const bool starred = !m_currentStar;
-        ok = m_model->setPatientStar(id, starred);
-        if (ok)
-            m_currentStar = starred;
-    } else if (ok) {
-        const QString birthday = birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
-        ok = m_model->updatePatient(id, storable(m_ui->phone->text()), storable(m_ui->name->text()),
-                                    m_ui->man->isChecked() ? QStringLiteral("1") : QStringLiteral("2"),
-                                    storable(birthday), storable(m_ui->allergy->text()),
-                                    storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
-        if (ok) {
-            m_loadedBirthday = birthday;
-            m_birthdayEdited = false;
-        }
-    }
-    if (!ok) {
+    const PatientChange::Result result =
+        PatientChange::apply(*m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode,
+                             m_currentStar, patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited));
+    if (!result.ok) {
         m_message->showMessage(tr("更新失败"), 2000);
         return;
+    }
+    m_currentStar = result.starred;
+    if (mode == PatientChange::Save) {
+        m_loadedBirthday = result.birthday;
+        m_birthdayEdited = false;
     }
     afterPatientChanged();
 }

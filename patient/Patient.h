@@ -115,7 +115,6 @@ private:
     bool isButtonColumn(int column) const;
     void setDetailEditable(bool editable);
     void showFirstRow();
-    bool currentPatientExists();
     void afterPatientChanged();
     void runSearch();
     int rowOfPatient(int id) const;

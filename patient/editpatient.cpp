@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "Model.h"
 #include "PatientButtonDelegate.h"
+#include "PatientEditors.h"
 #include "PatientRules.h"
 #include "doctorname.h"
 #include "message.h"
@@ -115,28 +116,21 @@ void editpatient::showPatientInfo(const QJsonObject &info)
 
 void editpatient::alterPatient(int mode)
 {
-    const int id = idFromText(m_patientId);
-    bool ok = m_loaded;
-    if (ok && mode == 0) {
-        ok = m_model->setPatientStar(id, !m_star);
-        if (ok)
-            m_star = !m_star;
-    } else if (ok && mode == 1) {
-        const QString birthday = birthdayToSave(m_loadedBirthday, m_birthdayEdited, m_ui->birth->date());
-        ok = m_model->updatePatient(id, storable(m_ui->phone->text()), storable(m_ui->name->text()),
-                                    m_ui->man->isChecked() ? QStringLiteral("1") : QStringLiteral("2"),
-                                    storable(birthday), storable(m_ui->allergy->text()),
-                                    storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
-        if (ok) {
-            m_loadedBirthday = birthday;
-            m_birthdayEdited = false;
-        }
-    } else if (mode != 0 && mode != 1) {
+    if (mode != PatientChange::Star && mode != PatientChange::Save)
         return;
-    }
-    if (!ok) {
+    // Nothing is written for a patient the last load did not find.
+    const PatientChange::Result result =
+        m_loaded ? PatientChange::apply(*m_model, idFromText(m_patientId), mode, m_star,
+                                        patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited))
+                 : PatientChange::Result{};
+    if (!result.ok) {
         m_message->showMessage(tr("更新失败"), 2000);
         return;
+    }
+    m_star = result.starred;
+    if (mode == PatientChange::Save) {
+        m_loadedBirthday = result.birthday;
+        m_birthdayEdited = false;
     }
     showSaved();
 }

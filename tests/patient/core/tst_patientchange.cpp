@@ -1,0 +1,136 @@
+// Star and save of a stored patient, as both patient windows make them, over a
+// real main database; the rows are read back through a private connection.
+#include "MainDatabase.h"
+#include "PatientChange.h"
+#include "TestWorkDir.h"
+
+#include <QtTest>
+
+class tst_PatientChange : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir;
+
+    static QStringList stored(int id)
+    {
+        const auto rows = readRowTexts(
+            QStringLiteral("images/VintrasolSQL.db"),
+            QStringLiteral(
+                "SELECT phone, name, gender, birthday, allergic, doctor, nurse, star FROM patients "
+                "WHERE id = %1")
+                .arg(id));
+        return rows.isEmpty() ? QStringList() : rows.first();
+    }
+
+    static PatientChange::Editors editors()
+    {
+        PatientChange::Editors e;
+        e.phone = QStringLiteral("139");
+        e.name = QStringLiteral("Li Wei");
+        e.man = true;
+        e.loadedBirthday = QStringLiteral("1990-02-03");
+        e.editorDate = QDate(1990, 2, 3);
+        e.allergic = QStringLiteral("penicillin");
+        e.doctor = QStringLiteral("Dr A");
+        e.nurse = QStringLiteral("N B");
+        return e;
+    }
+
+private slots:
+    void init() { resetDatabases(); }
+
+    void starTogglesBothWays()
+    {
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+        PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Star, false, editors());
+        QVERIFY(r.ok);
+        QVERIFY(r.starred);
+        QCOMPARE(stored(id).last(), QString("1"));
+        r = PatientChange::apply(db, id, PatientChange::Star, true, editors());
+        QVERIFY(r.ok);
+        QVERIFY(!r.starred);
+        QCOMPARE(stored(id).last(), QString("0"));
+        // A star change leaves the details alone.
+        QCOMPARE(stored(id).mid(0, 2), QStringList({"138", "Li"}));
+    }
+
+    void saveStoresTheEditors_data()
+    {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QDate>("editorDate");
+        QTest::addColumn<QString>("expectedBirthday");
+        QTest::newRow("date untouched") << "1990-02-03" << false << QDate(1990, 2, 3) << "1990-02-03";
+        QTest::newRow("date edited") << "1990-02-03" << true << QDate(2001, 12, 9) << "2001-12-09";
+        // A stored text the editor cannot show survives a save that did not
+        // touch the date, although the editor shows some other date.
+        QTest::newRow("unreadable kept") << "03/02/1990" << false << QDate(2020, 12, 31) << "03/02/1990";
+    }
+
+    void saveStoresTheEditors()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(bool, edited);
+        QFETCH(QDate, editorDate);
+        QFETCH(QString, expectedBirthday);
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "");
+        PatientChange::Editors e = editors();
+        e.loadedBirthday = loaded;
+        e.birthdayEdited = edited;
+        e.editorDate = editorDate;
+        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, true, e);
+        QVERIFY(r.ok);
+        QVERIFY(r.starred);
+        QCOMPARE(r.birthday, expectedBirthday);
+        QCOMPARE(stored(id),
+                 QStringList({"139", "Li Wei", "1", expectedBirthday, "penicillin", "Dr A", "N B", "1"}));
+    }
+
+    void emptyEditorsStoreEmptyTextsNotNull()
+    {
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
+        PatientChange::Editors e;
+        e.loadedBirthday = QStringLiteral("1990-02-03");
+        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        const auto rows = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
+                                       QStringLiteral("SELECT COUNT(*) FROM patients WHERE name = '' AND "
+                                                      "phone = '' AND doctor = '' AND nurse = ''"));
+        QCOMPARE(rows.first().first(), QString("1"));
+        QCOMPARE(stored(id).at(2), QString("2"));
+    }
+
+    void nothingIsWrittenForAMissingPatient_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("deleted, star") << 2 << int(PatientChange::Star);
+        QTest::newRow("deleted, save") << 2 << int(PatientChange::Save);
+        QTest::newRow("zero") << 0 << int(PatientChange::Save);
+        QTest::newRow("negative") << -1 << int(PatientChange::Star);
+        QTest::newRow("unknown mode") << 1 << 7;
+    }
+
+    void nothingIsWrittenForAMissingPatient()
+    {
+        QFETCH(int, id);
+        QFETCH(int, mode);
+        MainDatabase db;
+        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""), 1);
+        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", ""), 2);
+        db.deletePatient(2);
+        const auto before = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
+                                         QStringLiteral("SELECT * FROM patients ORDER BY id"));
+        const PatientChange::Result r = PatientChange::apply(db, id, mode, false, editors());
+        QVERIFY(!r.ok);
+        QVERIFY(!r.starred);
+        QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
+                              QStringLiteral("SELECT * FROM patients ORDER BY id")),
+                 before);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PatientChange)
+#include "tst_patientchange.moc"
