@@ -9,6 +9,7 @@
 #include "PatientListModel.h"
 #include "PatientRules.h"
 #include "doctorname.h"
+#include "GenderMark.h"
 #include "ShowAbove.h"
 #include "message.h"
 #include "WindowScaling.h"
@@ -119,6 +120,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_ui->birth->setCalendarPopup(true);
     m_ui->birth->setDate(QDate(2020, 12, 31));
+    styleGenderChoice(m_ui->man, m_ui->women);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("患者管理"));

@@ -6,6 +6,7 @@
 #include "PatientEditors.h"
 #include "PatientRules.h"
 #include "doctorname.h"
+#include "GenderMark.h"
 #include "message.h"
 #include "WindowScaling.h"
 #include "ui_editpatient.h"
@@ -36,6 +37,7 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     m_ui = new Ui::editpatient;
     m_ui->setupUi(this);
     setWindowTitle(tr("编辑患者"));
+    styleGenderChoice(m_ui->man, m_ui->women);
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
     const bool english = m_model->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("en");

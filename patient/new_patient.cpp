@@ -2,6 +2,7 @@
 
 #include "AppConstants.h"
 #include "AskDialog.h"
+#include "GenderMark.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientRules.h"
@@ -22,6 +23,7 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     m_askDialog = new AskDialog;
     m_ui = new Ui::new_patient;
     m_ui->setupUi(this);
+    styleGenderChoice(m_ui->man, m_ui->woman);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("新建患者"));

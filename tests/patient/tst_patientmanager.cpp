@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -124,6 +126,8 @@ private slots:
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
     void closeRefusedWhileBusyAllowedWhileConfirming();
+    void checkedGenderIsVisible_data();
+    void checkedGenderIsVisible();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -576,6 +580,44 @@ void tst_PatientManager::closeRefusedWhileBusyAllowedWhileConfirming()
     QCOMPARE(closing.count(), 1);
     deleteDialog()->findChild<QPushButton *>("cancel")->click();
     QVERIFY(!m_w->isVisible()); // answering does not bring the closed manager back
+}
+
+void tst_PatientManager::checkedGenderIsVisible_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("edit mode") << true;
+    QTest::newRow("view mode") << false;
+}
+
+// The chosen gender's mark must stand out from its disc: the centre of the
+// indicator against the ring around the centre, in grey levels.
+void tst_PatientManager::checkedGenderIsVisible()
+{
+    QFETCH(bool, editing);
+    addPatient(*m_db, "A", "1"); // gender "1": man
+    openManager();
+    if (editing)
+        field<QPushButton>("pushButton_3")->click();
+    for (const char *name : {"man", "women"}) {
+        auto *button = field<QRadioButton>(name);
+        button->setChecked(true);
+        QCOMPARE(button->isEnabled(), editing);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.state |= QStyle::State_On;
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        QVERIFY(indicator.width() >= 8);
+        const QImage image = button->grab().toImage();
+        const QPoint c = indicator.center();
+        const int r = indicator.width() / 3;
+        const int ring = (qGray(image.pixel(c + QPoint(r, 0))) + qGray(image.pixel(c - QPoint(r, 0))) +
+                          qGray(image.pixel(c + QPoint(0, r))) + qGray(image.pixel(c - QPoint(0, r)))) /
+                         4;
+        const int dot = qGray(image.pixel(c));
+        QVERIFY2(qAbs(ring - dot) >= 80,
+                 qPrintable(QString("%1: dot %2, ring %3").arg(name).arg(dot).arg(ring)));
+    }
 }
 
 QTEST_MAIN(tst_PatientManager)
