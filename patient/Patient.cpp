@@ -8,9 +8,9 @@
 #include "PatientEditors.h"
 #include "PatientListModel.h"
 #include "PatientRules.h"
+#include "ShowAbove.h"
 #include "doctorname.h"
 #include "GenderMark.h"
-#include "ShowAbove.h"
 #include "message.h"
 #include "WindowScaling.h"
 #include "ui_Patient.h"
@@ -19,7 +19,10 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 #include <QIcon>
 #include <QJsonArray>
 #include <QListView>
@@ -28,6 +31,8 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 using namespace PatientRules;
 
@@ -153,6 +158,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     auto *buttons = new PatientButtonDelegate(StarColumn, DeleteColumn, list);
     list->setItemDelegate(buttons);
     connect(buttons, &PatientButtonDelegate::deleteClicked, this, &Patient::ClickdeleteButton_patient);
+    list->viewport()->installEventFilter(this);
     setColumnWidths();
 
     // Filter list.
@@ -240,8 +246,59 @@ void Patient::setHeaderLabels(const char *source, bool inQObjectContext)
 
 void Patient::setColumnWidths()
 {
-    for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
-        m_ui->patient_list->setColumnWidth(c, kColumnWidths[c]);
+    // The designed widths where they fit. Where a language's longer header
+    // labels narrow the list (the side panes take what their texts need),
+    // every column falls back to what its label and contents need, so that
+    // the delete column, which stretches over the rest, keeps its label. The
+    // names take the room that is left up to their need; a name cut even so
+    // shows in full as its cell's tool tip.
+    QTableView *list = m_ui->patient_list;
+    QHeaderView *header = list->horizontalHeader();
+    const QFontMetrics metrics(list->font());
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 4;
+    constexpr int kMeasuredRows = 500; // a long list is not measured line by line
+    const PatientRows &rows = m_tableModel->rows();
+    int widestName = 0;
+    int widestPhone = 0;
+    for (int i = 0; i < rows.size() && i < kMeasuredRows; ++i) {
+        widestName = qMax(widestName, metrics.horizontalAdvance(rows.at(i).name));
+        widestPhone = qMax(widestPhone, metrics.horizontalAdvance(rows.at(i).phone));
+    }
+    int needed[DeleteColumn + 1];
+    for (int c = 0; c <= DeleteColumn; ++c)
+        needed[c] = header->sectionSizeHint(c);
+    needed[IdColumn] = qMax(needed[IdColumn], metrics.horizontalAdvance(QStringLiteral("000000")) + margin);
+    needed[StarColumn] = qMax(needed[StarColumn], 16 + margin);
+    needed[NameColumn] = qMax(needed[NameColumn], widestName + margin);
+    needed[PhoneColumn] = qMax(needed[PhoneColumn], widestPhone + margin);
+    needed[TimeColumn] =
+        qMax(needed[TimeColumn], metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + margin);
+    needed[DeleteColumn] = qMax(needed[DeleteColumn], kColumnWidths[DeleteColumn]);
+
+    int widths[DeleteColumn + 1];
+    int designed = 0;
+    for (int c = 0; c <= DeleteColumn; ++c) {
+        widths[c] = qMax(needed[c], kColumnWidths[c]);
+        designed += widths[c];
+    }
+    const int available = list->viewport()->width();
+    if (designed > available)
+        std::copy(std::begin(needed), std::end(needed), std::begin(widths));
+    int others = 0;
+    for (int c = 0; c <= DeleteColumn; ++c)
+        others += c == NameColumn ? 0 : widths[c];
+    const int nameFloor = qMin(needed[NameColumn], kColumnWidths[NameColumn]);
+    widths[NameColumn] = qMax(nameFloor, qMin(widths[NameColumn], available - others));
+    for (int c = 0; c <= DeleteColumn; ++c)
+        list->setColumnWidth(c, widths[c]);
+}
+
+bool Patient::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view knows its width only once laid out and shown.
+    if (watched == m_ui->patient_list->viewport() && event->type() == QEvent::Resize)
+        setColumnWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Patient::clearList(const char *header, bool inQObjectContext)
@@ -283,10 +340,14 @@ void Patient::appendPatientRows(const PatientRows &rows)
 {
     if (m_tableModel->rowCount() == 0) {
         m_tableModel->setRows(rows);
-        setColumnWidths(); // a reset lays the header out anew
+        // A new list starts at its first row. The view lays itself out only
+        // later, so it would keep the old list's offset and show other
+        // patients at the places the user saw before.
+        m_ui->patient_list->scrollToTop();
     } else {
         m_tableModel->appendRows(rows);
     }
+    setColumnWidths(); // a reset lays the header out anew; new names may be longer
 }
 
 void Patient::refreshPatients()
@@ -439,6 +500,7 @@ void Patient::afterPatientChanged()
         getAllPatients();
         m_wholeListShown = true;
     }
+    setColumnWidths();
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
     m_ui->save_time->setText(tr("保存成功 ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     m_ui->save_time->show();

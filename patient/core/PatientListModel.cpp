@@ -24,6 +24,9 @@ QVariant PatientListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
+    // A name too long for its column still reads in full.
+    if (role == Qt::ToolTipRole)
+        return column == NameColumn ? QVariant(row.name) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (column) {

@@ -10,6 +10,10 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTranslator>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStandardItemModel>
@@ -126,8 +130,13 @@ private slots:
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
     void closeRefusedWhileBusyAllowedWhileConfirming();
+    void replacedListStartsAtTheFirstRow_data();
+    void replacedListStartsAtTheFirstRow();
+    void lineUpdatedInPlaceKeepsThePosition();
     void checkedGenderIsVisible_data();
     void checkedGenderIsVisible();
+    void deleteHeaderAndNamesFit_data();
+    void deleteHeaderAndNamesFit();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -582,6 +591,68 @@ void tst_PatientManager::closeRefusedWhileBusyAllowedWhileConfirming()
     QVERIFY(!m_w->isVisible()); // answering does not bring the closed manager back
 }
 
+void tst_PatientManager::replacedListStartsAtTheFirstRow_data()
+{
+    QTest::addColumn<int>("startFilter"); // -1: the whole list of the start
+    QTest::addColumn<QString>("action");
+    QTest::newRow("filter all") << 4 << "all";
+    QTest::newRow("filter today") << -1 << "today";
+    QTest::newRow("filter starred") << -1 << "starred";
+    QTest::newRow("search") << -1 << "search";
+    // Under a filter a star or a save reloads the whole list.
+    QTest::newRow("star under a filter") << 4 << "star";
+    QTest::newRow("save under a filter") << 4 << "save";
+}
+
+void tst_PatientManager::replacedListStartsAtTheFirstRow()
+{
+    QFETCH(int, startFilter);
+    QFETCH(QString, action);
+    for (int i = 0; i < 40; ++i)
+        addPatient(*m_db, QString("P%1").arg(i), QString::number(i), kDoctor, QString(), "1");
+    openManager();
+    if (startFilter >= 0)
+        chooseFilter(startFilter);
+    QScrollBar *bar = list()->verticalScrollBar();
+    clickCell(list()->model()->rowCount() - 1, 2); // scrolls there and shows that patient
+    QTRY_VERIFY(bar->value() > 0);
+    QVERIFY(list()->rowAt(0) > 5);
+
+    if (action == "all")
+        chooseFilter(3);
+    else if (action == "today")
+        chooseFilter(0);
+    else if (action == "starred")
+        chooseFilter(4);
+    else if (action == "search")
+        field<QPushButton>("SearchButton")->click(); // nothing typed: the whole list
+    else
+        field<QPushButton>(action == "star" ? "star" : "save")->click();
+    QVERIFY(list()->model()->rowCount() >= 30);
+    QTRY_COMPARE(bar->value(), 0);
+    QCOMPARE(list()->rowAt(0), 0);
+}
+
+void tst_PatientManager::lineUpdatedInPlaceKeepsThePosition()
+{
+    for (int i = 0; i < 40; ++i)
+        addPatient(*m_db, QString("P%1").arg(i), QString::number(i));
+    openManager();
+    QScrollBar *bar = list()->verticalScrollBar();
+    clickCell(38, 2);
+    QTRY_VERIFY(bar->value() > 0);
+    const int position = bar->value();
+    const int top = list()->rowAt(0);
+    const QString id = ids().at(38);
+    field<QPushButton>("star")->click();
+    QCOMPARE(storedText("star", id.toInt()), QString("1"));
+    field<QPushButton>("save")->click();
+    QApplication::processEvents();
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(list()->rowAt(0), top);
+    QCOMPARE(ids().at(38), id);
+}
+
 void tst_PatientManager::checkedGenderIsVisible_data()
 {
     QTest::addColumn<bool>("editing");
@@ -617,6 +688,58 @@ void tst_PatientManager::checkedGenderIsVisible()
         const int dot = qGray(image.pixel(c));
         QVERIFY2(qAbs(ring - dot) >= 80,
                  qPrintable(QString("%1: dot %2, ring %3").arg(name).arg(dot).arg(ring)));
+    }
+}
+
+void tst_PatientManager::deleteHeaderAndNamesFit_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("source") << QString();
+    for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian", "Vietnamese",
+                          "Thai", "Turkish", "Japanese"})
+        QTest::newRow(f) << QStringLiteral("language/Language_%1.qm").arg(f);
+}
+
+void tst_PatientManager::deleteHeaderAndNamesFit()
+{
+    QFETCH(QString, translation);
+    QVERIFY(copyFromRunDir("language"));
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    // Desktops give widgets a 9-point font; the offscreen platform 12.
+    const QFont platformFont = QApplication::font();
+    QFont desktopFont = platformFont;
+    desktopFont.setPointSize(9);
+    QApplication::setFont(desktopFont);
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const QStringList names = {"Maria Lopez", "Alexandra Konstantinopolskaya-Vasilievna", "李"};
+    for (const QString &name : names)
+        addPatient(*m_db, name, "13800000000");
+    openManager();
+    QHeaderView *header = list()->horizontalHeader();
+    // Section padding of the list's style sheet: 4 px on each side.
+    QFont headerFont = header->font();
+    headerFont.setPointSize(9);
+    const QString label = list()->model()->headerData(5, Qt::Horizontal).toString();
+    QVERIFY(!label.isEmpty());
+    QVERIFY2(QFontMetrics(headerFont).horizontalAdvance(label) + 8 <= header->sectionSize(5),
+             qPrintable(QString("%1 in %2 px").arg(label).arg(header->sectionSize(5))));
+    QVERIFY(header->sectionPosition(5) + header->sectionSize(5) <= list()->viewport()->width());
+
+    const QFontMetrics cell(list()->font());
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        const QModelIndex index = list()->model()->index(row, 2);
+        const QString name = index.data().toString();
+        // Either the name fits its cell with the item margins, or it reads in
+        // full as the cell's tool tip.
+        const bool fits = cell.horizontalAdvance(name) + 8 <= list()->columnWidth(2);
+        QVERIFY2(fits || index.data(Qt::ToolTipRole).toString() == name, qPrintable(name));
+        if (name == "Maria Lopez")
+            QVERIFY2(fits, qPrintable(QString("%1 px").arg(list()->columnWidth(2))));
     }
 }
 
