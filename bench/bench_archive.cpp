@@ -5,6 +5,7 @@
 // README figure is for 2048). Each iteration runs the system tool, then ours,
 // and reports both times and their ratio.
 
+#include "MainDatabase.h"
 #include "PatientArchive.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -72,7 +74,17 @@ struct DataSet {
             }
             written += QFileInfo(path).size();
         }
-        QFile::copy(images + QStringLiteral("/1.bmp"), images + QStringLiteral("/VintrasolSQL.db"));
+        // A real main database: an import refuses a data set without one.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            MainDatabase db;
+            db.insertPatient(QStringLiteral("138"), QStringLiteral("d"), QStringLiteral("bench"),
+                             QStringLiteral("1"), QStringLiteral("1990-01-01"), QString(),
+                             QStringLiteral("0"), QString(), QString());
+        }
+        QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).close();
+        QDir::setCurrent(previous);
         reference = dir.filePath(QStringLiteral("reference.zip"));
         runTool(QStringLiteral("zip"),
                 {QStringLiteral("-q"), QStringLiteral("-r"), reference, QStringLiteral(".")}, images);
