@@ -15,6 +15,7 @@
 #include "ImageHistory.h"
 #include "PoolTask.h"
 #include "ToolGeometry.h"
+#include "ToolSession.h"
 #include "ToothChoice.h"
 
 #include <atomic>
@@ -154,7 +155,6 @@ public:
     int gamma_history[kHistorySize] = {10};
     int history_index = 0;
     int history_count = 0;
-    int tool_mode = 0;
 
     QString current_doctor_phone;
     QString current_patient_id;
@@ -436,7 +436,35 @@ private:
 
     // ---- drawing tools (mouse handling and painting) ----
 public:
-    int angle_state = 0; // 0 vertex awaited, 1 second point, 2 closing click
+    QMenu *hint_menu = nullptr;
+    QAction *custom_hint_action = nullptr;
+    QAction *hint_actions[7] = {};
+
+    // Paints a text at the last press with the active tool's pen; the text
+    // tool makes it a step.
+    void draw_hint_text(const QString &text);
+    // Draws the last distance again at the current factor over the step
+    // before the current one, replacing the current step.
+    void redraw_distance_measure();
+    const ToolSession &toolSession() const { return tools; }
+
+private:
+    void select_tool(int mode);
+    bool shows_image() const;
+    // The current cell and its image label in this window's coordinates.
+    ToolGeometry::CellView current_view() const;
+    ToolSession::Frame tool_frame() const;
+    // Carries out what the tool session asked for; menuAt is the press's
+    // screen position, where the text menu opens.
+    void apply_tool(const ToolSession::Effect &e, const QPoint &menuAt = QPoint());
+    // The image scaled to the display size: what every drawing starts from.
+    QImage display_copy(const QImage &image) const;
+    // Shows the current step without any unpushed drawing.
+    void show_current_step();
+
+    // The tools' state; the session below works on it.
+    int tool_mode = ToolGeometry::ToolPan;
+    int angle_state = 0;
     bool second_click_pending = false;
     QPointF press_point;
     QPointF current_point;
@@ -451,36 +479,7 @@ public:
     int brightness_at_press = 100;
     QVector<QPointF> freehand_points;
     QLineF last_distance_line;
-    QMenu *hint_menu = nullptr;
-    QAction *custom_hint_action = nullptr;
-    QAction *hint_actions[7] = {};
-
-    void draw_line_annotation();
-    void draw_hint_text(const QString &text);
-    void draw_circle_annotation(QSizeF size);
-    void draw_rect_annotation(QSizeF size);
-    void draw_loupe();
-    void draw_line_preview();
-    void draw_implant();
-    void redraw_distance_measure();
-
-private:
-    void select_tool(int mode);
-    bool shows_image() const;
-    // The current cell and its image label in this window's coordinates.
-    ToolGeometry::CellView current_view() const;
-    // The current step scaled to the display size: what every drawing starts from.
-    QImage display_copy() const;
-    QImage display_copy(const QImage &image) const;
-    // Shows the current step without any unpushed drawing.
-    void show_current_step();
-    void left_press(QMouseEvent *event);
-    void right_press(QMouseEvent *event);
-    void left_release(QMouseEvent *event);
-    void distance_preview();
-    void angle_preview();
-    void implant_preview();
-    void pan_to(const QPoint &screen);
-    void drag_adjust(const QPoint &screen);
-    QColor tool_color(const char *key) const;
+    // Addresses only, so it may run before the members are initialised.
+    ToolSession::Storage tool_storage();
+    ToolSession tools{tool_storage()};
 };

@@ -76,7 +76,7 @@ void Reading::show_list_image(int n)
         ui->adjustbrightnessBar->setValue(100);
         ui->adjustgamaBar->setValue(10);
     }
-    tool_mode = 0;
+    tools.select(ToolGeometry::ToolPan);
 
     const QJsonObject entry = image_list.at(n - 1).toObject();
     cell_image_path[current_cell] = entry.value("img_url").toString();
@@ -238,12 +238,7 @@ bool Reading::apply_edit(const QImage &result, EditEntry entry)
 
 void Reading::end_measurement(bool clicks)
 {
-    last_is_distance = false;
-    if (clicks) {
-        angle_state = 0;
-        second_click_pending = false;
-        freehand_points.clear();
-    }
+    tools.endMeasurement(clicks);
 }
 
 void Reading::on_denoise_clicked()

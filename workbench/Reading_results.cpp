@@ -139,10 +139,7 @@ void Reading::select_thumbnail(int k, bool selected)
 
 void Reading::reset_measurement()
 {
-    last_distance_raw_mm = 0;
-    last_distance_mm = 0;
-    last_is_distance = false;
-    mm_factor = 1.0;
+    tools.resetMeasurement();
 }
 
 void Reading::place_cell_label(QLabel *label)

@@ -3,14 +3,13 @@
 #include "Reading.h"
 #include "ui_Reading.h"
 
-#include "Measurement.h"
-#include "ToolPainter.h"
-
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
+
+#include <optional>
 
 using namespace ToolGeometry;
 
@@ -20,10 +19,9 @@ void Reading::select_tool(int mode)
 {
     if (refuse_without_images())
         return;
-    tool_mode = mode;
+    tools.select(mode);
     if (QLabel *label = cell_labels[current_cell])
         label->setCursor(Qt::CrossCursor);
-    end_measurement();
 }
 
 void Reading::on_hint_line_clicked()
@@ -68,6 +66,33 @@ void Reading::on_loupe_clicked()
 
 // ---- helpers ----
 
+ToolSession::Storage Reading::tool_storage()
+{
+    return {&tool_mode,
+            &angle_state,
+            &second_click_pending,
+            &press_point,
+            &current_point,
+            &angle_second_point,
+            &left_pressed,
+            &press_screen_pos,
+            &label_pos_at_press,
+            &loupe_dragging,
+            &right_pressed,
+            &right_press_pos,
+            &contrast_at_press,
+            &brightness_at_press,
+            &freehand_points,
+            &last_distance_line,
+            &live_distance_raw_mm,
+            &last_distance_raw_mm,
+            &last_distance_mm,
+            &mm_factor,
+            &last_is_distance,
+            &working_image,
+            &tool_colors};
+}
+
 bool Reading::shows_image() const
 {
     return !image_list.isEmpty() && cell_list_index[current_cell] != -1;
@@ -85,17 +110,27 @@ CellView Reading::current_view() const
     return view;
 }
 
-QImage Reading::display_copy(const QImage &image) const
+ToolSession::Frame Reading::tool_frame() const
 {
-    if (image.isNull() || display_width <= 0 || display_height <= 0)
-        return image;
-    return image.scaled(QSize(display_width, display_height), Qt::KeepAspectRatioByExpanding,
-                        Qt::SmoothTransformation);
+    ToolSession::Frame f;
+    f.showsImage = shows_image();
+    f.view = current_view();
+    f.step = history.current();
+    f.display = QSize(display_width, display_height);
+    f.original = original_image.size();
+    if (const QWidget *cell = cell_widgets[current_cell])
+        f.cell = cell->size();
+    if (const QLabel *label = cell_labels[current_cell])
+        f.labelPos = label->pos();
+    f.contrast = ui->adjustcontrastBar->value();
+    f.brightness = ui->adjustbrightnessBar->value();
+    f.canUndo = history.canUndo();
+    return f;
 }
 
-QImage Reading::display_copy() const
+QImage Reading::display_copy(const QImage &image) const
 {
-    return display_copy(history.current());
+    return ToolSession::displayCopy(image, QSize(display_width, display_height));
 }
 
 void Reading::show_current_step()
@@ -103,36 +138,47 @@ void Reading::show_current_step()
     QLabel *label = cell_labels[current_cell];
     if (!label)
         return;
-    label->setPixmap(QPixmap::fromImage(display_copy()));
+    label->setPixmap(QPixmap::fromImage(display_copy(history.current())));
     label->adjustSize();
 }
 
-QColor Reading::tool_color(const char *key) const
+void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
 {
-    return tool_colors.value(QString::fromLatin1(key), QColor("#ff0000"));
+    QLabel *label = cell_labels[current_cell];
+    if (e.undo)
+        history.undo();
+    if (e.cursor && label)
+        label->setCursor(*e.cursor);
+    if (e.labelPos && label)
+        label->move(*e.labelPos);
+    if (e.display) {
+        display_width = e.display->width();
+        display_height = e.display->height();
+    }
+    if (e.sliders) {
+        // Each slider reprocesses and shows the image without a step.
+        ui->adjustbrightnessBar->setValue(e.sliders->brightness);
+        ui->adjustcontrastBar->setValue(e.sliders->contrast);
+    }
+    if (e.showStep)
+        show_current_step();
+    if (e.showWorking)
+        show_working_image();
+    if (e.push == ToolSession::Push::Working)
+        apply_edit(working_image);
+    else if (e.push == ToolSession::Push::WorkingDisplayCopy)
+        apply_edit(display_copy(working_image));
+    if (e.distanceFinished)
+        tools.finishDistance();
+    if (e.textMenu && hint_menu)
+        hint_menu->exec(menuAt + QPoint(6, 0));
 }
 
 // ---- painting ----
 
-void Reading::draw_line_annotation()
-{
-    ToolPainter::paintPolyline(working_image, freehand_points, tool_color("line"));
-    show_working_image();
-}
-
 void Reading::draw_hint_text(const QString &text)
 {
-    std::optional<QColor> colour;
-    if (tool_mode == ToolText)
-        colour = tool_color("drawText");
-    else if (tool_mode == ToolDistance)
-        colour = tool_color("distance");
-    else if (tool_mode == ToolAngle)
-        colour = tool_color("drawArc");
-    ToolPainter::paintText(working_image, press_point, text, colour);
-    show_working_image();
-    if (tool_mode == ToolText)
-        apply_edit(working_image);
+    apply_tool(tools.text(text));
 }
 
 void Reading::setHint(QString hint)
@@ -140,324 +186,57 @@ void Reading::setHint(QString hint)
     draw_hint_text(hint);
 }
 
-void Reading::draw_circle_annotation(QSizeF size)
-{
-    ToolPainter::paintEllipse(working_image,
-                              shapeRect(press_point, press_point + QPointF(size.width(), size.height())),
-                              tool_color("drawCircle"));
-    show_working_image();
-}
-
-void Reading::draw_rect_annotation(QSizeF size)
-{
-    ToolPainter::paintRect(working_image,
-                           shapeRect(press_point, press_point + QPointF(size.width(), size.height())),
-                           tool_color("drawRect"));
-    show_working_image();
-}
-
-void Reading::draw_loupe()
-{
-    if ((display_width == 0 || display_height == 0) && cell_widgets[current_cell]) {
-        display_width = static_cast<int>(cell_widgets[current_cell]->width() * 0.35);
-        display_height = static_cast<int>(cell_widgets[current_cell]->height() * 0.35);
-    }
-    const QImage source = working_image;
-    ToolPainter::paintLoupe(working_image, source, current_point.toPoint());
-    show_working_image();
-}
-
-void Reading::draw_line_preview()
-{
-    ToolPainter::paintLine(working_image, QLineF(press_point, current_point),
-                           tool_color(tool_mode == ToolAngle ? "drawArc" : "distance"));
-    show_working_image();
-}
-
-void Reading::draw_implant()
-{
-    ToolPainter::paintImplant(working_image, press_point, current_point, tool_color("Implant"));
-    show_working_image();
-}
-
-// Each preview paints on a fresh display copy and shows it once.
-void Reading::distance_preview()
-{
-    working_image = display_copy();
-    const QColor colour = tool_color("distance");
-    const int imageWidth = Measurement::orientedImageWidth(original_image.size(), history.current().size());
-    live_distance_raw_mm =
-        Measurement::distanceMm(press_point, current_point, 1.0, imageWidth, working_image.width());
-    last_distance_line = QLineF(press_point, current_point);
-    ToolPainter::paintLine(working_image, last_distance_line, colour);
-    ToolPainter::paintText(working_image, press_point,
-                           Measurement::lengthText(live_distance_raw_mm * mm_factor), colour);
-    show_working_image();
-}
-
-void Reading::angle_preview()
-{
-    working_image = display_copy();
-    if (angle_state == 1)
-        ToolPainter::paintLine(working_image, QLineF(press_point, current_point), tool_color("drawArc"));
-    else
-        ToolPainter::paintAngle(working_image, press_point, angle_second_point, current_point,
-                                tool_color("drawArc"));
-    show_working_image();
-}
-
-void Reading::implant_preview()
-{
-    working_image = display_copy();
-    draw_implant();
-}
-
 void Reading::redraw_distance_measure()
 {
     // Only a stored earlier step can be drawn on again.
     if (!history.canUndo())
         return;
-    QImage image = display_copy(history.slot(history_index - 1));
-    const int imageWidth = Measurement::orientedImageWidth(original_image.size(), image.size());
-    const double mm = Measurement::distanceMm(last_distance_line.p1(), last_distance_line.p2(), mm_factor,
-                                              imageWidth, image.width());
-    ToolPainter::paintDistanceLabel(image, last_distance_line, Measurement::lengthText(mm),
-                                    tool_color("distance"));
-    apply_edit(image, EditEntry::ReplaceCurrent);
+    apply_edit(tools.redrawnDistance(history.slot(history_index - 1), QSize(display_width, display_height),
+                                     original_image.size()),
+               EditEntry::ReplaceCurrent);
     // The step still ends with that distance, so it can be calibrated again.
-    last_is_distance = true;
+    tools.finishDistance();
 }
 
 // ---- mouse ----
 
-void Reading::pan_to(const QPoint &screen)
+namespace
 {
-    if (QLabel *label = cell_labels[current_cell])
-        label->move(label_pos_at_press + (screen - press_screen_pos));
+ToolSession::Pointer pointer(const QMouseEvent *event)
+{
+    return {event->localPos(), event->screenPos().toPoint(), event->button(), event->buttons()};
 }
+} // namespace
 
 void Reading::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        left_press(event);
-    else if (event->button() == Qt::RightButton)
-        right_press(event);
     event->accept();
-}
-
-void Reading::left_press(QMouseEvent *event)
-{
-    const CellView view = current_view();
-    if (!shows_image() || !onImage(event->localPos(), view))
-        return;
-    left_pressed = true;
-    press_screen_pos = event->screenPos().toPoint();
-    QLabel *label = cell_labels[current_cell];
-    label_pos_at_press = label->pos();
-    const QPointF pos = toImage(event->localPos(), view);
-
-    switch (tool_mode) {
-    case ToolPan:
-        label->setCursor(Qt::ClosedHandCursor);
-        break;
-    case ToolText:
-        working_image = display_copy();
-        press_point = pos;
-        // The chosen entry paints through its own action. The menu takes the
-        // button's release, so the press ends here.
-        if (hint_menu)
-            hint_menu->exec(event->globalPos() + QPoint(6, 0));
-        left_pressed = false;
-        break;
-    case ToolCircle:
-    case ToolRect:
-    case ToolDistance:
-    case ToolImplant:
-        press_point = pos;
-        break;
-    case ToolAngle:
-        if (angle_state == 0) {
-            press_point = pos;
-            angle_state = 1;
-        } else if (angle_state == 1) {
-            angle_second_point = pos;
-            apply_edit(display_copy(working_image));
-            angle_state = 2;
-        } else {
-            apply_edit(display_copy(working_image));
-            angle_state = 0;
-        }
-        break;
-    case ToolLoupe:
-        loupe_dragging = true;
-        break;
-    default:
-        break;
-    }
-}
-
-void Reading::right_press(QMouseEvent *event)
-{
-    if (!shows_image())
-        return;
-    right_pressed = true;
-    right_press_pos = event->screenPos().toPoint();
-    contrast_at_press = ui->adjustcontrastBar->value();
-    brightness_at_press = ui->adjustbrightnessBar->value();
-    if (tool_mode == ToolLine)
-        freehand_points.clear();
-    // The first ray's step stays reachable by redo.
-    if (tool_mode == ToolAngle && angle_state == 2 && history.canUndo())
-        history.undo();
-    tool_mode = ToolPan;
-    second_click_pending = false;
-    if (QLabel *label = cell_labels[current_cell])
-        label->setCursor(Qt::OpenHandCursor);
-    show_current_step();
+    apply_tool(tools.press(pointer(event), tool_frame()), event->globalPos());
 }
 
 void Reading::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    const CellView view = current_view();
-    const QPointF pos = event->localPos();
-    const bool on = onImage(pos, view);
-    current_point = toImage(pos, view);
-    const bool leftHeld = event->buttons() & Qt::LeftButton;
-
-    if (left_pressed && (tool_mode == ToolDistance || tool_mode == ToolImplant))
-        return; // the line waits for the release
-    if (tool_mode == ToolLoupe) {
-        if (shows_image() && loupeShown(pos, view)) {
-            working_image = display_copy();
-            draw_loupe();
-        }
-        if (loupe_dragging)
-            pan_to(event->screenPos().toPoint());
-        return;
-    }
-    if (leftHeld && left_pressed) {
-        working_image = display_copy();
-        if (tool_mode == ToolLine) {
-            freehand_points.append(current_point);
-            draw_line_annotation();
-        } else if (tool_mode == ToolPan) {
-            if (onCell(pos, view)) {
-                pan_to(event->screenPos().toPoint());
-                end_measurement();
-            }
-        } else if (tool_mode == ToolCircle) {
-            const QPointF d = current_point - press_point;
-            draw_circle_annotation(QSizeF(d.x(), d.y()));
-        } else if (tool_mode == ToolRect) {
-            const QPointF d = current_point - press_point;
-            draw_rect_annotation(QSizeF(d.x(), d.y()));
-        }
-        return;
-    }
-    if (on && angle_state != 0 && !left_pressed) {
-        if (tool_mode != ToolAngle)
-            angle_state = 0;
-        if (angle_state != 0)
-            angle_preview();
-        else
-            working_image = display_copy();
-        return;
-    }
-    if (on && second_click_pending && tool_mode == ToolDistance) {
-        distance_preview();
-        return;
-    }
-    if (on && second_click_pending && tool_mode == ToolImplant) {
-        implant_preview();
-        return;
-    }
-    if ((event->buttons() & Qt::RightButton) && right_pressed && shows_image())
-        drag_adjust(event->screenPos().toPoint());
-}
-
-void Reading::drag_adjust(const QPoint &screen)
-{
-    const Adjustment a = dragAdjustment(right_press_pos, screen, contrast_at_press, brightness_at_press);
-    // Each slider reprocesses and shows the image without a step.
-    ui->adjustbrightnessBar->setValue(a.brightness);
-    ui->adjustcontrastBar->setValue(a.contrast);
-    end_measurement();
+    apply_tool(tools.move(pointer(event), tool_frame()));
 }
 
 void Reading::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        left_release(event);
-    } else if (event->button() == Qt::RightButton && right_pressed) {
-        right_pressed = false;
-        if (dragMoved(right_press_pos, event->screenPos().toPoint()) && shows_image())
-            apply_edit(working_image);
-    }
-}
-
-void Reading::left_release(QMouseEvent *)
-{
-    left_pressed = false;
-    const bool image = shows_image();
-    switch (tool_mode) {
-    case ToolPan:
-        if (QLabel *label = cell_labels[current_cell])
-            label->setCursor(Qt::OpenHandCursor);
-        break;
-    case ToolLine:
-        freehand_points.clear();
-        if (image)
-            apply_edit(working_image);
-        break;
-    case ToolText:
-    case ToolCircle:
-    case ToolRect:
-        if (image)
-            apply_edit(working_image);
-        break;
-    case ToolDistance:
-    case ToolImplant:
-        second_click_pending = !second_click_pending;
-        if (second_click_pending) {
-            // A second click without a move in between measures nothing,
-            // not the previous distance.
-            if (tool_mode == ToolDistance) {
-                live_distance_raw_mm = 0;
-                last_distance_line = QLineF(press_point, press_point);
-            }
-            break;
-        }
-        if (!image)
-            break;
-        apply_edit(working_image);
-        if (tool_mode == ToolDistance) {
-            last_distance_raw_mm = live_distance_raw_mm;
-            last_distance_mm = live_distance_raw_mm * mm_factor;
-            last_is_distance = true;
-        }
-        break;
-    case ToolLoupe:
-        loupe_dragging = false;
-        break;
-    default:
-        break;
-    }
+    apply_tool(tools.release(pointer(event), tool_frame()));
 }
 
 void Reading::wheelEvent(QWheelEvent *event)
 {
-    if (!shows_image() || !onImage(event->position(), current_view())) {
+    const std::optional<QSize> size = tools.wheel(event->position(), event->angleDelta().y(), tool_frame());
+    if (!size) {
         QMainWindow::wheelEvent(event);
         return;
     }
     event->accept();
-    const QSize size = wheelStep(QSize(display_width, display_height), event->angleDelta().y());
-    display_width = size.width();
-    display_height = size.height();
+    display_width = size->width();
+    display_height = size->height();
     show_current_step();
     cell_display_width[current_cell] = display_width;
     cell_display_height[current_cell] = display_height;
-    end_measurement();
 }

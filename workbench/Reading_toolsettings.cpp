@@ -8,7 +8,6 @@
 #include "Distancesetting.h"
 #include "Hint_Setting.h"
 #include "Localconfig.h"
-#include "Measurement.h"
 #include "Model.h"
 #include "TextDialog.h"
 
@@ -90,13 +89,10 @@ void Reading::distancechange(double i)
 {
     // Without a measured length (another image was chosen meanwhile) there is
     // nothing to scale against.
-    const std::optional<double> factor = Measurement::calibrationFactor(i, last_distance_raw_mm);
-    if (!factor) {
+    if (!tools.calibrate(i)) {
         qDebug() << "calibration ignored: no measured length";
         return;
     }
-    last_distance_mm = i;
-    mm_factor = *factor;
     qDebug() << i << "      " << mm_factor;
     if (last_is_distance)
         redraw_distance_measure();

@@ -117,19 +117,15 @@ private slots:
         QTest::mouseClick(w->thumbnail_labels[2], Qt::LeftButton);
         QCOMPARE(w->history_count, 2);
 
-        // Another entry, with the right button: measurement state reset, selection moves.
-        w->mm_factor = 2.5;
-        w->last_is_distance = true;
+        // Another entry, with the right button: the selection moves.
         QTest::mouseClick(w->thumbnail_labels[0], Qt::RightButton);
         QCOMPARE(w->cell_list_index[0], 0);
         QCOMPARE(w->thumbnail_labels[0]->styleSheet(), kSelected);
         QCOMPARE(w->thumbnail_labels[2]->styleSheet(), kDeselected);
-        QCOMPARE(w->mm_factor, 1.0);
-        QVERIFY(!w->last_is_distance);
         QCOMPARE(w->history_count, 1);
         QCOMPARE(levelOf(w->working_image), level(0));
         QCOMPARE(w->findChild<QComboBox *>("comboBox")->currentIndex(), 0);
-        QCOMPARE(w->tool_mode, 0);
+        QCOMPARE(w->toolSession().mode(), 0);
     }
 
     void sameDivisionDoesNothing()

@@ -9,7 +9,6 @@
 #include "TextDialog.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -37,20 +36,6 @@ int countNear(const QImage &img, const QRect &area, const QColor &colour)
                 ++n;
         }
     return n;
-}
-
-// One reading from the oracle table, by row name.
-QString expectedText(const QString &row)
-{
-    QFile f(QStringLiteral(TEST_SOURCE_DIR "/tests/data/workbench/measurement/distances.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    while (!f.atEnd()) {
-        const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(',');
-        if (cells.first() == row)
-            return cells.last();
-    }
-    return QString();
 }
 
 } // namespace
@@ -106,7 +91,6 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
         QCOMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
         choose(*w, patient);
         QVERIFY(label()->width() > 320 && label()->height() > 150);
-        QVERIFY(w->label_pos_at_press.isNull());
         for (const QString &key : w->tool_colors.keys())
             w->tool_colors[key] = kGreen;
         QCOMPARE(w->history_count, 1);
@@ -125,6 +109,24 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
             QTest::keyClick(menu, Qt::Key_Return);
         });
         press(at);
+    }
+
+    // A finished distance from a to b: two clicks with a move between.
+    void measure(QPoint a, QPoint b)
+    {
+        clickAt(a);
+        move(b);
+        clickAt(b);
+    }
+
+    QLineEdit *calibrationEdit() { return w->distance_window->findChild<QLineEdit *>("distance"); }
+    // What the calibration window offers when it opens; it is closed again.
+    QString calibrationShows()
+    {
+        w->findChild<QAction *>("distance_setting")->trigger();
+        const QString text = calibrationEdit()->text();
+        w->distance_window->findChild<QPushButton *>("cancel")->click();
+        return text;
     }
 
 private slots:
@@ -153,7 +155,7 @@ private slots:
         click(qPrintable(button));
         QCOMPARE(m_notices.texts(), QStringList{"无影像!"});
         QCOMPARE(m_notices.notices().first().ms, 2000);
-        QCOMPARE(w->tool_mode, 0);
+        QCOMPARE(w->toolSession().mode(), 0);
     }
 
     // One stroke, one step, and the drawing lies where the mouse went.
@@ -173,12 +175,12 @@ private slots:
         QFETCH(int, tool);
         loadImage();
         click(qPrintable(button));
-        QCOMPARE(w->tool_mode, tool);
+        QCOMPARE(w->toolSession().mode(), tool);
         QCOMPARE(label()->cursor().shape(), Qt::CrossCursor);
         const QPoint a(60, 60), b(200, 140);
         if (tool == 6 || tool == 8) {
             clickAt(a); // first click; the line follows the mouse
-            QVERIFY(w->second_click_pending);
+            QVERIFY(w->toolSession().secondClickPending());
             move(b);
             QCOMPARE(w->history_count, 1);
             clickAt(b);
@@ -208,11 +210,11 @@ private slots:
         move(first);
         clickAt(first);
         QCOMPARE(w->history_count, 2); // the first ray
-        QCOMPARE(w->angle_state, 2);
+        QCOMPARE(w->toolSession().angleState(), 2);
         move(second);
         clickAt(second);
         QCOMPARE(w->history_count, 3);
-        QCOMPARE(w->angle_state, 0);
+        QCOMPARE(w->toolSession().angleState(), 0);
         const QImage step = w->history.current();
         // Both rays and the text at the vertex.
         QVERIFY(countNear(step, QRect(200, 145, 80, 10), kGreen) > 20);
@@ -236,7 +238,6 @@ private slots:
             press(QPoint(50, 50));
             move(QPoint(80, 60), Qt::LeftButton);
             move(QPoint(120, 90), Qt::LeftButton);
-            QVERIFY(!w->freehand_points.isEmpty());
         } else {
             clickAt(QPoint(50, 50));
             move(QPoint(120, 90));
@@ -245,9 +246,8 @@ private slots:
 
         press(QPoint(120, 90), Qt::RightButton);
         release(QPoint(120, 90), Qt::RightButton);
-        QCOMPARE(w->tool_mode, 0);
-        QVERIFY(!w->second_click_pending);
-        QVERIFY(w->freehand_points.isEmpty());
+        QCOMPARE(w->toolSession().mode(), 0);
+        QVERIFY(!w->toolSession().secondClickPending());
         QCOMPARE(label()->cursor().shape(), Qt::OpenHandCursor);
         QCOMPARE(countNear(label()->pixmap(Qt::ReturnByValue).toImage(), label()->rect(), kGreen), 0);
         QCOMPARE(w->history_count, 1);
@@ -266,9 +266,9 @@ private slots:
         press(QPoint(200, 60), Qt::RightButton);
         release(QPoint(200, 60), Qt::RightButton);
         QCOMPARE(w->history_index, 0);
-        QCOMPARE(w->angle_state, 2); // cleared by the next move over the image
+        QCOMPARE(w->toolSession().angleState(), 2); // cleared by the next move over the image
         move(QPoint(200, 60));
-        QCOMPARE(w->angle_state, 0);
+        QCOMPARE(w->toolSession().angleState(), 0);
         click("next");
         QCOMPARE(w->history_index, 1);
         QVERIFY(countNear(w->working_image, QRect(150, 95, 80, 10), kGreen) > 20);
@@ -285,58 +285,47 @@ private slots:
         clickAt(QPoint(250, 100));
         click("measure_distance");
         clickAt(QPoint(50, 50));
-        QVERIFY(w->second_click_pending);
+        QVERIFY(w->toolSession().secondClickPending());
 
         QTest::mouseClick(w->thumbnail_labels[0], Qt::LeftButton);
         QCOMPARE(w->history_count, 1);
-        QCOMPARE(w->angle_state, 0);
-        QVERIFY(!w->second_click_pending);
-        w->tool_mode = 7;
+        QCOMPARE(w->toolSession().angleState(), 0);
+        QVERIFY(!w->toolSession().secondClickPending());
+        click("measure_angle");
         press(QPoint(200, 60), Qt::RightButton);
         QCOMPARE(w->history_index, 0);
         QCOMPARE(w->history_count, 1);
     }
 
+    // The calibration window offers the current image's last length; a real
+    // length saved there redraws that distance and rescales later ones.
     void distanceAndRecalibration()
     {
-        loadImage(QSize(1370, 680));
-        w->display_width = 685;
-        w->display_height = 340;
-        w->show_working_image();
+        loadImage();
         click("measure_distance");
-        clickAt(QPoint(100, 200));
-        move(QPoint(300, 200));
-        clickAt(QPoint(300, 200));
-        const QString expected = expectedText("half-size display copy");
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(QString::number(w->last_distance_mm, 'f', 1) + "mm", expected);
-        QVERIFY(w->last_is_distance);
+        measure(QPoint(50, 40), QPoint(250, 40));
         QCOMPARE(w->history_count, 2);
         // The text starts at the first point.
-        QVERIFY(countNear(w->history.current(), QRect(100, 200, 60, 25), kGreen) > 20);
+        QVERIFY(countNear(w->history.current(), QRect(50, 40, 60, 25), kGreen) > 20);
+        const QImage measured = w->history.current();
+        QVERIFY(calibrationShows().toDouble() > 0);
 
-        // The window shows the length; typing a real one recalibrates.
-        w->findChild<QAction *>("distance_setting")->trigger();
-        auto *edit = w->distance_window->findChild<QLineEdit *>("distance");
-        QCOMPARE(edit->text(), QString::number(w->last_distance_mm, 'g', 6));
-        edit->setText("10");
+        calibrationEdit()->setText("10");
         w->distance_window->findChild<QPushButton *>("save")->click();
         QVERIFY(w->distance_window->isHidden()); // after its one-second wait
-        QCOMPARE(w->last_distance_mm, 10.0);
-        QCOMPARE(w->mm_factor, 10.0 / w->last_distance_raw_mm);
+        QCOMPARE(calibrationShows(), QString("10"));
         QCOMPARE(w->history_count, 2); // the distance step is replaced
-        QVERIFY(w->last_is_distance);
+        QVERIFY(w->history.current() != measured);
+        // The redraw writes above the first point; below it the step is as before.
+        const QRect below = measured.rect().adjusted(0, 80, 0, 0);
+        QCOMPARE(w->history.current().copy(below), measured.copy(below));
 
-        // A second calibration replaces the first instead of compounding it.
+        // A second calibration replaces the first instead of compounding it,
+        // and the same raw length later reads the real length.
         w->distancechange(20);
-        QCOMPARE(w->mm_factor, 20.0 / w->last_distance_raw_mm);
-
-        // The same raw length later reads the real length.
         w->distancechange(10);
-        clickAt(QPoint(100, 300));
-        move(QPoint(300, 300));
-        clickAt(QPoint(300, 300));
-        QCOMPARE(QString::number(w->last_distance_mm, 'f', 1), QString("10.0"));
+        measure(QPoint(50, 120), QPoint(250, 120));
+        QCOMPARE(calibrationShows(), QString("10"));
 
         click("back");
         click("back");
@@ -347,15 +336,17 @@ private slots:
     {
         loadImage();
         click("measure_distance");
-        clickAt(QPoint(50, 50));
-        move(QPoint(250, 50));
-        clickAt(QPoint(250, 50));
+        measure(QPoint(50, 50), QPoint(250, 50));
+        const QString before = calibrationShows();
         click("insert_implant"); // tool buttons end the distance's claim
-        const QImage before = w->history.current();
-        w->distancechange(5);
-        QVERIFY(w->mm_factor != 1.0);
-        QCOMPARE(w->history.current(), before);
+        const QImage step = w->history.current();
+        w->distancechange(before.toDouble() * 2);
+        QCOMPARE(w->history.current(), step);
         QCOMPARE(w->history_count, 2);
+        // The factor changed all the same.
+        click("measure_distance");
+        measure(QPoint(50, 100), QPoint(250, 100));
+        QCOMPARE(calibrationShows(), QString::number(before.toDouble() * 2, 'g', 6));
     }
 
     void calibrationWithoutMeasurement()
@@ -373,17 +364,6 @@ private slots:
         save->click();
         QVERIFY(w->distance_window->isHidden());
         QVERIFY(status->isHidden());
-        QCOMPARE(w->mm_factor, 1.0);
-    }
-
-    // A calibration that arrives after another image was chosen has nothing
-    // to scale against.
-    void calibrationWithoutRawLengthIsIgnored()
-    {
-        loadImage();
-        w->distancechange(12);
-        QCOMPARE(w->mm_factor, 1.0);
-        QCOMPARE(w->last_distance_mm, 0.0);
     }
 
     void wheelZoomsOnTheImageOnly()

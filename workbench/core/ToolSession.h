@@ -1,0 +1,138 @@
+#pragma once
+
+#include "ToolGeometry.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QLineF>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// The drawing tools' state machine: presses, moves, releases and wheel turns
+// on the current cell become drawings on the working image and requests to
+// the window (push, show, move the label, set sliders). It works on storage
+// that its owner keeps (the main window's tool members), as ImageHistory
+// does, and touches no widget. GUI thread.
+class ToolSession
+{
+public:
+    struct Storage {
+        int *toolMode;            // ToolGeometry::ToolMode
+        int *angleState;          // 0 vertex awaited, 1 second point, 2 closing click
+        bool *secondClickPending; // distance and implant: first click done
+        QPointF *pressPoint;
+        QPointF *currentPoint;
+        QPointF *angleSecondPoint;
+        bool *leftPressed; // a left press landed on the image, no release yet
+        QPoint *pressScreenPos;
+        QPoint *labelPosAtPress;
+        bool *loupeDragging;
+        bool *rightPressed;
+        QPoint *rightPressPos;
+        int *contrastAtPress;
+        int *brightnessAtPress;
+        QVector<QPointF> *freehandPoints;
+        // Distance members: raw lengths are at factor 1.
+        QLineF *lastDistanceLine;
+        double *liveDistanceRawMm;
+        double *lastDistanceRawMm;
+        double *lastDistanceMm;
+        double *mmFactor;
+        bool *lastIsDistance;                  // the current step ends with a finished distance
+        QImage *working;                       // what the cell shows, at the display size
+        const QHash<QString, QColor> *colours; // by tool key; red when missing
+    };
+
+    // What the window shows when an event comes. Positions are in the
+    // coordinates the window's mouse events come in.
+    struct Frame {
+        bool showsImage = false; // the current cell shows a list entry
+        ToolGeometry::CellView view;
+        QImage step;        // the current history step
+        QSize display;      // the current cell's display size
+        QSize original;     // the shown file's image, which the scale refers to
+        QSize cell;         // the current cell's size; invalid without a cell
+        QPoint labelPos;    // the image label's position in its cell
+        int contrast = 100; // slider values
+        int brightness = 100;
+        bool canUndo = false;
+    };
+
+    struct Pointer {
+        QPointF pos;
+        QPoint screen;                           // whole screen pixels
+        Qt::MouseButton button = Qt::NoButton;   // the one pressed or released
+        Qt::MouseButtons buttons = Qt::NoButton; // held during the event
+    };
+
+    enum class Push {
+        None,
+        Working,            // the working image as it is
+        WorkingDisplayCopy, // the working image scaled to the display size
+    };
+
+    // What the window does with an event's outcome, in this order: undo,
+    // cursor, label position, display size, sliders (brightness first),
+    // show the current step, show the working image, push, open the text
+    // menu. After a push with distanceFinished it calls finishDistance().
+    struct Effect {
+        bool undo = false;
+        std::optional<Qt::CursorShape> cursor;
+        std::optional<QPoint> labelPos;
+        std::optional<QSize> display;
+        std::optional<ToolGeometry::Adjustment> sliders;
+        bool showStep = false; // the current step without any drawing
+        bool showWorking = false;
+        Push push = Push::None;
+        bool distanceFinished = false;
+        bool textMenu = false; // the preset texts' menu at the press
+    };
+
+    explicit ToolSession(const Storage &storage) : s(storage) {}
+
+    void select(int mode);
+    Effect press(const Pointer &p, const Frame &f);
+    Effect move(const Pointer &p, const Frame &f);
+    Effect release(const Pointer &p, const Frame &f);
+    // The new display size, or none when the wheel is not over a shown image.
+    std::optional<QSize> wheel(const QPointF &pos, int angleDeltaY, const Frame &f);
+    // A text chosen for the last press, painted with the active tool's pen;
+    // only the text tool makes it a step.
+    Effect text(const QString &text);
+
+    // Scales lengths so that the last finished distance reads realMm; false
+    // (and nothing changes) when no distance was measured on this image or
+    // realMm is zero. A second calibration replaces the first.
+    bool calibrate(double realMm);
+    // The finished distance pushed last is the current step's end.
+    void finishDistance() { *s.lastIsDistance = true; }
+    // Ends a finished distance's claim on the current step; with clicks also
+    // forgets a half-made angle, a pending second click and a freehand line.
+    void endMeasurement(bool clicks = false);
+    // The measurement state of a freshly shown image.
+    void resetMeasurement();
+
+    // The step before the current one at the display size with the last
+    // distance drawn again at the current factor.
+    QImage redrawnDistance(const QImage &previousStep, const QSize &display, const QSize &original) const;
+
+    int mode() const { return *s.toolMode; }
+    int angleState() const { return *s.angleState; }
+    bool secondClickPending() const { return *s.secondClickPending; }
+
+    // The image scaled to fill the display size; unchanged when either is empty.
+    static QImage displayCopy(const QImage &image, const QSize &display);
+
+private:
+    QColor colour(const char *key) const;
+    void distancePreview(const Frame &f, Effect &e);
+    void anglePreview(const Frame &f, Effect &e);
+
+    Storage s;
+};
