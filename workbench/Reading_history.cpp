@@ -164,10 +164,11 @@ void Reading::run_slider_pipeline(int contrast, int brightness, int gamma)
         return;
     }
     working_image = out;
+    const QSize fallback = CellGeometry::displaySize(working_image.size());
     if (display_width == 0)
-        display_width = static_cast<int>(working_image.width() * 0.35);
+        display_width = fallback.width();
     if (display_height == 0)
-        display_height = static_cast<int>(working_image.height() * 0.35);
+        display_height = fallback.height();
     show_working_image();
     end_measurement();
 }
@@ -302,8 +303,9 @@ void Reading::on_comboBox_currentIndexChanged(int index)
         return;
     if (display_width == 0 || display_height == 0) {
         if (QWidget *cell = cell_widgets[current_cell]) {
-            display_width = static_cast<int>(cell->width() * 0.35);
-            display_height = static_cast<int>(cell->height() * 0.35);
+            const QSize display = CellGeometry::displaySize(cell->size());
+            display_width = display.width();
+            display_height = display.height();
         }
     }
     apply_edit(adjust_gamma(history.current(), gamma));
