@@ -39,6 +39,8 @@ void Reading::reset_history(const QImage &image)
     working_image = image;
     // The steps a half-made angle or a pending second click drew on are gone.
     end_measurement(true);
+    // A length calibration holds for the image it was made on only.
+    tools.showImage(cell_image_path[current_cell]);
 }
 
 void Reading::show_working_image()

@@ -332,6 +332,35 @@ private slots:
         QCOMPARE(w->history_index, 0);
     }
 
+    // A calibration belongs to the image it was made on: a new exposure
+    // shown afterwards measures with the default scale, and the window
+    // offers its own length.
+    void calibrationStaysWithItsImage()
+    {
+        loadImage();
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(250, 40));
+        const QString uncalibrated = calibrationShows();
+        w->distancechange(uncalibrated.toDouble() * 1.069);
+        measure(QPoint(50, 120), QPoint(250, 120));
+        QCOMPARE(calibrationShows(), QString::number(uncalibrated.toDouble() * 1.069, 'g', 6));
+
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
+        w->sAdd_result(36, path);
+        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(w->cell_list_index[w->current_cell], 1); // the new image, last in the list, is shown
+        QCOMPARE(calibrationShows(), QString("0"));
+        w->distancechange(12); // nothing measured here yet
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(250, 40));
+        QCOMPARE(calibrationShows(), uncalibrated);
+
+        // Another thumbnail starts without a length as well.
+        QTest::mouseClick(w->thumbnail_labels[0], Qt::LeftButton);
+        QCOMPARE(calibrationShows(), QString("0"));
+    }
+
     void recalibrationAfterOtherStepRedrawsNothing()
     {
         loadImage();

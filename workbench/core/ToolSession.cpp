@@ -52,6 +52,14 @@ bool ToolSession::calibrate(double realMm)
     return true;
 }
 
+void ToolSession::showImage(const QString &key)
+{
+    if (key == shownImage)
+        return;
+    shownImage = key;
+    resetMeasurement();
+}
+
 ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
 {
     Effect e;

@@ -19,6 +19,10 @@
 // the window (push, show, move the label, set sliders). It works on storage
 // that its owner keeps (the main window's tool members), as ImageHistory
 // does, and touches no widget. GUI thread.
+//
+// The length calibration belongs to the image it was made on: showImage()
+// with another image's key returns the scale to its default and forgets the
+// measured lengths.
 class ToolSession
 {
 public:
@@ -115,6 +119,9 @@ public:
     // Ends a finished distance's claim on the current step; with clicks also
     // forgets a half-made angle, a pending second click and a freehand line.
     void endMeasurement(bool clicks = false);
+    // The image now shown, by a key that tells images apart (its file). A
+    // different image measures with the default scale.
+    void showImage(const QString &key);
     // The measurement state of a freshly shown image.
     void resetMeasurement();
 
@@ -135,4 +142,5 @@ private:
     void anglePreview(const Frame &f, Effect &e);
 
     Storage s;
+    QString shownImage;
 };

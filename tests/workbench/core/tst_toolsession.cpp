@@ -414,6 +414,40 @@ private slots:
         QCOMPARE(b.lastDistanceLine, QLineF(50, 50, 50, 50));
     }
 
+    // The calibration scales the image it was made on and no other: another
+    // image measures with the default scale and has no measured length to
+    // calibrate against until one is drawn on it.
+    void calibrationBelongsToItsImage()
+    {
+        Bench b(QSize(1370, 680), QSize(685, 340));
+        b.tools.showImage("images/1.bmp");
+        b.tools.select(ToolDistance);
+        b.measure(QPoint(100, 200), QPoint(300, 200));
+        const double raw = oracle("half-size display copy", "mm").toDouble();
+        QVERIFY(b.tools.calibrate(10.0));
+        QVERIFY(std::abs(b.factor - 10.0 / raw) < 1e-12);
+        // The same raw length on the same image, also after it was shown again.
+        b.tools.showImage("images/1.bmp");
+        b.measure(QPoint(100, 300), QPoint(300, 300));
+        QCOMPARE(QString::number(b.lastMm, 'f', 1), QString("10.0"));
+
+        b.tools.showImage("images/2.bmp");
+        QCOMPARE(b.factor, 1.0);
+        QCOMPARE(b.lastMm, 0.0); // what the calibration window offers
+        QVERIFY(!b.tools.calibrate(10.0));
+        QCOMPARE(b.factor, 1.0);
+        b.measure(QPoint(100, 200), QPoint(300, 200));
+        QCOMPARE(QString::number(b.lastMm, 'f', 1) + "mm", oracle("half-size display copy", "text"));
+
+        // Calibrating the second image divides by its own length.
+        QVERIFY(b.tools.calibrate(5.0));
+        QVERIFY(std::abs(b.factor - 5.0 / raw) < 1e-12);
+        // A second calibration replaces the first instead of compounding it.
+        QVERIFY(b.tools.calibrate(20.0));
+        QVERIFY(std::abs(b.factor - 20.0 / raw) < 1e-12);
+        QVERIFY(!b.tools.calibrate(0.0));
+    }
+
     // The redraw after a calibration writes the corrected length over the
     // step before the distance.
     void redrawnDistanceReadsTheRealLength()
