@@ -51,9 +51,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && paintedMs < 0 && m_w->image_list.size() == expectedResults &&
-            watched == m_w->cell_labels[m_w->current_cell] &&
-            !m_w->cell_labels[m_w->current_cell]->pixmap(Qt::ReturnByValue).isNull()) {
+        if (event->type() == QEvent::Paint && paintedMs < 0 && m_w->imageList().size() == expectedResults &&
+            watched == m_w->cellLabel(m_w->currentCell()) &&
+            !m_w->cellLabel(m_w->currentCell())->pixmap(Qt::ReturnByValue).isNull()) {
             // Counted once the paint itself has run.
             const bool handled = QObject::eventFilter(watched, event);
             static_cast<QWidget *>(watched)->removeEventFilter(this);
@@ -100,12 +100,12 @@ void BM_ShotToPaintedImage(benchmark::State &state)
                     QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
     QElapsedTimer wait;
     wait.start();
-    while (w->sensor_connected.load() != 1 && wait.elapsed() < 20000)
+    while (w->sensorConnected() != 1 && wait.elapsed() < 20000)
         QTest::qWait(10);
     QTest::mouseClick(w->findChild<QLabel *>(QStringLiteral("label_30")), Qt::LeftButton); // tooth 36
-    while (!w->exposing.load() && wait.elapsed() < 30000)
+    while (!w->isExposing() && wait.elapsed() < 30000)
         QTest::qWait(10);
-    if (w->sensor_connected.load() != 1 || !w->exposing.load()) {
+    if (w->sensorConnected() != 1 || !w->isExposing()) {
         state.SkipWithError("simulated sensor not ready");
         return;
     }
@@ -116,7 +116,7 @@ void BM_ShotToPaintedImage(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         PaintWatch watch(w.get(), &clock);
-        watch.expectedResults = w->image_list.size() + 1;
+        watch.expectedResults = w->imageList().size() + 1;
         qApp->installEventFilter(&watch);
         const qint64 firedAt = QDateTime::currentMSecsSinceEpoch();
         clock.start();
@@ -137,7 +137,7 @@ void BM_ShotToPaintedImage(benchmark::State &state)
         handovers.push_back(watch.paintedMs - readyMs);
         // Let the notice end and the sensor re-arm before the next shot.
         QTest::qWait(1200);
-        while (!w->exposing.load() && clock.elapsed() < 30000)
+        while (!w->isExposing() && clock.elapsed() < 30000)
             QTest::qWait(10);
     }
     state.counters["total_ms"] = median(totals);

@@ -152,7 +152,7 @@ void BM_ReloadRecord200(benchmark::State &state)
         // What the event loop does next: free the replaced labels.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.counters["thumbnails"] = fixture.window->thumbnail_labels.size();
+    state.counters["thumbnails"] = fixture.window->thumbnailLabels().size();
 }
 BENCHMARK(BM_ReloadRecord200)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -124,6 +124,74 @@ private:
     void fit_minimum_to_screen();
 
 public:
+    // ---- read access for the other windows, tools and tests ----
+    AskDialog *askDialog() const { return ask_dialog; }
+    Doctor *doctorWindow() const { return doctor_window; }
+    new_patient *newPatientDialog() const { return new_patient_dialog; }
+    deviceconfig *deviceConfigWindow() const { return device_config_window; }
+    Distancesetting *distanceWindow() const { return distance_window; }
+    CalibrationWidget *calibrationWindow() const { return calibration_window; }
+    Hint_Setting *hintWindow() const { return hint_window; }
+    Color_choosedialog *colorDialog() const { return color_dialog; }
+    TextDialog *textDialog() const { return text_dialog; }
+    Patient *patientWindow() const { return patient_window; }
+    about *aboutWindow() const { return about_window; }
+
+    const ImageHistory &imageHistory() const { return history; }
+    const QImage &workingImage() const { return working_image; }
+    QSize displaySize() const { return QSize(display_width, display_height); }
+    int currentCell() const { return current_cell; }
+    QWidget *cellWidget(int i) const { return cell_widgets[i]; }
+    QLabel *cellLabel(int i) const { return cell_labels[i]; }
+    QSize cellDisplaySize(int i) const { return QSize(cell_display_width[i], cell_display_height[i]); }
+    bool cellLoaded(int i) const { return cell_loaded[i]; }
+    const QImage &cellImage(int i) const { return cell_images[i]; }
+    const QJsonArray &imageList() const { return image_list; }
+    const QVector<QLabel *> &thumbnailLabels() const { return thumbnail_labels; }
+    const QVector<QLabel *> &captionLabels() const { return caption_labels; }
+    QLabel *fullScreenLabel() const;
+    const QHash<QString, QColor> &toolColors() const { return tool_colors; }
+    QMenu *hintMenu() const { return hint_menu; }
+    QAction *customHintAction() const { return custom_hint_action; }
+    QAction *hintAction(int i) const { return hint_actions[i]; }
+    const ToothChoice &toothChoice() const { return tooth_choice; }
+
+    const QString &currentDoctorPhone() const { return current_doctor_phone; }
+    const QString &currentPatientId() const { return current_patient_id; }
+    const QString &currentPatientName() const { return current_patient_name; }
+    const QString &currentPatientPhone() const { return current_patient_phone; }
+    const QString &currentTreatment() const { return current_treatment; }
+    const QString &currentCheckdate() const { return current_checkdate; }
+    const QString &currentBirthday() const { return current_birthday; }
+    const QString &currentRecordId() const { return current_record_id; }
+    const QString &currentLanguage() const { return current_language; }
+
+    // The flags the hint task reads, as it reads them.
+    int sensorConnected() const { return sensor_connected.load(std::memory_order_acquire); }
+    bool isExposing() const { return exposing.load(std::memory_order_acquire); }
+    bool isClosing() const { return closing.load(std::memory_order_acquire); }
+    // The running hint task; the shutdown waits for it.
+    const PoolTask &hintTask() const { return hint_task; }
+
+    // The hint task's pause: waits up to ms and returns at once when the
+    // shutdown sets `closing`. Returns true while the task should go on.
+    // Runs on the hint task's thread.
+    bool hint_pause(int ms);
+
+    // Still written from outside until those callers drive the window
+    // through its slots: the report page's and the upload tests' set-up.
+    int division = 1;
+    int cell_list_index[4] = {-1, -1, -1, -1};
+    QString cell_tooth[4];
+    QString cell_image_path[4];
+    bool chose_tooth[85] = {};
+    QString clinic_title;
+    QString clinic_number;
+    QString clinic_address;
+    std::atomic<bool> tooth_chosen{false};
+    std::atomic<bool> uploading{false};
+
+private:
     // ---- owned windows and services (built once, never deleted) ----
     Ui::Reading *ui = nullptr;
     AskDialog *ask_dialog = nullptr;
@@ -165,22 +233,15 @@ public:
     QString current_record_id;
     QString current_language;
 
-    int division = 1;
     int current_cell = 0;
-    int cell_list_index[4] = {-1, -1, -1, -1};
     // The constructor builds cell 0; the cell code builds the others.
     QWidget *cell_widgets[4] = {};
     QLabel *cell_labels[4] = {};
 
-    bool chose_tooth[85] = {};
     QJsonArray image_list;
     // Keyed by tool: "distance", "drawArc", "line", "drawText", "drawRect",
     // "drawCircle", "Implant".
     QHash<QString, QColor> tool_colors;
-
-    QString clinic_title;
-    QString clinic_number;
-    QString clinic_address;
 
     double live_distance_raw_mm = 0.0;
     double last_distance_raw_mm = 0.0;
@@ -190,20 +251,11 @@ public:
 
     // Read by the hint task on a pool thread.
     std::atomic<int> sensor_connected{0};
-    std::atomic<bool> tooth_chosen{false};
     std::atomic<bool> exposing{false};
-    std::atomic<bool> uploading{false};
     std::atomic<bool> closing{false};
-
-    // The hint task's pause: waits up to ms and returns at once when the
-    // shutdown sets `closing`. Returns true while the task should go on.
-    // Runs on the hint task's thread.
-    bool hint_pause(int ms);
-    // The running hint task; the shutdown waits for it. The task must not
-    // block on the GUI thread (queued hand-overs only).
+    // The task must not block on the GUI thread (queued hand-overs only).
     PoolTask hint_task;
 
-private:
     std::mutex hint_mutex;
     std::condition_variable hint_wake;
     bool tasks_stopped = false;
@@ -263,7 +315,6 @@ public:
     // Patient panel.
     void load_patient_info(const QString &id);
     void set_record_id(const QString &id);
-    QString current_patient_phone;
 
     // Result list and cells. Thumbnails and captions are indexed like
     // image_list; replaced widgets go with deleteLater, since a notice's
@@ -274,19 +325,6 @@ public:
     // decoded again: only for callers that rewrote no file but new ones.
     void reload_image_list(const QString &record_id, bool reuse_thumbnails = false);
     void clear_layout(QLayout *layout);
-    QVector<QLabel *> thumbnail_labels;
-    QVector<QLabel *> caption_labels;
-    // The thumbnails of the last reload by file path.
-    QHash<QString, QPixmap> shown_thumbnails;
-    QImage cell_images[4];
-    bool cell_loaded[4] = {};
-    QString cell_tooth[4];
-    QString cell_image_path[4];
-    int display_width = 0;
-    int display_height = 0;
-    int cell_display_width[4] = {};
-    int cell_display_height[4] = {};
-    QPointer<QLabel> full_screen_label;
 
     // History and adjustments of the current cell's image.
     void show_list_image(int n);
@@ -297,6 +335,24 @@ public:
     static QImage adjust_brightness(QImage image, int amount);
     static QImage adjust_contrast(QImage image, int amount);
     static QImage adjust_gamma(QImage image, float gamma);
+
+    // Tooth choice; its flags are chose_tooth.
+    void clear_chose_tooth();
+    void send_now_tooth();
+
+private:
+    QString current_patient_phone;
+    QVector<QLabel *> thumbnail_labels;
+    QVector<QLabel *> caption_labels;
+    // The thumbnails of the last reload by file path.
+    QHash<QString, QPixmap> shown_thumbnails;
+    QImage cell_images[4];
+    bool cell_loaded[4] = {};
+    int display_width = 0;
+    int display_height = 0;
+    int cell_display_width[4] = {};
+    int cell_display_height[4] = {};
+    QPointer<QLabel> full_screen_label;
     QImage working_image;
     QImage original_image;
     // The image the sliders apply to: the last reset's, kept apart from the
@@ -305,13 +361,8 @@ public:
     int image_width = 0;
     ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
                                                gamma_history, &history_index, &history_count, &slider_base}};
-
-    // Tooth choice; its flags are chose_tooth.
-    void clear_chose_tooth();
-    void send_now_tooth();
     ToothChoice tooth_choice{chose_tooth};
 
-private:
     // The notice line that says where an unrecorded frame was kept.
     QString unrecorded_text(const QString &keptFile) const;
     void lock_patient_panel(bool locked);
@@ -366,10 +417,10 @@ public slots:
 
 public:
     void device_hint_label();
-    // What the device area shows; GUI thread (its epoch is read by the hint task).
-    DeviceStatus device_status;
 
 private:
+    // What the device area shows; GUI thread (its epoch is read by the hint task).
+    DeviceStatus device_status;
     void apply_device_effect(const DeviceStatus::StateEffect &e);
     void device_progress_step(int generation);
     // A text from the hint task; dropped when a state change came after it.
@@ -402,6 +453,8 @@ public:
     // keeps its language) and tells the user the outcome. A choice made while
     // the outcome's notice waits is ignored.
     void switch_language(const QString &key);
+
+private:
     bool language_switch_running = false;
 
 private slots:
@@ -436,10 +489,6 @@ private:
 
     // ---- drawing tools (mouse handling and painting) ----
 public:
-    QMenu *hint_menu = nullptr;
-    QAction *custom_hint_action = nullptr;
-    QAction *hint_actions[7] = {};
-
     // Paints a text at the last press with the active tool's pen; the text
     // tool makes it a step.
     void draw_hint_text(const QString &text);
@@ -449,6 +498,10 @@ public:
     const ToolSession &toolSession() const { return tools; }
 
 private:
+    QMenu *hint_menu = nullptr;
+    QAction *custom_hint_action = nullptr;
+    QAction *hint_actions[7] = {};
+
     void select_tool(int mode);
     bool shows_image() const;
     // The current cell and its image label in this window's coordinates.

@@ -27,6 +27,11 @@ QImage Reading::adjust_gamma(QImage image, float gamma)
     return ImageOps::adjustGamma(std::move(image), gamma);
 }
 
+QLabel *Reading::fullScreenLabel() const
+{
+    return full_screen_label;
+}
+
 void Reading::push_history(const QImage &image)
 {
     history.push(image, SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),

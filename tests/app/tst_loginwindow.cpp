@@ -200,7 +200,7 @@ void tst_Login::login()
     if (main) {
         QVERIFY(main->windowState() & Qt::WindowMaximized);
         QVERIFY(!main->isEnabled()); // until the patient manager reports its closing
-        QCOMPARE(main->current_doctor_phone, phone);
+        QCOMPARE(main->currentDoctorPhone(), phone);
     }
     // Every check hides the window; an incomplete form is no check.
     const bool checked = !phone.isEmpty() && !password.isEmpty();
@@ -405,7 +405,7 @@ void tst_Login::rememberedLoginSurvivesRestart()
         QVERIFY(!shown<AskDialog>());
         Reading *main = shown<Reading>();
         QVERIFY(main);
-        QCOMPARE(main->current_doctor_phone, kDoctor);
+        QCOMPARE(main->currentDoctorPhone(), kDoctor);
         cleanup();
     }
 }

@@ -128,21 +128,21 @@ class tst_AcquisitionE2E : public QObject, public MainWindowFixture
     {
         setUpWindow(WithPatient, [&] { sensor_test::freshRun(type); });
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
         if (!chooseTooth)
             return;
         QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
         QVERIFY(w->tooth_chosen);
-        QTRY_VERIFY(w->exposing.load()); // the hint task armed the sensor
+        QTRY_VERIFY(w->isExposing()); // the hint task armed the sensor
     }
 
     void verifyStored(bool xv)
     {
         QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 36 images/1.bmp"}, 15000);
         verifyStamped("images/1.bmp", xv);
-        QTRY_COMPARE(w->image_list.size(), 1);
-        QTRY_VERIFY(!w->thumbnail_labels.isEmpty() &&
-                    !w->thumbnail_labels.first()->pixmap(Qt::ReturnByValue).isNull());
+        QTRY_COMPARE(w->imageList().size(), 1);
+        QTRY_VERIFY(!w->thumbnailLabels().isEmpty() &&
+                    !w->thumbnailLabels().first()->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(m_notices.texts().contains("结果新建成功"));
         // The tooth stays chosen, ready for the next exposure.
         QVERIFY(w->tooth_chosen);
@@ -239,13 +239,13 @@ private slots:
         QVERIFY(!w->uploading.load());
         QVERIFY(bar->isHidden());
         QVERIFY(w->tooth_chosen);
-        QTRY_VERIFY(w->exposing.load()); // armed again
+        QTRY_VERIFY(w->isExposing()); // armed again
         QVERIFY(numberedFiles().isEmpty());
         QVERIFY(resultRows().isEmpty());
 
         // The chart answers again: tooth 11 replaces 36.
         QTest::mouseClick(w->findChild<QLabel *>("label_8"), Qt::LeftButton);
-        QCOMPARE(w->tooth_choice.firstChosen(), 11);
+        QCOMPARE(w->toothChoice().firstChosen(), 11);
         fireFlatPanel(0);
         QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 11 images/1.bmp"}, 15000);
     }
@@ -259,8 +259,8 @@ private slots:
         fireFlatPanel(0);
         QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 0 images/1.bmp"}, 15000);
         QCOMPARE(numberedFiles(), QStringList{"images/1.bmp"});
-        QTRY_COMPARE(w->image_list.size(), 1);
-        QTRY_VERIFY(w->cell_loaded[0]);
+        QTRY_COMPARE(w->imageList().size(), 1);
+        QTRY_VERIFY(w->cellLoaded(0));
         QVERIFY(m_notices.texts().contains("结果新建成功"));
     }
 

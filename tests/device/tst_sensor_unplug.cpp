@@ -61,14 +61,14 @@ class tst_SensorUnplug : public QObject, public MainWindowFixture
     {
         setUpWindow(WithPatient, [&] { sensor_test::freshRun(type); });
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
     }
 
     void chooseToothAndWaitArmed()
     {
         QTest::mouseClick(tooth36(), Qt::LeftButton);
         QVERIFY(w->tooth_chosen);
-        QTRY_VERIFY(w->exposing.load()); // the hint task armed the sensor
+        QTRY_VERIFY(w->isExposing()); // the hint task armed the sensor
     }
 
     void fire(bool xv)
@@ -131,10 +131,10 @@ private slots:
         QCOMPARE(unplug(xv), 0);
         // The flat panel's reconnection loads its description anew.
         setTransferMs(0);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, 5000);
         QCOMPARE(statusLine()->text(), DeviceStatus::disconnectedText());
         QCOMPARE(replug(xv), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensor_connected.load(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
         QTRY_COMPARE(statusLine()->text(), DeviceStatus::chooseToothText());
 
         // The chart takes a tooth again and the next exposure is stored, once.
@@ -157,7 +157,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             resultRows(), (QStringList{"1 36 images/1.bmp", "2 36 images/2.bmp", "3 36 images/3.bmp"}),
             20000);
-        QTRY_COMPARE(w->image_list.size(), 3);
+        QTRY_COMPARE(w->imageList().size(), 3);
         QVERIFY(!QFile::exists("images/4.bmp"));
     }
 

@@ -90,7 +90,7 @@ inline QVector<int> cellLevels(const Reading &w)
 {
     QVector<int> out;
     for (int i = 0; i < 4; ++i)
-        out << (w.cell_loaded[i] ? levelOf(w.cell_images[i]) : -1);
+        out << (w.cellLoaded(i) ? levelOf(w.cellImage(i)) : -1);
     return out;
 }
 

@@ -114,7 +114,7 @@ private slots:
             QVERIFY2(!text.contains("No matching signal"), qPrintable(text));
 
         // No slot ran while the form was built: initial values untouched.
-        QCOMPARE(w->history_count, 0);
+        QCOMPARE(w->imageHistory().count(), 0);
         QCOMPARE(child<QComboBox>(w.get(), "comboBox")->currentIndex(), 0);
         for (const char *name : {"adjustcontrastBar", "adjustbrightnessBar", "adjustgamaBar"})
             QCOMPARE(child<QSlider>(w.get(), name)->value(), 100);
@@ -128,12 +128,12 @@ private slots:
         QVERIFY(child<QWidget>(w.get(), "widget_hide_V")->isHidden());
         QVERIFY(child<QProgressBar>(w.get(), "progressBar_device")->isHidden());
         QCOMPARE(child<QLabel>(w.get(), "label_device")->text(), QString("传感器未连接"));
-        QVERIFY(w->cell_widgets[0] && w->cell_labels[0]);
-        QCOMPARE(w->cell_widgets[0]->parentWidget(), child<QWidget>(w.get(), "widget_show"));
+        QVERIFY(w->cellWidget(0) && w->cellLabel(0));
+        QCOMPARE(w->cellWidget(0)->parentWidget(), child<QWidget>(w.get(), "widget_show"));
         QCOMPARE(w->minimumSize(), QSize(1520, 768));
         for (const char *key :
              {"distance", "drawArc", "line", "drawText", "drawRect", "drawCircle", "Implant"})
-            QCOMPARE(w->tool_colors.value(key), QColor("#ff0000"));
+            QCOMPARE(w->toolColors().value(key), QColor("#ff0000"));
     }
 
     // A renamed button or action silently loses its slot; every one of the
@@ -230,8 +230,8 @@ private slots:
             QCOMPARE(m_notices.notices().first().text, notice);
             QCOMPARE(m_notices.notices().first().ms, 3000);
         }
-        QCOMPARE(!w->device_config_window->isHidden(), deviceShown);
-        QCOMPARE(!w->calibration_window->isHidden(), calibrationShown);
+        QCOMPARE(!w->deviceConfigWindow()->isHidden(), deviceShown);
+        QCOMPARE(!w->calibrationWindow()->isHidden(), calibrationShown);
         QVERIFY(w->isEnabled());
     }
 
@@ -240,10 +240,10 @@ private slots:
     {
         auto w = makeWindow();
         w->sDeviceCalib();
-        w->calibration_window->close();
+        w->calibrationWindow()->close();
         w->sDevice();
         QVERIFY(m_notices.notices().isEmpty());
-        QVERIFY(!w->device_config_window->isHidden());
+        QVERIFY(!w->deviceConfigWindow()->isHidden());
     }
 
     void calibrationClosesOnlyTheXvSensor_data()
@@ -265,7 +265,7 @@ private slots:
         QSignalSpy closed(w.get(), &Reading::close_device_signal);
         w->sDeviceCalib();
         QCOMPARE(closed.count(), closes);
-        QVERIFY(!w->calibration_window->isHidden());
+        QVERIFY(!w->calibrationWindow()->isHidden());
     }
 
     void aboutDisablesUntilItCloses()
@@ -274,18 +274,18 @@ private slots:
         w->show();
         child<QAction>(w.get(), "about")->trigger();
         QVERIFY(!w->isEnabled());
-        QVERIFY(w->about_window && w->about_window->isVisible());
+        QVERIFY(w->aboutWindow() && w->aboutWindow()->isVisible());
         // Over the middle of the main window, not in a corner of the screen.
-        QVERIFY(qAbs(w->about_window->geometry().center().x() - w->geometry().center().x()) < 40);
-        w->about_window->close();
+        QVERIFY(qAbs(w->aboutWindow()->geometry().center().x() - w->geometry().center().x()) < 40);
+        w->aboutWindow()->close();
         QVERIFY(w->isEnabled());
 
         // A second use builds a fresh window.
-        about *first = w->about_window;
+        about *first = w->aboutWindow();
         child<QAction>(w.get(), "about")->trigger();
-        QVERIFY(w->about_window != first);
+        QVERIFY(w->aboutWindow() != first);
         QVERIFY(!w->isEnabled());
-        w->about_window->close();
+        w->aboutWindow()->close();
         QVERIFY(w->isEnabled());
     }
 
@@ -383,7 +383,7 @@ private slots:
             QCOMPARE(config.getLanguage("456"), stored);
         }
         auto w = makeWindow();
-        QCOMPARE(w->current_language, stored);
+        QCOMPARE(w->currentLanguage(), stored);
         const QLocale locale = child<QDateEdit>(w.get(), "patient_birth")->calendarWidget()->locale();
         QCOMPARE(int(locale.language()), language == -1 ? int(QLocale().language()) : language);
         for (const char *name : {"output_photo", "input_photo", "manager", "new_patient", "pushButton",
@@ -402,10 +402,10 @@ private slots:
         w->sDeviceCalib();
         QStringList order;
         connect(w.get(), &Reading::close_calb_device, this,
-                [&] { order << QString("calibration ends, hint task stopped=%1").arg(w->closing.load()); });
+                [&] { order << QString("calibration ends, hint task stopped=%1").arg(w->isClosing()); });
         connect(w.get(), &Reading::closedevice, this, [&] { order << "closedevice"; });
         connect(w.get(), &Reading::close_exe_signal, this,
-                [&] { order << QString("device exit, hint task ended=%1").arg(w->hint_task.isFinished()); });
+                [&] { order << QString("device exit, hint task ended=%1").arg(w->hintTask().isFinished()); });
 
         w->show();
         w->close();
@@ -414,7 +414,7 @@ private slots:
 
         QCOMPARE(order, (QStringList{"calibration ends, hint task stopped=1", "closedevice",
                                      "device exit, hint task ended=1"}));
-        QVERIFY(w->hint_task.isFinished());
+        QVERIFY(w->hintTask().isFinished());
         QVERIFY(AppShutdown::hasRun());
     }
 
@@ -436,7 +436,7 @@ private slots:
         QSignalSpy exit(w.get(), &Reading::close_exe_signal);
         AppShutdown::run(); // what start-up does when the loop ends
         QCOMPARE(exit.count(), 1);
-        QVERIFY(w->closing);
+        QVERIFY(w->isClosing());
         w->close();
         QCOMPARE(exit.count(), 1);
     }
@@ -473,7 +473,7 @@ private slots:
     {
         auto w = makeWindow();
         QSignalSpy exit(w.get(), &Reading::close_exe_signal);
-        const PoolTask task = w->hint_task;
+        const PoolTask task = w->hintTask();
         w.reset();
         QCOMPARE(exit.count(), 1);
         QVERIFY(task.isFinished());

@@ -186,7 +186,7 @@ private slots:
         w->division = 1;
         w->reset_history(levelImage(40, QSize(200, 300))); // stored look
         w->push_history(levelImage(200, QSize(200, 300))); // after an adjustment
-        w->cell_tooth[w->current_cell] = "36";
+        w->cell_tooth[w->currentCell()] = "36";
         w->chose_tooth[36 - 1] = true;
 
         QTemporaryDir out;
@@ -244,7 +244,7 @@ private slots:
         w->cell_list_index[1] = 1;
         w->cell_image_path[1] = b;
         w->reset_history(levelImage(220, QSize(200, 300)));
-        w->cell_tooth[w->current_cell] = "0";
+        w->cell_tooth[w->currentCell()] = "0";
         w->clear_chose_tooth();
 
         QTemporaryDir out;

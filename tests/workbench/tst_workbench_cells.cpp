@@ -32,22 +32,22 @@ class tst_WorkbenchCells : public QObject, public MainWindowFixture
         for (int k = 0; k < n; ++k)
             QVERIFY(!addResult(*model, patient.recordId, levelImage(level(k))).isEmpty());
         choose(*w, patient);
-        QCOMPARE(w->image_list.size(), n);
+        QCOMPARE(w->imageList().size(), n);
     }
 
     void doubleClickCell(int i, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseDClick(w->cell_widgets[i], button);
+        QTest::mouseDClick(w->cellWidget(i), button);
     }
 
     // Makes cell i current and shows list entry k in it.
     void showIn(int i, int k)
     {
-        if (w->current_cell != i)
+        if (w->currentCell() != i)
             doubleClickCell(i);
-        QCOMPARE(w->current_cell, i);
+        QCOMPARE(w->currentCell(), i);
         if (w->cell_list_index[i] != k)
-            QTest::mouseClick(w->thumbnail_labels[k], Qt::LeftButton);
+            QTest::mouseClick(w->thumbnailLabels()[k], Qt::LeftButton);
         QCOMPARE(w->cell_list_index[i], k);
     }
 
@@ -64,27 +64,27 @@ private slots:
     {
         load(3);
         auto *grid = w->findChild<QGridLayout *>("picturewidget_2");
-        QCOMPARE(grid->itemAt(0)->widget(), w->thumbnail_labels[2]);
-        QCOMPARE(grid->itemAt(1)->widget(), w->caption_labels[2]);
-        QCOMPARE(grid->itemAt(4)->widget(), w->thumbnail_labels[0]);
+        QCOMPARE(grid->itemAt(0)->widget(), w->thumbnailLabels()[2]);
+        QCOMPARE(grid->itemAt(1)->widget(), w->captionLabels()[2]);
+        QCOMPARE(grid->itemAt(4)->widget(), w->thumbnailLabels()[0]);
         for (int k = 0; k < 3; ++k) {
-            const QString created = w->image_list.at(k).toObject().value("created_at").toString();
-            QCOMPARE(w->caption_labels[k]->text(), created + "  " + QString::number(k + 1));
-            QVERIFY(!w->thumbnail_labels[k]->pixmap(Qt::ReturnByValue).isNull());
+            const QString created = w->imageList().at(k).toObject().value("created_at").toString();
+            QCOMPARE(w->captionLabels()[k]->text(), created + "  " + QString::number(k + 1));
+            QVERIFY(!w->thumbnailLabels()[k]->pixmap(Qt::ReturnByValue).isNull());
         }
         QVERIFY(w->findChild<QWidget *>("scrollAreaWidgetContents")->height() >= 3 * 306);
 
         // The newest entry is shown in the current cell, selected, with a fresh history.
         QCOMPARE(w->cell_list_index[0], 2);
-        QCOMPARE(w->thumbnail_labels[2]->styleSheet(), kSelected);
-        QVERIFY(w->thumbnail_labels[0]->styleSheet().isEmpty());
-        QCOMPARE(levelOf(w->working_image), level(2));
-        QCOMPARE(w->history_count, 1);
-        QVERIFY(w->cell_labels[0]->isVisible());
-        QCOMPARE(levelOf(w->cell_labels[0]), level(2));
-        const QSize cell = w->cell_widgets[0]->size();
-        QCOMPARE(w->display_width, int(cell.width() * 0.35));
-        QCOMPARE(w->display_height, int(cell.height() * 0.35));
+        QCOMPARE(w->thumbnailLabels()[2]->styleSheet(), kSelected);
+        QVERIFY(w->thumbnailLabels()[0]->styleSheet().isEmpty());
+        QCOMPARE(levelOf(w->workingImage()), level(2));
+        QCOMPARE(w->imageHistory().count(), 1);
+        QVERIFY(w->cellLabel(0)->isVisible());
+        QCOMPARE(levelOf(w->cellLabel(0)), level(2));
+        const QSize cell = w->cellWidget(0)->size();
+        QCOMPARE(w->displaySize().width(), int(cell.width() * 0.35));
+        QCOMPARE(w->displaySize().height(), int(cell.height() * 0.35));
     }
 
     // Tall thumbnails need more than 306 pixels each; the column grows with them.
@@ -95,7 +95,7 @@ private slots:
         choose(*w, patient);
         // 335-high thumbnails plus captions do not fit in 306 each.
         const int contents = w->findChild<QWidget *>("scrollAreaWidgetContents")->height();
-        QVERIFY(contents >= 3 * 335 + 3 * w->caption_labels[0]->sizeHint().height());
+        QVERIFY(contents >= 3 * 335 + 3 * w->captionLabels()[0]->sizeHint().height());
     }
 
     void emptyRecord()
@@ -104,26 +104,26 @@ private slots:
         QCOMPARE(w->findChild<QWidget *>("scrollAreaWidgetContents")->height(), 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w->cell_list_index[i], -1);
-        QVERIFY(!w->cell_labels[0]->isVisible());
+        QVERIFY(!w->cellLabel(0)->isVisible());
     }
 
     void thumbnailPressRules()
     {
         load(3);
         w->findChild<QPushButton *>("rotate90")->click();
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().count(), 2);
 
         // The entry already shown: the press is swallowed and nothing restarts.
-        QTest::mouseClick(w->thumbnail_labels[2], Qt::LeftButton);
-        QCOMPARE(w->history_count, 2);
+        QTest::mouseClick(w->thumbnailLabels()[2], Qt::LeftButton);
+        QCOMPARE(w->imageHistory().count(), 2);
 
         // Another entry, with the right button: the selection moves.
-        QTest::mouseClick(w->thumbnail_labels[0], Qt::RightButton);
+        QTest::mouseClick(w->thumbnailLabels()[0], Qt::RightButton);
         QCOMPARE(w->cell_list_index[0], 0);
-        QCOMPARE(w->thumbnail_labels[0]->styleSheet(), kSelected);
-        QCOMPARE(w->thumbnail_labels[2]->styleSheet(), kDeselected);
-        QCOMPARE(w->history_count, 1);
-        QCOMPARE(levelOf(w->working_image), level(0));
+        QCOMPARE(w->thumbnailLabels()[0]->styleSheet(), kSelected);
+        QCOMPARE(w->thumbnailLabels()[2]->styleSheet(), kDeselected);
+        QCOMPARE(w->imageHistory().count(), 1);
+        QCOMPARE(levelOf(w->workingImage()), level(0));
         QCOMPARE(w->findChild<QComboBox *>("comboBox")->currentIndex(), 0);
         QCOMPARE(w->toolSession().mode(), 0);
     }
@@ -132,10 +132,10 @@ private slots:
     {
         load(2);
         w->findChild<QPushButton *>("rotate90")->click();
-        QWidget *cell = w->cell_widgets[0];
+        QWidget *cell = w->cellWidget(0);
         w->findChild<QPushButton *>("division_1")->click();
-        QCOMPARE(w->cell_widgets[0], cell);
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->cellWidget(0), cell);
+        QCOMPARE(w->imageHistory().count(), 2);
     }
 
     // Cells keep what they showed by index: 4 -> 2 -> 4 shows a, b, c, d again, unprocessed.
@@ -152,25 +152,25 @@ private slots:
         w->sWindowDivision_2();
         QVERIFY(w->findChild<QWidget *>("widget_hide_H")->isHidden());
         QVERIFY(!w->findChild<QWidget *>("widget_hide_V")->isHidden());
-        QVERIFY(!w->cell_widgets[2] && !w->cell_widgets[3]);
-        QCOMPARE(w->current_cell, 0);
-        QCOMPARE(levelOf(w->cell_labels[0]), level(0));
-        QCOMPARE(levelOf(w->cell_labels[1]), level(1));
+        QVERIFY(!w->cellWidget(2) && !w->cellWidget(3));
+        QCOMPARE(w->currentCell(), 0);
+        QCOMPARE(levelOf(w->cellLabel(0)), level(0));
+        QCOMPARE(levelOf(w->cellLabel(1)), level(1));
 
         w->sWindowDivision_4();
-        QCOMPARE(w->current_cell, 0);
-        QCOMPARE(w->history_count, 1);
-        QCOMPARE(levelOf(w->working_image), level(0));
+        QCOMPARE(w->currentCell(), 0);
+        QCOMPARE(w->imageHistory().count(), 1);
+        QCOMPARE(levelOf(w->workingImage()), level(0));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(w->cell_list_index[i], i);
-            QVERIFY(w->cell_labels[i]->isVisible());
-            QCOMPARE(levelOf(w->cell_labels[i]), level(i));
-            QCOMPARE(w->cell_display_width[i], w->display_width);
+            QVERIFY(w->cellLabel(i)->isVisible());
+            QCOMPARE(levelOf(w->cellLabel(i)), level(i));
+            QCOMPARE(w->cellDisplaySize(i).width(), w->displaySize().width());
         }
-        QCOMPARE(w->thumbnail_labels[0]->styleSheet(), kSelected);
+        QCOMPARE(w->thumbnailLabels()[0]->styleSheet(), kSelected);
 
         // Replaced cells go away once control is back in the event loop.
-        QPointer<QWidget> old = w->cell_widgets[3];
+        QPointer<QWidget> old = w->cellWidget(3);
         w->sWindowDivision_1();
         QTRY_VERIFY(old.isNull());
     }
@@ -180,38 +180,44 @@ private slots:
         load(2);
         w->sWindowDivision_2();
         w->findChild<QPushButton *>("rotate90")->click();
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().count(), 2);
         w->findChild<QSlider *>("adjustcontrastBar")->setValue(150);
 
         doubleClickCell(1, Qt::RightButton);
-        QCOMPARE(w->current_cell, 0);
+        QCOMPARE(w->currentCell(), 0);
 
-        // An empty cell becomes current; sliders go neutral, the history stays.
-        w->cell_display_width[1] = 77;
-        w->cell_display_height[1] = 55;
+        // An empty cell becomes current; sliders go neutral, the history
+        // stays, and the display size is the cell's own, not the zoomed one.
+        QLabel *shown = w->cellLabel(0);
+        const QPoint at(20, 20);
+        QWheelEvent zoom(QPointF(shown->mapTo(w.get(), at)), QPointF(shown->mapToGlobal(at)), QPoint(),
+                         QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.get(), &zoom);
+        const QSize zoomed = w->displaySize();
+        QCOMPARE(w->cellDisplaySize(0), zoomed);
         doubleClickCell(1);
-        QCOMPARE(w->current_cell, 1);
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->currentCell(), 1);
+        QCOMPARE(w->imageHistory().count(), 2);
         QCOMPARE(w->findChild<QSlider *>("adjustcontrastBar")->value(), 100);
-        QCOMPARE(w->display_width, 77);
-        QCOMPARE(w->display_height, 55);
+        QCOMPARE(w->displaySize(), w->cellDisplaySize(1));
+        QVERIFY(w->displaySize() != zoomed);
 
         // Back to the cell with an image: its history restarts from it.
         doubleClickCell(0);
-        QCOMPARE(w->current_cell, 0);
-        QCOMPARE(w->history_count, 1);
-        QCOMPARE(levelOf(w->working_image), level(1));
-        QCOMPARE(w->thumbnail_labels[1]->styleSheet(), kSelected);
+        QCOMPARE(w->currentCell(), 0);
+        QCOMPARE(w->imageHistory().count(), 1);
+        QCOMPARE(levelOf(w->workingImage()), level(1));
+        QCOMPARE(w->thumbnailLabels()[1]->styleSheet(), kSelected);
     }
 
     void resizeRebuildsCells()
     {
         load(1);
         w->findChild<QPushButton *>("rotate90")->click();
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().count(), 2);
         w->resize(1700, 1000);
-        QTRY_COMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
-        QCOMPARE(w->history_count, 1);
+        QTRY_COMPARE(w->cellWidget(0)->size(), w->findChild<QWidget *>("widget_show")->size());
+        QCOMPARE(w->imageHistory().count(), 1);
         QCOMPARE(w->findChild<QWidget *>("widget_6")->size(),
                  w->findChild<QWidget *>("stackedWidget")->size());
     }
@@ -234,14 +240,14 @@ private slots:
         m_notices.clear();
         w->findChild<QPushButton *>("fullscreen")->click();
         QCOMPARE(m_notices.texts(), QStringList{notice});
-        QVERIFY(w->full_screen_label.isNull());
+        QVERIFY(!w->fullScreenLabel());
     }
 
     void fullScreenOpensAndCloses()
     {
         load(1);
         doubleClickCell(0); // the current cell opens full screen
-        QPointer<QLabel> view = w->full_screen_label;
+        QPointer<QLabel> view = w->fullScreenLabel();
         QVERIFY(view && view->isVisible());
         QVERIFY(view->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(levelOf(view), level(0));
@@ -259,7 +265,7 @@ private slots:
         QTRY_VERIFY(view.isNull()); // freed once hidden
 
         w->findChild<QPushButton *>("fullscreen")->click();
-        view = w->full_screen_label;
+        view = w->fullScreenLabel();
         QTest::mouseDClick(view, Qt::LeftButton);
         QTRY_VERIFY(view.isNull());
     }
@@ -271,7 +277,7 @@ private slots:
         QVERIFY(!addResult(*model, patient.recordId, levelImage(90, QSize(80, 60))).isEmpty());
         choose(*w, patient);
         w->findChild<QPushButton *>("fullscreen")->click();
-        QPointer<QLabel> view = w->full_screen_label;
+        QPointer<QLabel> view = w->fullScreenLabel();
         QVERIFY(view);
         for (const QSize size : {QSize(1600, 900), QSize(500, 1000), QSize(1920, 1080)}) {
             view->resize(size);

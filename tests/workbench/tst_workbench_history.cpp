@@ -48,7 +48,7 @@ class tst_WorkbenchHistory : public QObject, public MainWindowFixture
         file = img;
         QVERIFY(!addResult(*model, patient.recordId, img).isEmpty());
         choose(*w, patient);
-        QCOMPARE(w->working_image, file);
+        QCOMPARE(w->workingImage(), file);
         m_notices.clear();
     }
 
@@ -67,62 +67,62 @@ private slots:
         contrast()->setValue(150);
         brightness()->setValue(126);
         gamma()->setValue(7);
-        QCOMPARE(w->working_image, ImageOps::sliderPipelineReference(file, 150, 126, 7));
-        QCOMPARE(w->history_count, 1); // moving adds nothing
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(file, 150, 126, 7));
+        QCOMPARE(w->imageHistory().count(), 1); // moving adds nothing
 
         // Letting go records the step; the picture on screen is already it.
-        const qint64 shown = w->cell_labels[w->current_cell]->pixmap(Qt::ReturnByValue).cacheKey();
+        const qint64 shown = w->cellLabel(w->currentCell())->pixmap(Qt::ReturnByValue).cacheKey();
         emit gamma()->sliderReleased();
-        QCOMPARE(w->history_count, 2);
-        QCOMPARE(w->cell_labels[w->current_cell]->pixmap(Qt::ReturnByValue).cacheKey(), shown);
-        QCOMPARE(w->history.currentPositions(), (SliderPositions{150, 126, 7}));
+        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(w->cellLabel(w->currentCell())->pixmap(Qt::ReturnByValue).cacheKey(), shown);
+        QCOMPARE(w->imageHistory().currentPositions(), (SliderPositions{150, 126, 7}));
 
         // Back to neutral reproduces the file exactly.
         contrast()->setValue(100);
         brightness()->setValue(100);
         gamma()->setValue(10);
-        QCOMPARE(w->working_image, file);
+        QCOMPARE(w->workingImage(), file);
     }
 
     void undoRedoRestoreStepsAndSliders()
     {
         loadImage(gradient());
-        QVERIFY(!w->history.canUndo() && !w->history.canRedo());
+        QVERIFY(!w->imageHistory().canUndo() && !w->imageHistory().canRedo());
         click("back");
         click("next");
-        QCOMPARE(w->history_index, 0);
+        QCOMPARE(w->imageHistory().index(), 0);
 
         drag(contrast(), 150);
-        const QImage contrasted = w->working_image;
+        const QImage contrasted = w->workingImage();
         click("rotate90");
-        const QImage rotated = w->working_image;
+        const QImage rotated = w->workingImage();
         QCOMPARE(rotated.size(), QSize(file.height(), file.width()));
-        QCOMPARE(w->history_count, 3);
+        QCOMPARE(w->imageHistory().count(), 3);
 
         // Same slider positions: the stored step itself comes back.
         click("back");
-        QCOMPARE(w->history_index, 1);
-        QCOMPARE(w->working_image, contrasted);
+        QCOMPARE(w->imageHistory().index(), 1);
+        QCOMPARE(w->workingImage(), contrasted);
         // Other positions: the sliders move and the pipeline redraws from the base.
         click("back");
         QCOMPARE(sliders(), SliderPositions{});
-        QCOMPARE(w->working_image, file);
+        QCOMPARE(w->workingImage(), file);
         click("next");
         QCOMPARE(contrast()->value(), 150);
-        QCOMPARE(w->working_image, contrasted);
+        QCOMPARE(w->workingImage(), contrasted);
         click("next");
-        QCOMPARE(w->working_image, rotated);
+        QCOMPARE(w->workingImage(), rotated);
         click("next");
-        QCOMPARE(w->history_index, 2);
+        QCOMPARE(w->imageHistory().index(), 2);
 
         // A new step after undo drops the redo tail.
         click("back");
         click("back");
         click("opposition");
-        QCOMPARE(w->history_index, 1);
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().index(), 1);
+        QCOMPARE(w->imageHistory().count(), 2);
         click("next");
-        QCOMPARE(w->history_index, 1);
+        QCOMPARE(w->imageHistory().index(), 1);
         QVERIFY(m_notices.texts().isEmpty());
     }
 
@@ -133,13 +133,13 @@ private slots:
         loadImage(gradient(QSize(64, 8)));
         for (int k = 0; k < 130; ++k)
             click("denoise");
-        QCOMPARE(w->history_index, 130);
-        QVERIFY(w->image_history[0] != file);
+        QCOMPARE(w->imageHistory().index(), 130);
+        QVERIFY(w->imageHistory().slot(0) != file);
         brightness()->setValue(120);
-        QCOMPARE(w->working_image, ImageOps::sliderPipelineReference(file, 100, 120, 10));
-        while (w->history.canUndo())
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(file, 100, 120, 10));
+        while (w->imageHistory().canUndo())
             click("back");
-        QCOMPARE(w->history_index, 3);
+        QCOMPARE(w->imageHistory().index(), 3);
     }
 
     void presetsStartFromTheFile()
@@ -148,31 +148,31 @@ private slots:
         drag(contrast(), 170);
         presets()->setCurrentIndex(2); // "牙冠"
         QCOMPARE(sliders(), SliderPositions{});
-        QCOMPARE(w->history_count, 2);
-        QCOMPARE(w->image_history[0], file);
-        QCOMPARE(w->working_image, ImageOps::adjustGamma(file, 0.75f));
-        QCOMPARE(w->image_history[1], w->working_image);
+        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(w->imageHistory().slot(0), file);
+        QCOMPARE(w->workingImage(), ImageOps::adjustGamma(file, 0.75f));
+        QCOMPARE(w->imageHistory().slot(1), w->workingImage());
 
         // Restore while "牙周" shows: reload, then preset 0 stores the file again.
         presets()->setCurrentIndex(1);
         click("original");
         QCOMPARE(presets()->currentIndex(), 0);
-        QCOMPARE(w->history_count, 2);
-        QCOMPARE(w->image_history[0], file);
-        QCOMPARE(w->image_history[1], file);
+        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(w->imageHistory().slot(0), file);
+        QCOMPARE(w->imageHistory().slot(1), file);
     }
 
     void rotationSwapsDisplaySize()
     {
         loadImage(levelImage(90, QSize(1000, 800)));
-        w->display_width = 350;
-        w->display_height = 280;
+        const QSize display = w->displaySize();
         click("rotate90");
-        QCOMPARE(w->display_width, 280);
-        QCOMPARE(w->display_height, 350);
+        // The box turns, and the rotated image's display copy fills it.
+        QCOMPARE(w->displaySize(),
+                 QSize(800, 1000).scaled(display.transposed(), Qt::KeepAspectRatioByExpanding));
         for (int k = 0; k < 3; ++k)
             click("rotate90");
-        QCOMPARE(w->working_image, file);
+        QCOMPARE(w->workingImage(), file);
     }
 
     void filtersAndMirrors_data()
@@ -192,9 +192,9 @@ private slots:
         QFETCH(QImage, expected);
         loadImage(gradient(QSize(16, 6)));
         click(qPrintable(button));
-        QCOMPARE(w->working_image, expected);
-        QCOMPARE(w->history.current(), expected);
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->workingImage(), expected);
+        QCOMPARE(w->imageHistory().current(), expected);
+        QCOMPARE(w->imageHistory().count(), 2);
     }
 
     // A slider moved without the handle shows, but the next edit works on the
@@ -203,9 +203,9 @@ private slots:
     {
         loadImage(gradient(QSize(16, 6)));
         brightness()->setValue(160);
-        QVERIFY(w->working_image != file);
+        QVERIFY(w->workingImage() != file);
         click("opposition");
-        QCOMPARE(w->working_image, ImageOps::invert(file));
+        QCOMPARE(w->workingImage(), ImageOps::invert(file));
     }
 
     void emptyListRefuses_data()
@@ -222,7 +222,7 @@ private slots:
         m_notices.clear();
         click(qPrintable(button));
         QCOMPARE(m_notices.texts(), QStringList{"无影像!"});
-        QCOMPARE(w->history_count, 0);
+        QCOMPARE(w->imageHistory().count(), 0);
     }
 
     // A result whose file cannot be read: nothing to edit, nothing breaks.
@@ -230,14 +230,14 @@ private slots:
     {
         QVERIFY(model->insertResult(patient.recordId.toInt(), "11", "images/404.bmp"));
         choose(*w, patient);
-        QCOMPARE(w->image_list.size(), 1);
-        QVERIFY(w->working_image.isNull());
+        QCOMPARE(w->imageList().size(), 1);
+        QVERIFY(w->workingImage().isNull());
         for (const char *b : {"rotate90", "rotate_up", "ratote_left", "opposition", "denoise", "sharpen"})
             click(b);
         drag(contrast(), 150);
         presets()->setCurrentIndex(2);
-        QCOMPARE(w->history_count, 1);
-        QVERIFY(w->working_image.isNull());
+        QCOMPARE(w->imageHistory().count(), 1);
+        QVERIFY(w->workingImage().isNull());
         QVERIFY(m_notices.texts().isEmpty());
     }
 };

@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(child<QRadioButton>("radioButton_man")->isChecked(), man);
         QCOMPARE(child<QRadioButton>("radioButton_woman")->isChecked(), !man);
         QVERIFY(editable().isEmpty());
-        QCOMPARE(w->current_patient_id, p.idText());
-        QCOMPARE(w->current_record_id, p.recordId);
-        QCOMPARE(w->current_patient_phone, QString("13800000000"));
+        QCOMPARE(w->currentPatientId(), p.idText());
+        QCOMPARE(w->currentRecordId(), p.recordId);
+        QCOMPARE(w->currentPatientPhone(), QString("13800000000"));
     }
 
     void saveRoundTrip()
@@ -162,12 +162,12 @@ private slots:
         const TestPatient p = addPatient(*model);
         addResult(*model, p.recordId, levelImage(50));
         choose(*w, p);
-        QCOMPARE(w->image_list.size(), 1);
+        QCOMPARE(w->imageList().size(), 1);
         w->sPatientInfo("-1", "", "", "", "");
-        for (const QString &member : {w->current_patient_id, w->current_patient_name, w->current_treatment,
-                                      w->current_checkdate, w->current_birthday, w->current_record_id})
+        for (const QString &member : {w->currentPatientId(), w->currentPatientName(), w->currentTreatment(),
+                                      w->currentCheckdate(), w->currentBirthday(), w->currentRecordId()})
             QVERIFY(member.isEmpty());
-        QVERIFY(w->image_list.isEmpty());
+        QVERIFY(w->imageList().isEmpty());
         QCOMPARE(child<QLabel>("patient_id")->text(), QString("0"));
         QVERIFY(child<QRadioButton>("radioButton_woman")->isChecked());
         click("pushButton_save_patient");

@@ -65,8 +65,8 @@ class tst_WorkbenchStorage : public QObject, public MainWindowFixture
     void confirmDelete()
     {
         click("dele_photo");
-        QVERIFY(w->ask_dialog->isVisible());
-        w->ask_dialog->findChild<QPushButton *>("do_this")->click();
+        QVERIFY(w->askDialog()->isVisible());
+        w->askDialog()->findChild<QPushButton *>("do_this")->click();
     }
     void pressTooth(const char *label) { QTest::mouseClick(w->findChild<QLabel *>(label), Qt::LeftButton); }
 
@@ -114,10 +114,10 @@ private slots:
         QImageReader reader("images/2.bmp");
         QCOMPARE(reader.format(), QByteArray("bmp"));
         // The import is the newest entry, shown with a fresh history.
-        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(w->imageList().size(), 2);
         QCOMPARE(w->cell_list_index[0], 1);
-        QCOMPARE(w->history_count, 1);
-        QVERIFY(qAbs(levelOf(w->working_image) - 70) <= 2); // JPEG rounding
+        QCOMPARE(w->imageHistory().count(), 1);
+        QVERIFY(qAbs(levelOf(w->workingImage()) - 70) <= 2); // JPEG rounding
         QVERIFY(m_notices.texts().isEmpty());
 
         m_openAnswer.clear(); // cancelled
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(m_notices.texts(), QStringList{notice});
         QVERIFY(resultRows().isEmpty());
         QCOMPARE(QDir("images").entryList({"*.bmp"}, QDir::Files), QStringList{});
-        QVERIFY(w->image_list.isEmpty());
+        QVERIFY(w->imageList().isEmpty());
     }
 
     void deleteNewestKeepsItsNumber()
@@ -173,8 +173,8 @@ private slots:
         confirmDelete();
         QVERIFY(!QFile::exists("images/3.bmp"));
         QVERIFY(!QFile::exists("images/3_original.bmp"));
-        QCOMPARE(w->image_list.size(), 2);
-        QCOMPARE(levelOf(w->working_image), 20);
+        QCOMPARE(w->imageList().size(), 2);
+        QCOMPARE(levelOf(w->workingImage()), 20);
 
         QVERIFY(levelImage(40).save("picked.bmp"));
         m_openAnswer = "picked.bmp";
@@ -191,19 +191,19 @@ private slots:
         const int wanted[3] = {2, 1, 3};
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
-                QTest::mouseDClick(w->cell_widgets[i], Qt::LeftButton);
+                QTest::mouseDClick(w->cellWidget(i), Qt::LeftButton);
             if (w->cell_list_index[i] != wanted[i])
-                QTest::mouseClick(w->thumbnail_labels[wanted[i]], Qt::LeftButton);
+                QTest::mouseClick(w->thumbnailLabels()[wanted[i]], Qt::LeftButton);
         }
-        QTest::mouseDClick(w->cell_widgets[0], Qt::LeftButton);
-        QCOMPARE(w->current_cell, 0);
+        QTest::mouseDClick(w->cellWidget(0), Qt::LeftButton);
+        QCOMPARE(w->currentCell(), 0);
         QCOMPARE(w->cell_list_index[0], 2);
 
         confirmDelete();
         QVERIFY(!QFile::exists("images/3.bmp"));
-        QCOMPARE(w->image_list.size(), 3);
+        QCOMPARE(w->imageList().size(), 3);
         QCOMPARE(w->cell_list_index[0], 2); // the newest of the new list
-        QCOMPARE(levelOf(w->working_image), 40);
+        QCOMPARE(levelOf(w->workingImage()), 40);
         QCOMPARE(w->cell_list_index[1], 1);
         QCOMPARE(w->cell_list_index[2], 2);
         QCOMPARE(w->cell_list_index[3], -1);
@@ -215,8 +215,8 @@ private slots:
     {
         load({10, 20});
         w->sWindowDivision_2();
-        QTest::mouseDClick(w->cell_widgets[1], Qt::LeftButton);
-        QCOMPARE(w->current_cell, 1);
+        QTest::mouseDClick(w->cellWidget(1), Qt::LeftButton);
+        QCOMPARE(w->currentCell(), 1);
         confirmDelete();
         QCOMPARE(resultRows().size(), 2);
         QCOMPARE(w->cell_list_index[0], 1);
@@ -231,7 +231,7 @@ private slots:
         click("photo_save");
         QCOMPARE(resultRows().size(), 2);
         QCOMPARE(fileLevel("images/2.bmp"), 60);
-        QCOMPARE(w->image_list.size(), 2);
+        QCOMPARE(w->imageList().size(), 2);
         QCOMPARE(w->cell_list_index[0], 1);
 
         click("opposition");
@@ -378,8 +378,8 @@ private slots:
         QCOMPARE(resultRows()[0].tooth, QString("36"));
         QCOMPARE(fileLevel(path), level);
         QVERIFY(QFileInfo(path).lastModified() >= written);
-        QCOMPARE(levelOf(w->working_image), level);
-        QCOMPARE(w->image_list.size(), 1);
+        QCOMPARE(levelOf(w->workingImage()), level);
+        QCOMPARE(w->imageList().size(), 1);
     }
 
     // A file rewritten within the same second at the same size (the sensor
@@ -388,9 +388,9 @@ private slots:
     {
         load({10});
         QVERIFY(levelImage(200).save("images/1.bmp", "BMP", 100));
-        w->reload_image_list(w->current_record_id);
-        QCOMPARE(levelOf(w->working_image), 200);
-        QCOMPARE(levelOf(w->thumbnail_labels[0]), 200);
+        w->reload_image_list(w->currentRecordId());
+        QCOMPARE(levelOf(w->workingImage()), 200);
+        QCOMPARE(levelOf(w->thumbnailLabels()[0]), 200);
     }
 
     void detectorImageRefusals_data()
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
         QCOMPARE(resultRows().size(), 1);
         QCOMPARE(resultRows().first().tooth, QString("0"));
-        QCOMPARE(w->image_list.size(), 1);
+        QCOMPARE(w->imageList().size(), 1);
     }
 
     // The coordinator's monitor numbers and writes detector images on its own
@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(ids.size(), 1 + 2 * kEach);
         for (const QString &path : devicePaths)
             QCOMPARE(fileLevel(path), 85); // stored and corrected as "K1"
-        QCOMPARE(w->image_list.size(), 1 + 2 * kEach);
+        QCOMPARE(w->imageList().size(), 1 + 2 * kEach);
     }
 };
 

@@ -47,7 +47,7 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
     TestWorkDir m_dir;
     NoticeRecorder m_notices;
 
-    QLabel *label() { return w->cell_labels[w->current_cell]; }
+    QLabel *label() { return w->cellLabel(w->currentCell()); }
     void click(const char *button) { w->findChild<QPushButton *>(button)->click(); }
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -88,12 +88,16 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
         // Cells built before the first layout are rebuilt at the viewer's size.
         w->sWindowDivision_2();
         w->sWindowDivision_1();
-        QCOMPARE(w->cell_widgets[0]->size(), w->findChild<QWidget *>("widget_show")->size());
+        QCOMPARE(w->cellWidget(0)->size(), w->findChild<QWidget *>("widget_show")->size());
         choose(*w, patient);
         QVERIFY(label()->width() > 320 && label()->height() > 150);
-        for (const QString &key : w->tool_colors.keys())
-            w->tool_colors[key] = kGreen;
-        QCOMPARE(w->history_count, 1);
+        // Every tool draws in green, chosen as a user does.
+        DialogSeam::setPickColor([](const QColor &, QWidget *, const QString &) { return kGreen; });
+        for (int i = 0; i < 7; ++i)
+            w->setChoose(i);
+        DialogSeam::setPickColor({});
+        QCOMPARE(w->toolColors().size(), 7);
+        QCOMPARE(w->imageHistory().count(), 1);
         m_notices.clear();
     }
 
@@ -103,8 +107,8 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
     {
         QTimer::singleShot(0, this, [this, entry] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu == w->hint_menu);
-            QAction *action = entry == 0 ? w->custom_hint_action : w->hint_actions[entry - 1];
+            QVERIFY(menu == w->hintMenu());
+            QAction *action = entry == 0 ? w->customHintAction() : w->hintAction(entry - 1);
             menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
         });
@@ -119,13 +123,13 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
         clickAt(b);
     }
 
-    QLineEdit *calibrationEdit() { return w->distance_window->findChild<QLineEdit *>("distance"); }
+    QLineEdit *calibrationEdit() { return w->distanceWindow()->findChild<QLineEdit *>("distance"); }
     // What the calibration window offers when it opens; it is closed again.
     QString calibrationShows()
     {
         w->findChild<QAction *>("distance_setting")->trigger();
         const QString text = calibrationEdit()->text();
-        w->distance_window->findChild<QPushButton *>("cancel")->click();
+        w->distanceWindow()->findChild<QPushButton *>("cancel")->click();
         return text;
     }
 
@@ -182,23 +186,23 @@ private slots:
             clickAt(a); // first click; the line follows the mouse
             QVERIFY(w->toolSession().secondClickPending());
             move(b);
-            QCOMPARE(w->history_count, 1);
+            QCOMPARE(w->imageHistory().count(), 1);
             clickAt(b);
         } else {
             press(a);
             for (int k = 1; k <= 4; ++k)
                 move(a + (b - a) * k / 4, Qt::LeftButton);
-            QCOMPARE(w->history_count, 1); // a preview is not a step
+            QCOMPARE(w->imageHistory().count(), 1); // a preview is not a step
             release(b);
         }
-        QCOMPARE(w->history_count, 2);
-        const QImage step = w->history.current();
+        QCOMPARE(w->imageHistory().count(), 2);
+        const QImage step = w->imageHistory().current();
         QCOMPARE(step.size(), label()->size());
         QVERIFY(countNear(step, QRect(a, b).adjusted(-50, -50, 50, 50), kGreen) > 20);
         QCOMPARE(countNear(step, QRect(b + QPoint(60, 60), QSize(100, 100)), kGreen), 0);
 
         click("back"); // undo takes the stroke back
-        QCOMPARE(countNear(w->working_image, w->working_image.rect(), kGreen), 0);
+        QCOMPARE(countNear(w->workingImage(), w->workingImage().rect(), kGreen), 0);
     }
 
     void angleTakesThreeClicks()
@@ -209,13 +213,13 @@ private slots:
         clickAt(vertex);
         move(first);
         clickAt(first);
-        QCOMPARE(w->history_count, 2); // the first ray
+        QCOMPARE(w->imageHistory().count(), 2); // the first ray
         QCOMPARE(w->toolSession().angleState(), 2);
         move(second);
         clickAt(second);
-        QCOMPARE(w->history_count, 3);
+        QCOMPARE(w->imageHistory().count(), 3);
         QCOMPARE(w->toolSession().angleState(), 0);
-        const QImage step = w->history.current();
+        const QImage step = w->imageHistory().current();
         // Both rays and the text at the vertex.
         QVERIFY(countNear(step, QRect(200, 145, 80, 10), kGreen) > 20);
         QVERIFY(countNear(step, QRect(145, 50, 10, 80), kGreen) > 20);
@@ -250,7 +254,7 @@ private slots:
         QVERIFY(!w->toolSession().secondClickPending());
         QCOMPARE(label()->cursor().shape(), Qt::OpenHandCursor);
         QCOMPARE(countNear(label()->pixmap(Qt::ReturnByValue).toImage(), label()->rect(), kGreen), 0);
-        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->imageHistory().count(), 1);
     }
 
     // After the second click a right press shows the step before the angle;
@@ -262,16 +266,16 @@ private slots:
         clickAt(QPoint(100, 100));
         move(QPoint(250, 100));
         clickAt(QPoint(250, 100));
-        QCOMPARE(w->history_index, 1);
+        QCOMPARE(w->imageHistory().index(), 1);
         press(QPoint(200, 60), Qt::RightButton);
         release(QPoint(200, 60), Qt::RightButton);
-        QCOMPARE(w->history_index, 0);
+        QCOMPARE(w->imageHistory().index(), 0);
         QCOMPARE(w->toolSession().angleState(), 2); // cleared by the next move over the image
         move(QPoint(200, 60));
         QCOMPARE(w->toolSession().angleState(), 0);
         click("next");
-        QCOMPARE(w->history_index, 1);
-        QVERIFY(countNear(w->working_image, QRect(150, 95, 80, 10), kGreen) > 20);
+        QCOMPARE(w->imageHistory().index(), 1);
+        QVERIFY(countNear(w->workingImage(), QRect(150, 95, 80, 10), kGreen) > 20);
     }
 
     // A new image ends a half-made angle and a pending second click, so a
@@ -287,14 +291,14 @@ private slots:
         clickAt(QPoint(50, 50));
         QVERIFY(w->toolSession().secondClickPending());
 
-        QTest::mouseClick(w->thumbnail_labels[0], Qt::LeftButton);
-        QCOMPARE(w->history_count, 1);
+        QTest::mouseClick(w->thumbnailLabels()[0], Qt::LeftButton);
+        QCOMPARE(w->imageHistory().count(), 1);
         QCOMPARE(w->toolSession().angleState(), 0);
         QVERIFY(!w->toolSession().secondClickPending());
         click("measure_angle");
         press(QPoint(200, 60), Qt::RightButton);
-        QCOMPARE(w->history_index, 0);
-        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->imageHistory().index(), 0);
+        QCOMPARE(w->imageHistory().count(), 1);
     }
 
     // The calibration window offers the current image's last length; a real
@@ -304,21 +308,21 @@ private slots:
         loadImage();
         click("measure_distance");
         measure(QPoint(50, 40), QPoint(250, 40));
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().count(), 2);
         // The text starts at the first point.
-        QVERIFY(countNear(w->history.current(), QRect(50, 40, 60, 25), kGreen) > 20);
-        const QImage measured = w->history.current();
+        QVERIFY(countNear(w->imageHistory().current(), QRect(50, 40, 60, 25), kGreen) > 20);
+        const QImage measured = w->imageHistory().current();
         QVERIFY(calibrationShows().toDouble() > 0);
 
         calibrationEdit()->setText("10");
-        w->distance_window->findChild<QPushButton *>("save")->click();
-        QVERIFY(w->distance_window->isHidden()); // after its one-second wait
+        w->distanceWindow()->findChild<QPushButton *>("save")->click();
+        QVERIFY(w->distanceWindow()->isHidden()); // after its one-second wait
         QCOMPARE(calibrationShows(), QString("10"));
-        QCOMPARE(w->history_count, 2); // the distance step is replaced
-        QVERIFY(w->history.current() != measured);
+        QCOMPARE(w->imageHistory().count(), 2); // the distance step is replaced
+        QVERIFY(w->imageHistory().current() != measured);
         // The redraw writes above the first point; below it the step is as before.
         const QRect below = measured.rect().adjusted(0, 80, 0, 0);
-        QCOMPARE(w->history.current().copy(below), measured.copy(below));
+        QCOMPARE(w->imageHistory().current().copy(below), measured.copy(below));
 
         // A second calibration replaces the first instead of compounding it,
         // and the same raw length later reads the real length.
@@ -329,7 +333,7 @@ private slots:
 
         click("back");
         click("back");
-        QCOMPARE(w->history_index, 0);
+        QCOMPARE(w->imageHistory().index(), 0);
     }
 
     // A calibration belongs to the image it was made on: a new exposure
@@ -348,8 +352,8 @@ private slots:
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
         QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
         w->sAdd_result(36, path);
-        QCOMPARE(w->image_list.size(), 2);
-        QCOMPARE(w->cell_list_index[w->current_cell], 1); // the new image, last in the list, is shown
+        QCOMPARE(w->imageList().size(), 2);
+        QCOMPARE(w->cell_list_index[w->currentCell()], 1); // the new image, last in the list, is shown
         QCOMPARE(calibrationShows(), QString("0"));
         w->distancechange(12); // nothing measured here yet
         click("measure_distance");
@@ -357,7 +361,7 @@ private slots:
         QCOMPARE(calibrationShows(), uncalibrated);
 
         // Another thumbnail starts without a length as well.
-        QTest::mouseClick(w->thumbnail_labels[0], Qt::LeftButton);
+        QTest::mouseClick(w->thumbnailLabels()[0], Qt::LeftButton);
         QCOMPARE(calibrationShows(), QString("0"));
     }
 
@@ -368,10 +372,10 @@ private slots:
         measure(QPoint(50, 50), QPoint(250, 50));
         const QString before = calibrationShows();
         click("insert_implant"); // tool buttons end the distance's claim
-        const QImage step = w->history.current();
+        const QImage step = w->imageHistory().current();
         w->distancechange(before.toDouble() * 2);
-        QCOMPARE(w->history.current(), step);
-        QCOMPARE(w->history_count, 2);
+        QCOMPARE(w->imageHistory().current(), step);
+        QCOMPARE(w->imageHistory().count(), 2);
         // The factor changed all the same.
         click("measure_distance");
         measure(QPoint(50, 100), QPoint(250, 100));
@@ -382,33 +386,33 @@ private slots:
     {
         loadImage();
         w->findChild<QAction *>("distance_setting")->trigger();
-        QVERIFY(w->distance_window->isVisible());
-        auto *status = w->distance_window->findChild<QLabel *>("save_time");
-        auto *save = w->distance_window->findChild<QPushButton *>("save");
+        QVERIFY(w->distanceWindow()->isVisible());
+        auto *status = w->distanceWindow()->findChild<QLabel *>("save_time");
+        auto *save = w->distanceWindow()->findChild<QPushButton *>("save");
         QTimer::singleShot(100, this, [&] {
             QCOMPARE(status->text(), QString("无校正数据 "));
             QVERIFY(status->isVisible());
             save->click(); // a repeat while it waits does nothing
         });
         save->click();
-        QVERIFY(w->distance_window->isHidden());
+        QVERIFY(w->distanceWindow()->isHidden());
         QVERIFY(status->isHidden());
     }
 
     void wheelZoomsOnTheImageOnly()
     {
         loadImage();
-        const QSize before(w->display_width, w->display_height);
+        const QSize before(w->displaySize().width(), w->displaySize().height());
         // 50 px more on each side; the height is at least 300.
         const QSize after(before.width() + 50, std::max(before.height() + 50, 300));
         wheel(QPoint(20, 20), 120);
-        QCOMPARE(QSize(w->display_width, w->display_height), after);
-        QCOMPARE(QSize(w->cell_display_width[0], w->cell_display_height[0]), after);
+        QCOMPARE(QSize(w->displaySize().width(), w->displaySize().height()), after);
+        QCOMPARE(QSize(w->cellDisplaySize(0).width(), w->cellDisplaySize(0).height()), after);
         QCOMPARE(label()->size(), QSize(600, 400).scaled(after, Qt::KeepAspectRatioByExpanding));
         wheel(QPoint(-5, 20), 120); // left of the image
-        QCOMPARE(QSize(w->display_width, w->display_height), after);
+        QCOMPARE(QSize(w->displaySize().width(), w->displaySize().height()), after);
         wheel(QPoint(20, 20), -120);
-        QCOMPARE(w->display_width, before.width());
+        QCOMPARE(w->displaySize().width(), before.width());
     }
 
     void rightDragAdjusts_data()
@@ -434,7 +438,7 @@ private slots:
         QCOMPARE(w->findChild<QSlider *>("adjustcontrastBar")->value(), contrast);
         QCOMPARE(w->findChild<QSlider *>("adjustbrightnessBar")->value(), brightness);
         release(start + drag, Qt::RightButton);
-        QCOMPARE(w->history_count, steps);
+        QCOMPARE(w->imageHistory().count(), steps);
     }
 
     void panMovesTheLabel()
@@ -446,7 +450,7 @@ private slots:
         move(QPoint(130, 80), Qt::LeftButton);
         QCOMPARE(label()->pos(), before + QPoint(30, -20));
         release(QPoint(100, 100));
-        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->imageHistory().count(), 1);
     }
 
     void loupeShowsButDoesNotPush()
@@ -454,11 +458,11 @@ private slots:
         loadImage();
         click("loupe");
         move(QPoint(20, 100)); // too near the left edge
-        QCOMPARE(countNear(w->working_image, w->working_image.rect(), Qt::white), 0);
+        QCOMPARE(countNear(w->workingImage(), w->workingImage().rect(), Qt::white), 0);
         move(QPoint(150, 120));
-        QVERIFY(countNear(w->working_image, QRect(150 - 92, 120 - 92, 184, 184), Qt::white) > 50);
+        QVERIFY(countNear(w->workingImage(), QRect(150 - 92, 120 - 92, 184, 184), Qt::white) > 50);
         clickAt(QPoint(150, 120));
-        QCOMPARE(w->history_count, 1);
+        QCOMPARE(w->imageHistory().count(), 1);
     }
 
     void presetTextLandsAtThePress()
@@ -469,8 +473,8 @@ private slots:
         click("hint_text");
         const QPoint at(120, 90);
         pressTextChoosing(at, 2);
-        QCOMPARE(w->history_count, 2);
-        const QImage step = w->history.current();
+        QCOMPARE(w->imageHistory().count(), 2);
+        const QImage step = w->imageHistory().current();
         QVERIFY(countNear(step, QRect(at, QSize(80, 25)), kGreen) > 20);
         QCOMPARE(countNear(step, QRect(0, 0, at.x(), step.height()), kGreen), 0);
         QCOMPARE(countNear(step, QRect(0, 0, step.width(), at.y()), kGreen), 0);
@@ -482,42 +486,43 @@ private slots:
         click("hint_text");
         const QPoint at(200, 60);
         pressTextChoosing(at, 0);
-        QVERIFY(w->text_dialog->isVisible());
-        QCOMPARE(w->history_count, 1);
-        auto *edit = w->text_dialog->findChild<QLineEdit *>("text");
+        QVERIFY(w->textDialog()->isVisible());
+        QCOMPARE(w->imageHistory().count(), 1);
+        auto *edit = w->textDialog()->findChild<QLineEdit *>("text");
         edit->setText("mesial");
-        w->text_dialog->findChild<QPushButton *>("pushButton")->click();
-        QVERIFY(w->text_dialog->isHidden());
+        w->textDialog()->findChild<QPushButton *>("pushButton")->click();
+        QVERIFY(w->textDialog()->isHidden());
         QVERIFY(edit->text().isEmpty());
-        QCOMPARE(w->history_count, 2);
-        QVERIFY(countNear(w->history.current(), QRect(at, QSize(80, 25)), kGreen) > 20);
+        QCOMPARE(w->imageHistory().count(), 2);
+        QVERIFY(countNear(w->imageHistory().current(), QRect(at, QSize(80, 25)), kGreen) > 20);
     }
 
     void presetEditorSavesAndUpdatesTheMenu()
     {
-        for (QAction *a : w->hint_actions)
-            QCOMPARE(a->text(), QString("preset"));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(w->hintAction(i)->text(), QString("preset"));
         w->findChild<QAction *>("hint_text_setting")->trigger();
-        QVERIFY(w->hint_window->isVisible());
+        QVERIFY(w->hintWindow()->isVisible());
         for (int i = 1; i <= 7; ++i)
-            w->hint_window->findChild<QLineEdit *>(QString("lineEdit_%1").arg(i))
+            w->hintWindow()
+                ->findChild<QLineEdit *>(QString("lineEdit_%1").arg(i))
                 ->setText(QString("text %1").arg(i));
-        w->hint_window->findChild<QPushButton *>("pushButton")->click();
+        w->hintWindow()->findChild<QPushButton *>("pushButton")->click();
         QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
         QCOMPARE(m_notices.notices().first().ms, 2000);
-        QVERIFY(w->hint_window->isHidden());
+        QVERIFY(w->hintWindow()->isHidden());
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(w->hint_actions[i]->text(), QString("text %1").arg(i + 1));
+            QCOMPARE(w->hintAction(i)->text(), QString("text %1").arg(i + 1));
         const auto rows = readRowTexts("images/VintrasolSQL.db", "SELECT id, text FROM hinttext ORDER BY id");
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows[6], (QStringList{"7", "text 7"}));
 
         // An edit left with cancel is gone at the next opening.
-        w->hint_window->show();
-        w->hint_window->findChild<QLineEdit *>("lineEdit_3")->setText("unsaved");
-        w->hint_window->findChild<QPushButton *>("pushButton_2")->click();
-        w->hint_window->show();
-        QCOMPARE(w->hint_window->findChild<QLineEdit *>("lineEdit_3")->text(), QString("text 3"));
+        w->hintWindow()->show();
+        w->hintWindow()->findChild<QLineEdit *>("lineEdit_3")->setText("unsaved");
+        w->hintWindow()->findChild<QPushButton *>("pushButton_2")->click();
+        w->hintWindow()->show();
+        QCOMPARE(w->hintWindow()->findChild<QLineEdit *>("lineEdit_3")->text(), QString("text 3"));
     }
 
     void coloursAreStoredAndSurviveARestart()
@@ -531,28 +536,28 @@ private slots:
             title = caption;
             return picked;
         });
-        auto *combo = w->color_dialog->findChild<QComboBox *>("comboBox");
+        auto *combo = w->colorDialog()->findChild<QComboBox *>("comboBox");
         combo->setCurrentIndex(6); // implant
-        w->color_dialog->findChild<QPushButton *>("pushButton")->click();
+        w->colorDialog()->findChild<QPushButton *>("pushButton")->click();
         QCOMPARE(offered, kGreen);
         QCOMPARE(title, QString("请选择颜色"));
-        QCOMPARE(w->tool_colors["Implant"], picked);
+        QCOMPARE(w->toolColors()["Implant"], picked);
 
         click("insert_implant");
         clickAt(QPoint(40, 100));
         move(QPoint(250, 100));
-        QVERIFY(countNear(w->working_image, QRect(40, 50, 220, 100), picked) > 20);
+        QVERIFY(countNear(w->workingImage(), QRect(40, 50, 220, 100), picked) > 20);
 
         // Cancelling keeps the colour.
         DialogSeam::setPickColor([](const QColor &, QWidget *, const QString &) { return QColor(); });
         w->setChoose(6);
-        QCOMPARE(w->tool_colors["Implant"], picked);
+        QCOMPARE(w->toolColors()["Implant"], picked);
 
         w.reset();
         forgetDatabaseConnections();
         w = openWindow();
-        QCOMPARE(w->tool_colors["Implant"], picked);
-        QCOMPARE(w->tool_colors["line"], QColor("#ff0000"));
+        QCOMPARE(w->toolColors()["Implant"], picked);
+        QCOMPARE(w->toolColors()["line"], kGreen);
     }
 };
 

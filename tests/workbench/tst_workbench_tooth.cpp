@@ -168,7 +168,7 @@ private slots:
             Sizes s;
             s.page = r.findChild<QWidget *>("widget_6")->size();
             s.stack = r.findChild<QStackedWidget *>("stackedWidget")->size();
-            s.cell = r.cell_widgets[0]->size();
+            s.cell = r.cellWidget(0)->size();
             s.viewer = r.findChild<QWidget *>("widget_show")->size();
             for (int i = 0; i < ToothChoice::kLabelCount; ++i)
                 if (ToothChoice::labels()[i].tooth < 50)
@@ -189,7 +189,7 @@ private slots:
             auto r = open();
             r->resize(1520, 700);
             r->resize(1520, 768);
-            QTRY_COMPARE(r->cell_widgets[0]->size(), r->findChild<QWidget *>("widget_show")->size());
+            QTRY_COMPARE(r->cellWidget(0)->size(), r->findChild<QWidget *>("widget_show")->size());
             reference = measure(*r);
         }
         QCOMPARE(reference.page, reference.stack);

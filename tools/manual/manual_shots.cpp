@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -239,38 +240,39 @@ int main(int argc, char **argv)
     main->resize(1520, 860);
     Shooter::settle();
     main->init_doctor(QStringLiteral("admin"));
-    shots.take(main->patient_window, QStringLiteral("patients.png"));
-    main->patient_window->hide();
+    shots.take(main->patientWindow(), QStringLiteral("patients.png"));
+    main->patientWindow()->hide();
     main->sEnablePage(true);
 
     main->sPatientInfo(demo.id, demo.name, demo.phone, demo.visit, demo.birthday);
     Shooter::settle();
     shots.take(main, QStringLiteral("main.png"));
-    // Four cells, each given an image the way a click on a thumbnail does.
+    // Four cells, each given an image as a doctor does: a double click makes
+    // the cell current, a click on a thumbnail shows that image in it.
     main->sWindowDivision_4();
     for (int cell = 1; cell < 4; ++cell) {
-        main->current_cell = cell;
-        main->show_list_image(cell % 3 + 1);
+        QTest::mouseDClick(main->cellWidget(cell), Qt::LeftButton);
+        QTest::mouseClick(main->thumbnailLabels()[cell % 3], Qt::LeftButton);
     }
     shots.take(main, QStringLiteral("main_four.png"));
     main->sWindowDivision_1();
 
-    shots.take(main->new_patient_dialog, QStringLiteral("new_patient.png"));
-    main->new_patient_dialog->hide();
+    shots.take(main->newPatientDialog(), QStringLiteral("new_patient.png"));
+    main->newPatientDialog()->hide();
     main->sMycenter();
-    shots.take(main->doctor_window, QStringLiteral("clinic.png"));
-    main->doctor_window->hide();
+    shots.take(main->doctorWindow(), QStringLiteral("clinic.png"));
+    main->doctorWindow()->hide();
 
     main->sDevice();
-    shots.take(main->device_config_window, QStringLiteral("device.png"));
-    main->device_config_window->hide();
+    shots.take(main->deviceConfigWindow(), QStringLiteral("device.png"));
+    main->deviceConfigWindow()->hide();
     main->sDeviceCalib();
-    shots.take(main->calibration_window, QStringLiteral("calibration.png"));
-    main->calibration_window->hide();
+    shots.take(main->calibrationWindow(), QStringLiteral("calibration.png"));
+    main->calibrationWindow()->hide();
 
-    main->distance_window->show();
-    shots.take(main->distance_window, QStringLiteral("length_calibration.png"));
-    main->distance_window->hide();
+    main->distanceWindow()->show();
+    shots.take(main->distanceWindow(), QStringLiteral("length_calibration.png"));
+    main->distanceWindow()->hide();
 
     about info;
     shots.take(&info, QStringLiteral("about.png"));
