@@ -170,6 +170,8 @@ public:
     int sensorConnected() const { return sensor_connected.load(std::memory_order_acquire); }
     bool isExposing() const { return exposing.load(std::memory_order_acquire); }
     bool isClosing() const { return closing.load(std::memory_order_acquire); }
+    bool isToothChosen() const { return tooth_chosen.load(std::memory_order_acquire); }
+    bool isUploading() const { return uploading.load(std::memory_order_acquire); }
     // The running hint task; the shutdown waits for it.
     const PoolTask &hintTask() const { return hint_task; }
 
@@ -178,18 +180,16 @@ public:
     // Runs on the hint task's thread.
     bool hint_pause(int ms);
 
-    // Still written from outside until those callers drive the window
-    // through its slots: the report page's and the upload tests' set-up.
+    const QString &clinicTitle() const { return clinic_title; }
+    const QString &clinicNumber() const { return clinic_number; }
+    const QString &clinicAddress() const { return clinic_address; }
+
+    // Still written from outside: the report page test sets up a division
+    // with an empty first cell, which no gesture leaves behind.
     int division = 1;
     int cell_list_index[4] = {-1, -1, -1, -1};
     QString cell_tooth[4];
     QString cell_image_path[4];
-    bool chose_tooth[85] = {};
-    QString clinic_title;
-    QString clinic_number;
-    QString clinic_address;
-    std::atomic<bool> tooth_chosen{false};
-    std::atomic<bool> uploading{false};
 
 private:
     // ---- owned windows and services (built once, never deleted) ----
@@ -234,6 +234,10 @@ private:
     QString current_language;
 
     int current_cell = 0;
+    bool chose_tooth[85] = {};
+    QString clinic_title;
+    QString clinic_number;
+    QString clinic_address;
     // The constructor builds cell 0; the cell code builds the others.
     QWidget *cell_widgets[4] = {};
     QLabel *cell_labels[4] = {};
@@ -251,7 +255,9 @@ private:
 
     // Read by the hint task on a pool thread.
     std::atomic<int> sensor_connected{0};
+    std::atomic<bool> tooth_chosen{false};
     std::atomic<bool> exposing{false};
+    std::atomic<bool> uploading{false};
     std::atomic<bool> closing{false};
     // The task must not block on the GUI thread (queued hand-overs only).
     PoolTask hint_task;

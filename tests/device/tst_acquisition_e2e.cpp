@@ -132,7 +132,7 @@ class tst_AcquisitionE2E : public QObject, public MainWindowFixture
         if (!chooseTooth)
             return;
         QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
-        QVERIFY(w->tooth_chosen);
+        QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->isExposing()); // the hint task armed the sensor
     }
 
@@ -145,7 +145,7 @@ class tst_AcquisitionE2E : public QObject, public MainWindowFixture
                     !w->thumbnailLabels().first()->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(m_notices.texts().contains("结果新建成功"));
         // The tooth stays chosen, ready for the next exposure.
-        QVERIFY(w->tooth_chosen);
+        QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->findChild<QLabel *>("label_device")->text().startsWith("等待曝光"));
     }
 
@@ -234,11 +234,11 @@ private slots:
         auto *status = w->findChild<QLabel *>("label_device");
         auto *bar = w->findChild<QWidget *>("progressBar_device");
         fireFlatPanel(1);
-        QTRY_VERIFY_WITH_TIMEOUT(w->uploading.load(), 15000); // the upload began
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), 15000); // the upload began
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("曝光超时，请重新曝光"), 15000);
-        QVERIFY(!w->uploading.load());
+        QVERIFY(!w->isUploading());
         QVERIFY(bar->isHidden());
-        QVERIFY(w->tooth_chosen);
+        QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->isExposing()); // armed again
         QVERIFY(numberedFiles().isEmpty());
         QVERIFY(resultRows().isEmpty());
@@ -255,7 +255,7 @@ private slots:
     void flatPanelImageWithoutToothIsStoredAndShown()
     {
         openWith("K1", false);
-        QVERIFY(!w->tooth_chosen);
+        QVERIFY(!w->isToothChosen());
         fireFlatPanel(0);
         QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 0 images/1.bmp"}, 15000);
         QCOMPARE(numberedFiles(), QStringList{"images/1.bmp"});

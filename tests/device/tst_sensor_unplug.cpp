@@ -67,7 +67,7 @@ class tst_SensorUnplug : public QObject, public MainWindowFixture
     void chooseToothAndWaitArmed()
     {
         QTest::mouseClick(tooth36(), Qt::LeftButton);
-        QVERIFY(w->tooth_chosen);
+        QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->isExposing()); // the hint task armed the sensor
     }
 
@@ -170,7 +170,7 @@ private slots:
         fpdSim().fire(0);
         QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::exposeFailedText(false), 10000);
         QVERIFY(resultRows().isEmpty());
-        QVERIFY(w->tooth_chosen); // ready to expose again at once
+        QVERIFY(w->isToothChosen()); // ready to expose again at once
         // The prompt comes back, and the next exposure is stored.
         QTRY_VERIFY_WITH_TIMEOUT(statusLine()->text().startsWith(DeviceStatus::exposePrompt(1).chopped(1)),
                                  8000);

@@ -3,6 +3,7 @@
 #include "AppShutdown.h"
 #include "ReportPage.h"
 #include "MainWindowFixture.h"
+#include "ToothChoice.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -178,16 +179,18 @@ private slots:
     {
         Model model;
         const TestPatient p = addPatient(model);
+        QVERIFY(
+            !addResult(model, p.recordId, levelImage(55, QSize(200, 300)), "36").isEmpty()); // stored look
+        QVERIFY(model.insertPersonalInfo("admin", "Bright Smile Clinic", "02112345678", "12 Harbour Road"));
         auto w = openWindow();
+        w->init_doctor("admin");
+        w->alterClinic();
         choose(*w, p);
-        w->clinic_title = "Bright Smile Clinic";
-        w->clinic_number = "02112345678";
-        w->clinic_address = "12 Harbour Road";
-        w->division = 1;
-        w->reset_history(levelImage(40, QSize(200, 300))); // stored look
-        w->push_history(levelImage(200, QSize(200, 300))); // after an adjustment
-        w->cell_tooth[w->currentCell()] = "36";
-        w->chose_tooth[36 - 1] = true;
+        w->findChild<QPushButton *>("opposition")->click(); // adjusted: 255 - 55
+        for (const ToothLabel &l : ToothChoice::labels())
+            if (l.tooth == 36)
+                QTest::mouseClick(w->findChild<QLabel *>(l.label), Qt::LeftButton);
+        QVERIFY(w->toothChoice().isChosen(36));
 
         QTemporaryDir out;
         const QString pdf = out.filePath("page.pdf");

@@ -1,5 +1,6 @@
 // Thumbnail list, viewer cells and full screen of the main window.
 #include "MainWindowFixture.h"
+#include "ToothChoice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -252,12 +253,16 @@ private slots:
         QVERIFY(view->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(levelOf(view), level(0));
 
-        w->uploading = true; // closing gestures wait for the upload
+        // Closing gestures wait for an upload, which needs a chosen tooth.
+        QTest::mouseClick(w->findChild<QLabel *>(ToothChoice::labels().front().label), Qt::LeftButton);
+        w->device_state_changed(2);
+        QVERIFY(w->isUploading());
         QTest::keyRelease(view, Qt::Key_Escape);
         QTest::mouseDClick(view, Qt::LeftButton);
         QVERIFY(view->isVisible());
 
-        w->uploading = false;
+        w->device_expose_failed(0);
+        QVERIFY(!w->isUploading());
         QTest::mouseDClick(view, Qt::RightButton);
         QVERIFY(view->isVisible());
         QTest::keyRelease(view, Qt::Key_Escape);

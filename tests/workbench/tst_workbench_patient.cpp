@@ -177,20 +177,20 @@ private slots:
     void clinicTexts()
     {
         w->init_doctor("admin");
-        QVERIFY(w->clinic_title.isEmpty());
-        QCOMPARE(w->clinic_number, QString("admin"));
-        QCOMPARE(w->clinic_address, QString("无地址信息"));
+        QVERIFY(w->clinicTitle().isEmpty());
+        QCOMPARE(w->clinicNumber(), QString("admin"));
+        QCOMPARE(w->clinicAddress(), QString("无地址信息"));
         w->alterClinic();
-        QCOMPARE(w->clinic_title, QString("Kavrel影像系统"));
+        QCOMPARE(w->clinicTitle(), QString("Kavrel影像系统"));
 
         QVERIFY(model->insertPersonalInfo("admin", "Smile Clinic", "C-7", ""));
         w->alterClinic();
-        QCOMPARE(w->clinic_title, QString("Smile Clinic"));
-        QCOMPARE(w->clinic_number, QString("C-7"));
-        QCOMPARE(w->clinic_address, QString("无地址信息"));
+        QCOMPARE(w->clinicTitle(), QString("Smile Clinic"));
+        QCOMPARE(w->clinicNumber(), QString("C-7"));
+        QCOMPARE(w->clinicAddress(), QString("无地址信息"));
         QVERIFY(model->updatePersonalInfo("admin", "Smile Clinic", "C-7", "1 Harbour Road"));
         w->alterClinic();
-        QCOMPARE(w->clinic_address, QString("1 Harbour Road"));
+        QCOMPARE(w->clinicAddress(), QString("1 Harbour Road"));
     }
 
     void printerSendsTheShownNumber()

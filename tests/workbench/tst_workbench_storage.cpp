@@ -371,7 +371,6 @@ private slots:
         QVERIFY(levelImage(100).save(path, "BMP", 100));
         const QDateTime written = QFileInfo(path).lastModified();
 
-        w->tooth_chosen = true;
         w->sAdd_result(36, path);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
         QCOMPARE(resultRows().size(), 1);
@@ -419,7 +418,6 @@ private slots:
         QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
         if (state != "nofile")
             QVERIFY(levelImage(100).save(path));
-        w->tooth_chosen = true;
         m_notices.clear();
         w->sAdd_result(11, path);
         QVERIFY(resultRows().isEmpty());
@@ -448,7 +446,6 @@ private slots:
         choose(*w, patient);
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
         QVERIFY(levelImage(100).save(path));
-        w->tooth_chosen = false;
         m_notices.clear();
         w->sAdd_result(0, path);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
@@ -463,7 +460,6 @@ private slots:
     void storeRacesDetectorImages()
     {
         load({50});
-        w->tooth_chosen = true;
         const int kEach = 15;
         Model *deviceModel = new Model; // built here, used from the monitor's thread
         QStringList devicePaths;

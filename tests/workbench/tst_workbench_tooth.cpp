@@ -19,7 +19,7 @@ QVector<int> chosenTeeth(const Reading &w)
 {
     QVector<int> out;
     for (int i = 0; i < 85; ++i)
-        if (w.chose_tooth[i])
+        if (w.toothChoice().isChosen(i + 1))
             out << i + 1;
     return out;
 }
@@ -81,8 +81,10 @@ private slots:
         QFETCH(bool, toothChosen);
         QSignalSpy spy(w.get(), &Reading::update_now_tooth_signal);
         for (const QString &step : steps) {
-            if (step == "up" || step == "down") {
-                w->uploading = step == "up";
+            if (step == "up") {
+                w->device_state_changed(2); // an image is being read out
+            } else if (step == "down") {
+                w->device_expose_failed(0); // ... and ends without one
             } else if (step == "child" || step == "adult") {
                 click(step == "child" ? "children_tooth" : "adult_tooth");
             } else {
@@ -100,7 +102,7 @@ private slots:
         for (const QList<QVariant> &args : spy)
             emitted << args.at(0).toInt();
         QCOMPARE(emitted, sent);
-        QCOMPARE(w->tooth_chosen.load(), toothChosen);
+        QCOMPARE(w->isToothChosen(), toothChosen);
         // Pictures follow the flags: chosen look for the chosen tooth only.
         for (const ToothLabel &l : ToothChoice::labels()) {
             const QString style = w->findChild<QLabel *>(l.label)->styleSheet();
@@ -127,7 +129,7 @@ private slots:
         w->sEndRead();
         QVERIFY(chosenTeeth(*w).isEmpty());
         QCOMPARE(label(36)->styleSheet(), ToothChoice::normalStyle(36));
-        QVERIFY(w->tooth_chosen.load());
+        QVERIFY(w->isToothChosen());
     }
 
     // Arming the sensor with nobody to file the image under would expose a
@@ -139,7 +141,7 @@ private slots:
         QTest::mouseClick(label(36), Qt::LeftButton);
         QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
         QVERIFY(chosenTeeth(*w).isEmpty());
-        QVERIFY(!w->tooth_chosen);
+        QVERIFY(!w->isToothChosen());
         QCOMPARE(sent.count(), 0);
     }
 
@@ -147,10 +149,10 @@ private slots:
     void clearedPatientWithdrawsTheTooth()
     {
         QTest::mouseClick(label(36), Qt::LeftButton);
-        QVERIFY(w->tooth_chosen);
+        QVERIFY(w->isToothChosen());
         w->sPatientInfo("-1", "", "", "", "");
         QVERIFY(chosenTeeth(*w).isEmpty());
-        QVERIFY(!w->tooth_chosen);
+        QVERIFY(!w->isToothChosen());
     }
 
     // Without a window manager (or in a kiosk session) the main window is
