@@ -141,6 +141,8 @@ public:
     const QImage &workingImage() const { return working_image; }
     QSize displaySize() const { return QSize(display_width, display_height); }
     int currentCell() const { return current_cell; }
+    // The list entry cell i shows, -1 for none.
+    int cellListIndex(int i) const { return cell_list_index[i]; }
     QWidget *cellWidget(int i) const { return cell_widgets[i]; }
     QLabel *cellLabel(int i) const { return cell_labels[i]; }
     QSize cellDisplaySize(int i) const { return QSize(cell_display_width[i], cell_display_height[i]); }
@@ -165,6 +167,9 @@ public:
     const QString &currentBirthday() const { return current_birthday; }
     const QString &currentRecordId() const { return current_record_id; }
     const QString &currentLanguage() const { return current_language; }
+    const QString &clinicTitle() const { return clinic_title; }
+    const QString &clinicNumber() const { return clinic_number; }
+    const QString &clinicAddress() const { return clinic_address; }
 
     // The flags the hint task reads, as it reads them.
     int sensorConnected() const { return sensor_connected.load(std::memory_order_acquire); }
@@ -179,17 +184,6 @@ public:
     // shutdown sets `closing`. Returns true while the task should go on.
     // Runs on the hint task's thread.
     bool hint_pause(int ms);
-
-    const QString &clinicTitle() const { return clinic_title; }
-    const QString &clinicNumber() const { return clinic_number; }
-    const QString &clinicAddress() const { return clinic_address; }
-
-    // Still written from outside: the report page test sets up a division
-    // with an empty first cell, which no gesture leaves behind.
-    int division = 1;
-    int cell_list_index[4] = {-1, -1, -1, -1};
-    QString cell_tooth[4];
-    QString cell_image_path[4];
 
 private:
     // ---- owned windows and services (built once, never deleted) ----
@@ -233,7 +227,11 @@ private:
     QString current_record_id;
     QString current_language;
 
+    int division = 1;
     int current_cell = 0;
+    int cell_list_index[4] = {-1, -1, -1, -1};
+    QString cell_tooth[4];
+    QString cell_image_path[4];
     bool chose_tooth[85] = {};
     QString clinic_title;
     QString clinic_number;

@@ -2,6 +2,7 @@
 // page printed to PDF and read back with poppler's tools.
 #include "AppShutdown.h"
 #include "ReportPage.h"
+#include "AskDialog.h"
 #include "MainWindowFixture.h"
 #include "ToothChoice.h"
 
@@ -237,18 +238,22 @@ private slots:
     {
         Model model;
         const TestPatient p = addPatient(model);
-        const QString a = addResult(model, p.recordId, levelImage(60, QSize(200, 300)));
-        const QString b = addResult(model, p.recordId, levelImage(120, QSize(200, 300)));
-        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        const QString a = addResult(model, p.recordId, levelImage(60, QSize(200, 300)), "0");
+        const QString b = addResult(model, p.recordId, levelImage(120, QSize(200, 300)), "0");
+        const QString c = addResult(model, p.recordId, levelImage(180, QSize(200, 300)), "0");
+        QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
         auto w = openWindow();
-        choose(*w, p);
-        w->division = 2;
-        w->cell_list_index[0] = -1;
-        w->cell_list_index[1] = 1;
-        w->cell_image_path[1] = b;
-        w->reset_history(levelImage(220, QSize(200, 300)));
-        w->cell_tooth[w->currentCell()] = "0";
-        w->clear_chose_tooth();
+        choose(*w, p); // the first cell shows the newest image
+        // Both cells show it; deleting it from the second leaves the first
+        // empty, and the second shows the newest image left.
+        w->sWindowDivision_2();
+        QTest::mouseDClick(w->cellWidget(1), Qt::LeftButton);
+        QTest::mouseClick(w->thumbnailLabels()[2], Qt::LeftButton);
+        w->findChild<QPushButton *>("dele_photo")->click();
+        w->askDialog()->findChild<QPushButton *>("do_this")->click();
+        QCOMPARE(w->cellListIndex(0), -1);
+        QCOMPARE(w->cellListIndex(1), 1);
+        w->findChild<QPushButton *>("opposition")->click(); // the step differs from the file
 
         QTemporaryDir out;
         const QString pdf = out.filePath("page.pdf");

@@ -47,9 +47,9 @@ class tst_WorkbenchCells : public QObject, public MainWindowFixture
         if (w->currentCell() != i)
             doubleClickCell(i);
         QCOMPARE(w->currentCell(), i);
-        if (w->cell_list_index[i] != k)
+        if (w->cellListIndex(i) != k)
             QTest::mouseClick(w->thumbnailLabels()[k], Qt::LeftButton);
-        QCOMPARE(w->cell_list_index[i], k);
+        QCOMPARE(w->cellListIndex(i), k);
     }
 
 private slots:
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(w->findChild<QWidget *>("scrollAreaWidgetContents")->height() >= 3 * 306);
 
         // The newest entry is shown in the current cell, selected, with a fresh history.
-        QCOMPARE(w->cell_list_index[0], 2);
+        QCOMPARE(w->cellListIndex(0), 2);
         QCOMPARE(w->thumbnailLabels()[2]->styleSheet(), kSelected);
         QVERIFY(w->thumbnailLabels()[0]->styleSheet().isEmpty());
         QCOMPARE(levelOf(w->workingImage()), level(2));
@@ -104,7 +104,7 @@ private slots:
         load(0);
         QCOMPARE(w->findChild<QWidget *>("scrollAreaWidgetContents")->height(), 0);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(w->cell_list_index[i], -1);
+            QCOMPARE(w->cellListIndex(i), -1);
         QVERIFY(!w->cellLabel(0)->isVisible());
     }
 
@@ -120,7 +120,7 @@ private slots:
 
         // Another entry, with the right button: the selection moves.
         QTest::mouseClick(w->thumbnailLabels()[0], Qt::RightButton);
-        QCOMPARE(w->cell_list_index[0], 0);
+        QCOMPARE(w->cellListIndex(0), 0);
         QCOMPARE(w->thumbnailLabels()[0]->styleSheet(), kSelected);
         QCOMPARE(w->thumbnailLabels()[2]->styleSheet(), kDeselected);
         QCOMPARE(w->imageHistory().count(), 1);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(w->imageHistory().count(), 1);
         QCOMPARE(levelOf(w->workingImage()), level(0));
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(w->cell_list_index[i], i);
+            QCOMPARE(w->cellListIndex(i), i);
             QVERIFY(w->cellLabel(i)->isVisible());
             QCOMPARE(levelOf(w->cellLabel(i)), level(i));
             QCOMPARE(w->cellDisplaySize(i).width(), w->displaySize().width());

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("bmp"));
         // The import is the newest entry, shown with a fresh history.
         QCOMPARE(w->imageList().size(), 2);
-        QCOMPARE(w->cell_list_index[0], 1);
+        QCOMPARE(w->cellListIndex(0), 1);
         QCOMPARE(w->imageHistory().count(), 1);
         QVERIFY(qAbs(levelOf(w->workingImage()) - 70) <= 2); // JPEG rounding
         QVERIFY(m_notices.texts().isEmpty());
@@ -192,21 +192,21 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
                 QTest::mouseDClick(w->cellWidget(i), Qt::LeftButton);
-            if (w->cell_list_index[i] != wanted[i])
+            if (w->cellListIndex(i) != wanted[i])
                 QTest::mouseClick(w->thumbnailLabels()[wanted[i]], Qt::LeftButton);
         }
         QTest::mouseDClick(w->cellWidget(0), Qt::LeftButton);
         QCOMPARE(w->currentCell(), 0);
-        QCOMPARE(w->cell_list_index[0], 2);
+        QCOMPARE(w->cellListIndex(0), 2);
 
         confirmDelete();
         QVERIFY(!QFile::exists("images/3.bmp"));
         QCOMPARE(w->imageList().size(), 3);
-        QCOMPARE(w->cell_list_index[0], 2); // the newest of the new list
+        QCOMPARE(w->cellListIndex(0), 2); // the newest of the new list
         QCOMPARE(levelOf(w->workingImage()), 40);
-        QCOMPARE(w->cell_list_index[1], 1);
-        QCOMPARE(w->cell_list_index[2], 2);
-        QCOMPARE(w->cell_list_index[3], -1);
+        QCOMPARE(w->cellListIndex(1), 1);
+        QCOMPARE(w->cellListIndex(2), 2);
+        QCOMPARE(w->cellListIndex(3), -1);
         // The middle row goes without leaving a bare row.
         QCOMPARE(resultRows().size(), 3);
     }
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w->currentCell(), 1);
         confirmDelete();
         QCOMPARE(resultRows().size(), 2);
-        QCOMPARE(w->cell_list_index[0], 1);
+        QCOMPARE(w->cellListIndex(0), 1);
         QVERIFY(m_notices.texts().isEmpty());
     }
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(resultRows().size(), 2);
         QCOMPARE(fileLevel("images/2.bmp"), 60);
         QCOMPARE(w->imageList().size(), 2);
-        QCOMPARE(w->cell_list_index[0], 1);
+        QCOMPARE(w->cellListIndex(0), 1);
 
         click("opposition");
         click("photo_save");

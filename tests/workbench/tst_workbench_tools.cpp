@@ -353,7 +353,7 @@ private slots:
         QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
         w->sAdd_result(36, path);
         QCOMPARE(w->imageList().size(), 2);
-        QCOMPARE(w->cell_list_index[w->currentCell()], 1); // the new image, last in the list, is shown
+        QCOMPARE(w->cellListIndex(w->currentCell()), 1); // the new image, last in the list, is shown
         QCOMPARE(calibrationShows(), QString("0"));
         w->distancechange(12); // nothing measured here yet
         click("measure_distance");
