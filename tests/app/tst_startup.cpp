@@ -33,7 +33,7 @@ private slots:
         // The translations are built with the program; the choice below only
         // needs the files to exist.
         QDir().mkpath(QStringLiteral("language"));
-        for (const QString &name : {"EN", "CH", "Thai"}) {
+        for (const char *name : {"EN", "CH", "Thai"}) {
             QFile file(QStringLiteral("language/Language_%1.qm").arg(name));
             if (!file.exists())
                 QVERIFY(file.open(QIODevice::WriteOnly));
