@@ -5,6 +5,7 @@
 #include "Color_choosedialog.h"
 #include "Dialog_Device.h"
 #include "Distancesetting.h"
+#include "LanguageFit.h"
 #include "TestSupport.h"
 #include "deviceconfig.h"
 
@@ -19,42 +20,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace
-{
-
-// Whether the label's text, as it wraps it, fits its contents.
-QString labelOverflow(const QLabel *label)
-{
-    const QRect area = label->contentsRect();
-    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-    const QRect needed =
-        QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | wrap, label->text());
-    if (needed.width() <= area.width() && needed.height() <= area.height())
-        return QString();
-    return QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
-        .arg(label->objectName(), label->text())
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(area.width())
-        .arg(area.height());
-}
-
-QString buttonOverflow(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const int needed = button->fontMetrics().horizontalAdvance(button->text());
-    if (needed <= area.width())
-        return QString();
-    return QStringLiteral("%1 \"%2\" needs %3 of %4")
-        .arg(button->objectName(), button->text())
-        .arg(needed)
-        .arg(area.width());
-}
-
-} // namespace
+using LanguageFit::buttonOverflow;
+using LanguageFit::labelOverflow;
 
 class tst_DeviceTextsFit : public QObject
 {

@@ -1,9 +1,11 @@
 #pragma once
 
-// Text-fit checks over the twelve interface languages, for the report windows.
+// Text-fit checks over the twelve interface languages.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -39,7 +41,7 @@ inline std::shared_ptr<QTranslator> install(const QString &translation)
 }
 
 // Empty when the button's text fits its contents area on one line, else why not.
-inline QString buttonOverflow(QAbstractButton *button)
+inline QString buttonOverflow(const QAbstractButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -48,10 +50,27 @@ inline QString buttonOverflow(QAbstractButton *button)
     const int needed = button->fontMetrics().horizontalAdvance(button->text());
     if (needed <= area.width())
         return QString();
-    return QStringLiteral("%1: %2 needs %3 of %4")
+    return QStringLiteral("%1 \"%2\" needs %3 of %4")
         .arg(button->objectName(), button->text())
         .arg(needed)
         .arg(area.width());
+}
+
+// Empty when the label's text, wrapped as the label wraps it, fits its contents.
+inline QString labelOverflow(const QLabel *label)
+{
+    const QRect area = label->contentsRect();
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(area, int(label->alignment()) | wrap, label->text());
+    if (needed.width() <= area.width() && needed.height() <= area.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\" needs %3x%4 of %5x%6")
+        .arg(label->objectName(), label->text())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 } // namespace LanguageFit
