@@ -60,6 +60,8 @@ public slots:
     void stop_expose_slot();
     void close_device_slot();
     void open_device_slot();
+    // The tooth the next results are stamped and filed under; 0 (or any
+    // number that is no tooth) for none.
     void update_now_tooth_slot(int now_tooth);
 
 public:

@@ -539,4 +539,9 @@ private:
     // Addresses only, so it may run before the members are initialised.
     ToolSession::Storage tool_storage();
     ToolSession tools{tool_storage()};
+
+    // ---- tooth hand-over and shared guards ----
+private:
+    // Tells the coordinator that no tooth is chosen any more.
+    void withdraw_tooth();
 };

@@ -94,6 +94,12 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
     load_patient_info(id);
     ui->patient_name->setText(name);
 
+    // A tooth was chosen for the patient shown before: no exposure may be
+    // armed for nobody, nor filed under a tooth nobody chose for this one.
+    if ((id == "-1" || id != current_patient_id) && !uploading.load(std::memory_order_acquire)) {
+        clear_chose_tooth();
+        tooth_chosen.store(false, std::memory_order_release);
+    }
     // "-1" is the manager saying the shown patient is gone: nothing may hang
     // new results on it any more.
     if (id == "-1") {
@@ -102,11 +108,6 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
         current_treatment.clear();
         current_checkdate.clear();
         current_birthday.clear();
-        // No exposure may be armed for nobody.
-        if (!uploading.load(std::memory_order_acquire)) {
-            clear_chose_tooth();
-            tooth_chosen.store(false, std::memory_order_release);
-        }
     } else {
         current_patient_id = id;
         current_patient_name = name;

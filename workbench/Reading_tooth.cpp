@@ -17,9 +17,20 @@ QLabel *Reading::tooth_label(int tooth) const
 
 void Reading::clear_chose_tooth()
 {
-    for (int tooth : tooth_choice.clear())
+    const QVector<int> cleared = tooth_choice.clear();
+    for (int tooth : cleared)
         if (QLabel *label = tooth_label(tooth))
             label->setStyleSheet(ToothChoice::normalStyle(tooth));
+    if (!cleared.isEmpty())
+        withdraw_tooth();
+}
+
+void Reading::withdraw_tooth()
+{
+    // The flat panel fires on any exposure and the coordinator stamps the
+    // frame with the tooth it holds: a tooth no longer chosen on the chart
+    // must not be burnt into the next image.
+    emit update_now_tooth_signal(0);
 }
 
 void Reading::send_now_tooth()
@@ -64,6 +75,7 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
         tooth_chosen.store(true, std::memory_order_release);
     } else if (outcome.press == ToothChoice::Press::Released) {
         tooth_chosen.store(false, std::memory_order_release);
+        withdraw_tooth();
     }
     return true;
 }

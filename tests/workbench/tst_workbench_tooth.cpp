@@ -55,8 +55,9 @@ private slots:
         QTest::addColumn<QVector<int>>("sent");
         QTest::addColumn<bool>("toothChosen");
         QTest::newRow("choose 36") << QStringList{"36"} << QVector<int>{36} << QVector<int>{36} << true;
+        // A choice taken back is taken back from the coordinator too (0: none).
         QTest::newRow("36 twice releases")
-            << QStringList{"36", "36"} << QVector<int>{} << QVector<int>{36} << false;
+            << QStringList{"36", "36"} << QVector<int>{} << QVector<int>{36, 0} << false;
         QTest::newRow("36 then 11") << QStringList{"36", "11"} << QVector<int>{11} << QVector<int>{36, 11}
                                     << true;
         QTest::newRow("right button") << QStringList{"48r"} << QVector<int>{48} << QVector<int>{48} << true;
@@ -67,7 +68,11 @@ private slots:
         QTest::newRow("upload blocks chart switch")
             << QStringList{"36", "up", "child", "down"} << QVector<int>{36} << QVector<int>{36} << true;
         QTest::newRow("other chart clears")
-            << QStringList{"36", "child"} << QVector<int>{} << QVector<int>{36} << false;
+            << QStringList{"36", "child"} << QVector<int>{} << QVector<int>{36, 0} << false;
+        QTest::newRow("other chart with nothing chosen")
+            << QStringList{"child", "adult"} << QVector<int>{} << QVector<int>{} << false;
+        QTest::newRow("released, then the other chart")
+            << QStringList{"36", "36", "child"} << QVector<int>{} << QVector<int>{36, 0} << false;
         QTest::newRow("same chart keeps")
             << QStringList{"36", "adult"} << QVector<int>{36} << QVector<int>{36} << true;
         QTest::newRow("child tooth") << QStringList{"child", "75"} << QVector<int>{75} << QVector<int>{75}
@@ -145,14 +150,58 @@ private slots:
         QCOMPARE(sent.count(), 0);
     }
 
-    // A patient taken away (deleted in the manager) withdraws the tooth.
-    void clearedPatientWithdrawsTheTooth()
+    // A tooth is chosen for the patient shown: a patient taken away (deleted
+    // in the manager) or another patient withdraws it, also from the
+    // coordinator; the same patient chosen again keeps it.
+    void patientChangeWithdrawsTheTooth_data()
     {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("patient taken away") << "gone" << false;
+        QTest::newRow("another patient") << "other" << false;
+        QTest::newRow("the same patient") << "same" << true;
+    }
+    void patientChangeWithdrawsTheTooth()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        const TestPatient other = addPatient(*model, "Han Meimei");
         QTest::mouseClick(label(36), Qt::LeftButton);
         QVERIFY(w->isToothChosen());
-        w->sPatientInfo("-1", "", "", "", "");
+        QSignalSpy sent(w.get(), &Reading::update_now_tooth_signal);
+        if (next == "gone")
+            w->sPatientInfo("-1", "", "", "", "");
+        else
+            choose(*w, next == "other" ? other : patient);
+        QCOMPARE(chosenTeeth(*w), kept ? QVector<int>{36} : QVector<int>{});
+        QCOMPARE(w->isToothChosen(), kept);
+        QCOMPARE(sent.count(), kept ? 0 : 1);
+        if (!kept)
+            QCOMPARE(sent.first().at(0).toInt(), 0);
+    }
+
+    // The device going away or refusing to arm ends the choice too.
+    void deviceEndWithdrawsTheTooth_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("sensor disconnected") << "disconnected";
+        QTest::newRow("sensor refused to arm") << "error";
+    }
+    void deviceEndWithdrawsTheTooth()
+    {
+        QFETCH(QString, event);
+        w->device_state_changed(1);
+        QTest::mouseClick(label(36), Qt::LeftButton);
+        QVERIFY(w->isToothChosen());
+        QSignalSpy sent(w.get(), &Reading::update_now_tooth_signal);
+        if (event == "disconnected")
+            w->device_state_changed(0);
+        else
+            w->device_error_slot();
         QVERIFY(chosenTeeth(*w).isEmpty());
         QVERIFY(!w->isToothChosen());
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().at(0).toInt(), 0);
     }
 
     // Without a window manager (or in a kiosk session) the main window is
