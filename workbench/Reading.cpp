@@ -120,18 +120,9 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     ui->widget_hide_H->hide();
     ui->widget_hide_V->hide();
 
-    QLabel *const tooth_labels[] = {
-        ui->label_1,  ui->label_2,  ui->label_3,  ui->label_4,  ui->label_5,  ui->label_6,  ui->label_7,
-        ui->label_8,  ui->label_9,  ui->label_10, ui->label_11, ui->label_12, ui->label_13, ui->label_14,
-        ui->label_15, ui->label_16, ui->label_17, ui->label_18, ui->label_19, ui->label_20, ui->label_21,
-        ui->label_22, ui->label_23, ui->label_24, ui->label_25, ui->label_26, ui->label_27, ui->label_28,
-        ui->label_29, ui->label_30, ui->label_31, ui->label_32, ui->label_65, ui->label_66, ui->label_68,
-        ui->label_69, ui->label_70, ui->label_71, ui->label_72, ui->label_73, ui->label_74, ui->label_75,
-        ui->label_76, ui->label_78, ui->label_79, ui->label_80, ui->label_81, ui->label_82, ui->label_86,
-        ui->label_89, ui->label_91, ui->label_94,
-    };
-    for (QLabel *label : tooth_labels)
-        label->installEventFilter(this);
+    for (const ToothLabel &tooth : ToothChoice::labels())
+        if (QLabel *label = tooth_label(tooth.tooth))
+            label->installEventFilter(this);
 
     on_adult_tooth_clicked();
     // The FDI chart is read facing the patient (their right on the left) in
