@@ -544,4 +544,6 @@ private:
 private:
     // Tells the coordinator that no tooth is chosen any more.
     void withdraw_tooth();
+    // Says what is missing and returns true without a patient or without images.
+    bool refuse_without_patient_images();
 };

@@ -318,14 +318,8 @@ void Reading::layout_viewer()
 
 void Reading::on_fullscreen_clicked()
 {
-    if (current_patient_id.isEmpty()) {
-        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+    if (refuse_without_patient_images())
         return;
-    }
-    if (image_list.isEmpty()) {
-        message_dialog->showMessage(tr("无影像！"), 2000);
-        return;
-    }
     auto *view = new QLabel;
     full_screen_label = view;
     view->setProperty(kFullScreenProperty, true);

@@ -138,6 +138,19 @@ QString Reading::unrecorded_text(const QString &keptFile) const
                                     .arg(QDir::toNativeSeparators(QFileInfo(keptFile).absoluteFilePath()));
 }
 
+bool Reading::refuse_without_patient_images()
+{
+    if (current_patient_id.isEmpty()) {
+        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+        return true;
+    }
+    if (image_list.isEmpty()) {
+        message_dialog->showMessage(tr("无影像！"), 2000);
+        return true;
+    }
+    return false;
+}
+
 void Reading::on_input_photo_clicked()
 {
     if (current_patient_id.isEmpty()) {
@@ -200,14 +213,8 @@ void Reading::store_and_show(const QImage &image)
 
 void Reading::on_photo_save_clicked()
 {
-    if (current_patient_id.isEmpty()) {
-        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+    if (refuse_without_patient_images())
         return;
-    }
-    if (image_list.isEmpty()) {
-        message_dialog->showMessage(tr("无影像！"), 2000);
-        return;
-    }
     const QImage image = history.current();
     if (image.isNull())
         return;
@@ -216,14 +223,8 @@ void Reading::on_photo_save_clicked()
 
 void Reading::on_output_photo_clicked()
 {
-    if (current_patient_id.isEmpty()) {
-        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+    if (refuse_without_patient_images())
         return;
-    }
-    if (image_list.isEmpty()) {
-        message_dialog->showMessage(tr("无影像！"), 2000);
-        return;
-    }
     const QImage copy = working_image;
     QString filter;
     const QString chosen =
@@ -241,14 +242,8 @@ void Reading::on_dele_photo_clicked()
 
 void Reading::dele_photo_fuction()
 {
-    if (current_patient_id.isEmpty()) {
-        message_dialog->showMessage(tr("请先选择患者！"), 2000);
+    if (refuse_without_patient_images())
         return;
-    }
-    if (image_list.isEmpty()) {
-        message_dialog->showMessage(tr("无影像！"), 2000);
-        return;
-    }
     const int shown = cell_list_index[current_cell];
     const int id = ResultFiles::idFromPath(cell_image_path[current_cell]);
     if (shown < 0 || id < 0)
