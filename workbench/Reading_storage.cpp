@@ -11,6 +11,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "ResultFiles.h"
+#include "SensorCorrection.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
 #include "message.h"
@@ -33,10 +34,11 @@ namespace
 // The sensor model's correction of a new detector image.
 QImage sensor_correction(QImage image, const QString &type)
 {
-    if (type == "K1")
-        return ImageOps::adjustBrightness(ImageOps::adjustContrast(std::move(image), 120), 26);
-    if (type == "K1.5")
-        return ImageOps::adjustContrast(std::move(image), 120);
+    const SensorCorrection correction = SensorCorrection::forType(type);
+    if (correction.contrast != 0)
+        image = ImageOps::adjustContrast(std::move(image), correction.contrast);
+    if (correction.brightness != 0)
+        image = ImageOps::adjustBrightness(std::move(image), correction.brightness);
     return image;
 }
 

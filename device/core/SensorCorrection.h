@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The fixed lift a sensor model's new images get before they are stored: a
+// contrast step, then a brightness step, in the amounts the workbench's
+// contrast and brightness operations take. A zero amount leaves its step out.
+struct SensorCorrection {
+    int contrast = 0;
+    int brightness = 0;
+
+    bool isNone() const { return contrast == 0 && brightness == 0; }
+    // By the configured sensor type, matched exactly; other types get none.
+    static SensorCorrection forType(const QString &type);
+};
