@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>فشل التعريض، يرجى التعريض مرة أخرى</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>تعذرت كتابة تصحيح المستشعر: تم حفظ الصورة دون تصحيح</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>Exposure failed, please expose again</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>The sensor correction could not be written: the image was stored uncorrected</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

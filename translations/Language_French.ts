@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>Échec de l&apos;exposition, veuillez exposer à nouveau</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>La correction du capteur n&apos;a pas pu être écrite : l&apos;image a été enregistrée sans correction</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>曝射に失敗しました。もう一度曝射してください</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>センサー補正を書き込めませんでした：画像は補正なしで保存されました</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

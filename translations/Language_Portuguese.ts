@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>Falha na exposição, exponha novamente</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>Não foi possível gravar a correção do sensor: a imagem foi salva sem correção</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

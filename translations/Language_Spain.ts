@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>Exposición fallida, vuelva a exponer</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>No se pudo escribir la corrección del sensor: la imagen se guardó sin corregir</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

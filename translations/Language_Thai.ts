@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>การฉายรังสีล้มเหลว โปรดฉายใหม่อีกครั้ง</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>เขียนการแก้ไขของเซนเซอร์ไม่สำเร็จ: บันทึกภาพโดยไม่ได้แก้ไข</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1305,6 +1305,10 @@
         <source>曝光失败,请重新曝光</source>
         <translation>Chụp thất bại, vui lòng chụp lại</translation>
     </message>
+    <message>
+        <source>传感器校正未能写入，图像未经校正保存</source>
+        <translation>Không ghi được hiệu chỉnh cảm biến: ảnh đã được lưu chưa hiệu chỉnh</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

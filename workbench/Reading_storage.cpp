@@ -31,15 +31,28 @@
 namespace
 {
 
-// The sensor model's correction of a new detector image.
-QImage sensor_correction(QImage image, const QString &type)
+// Applies the sensor model's correction to the recorded file, replacing it
+// whole or not at all. False when a correction was due but not written.
+bool correct_sensor_image(const QString &path, const QString &type)
 {
     const SensorCorrection correction = SensorCorrection::forType(type);
+    if (correction.isNone())
+        return true;
+    QImage image = ImageOps::readFile(path);
+    if (image.isNull()) {
+        qWarning() << "sensor correction: cannot read" << path;
+        return false;
+    }
     if (correction.contrast != 0)
         image = ImageOps::adjustContrast(std::move(image), correction.contrast);
     if (correction.brightness != 0)
         image = ImageOps::adjustBrightness(std::move(image), correction.brightness);
-    return image;
+    QString why;
+    if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
+        qWarning() << "sensor correction not written:" << path << why;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -110,19 +123,15 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     }
     // The corrected image is stored and shown before the notice, which holds
     // this slot for its whole time.
-    QImage image = ImageOps::readFile(iamge_url);
-    if (!image.isNull()) {
-        const QJsonObject config = localconfig->getDeviceConfig();
-        if (!config.isEmpty())
-            image = sensor_correction(std::move(image), config.value("type").toString());
-        // Replaced whole or not at all: the recorded file is never left half-written.
-        QString why;
-        if (!ImageFile::saveWhole(image, iamge_url, "BMP", 100, {}, &why))
-            qWarning() << "sensor correction not written:" << iamge_url << why;
-    }
+    const bool corrected =
+        correct_sensor_image(iamge_url, localconfig->getDeviceConfig().value("type").toString());
     // Only the new file was written: the others keep their thumbnails.
     reload_image_list(current_record_id, true);
-    message_dialog->showMessage(tr("结果新建成功"), 1000);
+    if (corrected)
+        message_dialog->showMessage(tr("结果新建成功"), 1000);
+    else
+        message_dialog->showMessage(
+            tr("结果新建成功") + QLatin1Char('\n') + tr("传感器校正未能写入，图像未经校正保存"), 3000);
 }
 
 void Reading::sStore_failed(int reason, QString keptFile)

@@ -2,6 +2,7 @@
 // images arriving from the coordinator's thread.
 #include "AskDialog.h"
 #include "DialogSeam.h"
+#include "ImageFile.h"
 #include "ImageOps.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSlider>
 #include <QSqlDatabase>
@@ -379,6 +382,35 @@ private slots:
         QVERIFY(QFileInfo(path).lastModified() >= written);
         QCOMPARE(levelOf(w->workingImage()), level);
         QCOMPARE(w->imageList().size(), 1);
+    }
+
+    // The image is recorded either way; a correction that cannot replace the
+    // file leaves it as the sensor gave it, and the user is told so.
+    void uncorrectedImageIsAnnounced()
+    {
+        Localconfig config;
+        config.getDeviceConfig();
+        QVERIFY(config.updateDeviceConfig("K1", "DC", "50uGy"));
+        choose(*w, patient);
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(100).save(path, "BMP", 100));
+        // Read-only, and for root (whom that does not stop) immutable.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+        const bool immutable = QProcess::execute("chattr", {"+i", path}) == 0;
+        const auto restore = qScopeGuard([&] {
+            if (immutable)
+                QProcess::execute("chattr", {"-i", path});
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        if (ImageFile::saveWhole(levelImage(100), path, "BMP", 100))
+            QSKIP("no way to keep a file from being replaced here");
+        m_notices.clear();
+
+        w->sAdd_result(36, path);
+        QCOMPARE(m_notices.texts(), QStringList{"结果新建成功\n传感器校正未能写入，图像未经校正保存"});
+        QCOMPARE(resultRows().size(), 1);
+        QCOMPARE(fileLevel(path), 100);
+        QCOMPARE(levelOf(w->workingImage()), 100);
     }
 
     // A file rewritten within the same second at the same size (the sensor
