@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>传感器校正未能写入，图像未经校正保存</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>未设置软件更新地址</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>软件更新地址无效，只能打开 https 地址</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>The sensor correction could not be written: the image was stored uncorrected</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>No software update address is set</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>The software update address is invalid: only https addresses are opened</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

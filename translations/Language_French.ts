@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>La correction du capteur n&apos;a pas pu être écrite : l&apos;image a été enregistrée sans correction</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>Aucune adresse de mise à jour du logiciel n&apos;est définie</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>L&apos;adresse de mise à jour du logiciel n&apos;est pas valide : seules les adresses https sont ouvertes</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

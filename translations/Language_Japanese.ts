@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>センサー補正を書き込めませんでした：画像は補正なしで保存されました</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>ソフトウェア更新のアドレスが設定されていません</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>ソフトウェア更新のアドレスが無効です：https のアドレスのみ開けます</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>اصلاح سنسور نوشته نشد: تصویر بدون اصلاح ذخیره شد</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>نشانی به‌روزرسانی نرم‌افزار تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>نشانی به‌روزرسانی نرم‌افزار نامعتبر است: فقط نشانی‌های https باز می‌شوند</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

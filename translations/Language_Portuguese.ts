@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>Não foi possível gravar a correção do sensor: a imagem foi salva sem correção</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>Nenhum endereço de atualização do software foi definido</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>O endereço de atualização do software é inválido: apenas endereços https são abertos</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

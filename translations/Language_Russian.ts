@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>Не удалось записать коррекцию датчика: изображение сохранено без коррекции</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>Адрес обновления программы не задан</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>Неверный адрес обновления программы: открываются только адреса https</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>No se pudo escribir la corrección del sensor: la imagen se guardó sin corregir</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>No se ha definido la dirección de actualización del software</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>La dirección de actualización del software no es válida: solo se abren direcciones https</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>เขียนการแก้ไขของเซนเซอร์ไม่สำเร็จ: บันทึกภาพโดยไม่ได้แก้ไข</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>ยังไม่ได้ตั้งค่าที่อยู่สำหรับอัปเดตซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>ที่อยู่สำหรับอัปเดตซอฟต์แวร์ไม่ถูกต้อง: เปิดได้เฉพาะที่อยู่ https</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

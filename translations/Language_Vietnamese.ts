@@ -1309,6 +1309,14 @@
         <source>传感器校正未能写入，图像未经校正保存</source>
         <translation>Không ghi được hiệu chỉnh cảm biến: ảnh đã được lưu chưa hiệu chỉnh</translation>
     </message>
+    <message>
+        <source>未设置软件更新地址</source>
+        <translation>Chưa đặt địa chỉ cập nhật phần mềm</translation>
+    </message>
+    <message>
+        <source>软件更新地址无效，只能打开 https 地址</source>
+        <translation>Địa chỉ cập nhật phần mềm không hợp lệ: chỉ mở địa chỉ https</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -183,9 +183,16 @@ void Reading::on_update_software_triggered()
 void Reading::sUpdateSoftware()
 {
     // The address is a site setting; only a secure page is handed to the browser.
-    const QUrl url(AppSettings::updateUrl(), QUrl::StrictMode);
+    const QString address = AppSettings::updateUrl().trimmed();
+    if (address.isEmpty()) {
+        qDebug() << "update page: no address set in" << AppSettings::filePath();
+        message_dialog->showMessage(tr("未设置软件更新地址"), 3000);
+        return;
+    }
+    const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         qDebug() << "update page: no https address set in" << AppSettings::filePath();
+        message_dialog->showMessage(tr("软件更新地址无效，只能打开 https 地址"), 3000);
         return;
     }
     QDesktopServices::openUrl(url);

@@ -341,27 +341,34 @@ private slots:
         QVERIFY(xOf(21) < xOf(28));
     }
 
-    // The address comes from the site settings; only a secure page opens.
+    // The address comes from the site settings; only a secure page opens,
+    // and a menu entry that opens nothing says why.
     void updatePage_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("notices");
+        const QStringList notSet{"未设置软件更新地址"};
+        const QStringList invalid{"软件更新地址无效，只能打开 https 地址"};
         QTest::newRow("https") << "https://updates.example.com/velquin?lang=en"
-                               << "https://updates.example.com/velquin?lang=en";
+                               << "https://updates.example.com/velquin?lang=en" << QStringList();
         QTest::newRow("not set") << ""
-                                 << "";
+                                 << "" << notSet;
+        QTest::newRow("blank") << "   "
+                               << "" << notSet;
         QTest::newRow("plain http") << "http://updates.example.com/velquin"
-                                    << "";
+                                    << "" << invalid;
         QTest::newRow("local file") << "file:///etc/hosts"
-                                    << "";
+                                    << "" << invalid;
         QTest::newRow("no host") << "https://"
-                                 << "";
+                                 << "" << invalid;
     }
 
     void updatePage()
     {
         QFETCH(QString, setting);
         QFETCH(QString, opened);
+        QFETCH(QStringList, notices);
         {
             QSettings s("settings.ini", QSettings::IniFormat);
             s.setValue("web/update_url", setting);
@@ -369,7 +376,7 @@ private slots:
         auto w = makeWindow();
         trigger(*w, "update_software");
         QCOMPARE(m_opened.urls, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
-        QVERIFY(notices().texts().isEmpty());
+        QCOMPARE(this->notices().texts(), notices);
     }
 };
 

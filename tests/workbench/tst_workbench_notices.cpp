@@ -1,0 +1,79 @@
+// The main window's notices in all twelve languages, as the notice window
+// shows them: the text within its label, wrapped at break chances only.
+// Texts made of two pieces are checked as they are put together.
+#include "LinguistFile.h"
+#include "TestSupport.h"
+#include "message.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+namespace
+{
+
+QString translated(const QVector<LinguistMessage> &messages, const QString &source)
+{
+    for (const LinguistMessage &m : messages)
+        if (m.context == QLatin1String("Reading") && m.source == source)
+            return m.translation;
+    return QString();
+}
+
+} // namespace
+
+class tst_WorkbenchNotices : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+
+private slots:
+    void noticeFits_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QDir folder(QStringLiteral(TEST_SOURCE_DIR "/translations"));
+        const QStringList files = folder.entryList({QStringLiteral("Language_*.ts")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            const QVector<LinguistMessage> messages = linguistMessages(folder.filePath(file));
+            const auto t = [&messages](const char *source) {
+                return translated(messages, QString::fromUtf8(source));
+            };
+            const QString language = file.mid(9).chopped(3);
+            const QList<QPair<const char *, QString>> notices = {
+                {"update address not set", t("未设置软件更新地址")},
+                {"update address invalid", t("软件更新地址无效，只能打开 https 地址")},
+                {"stored uncorrected",
+                 t("结果新建成功") + QLatin1Char('\n') + t("传感器校正未能写入，图像未经校正保存")},
+            };
+            for (const auto &n : notices)
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(n.first))) << n.second;
+        }
+    }
+    void noticeFits()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!text.trimmed().isEmpty() && !text.startsWith(QLatin1Char('\n')) &&
+                !text.endsWith(QLatin1Char('\n')));
+        message notice;
+        notice.showMessage(text, 1);
+        notice.show(); // the label as it was laid out for the text
+        auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
+        QVERIFY(label);
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+        const QRect area = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 > %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QCOMPARE(label->text().remove(QChar(0x200B)), text);
+        notice.close();
+    }
+};
+
+QTEST_MAIN(tst_WorkbenchNotices)
+#include "tst_workbench_notices.moc"
