@@ -6,6 +6,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <climits>
+
 namespace
 {
 
@@ -65,6 +67,28 @@ bool bmpComplete(const QByteArray &b)
     default:
         return true; // embedded JPEG/PNG: their decoder decides
     }
+}
+
+// Width and height from a Windows bitmap's header; invalid when it is none.
+// Qt's reader gives no size for bitmaps beyond its own limits, which would
+// then be read whole only to be taken for damaged.
+QSize bmpHeaderSize(const QByteArray &b)
+{
+    if (!b.startsWith("BM") || b.size() < 26)
+        return QSize();
+    const qint64 dibSize = le32(b, 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    if (dibSize == 12) {
+        width = le16(b, 18);
+        height = le16(b, 20);
+    } else if (dibSize >= 40) {
+        width = qint32(le32(b, 18));
+        height = qAbs(qint64(qint32(le32(b, 22))));
+    }
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
+        return QSize();
+    return QSize(int(width), int(height));
 }
 
 // Walks the JPEG markers up to the end marker; a file cut anywhere before it
@@ -139,9 +163,12 @@ ReadResult readStrict(const QString &path, qint64 maxPixels)
         return result;
     }
     // The header first: a huge image is refused before its bytes are read.
-    QImageReader header(&file);
-    header.setAutoTransform(false);
-    result.size = header.size();
+    result.size = bmpHeaderSize(file.peek(26));
+    if (!result.size.isValid()) {
+        QImageReader header(&file);
+        header.setAutoTransform(false);
+        result.size = header.size();
+    }
     if (result.size.isValid() && qint64(result.size.width()) * result.size.height() > maxPixels) {
         result.error = ReadError::TooLarge;
         return result;

@@ -133,6 +133,7 @@ private slots:
     void importRefusesDamagedAndOversized_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("fileSize"); // 0: the bytes as they are
         QTest::addColumn<QString>("notice");
         QByteArray bmp, jpg;
         {
@@ -141,25 +142,44 @@ private slots:
             QVERIFY(levelImage(80).save(&b, "BMP"));
             QVERIFY(levelImage(80).save(&j, "JPG"));
         }
-        QTest::newRow("BMP with half its pixel data") << bmp.left(54 + (bmp.size() - 54) / 2) << "图片已损坏";
-        QTest::newRow("JPG cut in half") << jpg.left(jpg.size() / 2) << "图片已损坏";
+        QTest::newRow("BMP with half its pixel data")
+            << bmp.left(54 + (bmp.size() - 54) / 2) << qint64(0) << "图片已损坏";
+        QTest::newRow("JPG cut in half") << jpg.left(jpg.size() / 2) << qint64(0) << "图片已损坏";
         QByteArray huge = jpg;
         const int sof = huge.indexOf("\xFF\xC0");
         QVERIFY(sof > 0);
         huge[sof + 5] = char(20000 >> 8), huge[sof + 6] = char(20000 & 0xFF);
         huge[sof + 7] = char(20000 >> 8), huge[sof + 8] = char(20000 & 0xFF);
         QTest::newRow("JPG of 20000 x 20000")
-            << huge << "图片过大（20000 × 20000 像素），最多允许 100 百万像素";
+            << huge << qint64(0) << "图片过大（20000 × 20000 像素），最多允许 100 百万像素";
+        // A whole, valid bitmap (black: its pixel bytes are a hole in the
+        // file, so it takes no disk space): 54 header bytes, rows of
+        // 20000 * 3 bytes, already a multiple of four.
+        QByteArray header = bmp.left(54);
+        const qint64 pixelBytes = 20000LL * 3 * 20000;
+        const auto put32 = [&header](int at, quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                header[at + i] = char((v >> (8 * i)) & 0xFF);
+        };
+        put32(2, quint32(54 + pixelBytes));
+        put32(18, 20000);
+        put32(22, 20000);
+        put32(34, quint32(pixelBytes));
+        QTest::newRow("BMP of 20000 x 20000")
+            << header << 54 + pixelBytes << "图片过大（20000 × 20000 像素），最多允许 100 百万像素";
     }
     void importRefusesDamagedAndOversized()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, fileSize);
         QFETCH(QString, notice);
         choose(*w, patient);
         m_notices.clear();
         QFile file("picked.jpg");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+        if (fileSize > 0)
+            QVERIFY(file.resize(fileSize));
         file.close();
         m_openAnswer = "picked.jpg";
         click("input_photo");

@@ -110,6 +110,13 @@ private slots:
         putLe32(hugeBmp, 18, 12000);
         putLe32(hugeBmp, 22, 9000);
         QTest::newRow("BMP header of 12000 x 9000") << hugeBmp << limit << tooLarge << QSize(12000, 9000);
+        // Beyond what Qt's own reader gives a size for.
+        putLe32(hugeBmp, 18, 20000);
+        putLe32(hugeBmp, 22, 20000);
+        QTest::newRow("BMP header of 20000 x 20000") << hugeBmp << limit << tooLarge << QSize(20000, 20000);
+        putLe32(hugeBmp, 22, quint32(-20000)); // rows stored top down
+        QTest::newRow("top-down BMP header of 20000 x 20000")
+            << hugeBmp << limit << tooLarge << QSize(20000, 20000);
         QTest::newRow("just above a lowered limit")
             << bmp24 << qint64(301 * 203 - 1) << tooLarge << QSize(301, 203);
         QTest::newRow("exactly at the limit") << bmp24 << qint64(301 * 203) << none << QSize(301, 203);
