@@ -546,4 +546,6 @@ private:
     void withdraw_tooth();
     // Says what is missing and returns true without a patient or without images.
     bool refuse_without_patient_images();
+    // Shows a tool window in front of this one and keeps it above while open.
+    void open_tool_window(QWidget *window);
 };

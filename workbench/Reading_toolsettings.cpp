@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QMenu>
+#include <QWindow>
 
 namespace
 {
@@ -26,7 +27,7 @@ const char *const kColorKeys[7] = {"distance", "drawArc",    "line",   "drawText
 
 void Reading::on_color_setting_triggered()
 {
-    color_dialog->show();
+    open_tool_window(color_dialog);
 }
 
 void Reading::setChoose(int index)
@@ -46,7 +47,7 @@ void Reading::setChoose(int index)
 
 void Reading::on_hint_text_setting_triggered()
 {
-    hint_window->show();
+    open_tool_window(hint_window);
 }
 
 void Reading::init_hint_menu()
@@ -64,7 +65,7 @@ void Reading::init_hint_menu()
     for (QAction *action : hint_actions)
         hint_menu->addAction(action);
 
-    connect(custom_hint_action, &QAction::triggered, [this] { text_dialog->show(); });
+    connect(custom_hint_action, &QAction::triggered, this, [this] { open_tool_window(text_dialog); });
     for (QAction *action : hint_actions)
         connect(action, &QAction::triggered, [this, action] { draw_hint_text(action->text()); });
 }
@@ -75,6 +76,23 @@ void Reading::update_hint_Menu()
         hint_actions[i]->setText(model->getHintText(i + 1));
 }
 
+void Reading::open_tool_window(QWidget *window)
+{
+    // A dialog tied to this window stays above it, so that a click here does
+    // not bury it; a window still open behind comes forward again. Window
+    // managers keep only dialogs and tool windows above their owner.
+    if (!window->parentWidget()) {
+        if (window->windowType() != Qt::Dialog)
+            window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window->winId();
+        if (QWindow *handle = window->windowHandle())
+            handle->setTransientParent(windowHandle());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // ---- length calibration ----
 
 void Reading::on_distance_setting_triggered()
@@ -82,7 +100,7 @@ void Reading::on_distance_setting_triggered()
     emit setvalue(last_distance_mm);
     distance_window->move(x() + ui->picturewidget->width() + ui->widget_show->width() * 3 / 4,
                           y() + ui->widget_menu_2->height() + ui->widget_show->height() / 2);
-    distance_window->show();
+    open_tool_window(distance_window);
 }
 
 void Reading::distancechange(double i)
