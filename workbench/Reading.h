@@ -548,4 +548,6 @@ private:
     bool refuse_without_patient_images();
     // Shows a tool window in front of this one and keeps it above while open.
     void open_tool_window(QWidget *window);
+    // The widest a preset text is shown in the text tool's menu, in pixels.
+    static constexpr int kHintMenuTextWidth = 360;
 };

@@ -57,9 +57,14 @@ void Reading::init_hint_menu()
     for (QAction *&action : hint_actions)
         action = new QAction(QString(), this);
     update_hint_Menu();
-    hint_menu->setStyleSheet("QMenu::item{color:white;background:#000000;}"
+    // The panel itself is dark too: the platform style would paint it light
+    // behind the white texts.
+    hint_menu->setStyleSheet("QMenu{background:#000000;border:0px;}"
+                             "QMenu::item{color:white;background:#000000;}"
                              "QMenu::item:selected{background-color:#36223f;}"
-                             "QMenu::separator{background:grey;height:2px;}QMenu{border:0px;}");
+                             "QMenu::separator{background:grey;height:2px;}");
+    // A shortened preset is read whole in its tip.
+    hint_menu->setToolTipsVisible(true);
     hint_menu->addAction(custom_hint_action);
     hint_menu->addSeparator();
     for (QAction *action : hint_actions)
@@ -67,13 +72,22 @@ void Reading::init_hint_menu()
 
     connect(custom_hint_action, &QAction::triggered, this, [this] { open_tool_window(text_dialog); });
     for (QAction *action : hint_actions)
-        connect(action, &QAction::triggered, [this, action] { draw_hint_text(action->text()); });
+        connect(action, &QAction::triggered, this,
+                [this, action] { draw_hint_text(action->data().toString()); });
 }
 
 void Reading::update_hint_Menu()
 {
-    for (int i = 0; i < 7; ++i)
-        hint_actions[i]->setText(model->getHintText(i + 1));
+    // A preset may be of any length: the menu shows its start, the image
+    // gets all of it.
+    const QFontMetrics metrics(hint_menu->font());
+    for (int i = 0; i < 7; ++i) {
+        const QString text = model->getHintText(i + 1);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, kHintMenuTextWidth);
+        hint_actions[i]->setData(text);
+        hint_actions[i]->setText(shown);
+        hint_actions[i]->setToolTip(text);
+    }
 }
 
 void Reading::open_tool_window(QWidget *window)

@@ -1,12 +1,30 @@
-// The tool windows (length calibration, colours, preset texts, custom text):
-// a tool window comes forward whenever it is opened and stays tied above the
-// main window.
+// The tool windows (length calibration, colours, preset texts, custom text)
+// and the text tool's menu: a tool window comes forward whenever it is
+// opened and stays tied above the main window; the menu reads on a dark panel
+// and stays on screen whatever the presets hold, in either direction.
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 using namespace workbench_test;
+
+namespace
+{
+
+// A preset as long as a typed paragraph: 399 characters.
+QString longPreset()
+{
+    return QString("Periapical radiolucency at the mesial root, ").repeated(10).left(399);
+}
+
+} // namespace
 
 class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
 {
@@ -22,6 +40,23 @@ class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
                 return a;
         return nullptr;
     }
+    QMenu *textMenu()
+    {
+        QAction *custom = customEntry();
+        for (QWidget *holder : custom ? custom->associatedWidgets() : QList<QWidget *>())
+            if (auto *menu = qobject_cast<QMenu *>(holder))
+                return menu;
+        return nullptr;
+    }
+    // The menu's preset entries, in order.
+    QList<QAction *> presetEntries()
+    {
+        QList<QAction *> out;
+        for (QAction *a : textMenu()->actions())
+            if (!a->isSeparator() && a != customEntry())
+                out << a;
+        return out;
+    }
     void openTool(const QString &action)
     {
         if (action.isEmpty())
@@ -33,6 +68,40 @@ class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
     {
         w->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.get()));
+    }
+    // The shown image's label in the current cell.
+    QLabel *imageLabel()
+    {
+        for (QLabel *l : w->findChild<QWidget *>("widget_show")->findChildren<QLabel *>())
+            if (l->isVisible() && !l->pixmap(Qt::ReturnByValue).isNull())
+                return l;
+        return nullptr;
+    }
+    // A press of the text tool at `at` whose menu answers with `entry`; a
+    // custom entry's window is then filled with `custom`.
+    void pressText(QPoint at, QAction *entry, const QString &custom = QString())
+    {
+        QTimer::singleShot(0, this, [this, entry] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu == textMenu());
+            menu->setActiveAction(entry);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QLabel *l = imageLabel();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(l->mapTo(l->window(), at)),
+                      QPointF(l->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+        if (entry != customEntry())
+            return;
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeWindow());
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>("text")->setText(custom);
+        dialog->findChild<QPushButton *>("pushButton")->click();
+    }
+    QImage shownImage()
+    {
+        QLabel *l = imageLabel();
+        return l ? l->pixmap(Qt::ReturnByValue).toImage() : QImage();
     }
 
 private slots:
@@ -77,6 +146,86 @@ private slots:
         QVERIFY(tool->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), tool);
         tool->close();
+    }
+
+    // The style colours the entries; the panel around and between them
+    // (margins, the separator's row) is painted by the platform style unless
+    // the menu has its own background. White text only reads on dark.
+    void textMenuIsDarkThroughout()
+    {
+        QMenu *menu = textMenu();
+        QVERIFY(menu);
+        menu->popup(w->mapToGlobal(QPoint(200, 150)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage shot = menu->grab().toImage();
+        menu->hide();
+        int light = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                light += qGray(shot.pixel(x, y)) > 128;
+        // Only the glyphs are light: a small part of the area.
+        QVERIFY2(light * 5 < shot.width() * shot.height(),
+                 qPrintable(QString("%1 of %2 pixels light").arg(light).arg(shot.width() * shot.height())));
+    }
+
+    void longPresetKeepsTheMenuOnScreen_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void longPresetKeepsTheMenuOnScreen()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const QString preset = longPreset();
+        QVERIFY(model->updateHintText(1, preset));
+        QVERIFY(model->updateHintText(2, "caries"));
+        w->update_hint_Menu();
+        QApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+
+        QMenu *menu = textMenu();
+        const QRect screen = w->screen()->availableGeometry();
+        menu->popup(w->mapToGlobal(QPoint(200, 150)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect shown = menu->geometry();
+        const QRect custom = menu->actionGeometry(customEntry()).translated(shown.topLeft());
+        menu->hide();
+        // At most a third of the 1520 px the main window is laid out for.
+        QVERIFY2(shown.width() <= 1520 / 3, qPrintable(QString::number(shown.width())));
+        QVERIFY(screen.contains(shown));
+        QVERIFY(screen.contains(custom));
+
+        // The entry shows the preset's start; its tip and the image get all of it.
+        const QList<QAction *> entries = presetEntries();
+        QCOMPARE(entries.size(), 7);
+        QVERIFY(entries[0]->text().size() < preset.size());
+        QVERIFY(entries[0]->text().startsWith(preset.left(20)));
+        QCOMPARE(entries[0]->toolTip(), preset);
+        QCOMPARE(entries[1]->text(), QString("caries"));
+        QCOMPARE(entries[1]->toolTip(), QString("caries"));
+    }
+
+    // The shortened entry draws the same as the whole text typed by hand.
+    void shortenedPresetDrawsTheWholeText()
+    {
+        const QString preset = longPreset();
+        QVERIFY(model->updateHintText(1, preset));
+        w->update_hint_Menu();
+        QVERIFY(!addResult(*model, patient.recordId, levelImage(90, QSize(1600, 400))).isEmpty());
+        choose(*w, patient);
+        w->findChild<QPushButton *>("hint_text")->click();
+        const QPoint at(20, 60);
+
+        pressText(at, presetEntries().first());
+        const QImage fromMenu = shownImage();
+        QVERIFY(!fromMenu.isNull());
+        w->findChild<QPushButton *>("back")->click();
+        QVERIFY(shownImage() != fromMenu);
+
+        w->findChild<QPushButton *>("hint_text")->click();
+        pressText(at, customEntry(), preset);
+        QCOMPARE(shownImage(), fromMenu);
     }
 };
 
