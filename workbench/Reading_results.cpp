@@ -278,6 +278,12 @@ void Reading::moveEvent(QMoveEvent *event)
 void Reading::showEvent(QShowEvent *event)
 {
     fit_minimum_to_screen();
+    // Shown maximized, the window covers the screen's free area even where
+    // no window manager acts on that state (it would keep its designed size
+    // in a corner); a window manager maximizes it all the same.
+    if (isMaximized() && !event->spontaneous())
+        if (const QScreen *where = screen())
+            setGeometry(where->availableGeometry());
     QMainWindow::showEvent(event);
 }
 
