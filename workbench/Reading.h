@@ -546,6 +546,8 @@ private:
     void withdraw_tooth();
     // Says what is missing and returns true without a patient or without images.
     bool refuse_without_patient_images();
+    // Undo (back) or redo (forward) one step of the current image's history.
+    void step_history(bool forward);
     // Shows a tool window in front of this one and keeps it above while open.
     void open_tool_window(QWidget *window);
     // The widest a preset text is shown in the text tool's menu, in pixels.

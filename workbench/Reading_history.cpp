@@ -138,24 +138,21 @@ bool Reading::refuse_without_images()
 
 void Reading::on_back_clicked()
 {
-    if (refuse_without_images() || !history.undo())
-        return;
-    working_image = history.current();
-    const SliderPositions p = history.currentPositions();
-    // A slider that really moves reruns the pipeline from the base image.
-    ui->adjustgamaBar->setSliderPosition(p.gamma);
-    ui->adjustcontrastBar->setSliderPosition(p.contrast);
-    ui->adjustbrightnessBar->setSliderPosition(p.brightness);
-    show_working_image();
-    end_measurement();
+    step_history(false);
 }
 
 void Reading::on_next_clicked()
 {
-    if (refuse_without_images() || !history.redo())
+    step_history(true);
+}
+
+void Reading::step_history(bool forward)
+{
+    if (refuse_without_images() || !(forward ? history.redo() : history.undo()))
         return;
     working_image = history.current();
     const SliderPositions p = history.currentPositions();
+    // A slider that really moves reruns the pipeline from the base image.
     ui->adjustgamaBar->setSliderPosition(p.gamma);
     ui->adjustcontrastBar->setSliderPosition(p.contrast);
     ui->adjustbrightnessBar->setSliderPosition(p.brightness);
