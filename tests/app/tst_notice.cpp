@@ -178,28 +178,8 @@ private slots:
     void everyTableTextFitsTheNotice()
     {
         QFETCH(QString, text);
-        message notice;
-        notice.showMessage(text, 1);
-        notice.show(); // the label as it was laid out for the text
-        auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
-        QWidget *column = label->parentWidget();
-        QVERIFY2(column->rect().contains(label->geometry()), qPrintable(QStringLiteral("label %1 outside %2")
-                                                                            .arg(label->geometry().width())
-                                                                            .arg(column->rect().width())));
-        QVERIFY(QRect(QPoint(0, 0), notice.size()).contains(column->geometry()));
-        QVERIFY(label->font().pointSize() >= 10);
-        const QRect area = label->contentsRect();
-        const QRect needed =
-            QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
-                 qPrintable(QStringLiteral("%1x%2 > %3x%4")
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(area.width())
-                                .arg(area.height())));
-        // Nothing but break chances was added.
-        QCOMPARE(label->text().remove(QChar(0x200B)), text);
-        notice.close();
+        const QString fault = noticeFitFault(text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void onlyWarningsCarryTheWarningSign_data()

@@ -2,6 +2,9 @@
 
 #include "message.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -52,4 +55,36 @@ void NoticeRecorder::clear()
 {
     m_notices->clear();
     *m_waitMs = 0;
+}
+
+QString noticeFitFault(const QString &text)
+{
+    message notice;
+    notice.showMessage(text, 1);
+    notice.show(); // the label as it was laid out for the text
+    const auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
+    if (!label)
+        return QStringLiteral("no text label");
+    const QWidget *column = label->parentWidget();
+    QString fault;
+    const QRect area = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    if (!column->rect().contains(label->geometry()))
+        fault =
+            QStringLiteral("label %1 outside %2").arg(label->geometry().width()).arg(column->rect().width());
+    else if (!QRect(QPoint(0, 0), notice.size()).contains(column->geometry()))
+        fault = QStringLiteral("column outside the notice");
+    else if (label->font().pointSize() < 10)
+        fault = QStringLiteral("font of %1 points").arg(label->font().pointSize());
+    else if (needed.width() > area.width() || needed.height() > area.height())
+        fault = QStringLiteral("%1x%2 > %3x%4")
+                    .arg(needed.width())
+                    .arg(needed.height())
+                    .arg(area.width())
+                    .arg(area.height());
+    else if (label->text().remove(QChar(0x200B)) != text)
+        fault = QStringLiteral("text changed: %1").arg(label->text());
+    notice.close();
+    return fault;
 }

@@ -55,3 +55,9 @@ private:
     std::shared_ptr<QVector<Notice>> m_notices;
     std::shared_ptr<int> m_waitMs;
 };
+
+// Shows text in a notice as the program does and says what does not fit:
+// the label outside its column or the column outside the notice, a font
+// below 10 points, the wrapped text larger than the label, or anything but
+// break chances added to the text. Empty when it fits.
+QString noticeFitFault(const QString &text);

@@ -3,10 +3,8 @@
 // Texts made of two pieces are checked as they are put together.
 #include "LinguistFile.h"
 #include "TestSupport.h"
-#include "message.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QtTest>
 
 namespace
@@ -55,23 +53,8 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(!text.trimmed().isEmpty() && !text.startsWith(QLatin1Char('\n')) &&
                 !text.endsWith(QLatin1Char('\n')));
-        message notice;
-        notice.showMessage(text, 1);
-        notice.show(); // the label as it was laid out for the text
-        auto *label = notice.findChild<QLabel *>(QStringLiteral("message_text"));
-        QVERIFY(label);
-        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
-        const QRect area = label->contentsRect();
-        const QRect needed =
-            QFontMetrics(label->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= area.width() && needed.height() <= area.height(),
-                 qPrintable(QStringLiteral("%1x%2 > %3x%4")
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(area.width())
-                                .arg(area.height())));
-        QCOMPARE(label->text().remove(QChar(0x200B)), text);
-        notice.close();
+        const QString fault = noticeFitFault(text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
