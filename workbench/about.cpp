@@ -1,15 +1,12 @@
 #include "about.h"
 
+#include "ProgramVersion.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace
-{
-constexpr int kVersion = 20231013;
-}
 
 about::about(QWidget *parent) : QWidget(parent)
 {
@@ -26,7 +23,7 @@ about::about(QWidget *parent) : QWidget(parent)
     version->setObjectName("version");
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet("font: 14px \"微软雅黑\";\ncolor:white;");
-    version->setText(QString("Velquin (%1)").arg(kVersion));
+    version->setText(QString("Velquin (%1)").arg(kProgramVersion));
     grid->addWidget(version, 0, 0);
 
     auto *row = new QWidget(this);
