@@ -1,6 +1,7 @@
 // Takes the manual's screenshots from the program's own windows, built the
 // way the program builds them, in a scratch copy of the working directory
-// with a few demonstration patients.
+// with a few demonstration patients in the manual's language, the simulated
+// sensors connected, tools in use and a calibration run.
 //
 //   manual_shots --run <build>/run --out <dir> --language en|ch|Arabic|...
 #include "AppShutdown.h"
@@ -12,27 +13,36 @@
 #include "ResultStamp.h"
 #include "Startup.h"
 #include "ToothPhantom.h"
+#include "XvDetectorApi.h"
 #include "CalibrationWidget.h"
 #include "Distancesetting.h"
 #include "about.h"
 #include "deviceconfig.h"
 #include "new_patient.h"
 #include "Doctor.h"
+#include "FpdSysLoader.h"
+#include "Localconfig.h"
+#include "AppConstants.h"
 #include "Patient.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
-#include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -87,29 +97,67 @@ QImage phantom(uint32_t seed)
     return img;
 }
 
+// Sample data in the manual's language, as a clinic using it would type it.
+struct SampleText {
+    const char *clinic, *clinicPhone, *address, *doctor, *nurse, *treatment, *allergy, *none;
+    struct {
+        const char *name, *phone, *gender, *birthday;
+    } people[3];
+    const char *findings;
+};
+
+const SampleText kEnglish = {"Riverside Dental Clinic",
+                             "021-5550123",
+                             "88 Riverside Road",
+                             "Dr. Zhou",
+                             "Li Na",
+                             "check-up",
+                             "penicillin",
+                             "none",
+                             {{"Lin Wei", "13800000001", "1", "1984-03-12"},
+                              {"Maria Santos", "13800000002", "2", "1991-07-28"},
+                              {"Chen Jie", "13800000003", "1", "2015-11-02"}},
+                             "Periapical radiographs of 36, 37 and 46. No periapical lesion. Deep mesial "
+                             "caries on 37 close to the pulp; root canal treatment advised."};
+
+const SampleText kChinese = {"滨江口腔诊所",
+                             "021-5550123",
+                             "上海市滨江路88号",
+                             "周明",
+                             "李娜",
+                             "复查",
+                             "青霉素",
+                             "无",
+                             {{"林伟", "13800000001", "1", "1984-03-12"},
+                              {"王芳", "13800000002", "2", "1991-07-28"},
+                              {"陈杰", "13800000003", "1", "2015-11-02"}},
+                             "36、37、46 根尖片。根尖周未见明显病变。37 近中深龋，近髓，建议根管治疗。"};
+
+const SampleText &sampleFor(const QString &language)
+{
+    return language == QLatin1String("ch") ? kChinese : kEnglish;
+}
+
 struct Demo {
     QString id, name, phone, visit, birthday;
 };
 
-Demo addDemoPatients(Model &model)
+Demo addDemoPatients(Model &model, const SampleText &text)
 {
     const QString doctor = QStringLiteral("admin");
-    model.insertPersonalInfo(doctor, QStringLiteral("Velquin Dental"), QStringLiteral("021-5550123"),
-                             QStringLiteral("88 Riverside Road"));
-    const struct {
-        const char *name, *phone, *gender, *birthday;
-    } people[] = {{"Lin Wei", "13800000001", "1", "1984-03-12"},
-                  {"Maria Santos", "13800000002", "2", "1991-07-28"},
-                  {"Chen Jie", "13800000003", "1", "2015-11-02"}};
+    model.insertPersonalInfo(doctor, QString::fromUtf8(text.clinic), QString::fromUtf8(text.clinicPhone),
+                             QString::fromUtf8(text.address));
     Demo first;
-    for (const auto &person : people) {
-        const int id = model.insertPatient(person.phone, doctor, person.name, person.gender, person.birthday,
-                                           QStringLiteral("none"), QStringLiteral("0"),
-                                           QStringLiteral("Dr. Zhou"), QStringLiteral("Li Na"));
+    for (const auto &person : text.people) {
+        const QString name = QString::fromUtf8(person.name);
+        const int id = model.insertPatient(person.phone, doctor, name, person.gender, person.birthday,
+                                           QString::fromUtf8(first.id.isEmpty() ? text.allergy : text.none),
+                                           QStringLiteral("0"), QString::fromUtf8(text.doctor),
+                                           QString::fromUtf8(text.nurse));
         const int record =
-            model.insertRecord(QString::number(id), doctor, QStringLiteral("check-up"), QString());
+            model.insertRecord(QString::number(id), doctor, QString::fromUtf8(text.treatment), QString());
         if (first.id.isEmpty()) {
-            first = {QStringLiteral("%1").arg(id, 6, 10, QChar('0')), person.name, person.phone,
+            first = {QStringLiteral("%1").arg(id, 6, 10, QChar('0')), name, person.phone,
                      QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), person.birthday};
             int seed = 3;
             for (int tooth : {36, 37, 46}) {
@@ -168,6 +216,107 @@ template <typename T> T *topLevel()
     return nullptr;
 }
 
+QWidget *topLevelNamed(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    }
+    return nullptr;
+}
+
+// Waits for a condition the program reaches on its own (a sensor connecting,
+// a calibration frame arriving); false after `ms`.
+template <typename F> bool waitFor(F condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void click(QWidget *w, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseMove(w, at);
+    QTest::mouseClick(w, button, Qt::NoModifier, at);
+}
+
+// The viewer's cells, left to right and top to bottom.
+QList<QWidget *> cells(QWidget *main)
+{
+    QWidget *show = main->findChild<QWidget *>(QStringLiteral("widget_show"));
+    QList<QWidget *> out;
+    if (!show)
+        return out;
+    for (QWidget *c : show->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && c->findChild<QLabel *>())
+            out << c;
+    }
+    std::sort(out.begin(), out.end(), [](QWidget *a, QWidget *b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    return out;
+}
+
+// Thumbnail k of the main window's column, newest first.
+QLabel *thumbnail(QWidget *main, int k)
+{
+    auto *grid = main->findChild<QGridLayout *>(QStringLiteral("picturewidget_2"));
+    QLayoutItem *item = grid ? grid->itemAtPosition(2 * k, 0) : nullptr;
+    return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+}
+
+// A point of the image shown in a cell, given as fractions of the image.
+QPoint onImage(QLabel *label, double fx, double fy)
+{
+    const QSize shown = label->pixmap(Qt::ReturnByValue).size();
+    const QPoint corner((label->width() - shown.width()) / 2, (label->height() - shown.height()) / 2);
+    return corner + QPoint(int(shown.width() * fx), int(shown.height() * fy));
+}
+
+// The report pages of the editor's canvas, top to bottom.
+QList<QGraphicsItem *> pages(QGraphicsView *view)
+{
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (!item->parentItem() && !item->toGraphicsObject())
+            out << item;
+    }
+    std::sort(out.begin(), out.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+        return a->sceneBoundingRect().y() < b->sceneBoundingRect().y();
+    });
+    return out;
+}
+
+QList<QGraphicsProxyWidget *> boxes(QGraphicsView *view)
+{
+    QList<QGraphicsProxyWidget *> out;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+            out << proxy;
+    }
+    std::sort(out.begin(), out.end(), [](QGraphicsProxyWidget *a, QGraphicsProxyWidget *b) {
+        return a->sceneBoundingRect().y() < b->sceneBoundingRect().y();
+    });
+    return out;
+}
+
+// Draws a region on the page with its two corner clicks, as the user does.
+void drawRegion(QGraphicsView *view, QGraphicsItem *page, QRectF fraction)
+{
+    const QRectF r = page->sceneBoundingRect();
+    const QPointF a = r.topLeft() + QPointF(r.width() * fraction.left(), r.height() * fraction.top());
+    const QPointF b = r.topLeft() + QPointF(r.width() * fraction.right(), r.height() * fraction.bottom());
+    click(view->viewport(), view->mapFromScene(a));
+    QTest::mouseMove(view->viewport(), view->mapFromScene((a + b) / 2));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(b));
+    click(view->viewport(), view->mapFromScene(b));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -184,34 +333,36 @@ int main(int argc, char **argv)
     if (!parser.isSet("run") || !parser.isSet("out"))
         parser.showHelp(2);
 
+    const QString run = QDir(parser.value("run")).absolutePath();
     const QString out = QDir(parser.value("out")).absolutePath();
     QDir().mkpath(out);
     QTemporaryDir scratch;
-    if (!scratch.isValid() || !copyRunDir(QDir(parser.value("run")).absolutePath(), scratch.path())) {
-        std::fprintf(stderr, "manual_shots: cannot prepare a working directory from %s\n",
-                     qPrintable(parser.value("run")));
+    if (!scratch.isValid() || !copyRunDir(run, scratch.path())) {
+        std::fprintf(stderr, "manual_shots: cannot prepare a working directory from %s\n", qPrintable(run));
         return 1;
     }
     QDir::setCurrent(scratch.path());
     QDir().mkpath(QStringLiteral("log"));
     QDir().mkpath(QStringLiteral("Calibration"));
+    // The simulated sensors the build installs beside the program, so the
+    // windows show a connected sensor as in a clinic.
+    FpdSysLoader::setLibraryPath(run + QStringLiteral("/libFpdSys.so"));
 
-    // The translation start-up would install for this language key.
-    QTranslator translator;
+    // The language chosen as in the settings, installed as the start does.
     const QString language = parser.value("language");
-    const QString file = Startup::translationFileFor(language);
-    if (language != QLatin1String("ch")) {
-        if (file.isEmpty() || !translator.load(file)) {
-            std::fprintf(stderr, "manual_shots: no translation for %s\n", qPrintable(language));
-            return 1;
-        }
-        QCoreApplication::installTranslator(&translator);
+    Localconfig config;
+    config.insertLanguage(language, QString::fromLatin1(kInstallationKey));
+    config.updateLanguage(language, QString::fromLatin1(kInstallationKey));
+    if (Startup::installStoredTranslation(app, config).isEmpty() && language != QLatin1String("ch")) {
+        std::fprintf(stderr, "manual_shots: no translation for %s\n", qPrintable(language));
+        return 1;
     }
+    const SampleText &sample = sampleFor(language);
 
     Demo demo;
     {
         Model model;
-        demo = addDemoPatients(model);
+        demo = addDemoPatients(model, sample);
     }
 
     Shooter shots(out);
@@ -232,47 +383,160 @@ int main(int argc, char **argv)
     }
     // As after a login: the main window shown full size, then the doctor's
     // patient manager on top of it.
-    // The window places its pages and cells when it is resized after being
-    // laid out, as showMaximized() does after a login.
     main->show();
     QTest::qWaitForWindowExposed(main, 2000);
     Shooter::settle();
     main->resize(1520, 860);
     Shooter::settle();
     main->init_doctor(QStringLiteral("admin"));
-    shots.take(main->patientWindow(), QStringLiteral("patients.png"));
-    main->patientWindow()->hide();
+    shots.take(topLevel<Patient>(), QStringLiteral("patients.png"));
+    if (auto *p = topLevel<Patient>())
+        p->hide();
     main->sEnablePage(true);
+
+    QLabel *deviceState = main->findChild<QLabel *>(QStringLiteral("label_device"));
+    const QString connected = QCoreApplication::translate("Reading", "传感器已连接,请选择牙位");
+    if (!deviceState || !waitFor([&] { return deviceState->text().startsWith(connected); }, 30000)) {
+        std::fprintf(stderr, "manual_shots: the simulated sensor did not connect (%s)\n",
+                     deviceState ? qPrintable(deviceState->text()) : "no state line");
+        return 1;
+    }
 
     main->sPatientInfo(demo.id, demo.name, demo.phone, demo.visit, demo.birthday);
     Shooter::settle();
+
+    // A distance and an angle measured on the newest image.
+    QList<QWidget *> viewer = cells(main);
+    QLabel *image = viewer.isEmpty() ? nullptr : viewer.first()->findChild<QLabel *>();
+    if (!image || image->pixmap(Qt::ReturnByValue).isNull()) {
+        std::fprintf(stderr, "manual_shots: no image in the viewer\n");
+        return 1;
+    }
+    main->findChild<QPushButton *>(QStringLiteral("measure_distance"))->click();
+    click(image, onImage(image, 0.30, 0.22));
+    QTest::mouseMove(image, onImage(image, 0.33, 0.55));
+    click(image, onImage(image, 0.36, 0.80));
+    main->findChild<QPushButton *>(QStringLiteral("measure_angle"))->click();
+    click(image, onImage(image, 0.66, 0.80));
+    QTest::mouseMove(image, onImage(image, 0.62, 0.30));
+    click(image, onImage(image, 0.62, 0.30));
+    QTest::mouseMove(image, onImage(image, 0.86, 0.45));
+    click(image, onImage(image, 0.86, 0.45));
+    click(image, onImage(image, 0.5, 0.5), Qt::RightButton); // back to moving the image
+    Shooter::settle();
     shots.take(main, QStringLiteral("main.png"));
-    // Four cells, each given an image as a doctor does: a double click makes
-    // the cell current, a click on a thumbnail shows that image in it.
+
+    if (QAction *action = main->findChild<QAction *>(QStringLiteral("distance_setting")))
+        action->trigger();
+    Shooter::settle();
+    shots.take(topLevel<Distancesetting>(), QStringLiteral("length_calibration.png"));
+    if (auto *d = topLevel<Distancesetting>())
+        d->close();
+
+    // Four cells, each made current with a double click and given an image
+    // with a click on a thumbnail.
     main->sWindowDivision_4();
-    for (int cell = 1; cell < 4; ++cell) {
-        QTest::mouseDClick(main->cellWidget(cell), Qt::LeftButton);
-        QTest::mouseClick(main->thumbnailLabels()[cell % 3], Qt::LeftButton);
+    Shooter::settle();
+    viewer = cells(main);
+    for (int cell = 1; cell < viewer.size() && cell < 4; ++cell) {
+        QTest::mouseDClick(viewer[cell], Qt::LeftButton, Qt::NoModifier, viewer[cell]->rect().center());
+        Shooter::settle();
+        if (QLabel *t = thumbnail(main, cell % 3))
+            QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, t->rect().center());
+        Shooter::settle();
     }
     shots.take(main, QStringLiteral("main_four.png"));
     main->sWindowDivision_1();
 
-    shots.take(main->newPatientDialog(), QStringLiteral("new_patient.png"));
-    main->newPatientDialog()->hide();
+    // The report editor with a filled report, then in template editing.
+    main->findChild<QPushButton *>(QStringLiteral("printer"))->click();
+    Shooter::settle();
+    QWidget *editor = topLevelNamed("Print_view");
+    auto *canvas = editor ? editor->findChild<QGraphicsView *>(QStringLiteral("graphicsView")) : nullptr;
+    if (!canvas) {
+        std::fprintf(stderr, "manual_shots: no report editor\n");
+        return 1;
+    }
+    editor->resize(1400, 860);
+    Shooter::settle();
+    for (QGraphicsProxyWidget *box : boxes(canvas)) {
+        if (auto *text = qobject_cast<QTextEdit *>(box->widget()))
+            text->setPlainText(QString::fromUtf8(sample.findings));
+        else
+            box->setSelected(true);
+    }
+    QList<QLabel *> reportThumbnails;
+    if (QWidget *column = editor->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")))
+        reportThumbnails = column->findChildren<QLabel *>();
+    if (!reportThumbnails.isEmpty())
+        QTest::mousePress(reportThumbnails.first(), Qt::LeftButton, Qt::NoModifier,
+                          reportThumbnails.first()->rect().center());
+    for (QGraphicsProxyWidget *box : boxes(canvas))
+        box->setSelected(false);
+    Shooter::settle();
+    shots.take(editor, QStringLiteral("report.png"));
+
+    editor->findChild<QPushButton *>(QStringLiteral("edit_template"))->click();
+    Shooter::settle();
+    const QList<QGraphicsItem *> blank = pages(canvas);
+    if (!blank.isEmpty()) {
+        editor->findChild<QPushButton *>(QStringLiteral("add_img_label"))->click();
+        drawRegion(canvas, blank.first(), QRectF(QPointF(0.10, 0.14), QPointF(0.48, 0.48)));
+        drawRegion(canvas, blank.first(), QRectF(QPointF(0.52, 0.14), QPointF(0.90, 0.48)));
+        editor->findChild<QPushButton *>(QStringLiteral("add_text_label"))->click();
+        drawRegion(canvas, blank.first(), QRectF(QPointF(0.10, 0.52), QPointF(0.90, 0.80)));
+    }
+    Shooter::settle();
+    shots.take(editor, QStringLiteral("report_template.png"));
+    editor->findChild<QPushButton *>(QStringLiteral("edit_template"))->click(); // leave, nothing saved
+    editor->hide();
+
+    main->findChild<QPushButton *>(QStringLiteral("new_patient"))->click();
+    Shooter::settle();
+    shots.take(topLevel<new_patient>(), QStringLiteral("new_patient.png"));
+    if (auto *n = topLevel<new_patient>())
+        n->hide();
+    main->sEnablePage(true);
     main->sMycenter();
-    shots.take(main->doctorWindow(), QStringLiteral("clinic.png"));
-    main->doctorWindow()->hide();
+    shots.take(topLevel<Doctor>(), QStringLiteral("clinic.png"));
+    if (auto *d = topLevel<Doctor>())
+        d->hide();
 
     main->sDevice();
-    shots.take(main->deviceConfigWindow(), QStringLiteral("device.png"));
-    main->deviceConfigWindow()->hide();
-    main->sDeviceCalib();
-    shots.take(main->calibrationWindow(), QStringLiteral("calibration.png"));
-    main->calibrationWindow()->hide();
+    shots.take(topLevel<deviceconfig>(), QStringLiteral("device.png"));
+    if (auto *d = topLevel<deviceconfig>())
+        d->hide();
 
-    main->distanceWindow()->show();
-    shots.take(main->distanceWindow(), QStringLiteral("length_calibration.png"));
-    main->distanceWindow()->hide();
+    // A calibration run of the XV sensor: eight exposures, each released when
+    // the window waits for it. Fired at the XV sensor alone: the connected
+    // flat panel would take a trigger file as well.
+    main->sDeviceCalib();
+    auto *calibration = topLevel<CalibrationWidget>();
+    if (calibration) {
+        QTest::qWaitForWindowExposed(calibration, 2000);
+        QLabel *status = calibration->findChild<QLabel *>(QStringLiteral("label_message"));
+        const QString waiting = QCoreApplication::translate("CalibrationWidget", "等待曝光");
+        const QString complete = QCoreApplication::translate("CalibrationWidget", "校准完成");
+        calibration->findChild<QPushButton *>(QStringLiteral("pushButton_begin_expose"))->click();
+        const char *const frames[] = {"label",   "label_2", "label_3", "label_4",
+                                      "label_5", "label_6", "label_7", "label_8"};
+        for (const char *frame : frames) {
+            QLabel *shown = calibration->findChild<QLabel *>(QLatin1String(frame));
+            if (!shown || !waitFor([&] { return status->text() == waiting; }, 30000))
+                break;
+            xvSimFire(0);
+            if (!waitFor([&] { return !shown->pixmap(Qt::ReturnByValue).isNull(); }, 30000))
+                break;
+        }
+        if (!waitFor([&] { return status->text() == complete; }, 30000)) {
+            std::fprintf(stderr, "manual_shots: the calibration run did not complete (%s)\n",
+                         qPrintable(status->text()));
+            shots.failed = true;
+        }
+    }
+    shots.take(calibration, QStringLiteral("calibration.png"));
+    if (calibration)
+        calibration->close();
 
     about info;
     shots.take(&info, QStringLiteral("about.png"));
