@@ -1,35 +1,155 @@
-// The manual's markup and the manuals the build writes into the working
-// directory.
+// The manual's markup, its page layout, the rendering tool's refusals and the
+// manuals the build writes into the working directory.
 #include "ManualList.h"
 #include "ManualMarkup.h"
+#include "ManualPages.h"
+#include "ProgramVersion.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QtTest>
 
 namespace
 {
 
-QString pdfText(const QString &pdf)
+// pdftotext (poppler) reads the PDFs independently of Qt's writer.
+QString pdfText(const QString &pdf, int page = 0, bool layout = false)
 {
+    QStringList args;
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
+    if (layout)
+        args << QStringLiteral("-layout");
+    args << pdf << QStringLiteral("-");
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), args);
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QStringList sectionTitles(const QString &sourcePath)
+int pdfPages(const QString &pdf)
 {
-    QFile f(sourcePath);
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString readSource(const QString &name)
+{
+    QFile f(QStringLiteral(TEST_SOURCE_DIR "/docs/manual/") + name);
     f.open(QIODevice::ReadOnly | QIODevice::Text);
+    return QString::fromUtf8(f.readAll());
+}
+
+// "## " and "### " headings of a source, markup removed.
+QStringList headingTitles(const QString &source, const QString &prefix)
+{
     QStringList titles;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
-        if (line.startsWith(QLatin1String("## ")))
-            titles << line.mid(3).trimmed();
+    for (const QString &line : source.split('\n')) {
+        if (line.startsWith(prefix))
+            titles << line.mid(prefix.size()).trimmed().remove(QStringLiteral("**"));
     }
     return titles;
+}
+
+QStringList nonEmptyLines(const QString &text)
+{
+    QStringList out;
+    for (const QString &l : text.split('\n')) {
+        if (!l.trimmed().isEmpty())
+            out << l.trimmed();
+    }
+    return out;
+}
+
+int runMakeManual(const QString &source, const QString &images, const QString &pdf)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TEST_TOOLS_DIR "/make_manual"),
+            {QStringLiteral("--source"), source, QStringLiteral("--images"), images, QStringLiteral("--out"),
+             pdf});
+    if (!p.waitForFinished(60000))
+        return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Lines of one height, a heading and a subheading at `headingLine`, more
+// text after them, on pages of `linesPerPage` lines.
+void fillDocument(QTextDocument &doc, int headingLine, int linesPerPage)
+{
+    QTextCursor cursor(&doc);
+    auto add = [&](const QString &text, int level) {
+        if (!doc.isEmpty())
+            cursor.insertBlock();
+        QTextBlockFormat format;
+        format.setHeadingLevel(level);
+        cursor.setBlockFormat(format);
+        cursor.insertText(text);
+    };
+    for (int i = 0; i < headingLine; ++i)
+        add(QStringLiteral("line %1").arg(i), 0);
+    add(QStringLiteral("Heading"), 2);
+    add(QStringLiteral("Sub"), 3);
+    for (int i = 0; i < 10; ++i)
+        add(QStringLiteral("after %1").arg(i), 0);
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    doc.rootFrame()->setFrameFormat(frame);
+    const qreal lineHeight = doc.documentLayout()->blockBoundingRect(doc.begin()).height();
+    doc.setPageSize(QSizeF(400, lineHeight * linesPerPage + 0.5));
+}
+
+// Lines of one height and a picture two lines high with a caption line
+// under it, starting at `pictureLine`, on pages of `linesPerPage` lines.
+QTextBlock addPicture(QTextDocument &doc, int pictureLine, int linesPerPage)
+{
+    QTextCursor cursor(&doc);
+    for (int i = 0; i < pictureLine; ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("line %1").arg(i));
+    }
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    doc.rootFrame()->setFrameFormat(frame);
+    const qreal lineHeight = doc.documentLayout()->blockBoundingRect(doc.begin()).height();
+    cursor.insertBlock();
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("picture"));
+    picture.setWidth(50);
+    picture.setHeight(lineHeight * 2 - 4);
+    cursor.insertImage(picture);
+    cursor.insertText(QString(QChar::LineSeparator) + QStringLiteral("Caption"));
+    const QTextBlock block = cursor.block();
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("after"));
+    doc.setPageSize(QSizeF(400, lineHeight * linesPerPage + 0.5));
+    return block;
+}
+
+int pageOfBlockText(const QTextDocument &doc, const QString &text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.text() == text)
+            return int((doc.documentLayout()->blockBoundingRect(b).top() + b.layout()->lineAt(0).y() + 1) /
+                       doc.pageSize().height());
+    }
+    return -1;
 }
 
 } // namespace
@@ -43,8 +163,8 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("html");
-        QTest::newRow("headings") << "# Title\n## Part\n### Step"
-                                  << "<h1>Title</h1>\n<h2>Part</h2>\n<h3>Step</h3>\n";
+        QTest::newRow("headings; the title goes to the title page") << "# Title\n## Part\n### Step"
+                                                                    << "<h2>Part</h2>\n<h3>Step</h3>\n";
         QTest::newRow("paragraph joins lines, blank line ends it") << "one\ntwo\n\nthree"
                                                                    << "<p>one two</p>\n<p>three</p>\n";
         QTest::newRow("list ends at a heading") << "- a\n- b\n## H"
@@ -63,6 +183,8 @@ private slots:
                                       << "<p style=\"color:#666666;\"><i>Not yet.</i></p>\n";
         QTest::newRow("bold and escaping") << "**Save** & <close>"
                                            << "<p><b>Save</b> &amp; &lt;close&gt;</p>\n";
+        QTest::newRow("subtitle and contents stay out of the text") << "# T\n@subtitle v1\n@contents C\ntext"
+                                                                    << "<p>text</p>\n";
     }
 
     void markup()
@@ -73,16 +195,127 @@ private slots:
         QCOMPARE(doc.html, html);
     }
 
-    void markupCollectsTitleAndImages()
+    void markupCollectsTitlePageHeadingsImagesAndPendingMarkers()
     {
-        const auto doc = ManualMarkup::toHtml("# Manual\n![a](one.png)\ntext\n![b](two.png)",
+        const auto doc = ManualMarkup::toHtml("# Manual\n@subtitle Version **7**\n@contents Contents\n"
+                                              "## One **A**\n![a](one.png)\ntext\n### Two\n"
+                                              "@pending later\n![b](two.png)\n@pending also later",
                                               [](const QString &) { return 100; });
         QCOMPARE(doc.title, QString("Manual"));
+        QCOMPARE(doc.titlePageHtml, QString("<h1>Manual</h1>\n<p class=\"subtitle\">Version <b>7</b></p>\n"));
+        QCOMPARE(doc.contentsTitle, QString("Contents"));
         QCOMPARE(doc.images, (QStringList{"one.png", "two.png"}));
+        QCOMPARE(doc.headings.size(), 2);
+        QCOMPARE(doc.headings[0].level, 2);
+        QCOMPARE(doc.headings[0].text, QString("One A"));
+        QCOMPARE(doc.headings[1].level, 3);
+        QCOMPARE(doc.headings[1].text, QString("Two"));
+        QCOMPARE(doc.pending, (QStringList{"line 8: later", "line 10: also later"}));
     }
 
-    // The build writes both manuals from their sources; each holds every
-    // section of its source, and the help menu finds exactly these two.
+    // A heading (with the subheading under it) that would end a page moves to
+    // the page of its text; one that already has its text beside it stays.
+    void headingsKeepWithTheirText_data()
+    {
+        QTest::addColumn<int>("headingLine");
+        QTest::addColumn<int>("headingPage");
+        QTest::newRow("heading on the last line of page 1") << 9 << 1;
+        QTest::newRow("heading and subheading on the last two lines") << 8 << 1;
+        QTest::newRow("room for the first line of text") << 7 << 0;
+        QTest::newRow("top of page 2") << 10 << 1;
+    }
+
+    void headingsKeepWithTheirText()
+    {
+        QFETCH(int, headingLine);
+        QFETCH(int, headingPage);
+        QTextDocument doc;
+        fillDocument(doc, headingLine, 10);
+        ManualPages::paginate(doc);
+        QCOMPARE(pageOfBlockText(doc, "Heading"), headingPage);
+        QCOMPARE(pageOfBlockText(doc, "Sub"), headingPage);
+        QCOMPARE(pageOfBlockText(doc, "after 0"), headingPage);
+        QCOMPARE(ManualPages::headingPages(doc), (QVector<int>{headingPage, headingPage}));
+    }
+
+    // A heading above a picture that moved to the next page goes with it,
+    // and the picture stays right under it.
+    void headingMovesWithAPictureThatMoved()
+    {
+        QTextDocument doc;
+        doc.addResource(QTextDocument::ImageResource, QUrl("picture"), QImage(50, 40, QImage::Format_RGB32));
+        const QTextBlock picture = addPicture(doc, 8, 10);
+        QTextBlockFormat heading;
+        heading.setHeadingLevel(2);
+        QTextCursor(picture.previous()).mergeBlockFormat(heading); // "line 7"
+        ManualPages::paginate(doc);
+        QCOMPARE(pageOfBlockText(doc, "line 7"), 1);
+        QCOMPARE(pageOfBlockText(doc, "line 6"), 0);
+        const qreal top =
+            doc.documentLayout()->blockBoundingRect(picture).top() + picture.layout()->lineAt(0).y();
+        QCOMPARE(int(top / doc.pageSize().height()), 1);
+        const QTextBlock title = picture.previous();
+        QVERIFY(top - (doc.documentLayout()->blockBoundingRect(title).bottom()) < 2);
+    }
+
+    // A picture and its caption are printed on one page.
+    void picturesStayWhole_data()
+    {
+        QTest::addColumn<int>("pictureLine");
+        QTest::addColumn<int>("picturePage");
+        QTest::newRow("caption would fall on page 2") << 8 << 1;
+        QTest::newRow("fits at the foot of page 1") << 7 << 0;
+        QTest::newRow("top of page 2") << 10 << 1;
+    }
+
+    void picturesStayWhole()
+    {
+        QFETCH(int, pictureLine);
+        QFETCH(int, picturePage);
+        QTextDocument doc;
+        doc.addResource(QTextDocument::ImageResource, QUrl("picture"), QImage(50, 40, QImage::Format_RGB32));
+        const QTextBlock picture = addPicture(doc, pictureLine, 10);
+        ManualPages::paginate(doc);
+        const QTextLayout *layout = picture.layout();
+        QCOMPARE(layout->lineCount(), 2);
+        const qreal top = doc.documentLayout()->blockBoundingRect(picture).top();
+        const qreal pageHeight = doc.pageSize().height();
+        QCOMPARE(int((top + layout->lineAt(0).y() + 1) / pageHeight), picturePage);
+        QCOMPARE(int((top + layout->lineAt(1).y() + layout->lineAt(1).height() - 1) / pageHeight),
+                 picturePage);
+    }
+
+    // The tool refuses a manual with an unwritten section or a missing
+    // screenshot and leaves no PDF behind.
+    void makeManualRefuses_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("complete") << "# M\n## A\ntext\n![shot](shot.png)" << 0;
+        QTest::newRow("pending section") << "# M\n## A\n@pending Reports come later.\n![shot](shot.png)" << 1;
+        QTest::newRow("missing screenshot") << "# M\n## A\ntext\n![gone](gone.png)" << 1;
+    }
+
+    void makeManualRefuses()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QImage shot(40, 30, QImage::Format_RGB32);
+        shot.fill(Qt::gray);
+        QVERIFY(shot.save(dir.filePath("shot.png")));
+        QFile f(dir.filePath("m.md"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(source.toUtf8());
+        f.close();
+        const QString pdf = dir.filePath("out/m.pdf");
+        QCOMPARE(runMakeManual(f.fileName(), dir.path(), pdf), exitCode);
+        QCOMPARE(QFile::exists(pdf), exitCode == 0);
+        QVERIFY(!QFile::exists(pdf + ".part"));
+    }
+
+    // The build writes both manuals from their sources; the help menu finds
+    // exactly these two.
     void builtManuals_data()
     {
         QTest::addColumn<QString>("pdf");
@@ -98,16 +331,50 @@ private slots:
         QFETCH(QString, source);
         const QString path = QStringLiteral(TEST_RUN_DIR "/manual/") + pdf;
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        const QString text = pdfText(path).simplified();
-        const QStringList titles = sectionTitles(QStringLiteral(TEST_SOURCE_DIR "/docs/manual/") + source);
-        QVERIFY(titles.size() >= 8);
-        for (const QString &title : titles)
-            QVERIFY2(text.contains(title), qPrintable(title));
+        const QString text = readSource(source);
+        QVERIFY(!text.contains("@pending"));
+        const QStringList chapters = headingTitles(text, "## ");
+        const QStringList sections = headingTitles(text, "### ");
+        QVERIFY(chapters.size() >= 10);
+
+        // Title page: the program's version and a date.
+        const QString title = pdfText(path, 1).simplified();
+        QVERIFY2(title.contains(QString::number(kProgramVersion)), qPrintable(title));
+        QVERIFY2(title.contains(QRegularExpression("\\d{4}-\\d{2}-\\d{2}")), qPrintable(title));
+
+        // Every heading is listed in the contents with the page it is printed on.
+        const int pages = pdfPages(path);
+        QHash<QString, int> listed;
+        const QRegularExpression entry(QStringLiteral("^\\s*(\\S.*?)\\s{2,}(\\d+)\\s*$"));
+        for (const QString &line : pdfText(path, 2, true).split('\n')) {
+            const auto m = entry.match(line);
+            if (m.hasMatch())
+                listed.insert(m.captured(1).simplified(), m.captured(2).toInt());
+        }
+        for (const QString &heading : chapters + sections) {
+            QVERIFY2(listed.contains(heading), qPrintable("not in the contents: " + heading));
+            const int page = listed.value(heading);
+            QVERIFY(page > 2 && page <= pages);
+            QVERIFY2(nonEmptyLines(pdfText(path, page)).contains(heading),
+                     qPrintable(QString("%1 not on page %2").arg(heading).arg(page)));
+        }
+
+        // No page ends with a heading: its last line is the page number, and
+        // the one above it is text.
+        const QSet<QString> headings(QSet<QString>(chapters.begin(), chapters.end()) +
+                                     QSet<QString>(sections.begin(), sections.end()));
+        for (int page = 3; page <= pages; ++page) {
+            const QStringList lines = nonEmptyLines(pdfText(path, page));
+            QVERIFY(lines.size() >= 2);
+            QCOMPARE(lines.last(), QString::number(page));
+            QVERIFY2(!headings.contains(lines[lines.size() - 2]),
+                     qPrintable(QString("page %1 ends with %2").arg(page).arg(lines[lines.size() - 2])));
+        }
 
         const QStringList found = ManualList::manualFiles(QStringLiteral(TEST_RUN_DIR "/manual"));
         QCOMPARE(found.size(), 2);
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Manual)
+QTEST_MAIN(tst_Manual)
 #include "tst_manual.moc"

@@ -16,6 +16,12 @@ QString inlineText(const QString &text)
     return html;
 }
 
+QString plainText(const QString &text)
+{
+    QString plain = text;
+    return plain.remove(QStringLiteral("**"));
+}
+
 QStringList cells(const QString &row)
 {
     QString inner = row.trimmed();
@@ -35,8 +41,11 @@ public:
     Document doc;
     std::function<int(const QString &)> widthOf;
 
+    int lineNumber = 0;
+
     void line(const QString &raw)
     {
+        ++lineNumber;
         const QString l = raw.trimmed();
         static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+(.*)$"));
         static const QRegularExpression image(QStringLiteral("^!\\[(.*)\\]\\((.+)\\)$"));
@@ -47,13 +56,18 @@ public:
         if (l.startsWith(QLatin1String("# "))) {
             close();
             doc.title = l.mid(2).trimmed();
-            doc.html += QStringLiteral("<h1>%1</h1>\n").arg(inlineText(doc.title));
+            doc.titlePageHtml += QStringLiteral("<h1>%1</h1>\n").arg(inlineText(doc.title));
+        } else if (l.startsWith(QLatin1String("@subtitle"))) {
+            close();
+            doc.titlePageHtml +=
+                QStringLiteral("<p class=\"subtitle\">%1</p>\n").arg(inlineText(l.mid(9).trimmed()));
+        } else if (l.startsWith(QLatin1String("@contents"))) {
+            close();
+            doc.contentsTitle = plainText(l.mid(9).trimmed());
         } else if (l.startsWith(QLatin1String("## "))) {
-            close();
-            doc.html += QStringLiteral("<h2>%1</h2>\n").arg(inlineText(l.mid(3).trimmed()));
+            heading(2, l.mid(3).trimmed());
         } else if (l.startsWith(QLatin1String("### "))) {
-            close();
-            doc.html += QStringLiteral("<h3>%1</h3>\n").arg(inlineText(l.mid(4).trimmed()));
+            heading(3, l.mid(4).trimmed());
         } else if (l.startsWith(QLatin1String("- "))) {
             open(List::Bullets);
             doc.html += QStringLiteral("<li>%1</li>\n").arg(inlineText(l.mid(2).trimmed()));
@@ -71,6 +85,7 @@ public:
                          QString::number(widthOf(m.captured(2))));
         } else if (l.startsWith(QLatin1String("@pending"))) {
             close();
+            doc.pending << QStringLiteral("line %1: %2").arg(lineNumber).arg(l.mid(8).trimmed());
             doc.html += QStringLiteral("<p style=\"color:#666666;\"><i>%1</i></p>\n")
                             .arg(inlineText(l.mid(8).trimmed()));
         } else {
@@ -108,6 +123,13 @@ public:
     }
 
 private:
+    void heading(int level, const QString &text)
+    {
+        close();
+        doc.headings.push_back({level, plainText(text)});
+        doc.html += QStringLiteral("<h%1>%2</h%1>\n").arg(level).arg(inlineText(text));
+    }
+
     enum class List { None, Paragraph, Bullets, Numbers, Table };
     List m_open = List::None;
     int m_tableRows = 0;
