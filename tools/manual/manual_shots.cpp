@@ -187,7 +187,9 @@ public:
         }
         if (!w->isVisible())
             w->show();
-        QTest::qWaitForWindowExposed(w, 2000);
+        if (!QTest::qWaitForWindowExposed(w, 2000))
+            qWarning("manual shots: %s was not exposed; its picture may be blank",
+                     w->metaObject()->className());
         settle();
         if (!w->grab().save(QDir(m_out).filePath(name))) {
             std::fprintf(stderr, "manual_shots: cannot write %s\n", qPrintable(name));
@@ -384,7 +386,9 @@ int main(int argc, char **argv)
     // As after a login: the main window shown full size, then the doctor's
     // patient manager on top of it.
     main->show();
-    QTest::qWaitForWindowExposed(main, 2000);
+    if (!QTest::qWaitForWindowExposed(main, 2000))
+        qWarning("manual shots: %s was not exposed; its picture may be blank",
+                 main->metaObject()->className());
     Shooter::settle();
     main->resize(1520, 860);
     Shooter::settle();
@@ -513,7 +517,9 @@ int main(int argc, char **argv)
     main->sDeviceCalib();
     auto *calibration = topLevel<CalibrationWidget>();
     if (calibration) {
-        QTest::qWaitForWindowExposed(calibration, 2000);
+        if (!QTest::qWaitForWindowExposed(calibration, 2000))
+            qWarning("manual shots: %s was not exposed; its picture may be blank",
+                     calibration->metaObject()->className());
         QLabel *status = calibration->findChild<QLabel *>(QStringLiteral("label_message"));
         const QString waiting = QCoreApplication::translate("CalibrationWidget", "等待曝光");
         const QString complete = QCoreApplication::translate("CalibrationWidget", "校准完成");
