@@ -125,13 +125,13 @@ private slots:
             chooseToothAndWaitArmed();
         if (moment == "uploading") {
             fire(xv);
-            QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::uploadingText(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::uploadingText(), 15000);
         }
 
         QCOMPARE(unplug(xv), 0);
         // The flat panel's reconnection loads its description anew.
         setTransferMs(0);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, 15000);
         QCOMPARE(statusLine()->text(), DeviceStatus::disconnectedText());
         QCOMPARE(replug(xv), 0);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);

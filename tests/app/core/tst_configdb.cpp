@@ -1,14 +1,15 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
+#include "PoolResult.h"
 #include "TestWorkDir.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <QtConcurrent>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -195,9 +196,9 @@ private slots:
         QVERIFY(m_config->insertDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"),
                                              QStringLiteral("20uGy")));
         ConfigDatabase *shared = m_config.get();
-        QList<QFuture<QJsonObject>> futures;
+        std::vector<PoolResult<QJsonObject>> futures;
         for (int i = 0; i < 16; ++i)
-            futures << QtConcurrent::run([shared] { return shared->getDeviceConfig(); });
+            futures.emplace_back([shared] { return shared->getDeviceConfig(); });
         for (auto &f : futures)
             QCOMPARE(f.result().value("type").toString(), QStringLiteral("XV"));
         // The GUI thread's connection is still usable and unaffected.

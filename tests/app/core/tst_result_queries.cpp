@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "PoolResult.h"
 #include "TestWorkDir.h"
 
 #include <QDateTime>
@@ -6,9 +7,9 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtConcurrent>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -175,9 +176,9 @@ private slots:
         constexpr int kTasks = 8;
         constexpr int kEach = 15;
         MainDatabase *model = m_model.get();
-        QList<QFuture<QList<int>>> tasks;
+        std::vector<PoolResult<QList<int>>> tasks;
         for (int t = 0; t < kTasks; ++t)
-            tasks << QtConcurrent::run([model] {
+            tasks.emplace_back([model] {
                 QList<int> numbers;
                 for (int i = 0; i < kEach; ++i)
                     numbers << storeImage(*model, 1);
@@ -207,9 +208,9 @@ private slots:
         QCOMPARE(storeImage(*m_model, 1), 1);
         MainDatabase *model = m_model.get();
         std::atomic<bool> stop{false};
-        QList<QFuture<QList<int>>> readers;
+        std::vector<PoolResult<QList<int>>> readers;
         for (int t = 0; t < 4; ++t)
-            readers << QtConcurrent::run([model, &stop] {
+            readers.emplace_back([model, &stop] {
                 QList<int> seen;
                 while (!stop.load() || seen.isEmpty())
                     seen << model->getMaxResultId();
