@@ -234,13 +234,13 @@ private slots:
         QVERIFY(english.load(QStringLiteral(TEST_RUN_DIR "/language/Language_EN.qm")));
         QCoreApplication::installTranslator(&english);
         Startup::Problems problems;
-        problems.damaged << "/work/VintrasolSQL_config.db";
-        problems.copies << "/work/log/VintrasolSQL_config.db.damaged-20261216-090507";
+        problems.damaged << "/clinic/VintrasolSQL_config.db";
+        problems.copies << "/clinic/log/VintrasolSQL_config.db.damaged-20261216-090507";
         problems.configUnreadable = true;
         const QString title = Startup::noticeTitle(problems);
         const QString text = Startup::noticeText(problems);
         Startup::Problems folder;
-        folder.missingFolder = "/work/images";
+        folder.missingFolder = "/clinic/images";
         const QString folderTitle = Startup::noticeTitle(folder);
         const QString folderText = Startup::noticeText(folder);
         const QString notWritable = Startup::notWritableNotice();
@@ -248,13 +248,13 @@ private slots:
 
         QCOMPARE(title, QStringLiteral("Database error"));
         QCOMPARE(text,
-                 QStringLiteral("Database file damaged: \u200E/work/VintrasolSQL_config.db\u200E\n"
+                 QStringLiteral("Database file damaged: \u200E/clinic/VintrasolSQL_config.db\u200E\n"
                                 "The file was left unchanged.\n"
                                 "A copy was saved to: "
-                                "\u200E/work/log/VintrasolSQL_config.db.damaged-20261216-090507\u200E\n\n"
+                                "\u200E/clinic/log/VintrasolSQL_config.db.damaged-20261216-090507\u200E\n\n"
                                 "Please contact technical support. The program will close."));
         QCOMPARE(folderTitle, QStringLiteral("Folder error"));
-        QCOMPARE(folderText, QStringLiteral("The image folder is missing: \u200E/work/images\u200E\n\n"
+        QCOMPARE(folderText, QStringLiteral("The image folder is missing: \u200E/clinic/images\u200E\n\n"
                                             "Please contact technical support. The program will close."));
         QCOMPARE(notWritable, QStringLiteral("The working folder is not writable: \u200E%1\u200E\n\n"
                                              "Please contact technical support. The program will close.")
