@@ -10,6 +10,7 @@
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
+#include "TextFit.h"
 #include "message.h"
 
 #include <QDebug>
@@ -81,9 +82,10 @@ void Print_view::fit_panel_buttons()
     const int padding = 2 * 4 + 2; // the style sheet's padding and a pixel of border each side
     const int width = ui->gridWidget1->minimumWidth() - margins.left() - margins.right() - padding;
     for (QPushButton *button : {ui->edit_template, ui->save_template, ui->save_report, ui->load_report}) {
+        // One line's height: a size at which the text would wrap does not fit.
         QFont font = button->font();
-        while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(button->text()) > width)
-            font.setPointSize(font.pointSize() - 1);
+        const QSize line(width, QFontMetrics(font).height());
+        font.setPointSize(TextFit::fit(button->text(), font, line, 8).pointSize);
         button->setFont(font);
     }
 }
