@@ -275,20 +275,10 @@ void Patient::setColumnWidths()
         qMax(needed[TimeColumn], metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + margin);
     needed[DeleteColumn] = qMax(needed[DeleteColumn], kColumnWidths[DeleteColumn]);
 
-    int widths[DeleteColumn + 1];
-    int designed = 0;
-    for (int c = 0; c <= DeleteColumn; ++c) {
-        widths[c] = qMax(needed[c], kColumnWidths[c]);
-        designed += widths[c];
-    }
-    const int available = list->viewport()->width();
-    if (designed > available)
-        std::copy(std::begin(needed), std::end(needed), std::begin(widths));
-    int others = 0;
-    for (int c = 0; c <= DeleteColumn; ++c)
-        others += c == NameColumn ? 0 : widths[c];
-    const int nameFloor = qMin(needed[NameColumn], kColumnWidths[NameColumn]);
-    widths[NameColumn] = qMax(nameFloor, qMin(widths[NameColumn], available - others));
+    const QVector<int> widths = PatientRules::listColumnWidths(
+        QVector<int>(std::begin(needed), std::end(needed)),
+        QVector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)), list->viewport()->width(),
+        NameColumn);
     for (int c = 0; c <= DeleteColumn; ++c)
         list->setColumnWidth(c, widths[c]);
 }

@@ -97,4 +97,23 @@ std::optional<QLocale::Language> calendarLanguage(const QString &code)
     return std::nullopt;
 }
 
+QVector<int> listColumnWidths(const QVector<int> &needed, const QVector<int> &designed, int available,
+                              int nameColumn)
+{
+    QVector<int> widths(needed.size());
+    int total = 0;
+    for (int c = 0; c < needed.size(); ++c) {
+        widths[c] = qMax(needed[c], designed.value(c));
+        total += widths[c];
+    }
+    if (total > available)
+        widths = needed;
+    int others = 0;
+    for (int c = 0; c < widths.size(); ++c)
+        others += c == nameColumn ? 0 : widths[c];
+    const int nameFloor = qMin(needed.value(nameColumn), designed.value(nameColumn));
+    widths[nameColumn] = qMax(nameFloor, qMin(widths[nameColumn], available - others));
+    return widths;
+}
+
 } // namespace PatientRules

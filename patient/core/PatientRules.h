@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 
 // Plain rules of the patient windows: list ranges, id texts, ages, search
@@ -67,5 +68,12 @@ QString storable(const QString &text);
 // Calendar language for an installation language code; "" gives English,
 // an unknown code gives nothing (the locale stays as it is).
 std::optional<QLocale::Language> calendarLanguage(const QString &code);
+
+// Widths of the patient list's columns: the designed widths (each widened to
+// what it needs) when together they fit `available`, else each column's need.
+// The name column then takes what the others leave, up to its width, but not
+// less than the smaller of its need and its designed width.
+QVector<int> listColumnWidths(const QVector<int> &needed, const QVector<int> &designed, int available,
+                              int nameColumn);
 
 } // namespace PatientRules

@@ -23,6 +23,8 @@ private slots:
     void birthdayToSave();
     void calendarLanguage_data();
     void calendarLanguage();
+    void listColumnWidths_data();
+    void listColumnWidths();
 };
 
 void tst_PatientRules::filterRange_data()
@@ -202,6 +204,32 @@ void tst_PatientRules::calendarLanguage()
     QCOMPARE(result.has_value(), language != -1);
     if (result)
         QCOMPARE(int(*result), language);
+}
+
+void tst_PatientRules::listColumnWidths_data()
+{
+    QTest::addColumn<QVector<int>>("needed");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QVector<int>>("widths");
+
+    // Designed widths {60, 70, 80, 140, 100, 40}, names in column 2; the
+    // expected widths are worked out by hand from the rule.
+    QTest::newRow("designed widths fit") << QVector<int>{50, 30, 70, 100, 90, 40} << 600
+                                         << QVector<int>{60, 70, 80, 140, 100, 40};
+    QTest::newRow("a long name widens its column")
+        << QVector<int>{50, 30, 200, 100, 90, 40} << 700 << QVector<int>{60, 70, 200, 140, 100, 40};
+    QTest::newRow("too narrow: needs, names keep their designed floor")
+        << QVector<int>{50, 30, 150, 100, 90, 60} << 400 << QVector<int>{50, 30, 80, 100, 90, 60};
+    QTest::newRow("too narrow: names take what is left")
+        << QVector<int>{50, 30, 150, 100, 90, 60} << 450 << QVector<int>{50, 30, 120, 100, 90, 60};
+}
+
+void tst_PatientRules::listColumnWidths()
+{
+    QFETCH(QVector<int>, needed);
+    QFETCH(int, available);
+    QFETCH(QVector<int>, widths);
+    QCOMPARE(PatientRules::listColumnWidths(needed, {60, 70, 80, 140, 100, 40}, available, 2), widths);
 }
 
 QTEST_GUILESS_MAIN(tst_PatientRules)
