@@ -74,6 +74,41 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// Writes content over path in place, then reads it back: only bytes found on
+// the disk count.
+bool writeWhole(const QString &path, const QByteArray &content, QString &why)
+{
+    QFile target(path);
+    bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+              target.write(content) == content.size() && target.resize(content.size()) && target.flush();
+    why = target.errorString();
+    ok = ok && target.seek(0) && target.readAll() == content;
+    if (!ok && why.isEmpty())
+        why = QStringLiteral("written bytes differ");
+    return ok;
+}
+
+// Puts back the copy a rewrite of path left when it was cut short; true when
+// there was none or it is back in place.
+bool restoreCutShortRewrite(const QString &path)
+{
+    const QString previous = path + QStringLiteral(".previous");
+    QFile copy(previous);
+    if (!copy.exists())
+        return true;
+    if (!copy.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray old = copy.readAll();
+    copy.close();
+    QString why;
+    if (!writeWhole(path, old, why)) {
+        qWarning() << "report copy not put back" << previous << why;
+        return false;
+    }
+    qWarning() << "report restored from a save that was cut short" << path;
+    return QFile::remove(previous);
+}
+
 // Rewrites path with bytes on the same file, so that it keeps its creation
 // time, without ever losing the previous version: its bytes are copied aside
 // first, and put back when the new ones cannot be written whole.
@@ -87,6 +122,12 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
         error = fresh.errorString();
         return ok;
     }
+    // A rewrite cut short (the program killed) leaves its copy: that, not the
+    // half-written file, is the version to keep.
+    if (!restoreCutShortRewrite(path)) {
+        error = QStringLiteral("an earlier save's copy could not be put back");
+        return false;
+    }
     // Unbuffered: a failed write must not linger in a buffer and fail the restore.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         error = file.errorString();
@@ -95,7 +136,6 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
     const QByteArray old = file.readAll();
     file.close();
     const QString previous = path + QStringLiteral(".previous");
-    QFile::remove(previous);
     {
         QSaveFile copy(previous);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
@@ -103,24 +143,13 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
             return false;
         }
     }
-    // Written, then read back: only bytes found on the disk count.
-    const auto writeWhole = [&path](const QByteArray &content, QString &why) {
-        QFile target(path);
-        bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
-                  target.write(content) == content.size() && target.resize(content.size()) && target.flush();
-        why = target.errorString();
-        ok = ok && target.seek(0) && target.readAll() == content;
-        if (!ok && why.isEmpty())
-            why = QStringLiteral("written bytes differ");
-        return ok;
-    };
-    if (writeWhole(bytes, error)) {
+    if (writeWhole(path, bytes, error)) {
         QFile::remove(previous);
         return true;
     }
     // The old bytes fit the space the file already holds.
     QString restoreError;
-    if (writeWhole(old, restoreError))
+    if (writeWhole(path, old, restoreError))
         QFile::remove(previous);
     else
         qWarning() << "report kept as" << previous << restoreError;
@@ -523,6 +552,8 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
                                                     const QString &reportName, QDomNode &templateNode)
 {
     const QString path = reportFile(patientName, patientId, reportName, false);
+    if (!path.isEmpty())
+        restoreCutShortRewrite(path);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "无法读取报告文件：" << file.errorString();

@@ -26,6 +26,7 @@ private slots:
     void unwritableFileFails();
     void fullDiskKeepsThePreviousVersion_data();
     void fullDiskKeepsThePreviousVersion();
+    void saveCutShortKeepsThePreviousVersion();
 };
 
 // The report of tests/data/report/template_oracle.py.
@@ -292,6 +293,36 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
     if (born.isValid())
         QCOMPARE(QFileInfo(path).birthTime(), born);
     QCOMPARE(QDir(mountPoint.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
+}
+
+// A save killed mid-write leaves a half-written file beside the copy of the
+// old bytes: reading takes the copy back, and so does the next save, which
+// must not put the half-written bytes aside in its place.
+void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode()));
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    const QByteArray first = readBytes(path);
+    const auto cutShort = [&] {
+        QVERIFY(QFile::copy(path, path + ".previous"));
+        QFile half(path);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write(first.left(first.size() / 2));
+    };
+
+    cutShort();
+    QDomNode layout;
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(),
+             asJson({{"first version"}}));
+    QCOMPARE(readBytes(path), first);
+    QVERIFY(!QFile::exists(path + ".previous"));
+
+    cutShort();
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"second version"}}, {{""}}, QDomNode()));
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(),
+             asJson({{"second version"}}));
+    QCOMPARE(QDir(f.dir.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
 }
 
 QTEST_GUILESS_MAIN(tst_ReportFiles)
