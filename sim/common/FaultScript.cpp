@@ -1,8 +1,12 @@
 #include "FaultScript.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 namespace sim
@@ -142,11 +146,62 @@ std::vector<std::string> takeFaultFile()
     return lines;
 }
 
+namespace
+{
+// A name no other writer of this folder uses at the same moment.
+std::string uniqueSuffix()
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    return std::to_string(random()) + "-" + std::to_string(++counter) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+bool writeWholeFile(const std::filesystem::path &file, const std::string &text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return bool(out);
+}
+} // namespace
+
+// The reader takes the file by renaming it, so nothing may write into the
+// file in place: a line appended to a file the reader has just renamed would
+// be lost with it. Each line goes out as a whole file linked to the name only
+// if no file holds it; lines already waiting are taken over by renaming them
+// away (whoever renames first owns them) and sent again with ours.
 bool writeFaultFile(const std::string &dir, const std::string &line)
 {
-    std::ofstream out(std::filesystem::path(dir) / kFaultFileName, std::ios::app);
-    out << line << "\n";
-    return bool(out);
+    namespace fs = std::filesystem;
+    const fs::path target = fs::path(dir) / kFaultFileName;
+    const std::string suffix = uniqueSuffix();
+    const fs::path temporary = target.string() + ".new-" + suffix;
+    std::string lines = line + "\n";
+    std::vector<fs::path> taken; // removed once their lines are out again
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::error_code ec, ignored;
+        if (!writeWholeFile(temporary, lines)) {
+            fs::remove(temporary, ignored);
+            return false; // what was taken over stays in its .claim file
+        }
+        fs::create_hard_link(temporary, target, ec);
+        fs::remove(temporary, ignored);
+        if (!ec) {
+            for (const fs::path &file : taken)
+                fs::remove(file, ignored);
+            return true;
+        }
+        const fs::path claimed = target.string() + ".claim-" + suffix + "-" + std::to_string(attempt);
+        fs::rename(target, claimed, ec);
+        if (ec)
+            continue; // the reader took it first: try again
+        std::ifstream in(claimed, std::ios::binary);
+        const std::string waiting((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        lines = waiting + lines;
+        taken.push_back(claimed);
+    }
+    return false;
 }
 
 namespace

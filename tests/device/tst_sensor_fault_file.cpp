@@ -4,6 +4,7 @@
 // itself, so those reloads are real ones.
 #include "DeviceControl.h"
 #include "DeviceRelay.h"
+#include "FaultScript.h"
 #include "SensorTestSupport.h"
 #include "TestSupport.h"
 #include "TestWorkDir.h"
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <set>
+#include <thread>
 
 using namespace sensor_test;
 
@@ -42,9 +45,43 @@ class tst_SensorFaultFile : public QObject
     TestWorkDir m_dir{TestWorkDir::WithPictures};
 
 private slots:
-    void initTestCase()
+    void initTestCase() { installSimulatedSensorsWithoutControls(); }
+
+    // Runs before any sensor is loaded, so this test is the only reader.
+    void faultLinesSurviveAReaderTakingTheFile()
     {
-        installSimulatedSensorsWithoutControls();
+        std::atomic<bool> writing{true};
+        std::multiset<std::string> received;
+        std::thread reader([&] {
+            for (;;) {
+                const bool last = !writing.load(std::memory_order_acquire);
+                for (const std::string &line : sim::takeFaultFile())
+                    received.insert(line);
+                if (last)
+                    return;
+            }
+        });
+        std::set<std::string> sent;
+        constexpr int kRounds = 25, kWriters = 8;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> writers;
+            for (int w = 0; w < kWriters; ++w) {
+                const std::string line = "fail-next-command code=" + std::to_string(round * kWriters + w + 1);
+                sent.insert(line);
+                writers.push_back(std::make_unique<QProcess>());
+                writers.back()->start(
+                    QStringLiteral(TEST_RUN_DIR "/fire_exposure"),
+                    {QStringLiteral("--fault"), QString::fromStdString(line), QDir::currentPath()});
+            }
+            for (auto &writer : writers) {
+                QVERIFY(writer->waitForFinished(30000));
+                QCOMPARE(writer->exitCode(), 0);
+            }
+        }
+        writing.store(false, std::memory_order_release);
+        reader.join();
+        QCOMPARE(received, std::multiset<std::string>(sent.begin(), sent.end()));
+        QVERIFY(QDir().entryList({QStringLiteral("sensor.fault*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void unplugOutlastsTheLibraryReload()
