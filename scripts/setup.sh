@@ -10,6 +10,7 @@ PACKAGES=(
   libopencv-dev libsodium-dev libzip-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth x11-utils imagemagick xdotool openbox poppler-utils python3
+  unzip zip sqlite3
 )
 
 missing=()
