@@ -4,6 +4,7 @@
 // shown. When it cannot be stored the user is told why and the frame is kept
 // under an "unrecorded" name.
 
+#include "PrivilegeSkip.h"
 #include "MainWindowFixture.h"
 
 #include "FpdSysLoader.h"
@@ -201,9 +202,9 @@ private slots:
         openWith("K1");
         m_notices.clear();
         if (cause == "read-only" && !makeImagesReadOnly())
-            QSKIP("no way to make a folder read-only for this user");
+            QSKIP_PRIVILEGE("no way to make a folder read-only for this user");
         if (cause == "disk full" && !fillImagesDisk())
-            QSKIP("no right to mount a small file system here");
+            QSKIP_PRIVILEGE("no right to mount a small file system here");
         if (cause == "database")
             damageDatabase("images/VintrasolSQL.db");
 
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AcquisitionE2E)
+QTEST_PRIVILEGE_MAIN(tst_AcquisitionE2E)
 #include "tst_acquisition_e2e.moc"

@@ -1,5 +1,6 @@
 // Storing, importing, exporting and deleting result images, and detector
 // images arriving from the coordinator's thread.
+#include "PrivilegeSkip.h"
 #include "AskDialog.h"
 #include "DialogSeam.h"
 #include "ImageFile.h"
@@ -423,7 +424,7 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         });
         if (ImageFile::saveWhole(levelImage(100), path, "BMP", 100))
-            QSKIP("no way to keep a file from being replaced here");
+            QSKIP_PRIVILEGE("no way to keep a file from being replaced here");
         m_notices.clear();
 
         w->sAdd_result(36, path);
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkbenchStorage)
+QTEST_PRIVILEGE_MAIN(tst_WorkbenchStorage)
 #include "tst_workbench_storage.moc"

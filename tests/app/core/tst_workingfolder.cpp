@@ -2,6 +2,7 @@
 // database: the outcome, the files left exactly as they were, a copy of each
 // damaged database in log/, and a notice that names what is wrong.
 
+#include "PrivilegeSkip.h"
 #include "ConfigDatabase.h"
 #include "MainDatabase.h"
 #include "Startup.h"
@@ -172,7 +173,7 @@ private slots:
             if (folderTakesAFile(m_dir.path()))
                 m_immutable = QProcess::execute("chattr", {"+i", m_dir.path()}) == 0;
             if (folderTakesAFile(m_dir.path()))
-                QSKIP("no way to make a folder read-only for this user");
+                QSKIP_PRIVILEGE("no way to make a folder read-only for this user");
         }
 
         QLockFile lock(Startup::lockFilePath());
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WorkingFolder)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_WorkingFolder)
 #include "tst_workingfolder.moc"

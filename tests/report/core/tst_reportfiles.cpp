@@ -1,3 +1,4 @@
+#include "PrivilegeSkip.h"
 #include "ReportFileFixture.h"
 
 #include <QDomDocument>
@@ -258,7 +259,7 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
     QFETCH(int, freePages);
     QTemporaryDir mountPoint;
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()}) != 0)
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
     PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(mountPoint.path());
     auto restore =
@@ -325,5 +326,5 @@ void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
     QCOMPARE(QDir(f.dir.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
 }
 
-QTEST_GUILESS_MAIN(tst_ReportFiles)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFiles)
 #include "tst_reportfiles.moc"
