@@ -8,6 +8,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace
@@ -213,6 +216,96 @@ private slots:
         QCOMPARE(doc.pending, (QStringList{"line 8: later", "line 10: also later"}));
     }
 
+    // A numbered or bulleted item that opens with bold text keeps a numeral
+    // of normal weight: the same dark pixels as beside a plain item.
+    void listNumeralsAreNeverBold_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("numbered") << "1. %1 rest";
+        QTest::newRow("bullet") << "- %1 rest";
+    }
+
+    void listNumeralsAreNeverBold()
+    {
+        QFETCH(QString, item);
+        auto markerInk = [&](const QString &first) {
+            QTextDocument doc;
+            QFont font(QStringLiteral("Noto Sans"));
+            font.setPointSize(10);
+            doc.setDefaultFont(font);
+            doc.setHtml(ManualMarkup::toHtml(item.arg(first), [](const QString &) { return 0; }).html);
+            doc.setTextWidth(400);
+            QImage image(400, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            doc.drawContents(&painter);
+            painter.end();
+            // The marker stands left of the item's text.
+            const int textLeft = int(doc.documentLayout()->blockBoundingRect(doc.begin()).left() +
+                                     doc.begin().layout()->lineAt(0).x());
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < textLeft - 2; ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            return ink;
+        };
+        const int plain = markerInk("Plain");
+        QVERIFY(plain > 0);
+        QCOMPARE(markerInk("**Bold**"), plain);
+    }
+
+    // A table row is printed on one page: a row that would cross the foot of
+    // a page starts the next one under a copy of the header row, and every
+    // cell's text is still there once, in order.
+    void tableRowsStayWhole_data()
+    {
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("tall row crosses the foot of page 1") << 4 << true;
+        QTest::newRow("table fits on page 1") << 0 << false;
+        QTest::newRow("first row under the header crosses") << 9 << false;
+    }
+
+    void tableRowsStayWhole()
+    {
+        QFETCH(int, linesBefore);
+        QFETCH(bool, split);
+        QString html;
+        for (int i = 0; i < linesBefore; ++i)
+            html += QStringLiteral("<p>line %1</p>").arg(i);
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+                "<tr><th>Head</th><th>Text</th></tr>";
+        for (int r = 0; r < 5; ++r)
+            html += QStringLiteral("<tr><td>row %1</td><td>%2</td></tr>")
+                        .arg(r)
+                        .arg(QStringLiteral("word ").repeated(r == 2 ? 40 : 4));
+        html += "</table><p>after</p>";
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.setPageSize(QSizeF(400, 300));
+        ManualPages::paginate(doc);
+
+        QStringList rowsSeen;
+        int heads = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QRectF box = doc.documentLayout()->blockBoundingRect(b);
+            const QTextLayout *layout = b.layout();
+            if (b.text() == "Head")
+                ++heads;
+            if (b.text().startsWith("row "))
+                rowsSeen << b.text();
+            if (layout->lineCount() == 0)
+                continue;
+            const int first = int((box.top() + layout->lineAt(0).y() + 1) / 300);
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            QCOMPARE(int((box.top() + last.y() + last.height() - 1) / 300), first);
+            if (b.text().startsWith("row 2"))
+                QCOMPARE(first, linesBefore > 0 ? 1 : 0);
+        }
+        QCOMPARE(rowsSeen, (QStringList{"row 0", "row 1", "row 2", "row 3", "row 4"}));
+        QCOMPARE(heads, split ? 2 : 1);
+    }
+
     // A heading (with the subheading under it) that would end a page moves to
     // the page of its text; one that already has its text beside it stays.
     void headingsKeepWithTheirText_data()
@@ -294,6 +387,12 @@ private slots:
         QTest::newRow("complete") << "# M\n## A\ntext\n![shot](shot.png)" << 0;
         QTest::newRow("pending section") << "# M\n## A\n@pending Reports come later.\n![shot](shot.png)" << 1;
         QTest::newRow("missing screenshot") << "# M\n## A\ntext\n![gone](gone.png)" << 1;
+        QTest::newRow("pending in a list item") << "# M\n## A\n- @pending later\n![shot](shot.png)" << 1;
+        QTest::newRow("pending in a numbered item") << "# M\n## A\n1. do @pending\n![shot](shot.png)" << 1;
+        QTest::newRow("pending in a table row")
+            << "# M\n## A\n| a | b |\n| @pending | x |\n![shot](shot.png)" << 1;
+        QTest::newRow("pending inside a paragraph")
+            << "# M\n## A\ntext\nmore @pending\n![shot](shot.png)" << 1;
     }
 
     void makeManualRefuses()

@@ -16,6 +16,14 @@ QString inlineText(const QString &text)
     return html;
 }
 
+// A list draws its numeral or bullet in the format of the item's first
+// character: an item opening with bold text would get a bold numeral.
+QString itemText(const QString &text)
+{
+    const QString html = inlineText(text);
+    return html.startsWith(QLatin1String("<b>")) ? QStringLiteral("&#8203;") + html : html;
+}
+
 QString plainText(const QString &text)
 {
     QString plain = text;
@@ -70,10 +78,10 @@ public:
             heading(3, l.mid(4).trimmed());
         } else if (l.startsWith(QLatin1String("- "))) {
             open(List::Bullets);
-            doc.html += QStringLiteral("<li>%1</li>\n").arg(inlineText(l.mid(2).trimmed()));
+            doc.html += QStringLiteral("<li>%1</li>\n").arg(itemText(l.mid(2).trimmed()));
         } else if (const auto m = numbered.match(l); m.hasMatch()) {
             open(List::Numbers);
-            doc.html += QStringLiteral("<li>%1</li>\n").arg(inlineText(m.captured(1)));
+            doc.html += QStringLiteral("<li>%1</li>\n").arg(itemText(m.captured(1)));
         } else if (l.startsWith(QLatin1Char('|'))) {
             tableRow(l);
         } else if (const auto m = image.match(l); m.hasMatch()) {
@@ -88,6 +96,7 @@ public:
             doc.pending << QStringLiteral("line %1: %2").arg(lineNumber).arg(l.mid(8).trimmed());
             doc.html += QStringLiteral("<p style=\"color:#666666;\"><i>%1</i></p>\n")
                             .arg(inlineText(l.mid(8).trimmed()));
+            return;
         } else {
             if (m_open != List::Paragraph) {
                 close();
@@ -98,6 +107,10 @@ public:
             }
             doc.html += inlineText(l);
         }
+        // A marker inside a list item, a table row or a paragraph is as
+        // unwritten as one on a line of its own.
+        if (const int at = l.indexOf(QLatin1String("@pending")); at >= 0)
+            doc.pending << QStringLiteral("line %1: %2").arg(lineNumber).arg(l.mid(at + 8).trimmed());
     }
 
     void close()

@@ -15,7 +15,8 @@
 //   | a | b |          table rows (the first row is the header; a row of
 //                      dashes after it is skipped)
 //   ![Caption](file)   a screenshot, fitted to the page width
-//   @pending text      a section not written yet: listed in `pending`, so
+//   @pending text      a section not written yet (the marker counts anywhere
+//                      in a line, list items and table rows too): listed in `pending`, so
 //                      that the build refuses to ship the manual
 //   **bold**           inside any text
 // Blank lines end paragraphs, lists and tables. Pure; any thread.

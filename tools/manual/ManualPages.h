@@ -19,7 +19,14 @@ bool keepHeadingsWithText(QTextDocument &doc);
 // split across two pages starts on the second. True when one moved.
 bool keepPicturesWhole(QTextDocument &doc);
 
-// Both rules, until neither moves anything.
+// A table row whose lines would fall on two pages starts the next page: the
+// rows from it on move into a table of their own, under a copy of the header
+// row, that begins a page (the whole table does when the row is its first
+// under the header). Rows taller than a page stay as they are. True when a
+// row moved.
+bool keepTableRowsWhole(QTextDocument &doc);
+
+// All three rules, until none moves anything.
 void paginate(QTextDocument &doc);
 
 // The page (from 0) of every heading of level 2 or 3, in document order.
