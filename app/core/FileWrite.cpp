@@ -73,7 +73,12 @@ bool renameOver(const QString &from, const QString &to, QString *why)
 // file is open for reading and writing, unbuffered, positioned at 0.
 Result writeAndCheck(QFile &file, const QByteArray &bytes)
 {
-    if (file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || !file.flush())
+    const qint64 written = file.write(bytes);
+    // A short write on a full disk sets no error of its own.
+    if (written >= 0 && written < bytes.size() && file.error() == QFileDevice::NoError)
+        return failed(Failure::CannotWrite,
+                      QStringLiteral("%1 of %2 bytes written").arg(written).arg(bytes.size()));
+    if (written != bytes.size() || !file.resize(bytes.size()) || !file.flush())
         return failed(Failure::CannotWrite, file.errorString());
     if (!syncToDisk(file))
         return failed(Failure::CannotSync, qt_error_string(errno));
@@ -173,7 +178,10 @@ Result copyAndCheck(QFile &source, QFile &out)
             return failed(Failure::CannotRead, source.errorString());
         if (n == 0)
             break;
-        if (out.write(block.constData(), n) != n)
+        const qint64 written = out.write(block.constData(), n);
+        if (written >= 0 && written < n && out.error() == QFileDevice::NoError)
+            return failed(Failure::CannotWrite, QStringLiteral("%1 of %2 bytes written").arg(written).arg(n));
+        if (written != n)
             return failed(Failure::CannotWrite, out.errorString());
     }
     if (!out.flush())
