@@ -1,18 +1,19 @@
 #include "DeviceCalibration.h"
 
 #include "Device_XV.h"
+#include "FileWrite.h"
 #include "PoolTask.h"
 #include "XvLibrary.h"
 #include "iRayPipeline.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtEndian>
 
 #include <opencv2/core.hpp>
 
+#include <limits>
 #include <vector>
 
 std::atomic<bool> calib_connected{false};
@@ -268,17 +269,19 @@ bool save_raw_frame(const XvImage *image)
     bool ok = false;
     if (image && image->pixels && image->width > 0 && image->height > 0 && QDir().mkpath(kRawDir)) {
         const qint64 count = qint64(image->width) * image->height;
-        QSaveFile file(QStringLiteral("%1/raw%2.raw").arg(QLatin1String(kRawDir)).arg(index));
-        if (file.open(QIODevice::WriteOnly)) {
-            if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-                file.write(reinterpret_cast<const char *>(image->pixels), count * 4);
-            } else {
-                std::vector<uint32_t> le(static_cast<size_t>(count));
-                qToLittleEndian<uint32_t>(image->pixels, count, le.data());
-                file.write(reinterpret_cast<const char *>(le.data()), count * 4);
-            }
-            ok = file.commit();
+        const QString path = QStringLiteral("%1/raw%2.raw").arg(QLatin1String(kRawDir)).arg(index);
+        // Held in memory whole, so that the file is checked before it replaces the last run's.
+        QByteArray bytes;
+        if (count <= std::numeric_limits<int>::max() / 4) {
+            bytes.resize(int(count * 4));
+            qToLittleEndian<uint32_t>(image->pixels, count, bytes.data());
         }
+        const FileWrite::Result written =
+            bytes.isEmpty() ? FileWrite::Result{FileWrite::Failure::CannotWrite, "frame too large"}
+                            : FileWrite::replaceWhole(path, bytes);
+        if (!written.ok())
+            qWarning() << "calibration: raw frame" << path << written.text();
+        ok = written.ok();
     }
     if (!ok)
         qWarning() << "calibration: cannot write raw frame" << index;

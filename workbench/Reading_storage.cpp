@@ -242,7 +242,12 @@ void Reading::on_output_photo_clicked()
         DialogSeam::getSaveFileName(this, tr("另存为"), QString(), "JPG(*.jpg);;BMP(*.bmp)", &filter);
     if (chosen.isEmpty())
         return;
-    const bool ok = copy.save(ResultFiles::exportFileName(chosen, filter));
+    const QString target = ResultFiles::exportFileName(chosen, filter);
+    QString why;
+    const bool ok =
+        ImageFile::saveWhole(copy, target, QFileInfo(target).suffix().toLatin1().constData(), -1, {}, &why);
+    if (!ok)
+        qWarning() << "export not written:" << target << why;
     message_dialog->showMessage(ok ? tr("图片导出成功！") : tr("图片导出失败！"), 2000);
 }
 

@@ -1,6 +1,9 @@
 #include "DatabaseCheck.h"
 
+#include "FileWrite.h"
+
 #include <QAtomicInt>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +66,10 @@ QString keepCopy(const QString &file, const QString &folder, const QDateTime &wh
         return QString();
     const QString copy = QDir(folder).filePath(QFileInfo(file).fileName() + QStringLiteral(".damaged-") +
                                                when.toString(QStringLiteral("yyyyMMdd-hhmmss")));
-    QFile::remove(copy);
-    return QFile::copy(file, copy) ? copy : QString();
+    const FileWrite::Result copied = FileWrite::copyWhole(file, copy);
+    if (!copied.ok())
+        qWarning() << "damaged database not kept:" << copy << copied.text();
+    return copied.ok() ? copy : QString();
 }
 
 bool hasNumberedImages(const QString &folder)

@@ -1,10 +1,11 @@
 #include "ImageFile.h"
 
+#include "FileWrite.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <climits>
 
@@ -211,26 +212,26 @@ bool saveWhole(const QImage &image, const QString &path, const char *format, int
     };
     if (image.isNull())
         return fail(QStringLiteral("no image"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // Encoded in memory first: the file is then written, synced and read
+    // back before it replaces anything.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool encoded = false;
     if (encoder) {
-        encoded = encoder(image, &file, format, quality);
+        encoded = encoder(image, &buffer, format, quality);
     } else {
-        QImageWriter writer(&file, format);
+        QImageWriter writer(&buffer, format);
         writer.setQuality(quality);
         encoded = writer.write(image);
-        if (!encoded && file.error() == QFileDevice::NoError)
-            return file.cancelWriting(), fail(writer.errorString());
+        if (!encoded)
+            return fail(writer.errorString());
     }
-    if (!encoded || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!encoded)
+        return fail(QStringLiteral("encoding failed"));
+    const FileWrite::Result written = FileWrite::replaceWhole(path, bytes);
+    if (!written.ok())
+        return fail(written.text());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "UnrecordedFrame.h"
 
+#include "FileWrite.h"
 #include "ImageFile.h"
 
 #include <QDebug>
@@ -59,9 +60,12 @@ QString keepFile(const QString &source, const QDateTime &when)
         return QString();
     for (const QString &folder : folders()) {
         const QString path = QDir(folder).filePath(fileName(when));
-        if (QDir().mkpath(folder) && QFile::copy(source, path))
+        const FileWrite::Result copied = QDir().mkpath(folder)
+                                             ? FileWrite::copyWhole(source, path)
+                                             : FileWrite::Result{FileWrite::Failure::CannotCreate, folder};
+        if (copied.ok())
             return path;
-        qWarning() << "unrecorded frame not copied into" << folder;
+        qWarning() << "unrecorded frame not copied into" << folder << copied.text();
     }
     return QString();
 }

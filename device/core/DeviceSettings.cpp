@@ -1,9 +1,11 @@
 #include "DeviceSettings.h"
 
+#include "FileWrite.h"
+
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DeviceSettings
 {
@@ -60,30 +62,18 @@ Import importFile(const QString &source, const QString &folder)
         return Import::InPlace;
     if (!QFileInfo(folder).isDir())
         return Import::Failed;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    const QFileInfo input(source);
+    if (!input.isFile())
         return Import::Failed;
-    // Written beside the target under a temporary name, renamed over it last.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return Import::Failed;
-    char buffer[1 << 16];
-    qint64 copied = 0;
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            return Import::Failed;
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            return Import::Failed;
-        copied += n;
-    }
-    if (copied == 0) {
-        out.cancelWriting();
+    if (input.size() == 0)
         return Import::Empty;
+    // Written beside the target under a temporary name, checked, renamed over it last.
+    const FileWrite::Result copied = FileWrite::copyWhole(source, target);
+    if (!copied.ok()) {
+        qWarning() << "calibration file not copied:" << target << copied.text();
+        return Import::Failed;
     }
-    return out.commit() ? Import::Copied : Import::Failed;
+    return Import::Copied;
 }
 
 bool replaceFile(const QString &path, const QByteArray &content, QByteArray *previous, bool *existed)
@@ -91,25 +81,26 @@ bool replaceFile(const QString &path, const QByteArray &content, QByteArray *pre
     QFile file(path);
     *existed = file.exists();
     previous->clear();
-    if (*existed && file.open(QIODevice::ReadOnly)) {
+    if (*existed) {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
         *previous = file.readAll();
         file.close();
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(content) == content.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const FileWrite::Result written = FileWrite::replaceWhole(path, content);
+    if (!written.ok())
+        qWarning() << "device file not written:" << path << written.text();
+    return written.ok();
 }
 
 bool restoreFile(const QString &path, const QByteArray &previous, bool existed)
 {
     if (!existed)
-        return QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(previous) == previous.size();
+        return !QFile::exists(path) || QFile::remove(path);
+    const FileWrite::Result written = FileWrite::replaceWhole(path, previous);
+    if (!written.ok())
+        qWarning() << "device file not put back:" << path << written.text();
+    return written.ok();
 }
 
 } // namespace DeviceSettings

@@ -29,8 +29,10 @@ enum class Import { Copied, InPlace, Failed, Empty };
 // folder.
 Import importFile(const QString &source, const QString &folder);
 
-// Replaces the file's content; previous receives what was there and existed
-// whether it was there at all, so a caller can put it back.
+// Replaces the file whole, or leaves it as it was and returns false; previous
+// receives what was there and existed whether it was there at all, so a
+// caller can put it back. A file that is there but cannot be read is not
+// replaced.
 bool replaceFile(const QString &path, const QByteArray &content, QByteArray *previous, bool *existed);
 // Puts back what replaceFile reported.
 bool restoreFile(const QString &path, const QByteArray &previous, bool existed);

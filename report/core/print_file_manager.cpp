@@ -1,5 +1,6 @@
 #include "print_file_manager.h"
 
+#include "FileWrite.h"
 #include "ReportFolder.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -54,38 +54,32 @@ QByteArray serialise(const QDomDocument &doc, int indent)
     return bytes;
 }
 
+QByteArray defaultTemplateBytes()
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement("root");
+    doc.appendChild(root);
+    for (int index = 0; index < 3; ++index)
+        root.appendChild(doc.importNode(print_file_manager::defaultTemplateNode(index), true));
+    return serialise(doc, 4);
+}
+
 // Whole-file replacement: either the new bytes or the old file, never a part.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "template file not writable" << path << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qWarning() << "template file write failed" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "template file write failed" << path << file.errorString();
-        return false;
-    }
-    return true;
+    const FileWrite::Result written = FileWrite::replaceWhole(path, bytes);
+    if (!written.ok())
+        qWarning() << "template file write failed" << path << written.text();
+    return written.ok();
 }
 
 // Writes content over path in place, then reads it back: only bytes found on
 // the disk count.
 bool writeWhole(const QString &path, const QByteArray &content, QString &why)
 {
-    QFile target(path);
-    bool ok = target.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
-              target.write(content) == content.size() && target.resize(content.size()) && target.flush();
-    why = target.errorString();
-    ok = ok && target.seek(0) && target.readAll() == content;
-    if (!ok && why.isEmpty())
-        why = QStringLiteral("written bytes differ");
-    return ok;
+    const FileWrite::Result written = FileWrite::overwriteInPlace(path, content);
+    why = written.text();
+    return written.ok();
 }
 
 // Puts back the copy a rewrite of path left when it was cut short; true when
@@ -114,13 +108,10 @@ bool restoreCutShortRewrite(const QString &path)
 // first, and put back when the new ones cannot be written whole.
 bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QString &error)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        QSaveFile fresh(path);
-        const bool ok =
-            fresh.open(QIODevice::WriteOnly) && fresh.write(bytes) == bytes.size() && fresh.commit();
-        error = fresh.errorString();
-        return ok;
+    if (!QFile::exists(path)) {
+        const FileWrite::Result written = FileWrite::replaceWhole(path, bytes);
+        error = written.text();
+        return written.ok();
     }
     // A rewrite cut short (the program killed) leaves its copy: that, not the
     // half-written file, is the version to keep.
@@ -128,32 +119,13 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
         error = QStringLiteral("an earlier save's copy could not be put back");
         return false;
     }
-    // Unbuffered: a failed write must not linger in a buffer and fail the restore.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        error = file.errorString();
-        return false;
-    }
-    const QByteArray old = file.readAll();
-    file.close();
-    const QString previous = path + QStringLiteral(".previous");
-    {
-        QSaveFile copy(previous);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
-            error = copy.errorString();
-            return false;
-        }
-    }
-    if (writeWhole(path, bytes, error)) {
-        QFile::remove(previous);
-        return true;
-    }
-    // The old bytes fit the space the file already holds.
-    QString restoreError;
-    if (writeWhole(path, old, restoreError))
-        QFile::remove(previous);
-    else
-        qWarning() << "report kept as" << previous << restoreError;
-    return false;
+    // The old bytes go aside first and come back when the new ones cannot be
+    // written whole; a failed return leaves them in the copy, which the next
+    // read or save puts back.
+    const FileWrite::Result written =
+        FileWrite::rewriteInPlace(path, bytes, path + QStringLiteral(".previous"));
+    error = written.text();
+    return written.ok();
 }
 
 QDomElement valueElement(QDomDocument &doc, const QString &name, const QString &value)
@@ -288,16 +260,13 @@ bool print_file_manager::init_template_configuration()
         return false;
     m_print_path = folder;
     const QString path = folder + "/template_config.xml";
-    if (QFile::exists(path)) {
-        m_template_configuration_path = path;
-        return true;
+    // Written whole or not at all: an empty file left by a failed write would
+    // count as existing, and its defaults would never be written.
+    if (!QFile::exists(path)) {
+        qDebug() << "初始化模板";
+        if (!writeAtomically(path, defaultTemplateBytes()))
+            return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    file.close();
-    qDebug() << "初始化模板";
-    create_template_configuration(path);
     m_template_configuration_path = path;
     return true;
 }
@@ -311,13 +280,7 @@ void print_file_manager::create_template_configuration(const QString &path)
     file.close();
     if (!empty)
         return;
-
-    QDomDocument doc;
-    QDomElement root = doc.createElement("root");
-    doc.appendChild(root);
-    for (int index = 0; index < 3; ++index)
-        root.appendChild(doc.importNode(defaultTemplateNode(index), true));
-    writeAtomically(path, serialise(doc, 4));
+    writeAtomically(path, defaultTemplateBytes());
 }
 
 QDomNode print_file_manager::defaultTemplateNode(int index)

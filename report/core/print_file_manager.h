@@ -48,7 +48,8 @@ public:
     static void setApplicationFolderForTesting(const QString &folder);
 
     // True when the template file existed or was created (with the three
-    // defaults); an existing file is never examined or changed.
+    // defaults, written whole; false and no file when they could not be); an
+    // existing file is never examined or changed.
     bool init_template_configuration();
     // Fills an existing, empty file with the defaults; anything else is left.
     void create_template_configuration(const QString &path);
