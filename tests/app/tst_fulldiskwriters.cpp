@@ -3,6 +3,7 @@
 // and every file already on the disk keeps its bytes; no empty or partial
 // file appears. With room again the same write succeeds.
 
+#include "PrivilegeSkip.h"
 #include "DeviceCalibration.h"
 #include "DeviceSettings.h"
 #include "ImageFile.h"
@@ -221,7 +222,7 @@ void tst_FullDiskWriters::failureIsReportedAndOldBytesStay()
     const Writer &w = writers().at(size_t(writer));
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     QTemporaryDir elsewhere;
     const QString home = QDir::currentPath();
     auto restore = qScopeGuard([&] {
@@ -242,5 +243,5 @@ void tst_FullDiskWriters::failureIsReportedAndOldBytesStay()
     QVERIFY(snapshot(disk.path()) != before);
 }
 
-QTEST_MAIN(tst_FullDiskWriters)
+QTEST_PRIVILEGE_MAIN(tst_FullDiskWriters)
 #include "tst_fulldiskwriters.moc"

@@ -1,6 +1,7 @@
 // Whole-file writing on a real, filled-up file system: a failure is reported
 // with its reason and the old bytes stay.
 
+#include "PrivilegeSkip.h"
 #include "FileWrite.h"
 #include "SmallDisk.h"
 
@@ -149,7 +150,7 @@ void tst_FileWrite::wholeWriteOnFullDisk()
     QFETCH(bool, targetExists);
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     QTemporaryDir scratch;
     const QString path = disk.filePath("data.xml");
     const QByteArray old = pattern(3000, 'o');
@@ -242,7 +243,7 @@ void tst_FileWrite::rewriteInPlaceOnFullDisk()
     QFETCH(Failure, failure);
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     const QString path = disk.filePath("1.xml");
     const QByteArray old = pattern(int(SmallDisk::kPage * 2), 'o');
     QVERIFY(writePlain(path, old));
@@ -262,7 +263,7 @@ void tst_FileWrite::rewriteInPlaceReportsAFailedRollback()
 {
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     QTemporaryDir elsewhere;
     const QString path = disk.filePath("1.xml");
     const QString aside = elsewhere.filePath("1.xml.previous");
@@ -280,5 +281,5 @@ void tst_FileWrite::rewriteInPlaceReportsAFailedRollback()
     QCOMPARE(readAll(aside), old);
 }
 
-QTEST_GUILESS_MAIN(tst_FileWrite)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_FileWrite)
 #include "tst_filewrite.moc"
