@@ -27,7 +27,7 @@ namespace
 {
 
 // Long enough for a patient change through the windows while it runs.
-constexpr int kTransferMs = 2500;
+constexpr int kTransferMs = 4000;
 
 // "record tooth path" per results row, by id.
 QStringList filedRows()
