@@ -183,6 +183,12 @@ void DeviceControl::open_device_slot()
         m_deviceIRay->device_iRay_open();
 }
 
+void DeviceControl::forgetAcquisitionTooth()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_acquisitionTooth = -1;
+}
+
 void DeviceControl::update_now_tooth_slot(int now_tooth)
 {
     {
@@ -192,6 +198,11 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
             m_toothFlags[size_t(now_tooth - 1)] = true;
     }
     qDebug() << "now tooth:" << now_tooth;
+}
+
+void DeviceControl::hold_slot(bool held)
+{
+    m_held.store(held, std::memory_order_release);
 }
 
 void DeviceControl::device_state_monitor()
@@ -214,8 +225,16 @@ void DeviceControl::device_state_monitor()
         m_lastConnected = step.memory.lastConnected;
         m_acquiringSeen = step.memory.acquiringSeen;
 
-        if (step.report >= 0)
+        if (step.report >= 0) {
+            {
+                // Taken before the window learns of the acquisition, so a
+                // tooth withdrawn by a patient change after it cannot reach
+                // the frame; a connection change forgets it.
+                std::lock_guard<std::mutex> g(m_lock);
+                m_acquisitionTooth = step.report == 2 ? ResultStamp::firstChosenTooth(m_toothFlags) : -1;
+            }
             emit change_device_state(step.report);
+        }
         // Taken before the file is read: a frame finishing meanwhile sets it
         // again and is handled in the next pass.
         if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
@@ -224,8 +243,10 @@ void DeviceControl::device_state_monitor()
             } else {
                 QString kept;
                 const int failure = make_result_image(xv, &kept);
-                if (failure != StoreFailure::None)
+                if (failure != StoreFailure::None) {
+                    forgetAcquisitionTooth();
                     emit store_failed(failure, kept);
+                }
                 emit change_device_state(3);
                 if (step.rearm)
                     expose_slot();
@@ -233,8 +254,10 @@ void DeviceControl::device_state_monitor()
         }
         if (step.takeXvTimeout && xv_timeout.exchange(false))
             expose_slot();
-        if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel))
+        if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
+            forgetAcquisitionTooth();
             emit expose_failed_signal(ExposeTimedOut);
+        }
 
         if (step.next == Next::End) {
             qDebug() << "device_state_monitor return";
@@ -261,6 +284,7 @@ void DeviceControl::take_ready_frames()
         if (entry == ReadyFrames::Entry::None)
             return;
         if (entry == ReadyFrames::Entry::Failed) {
+            forgetAcquisitionTooth();
             emit change_device_state(3);
             qWarning() << "exposure failed: the frame gave no image";
             emit expose_failed_signal(ExposeNoImage);
@@ -306,9 +330,17 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     int tooth = 0;
     {
         std::lock_guard<std::mutex> g(m_lock);
-        tooth = ResultStamp::firstChosenTooth(m_toothFlags);
+        tooth = m_acquisitionTooth >= 0 ? m_acquisitionTooth : ResultStamp::firstChosenTooth(m_toothFlags);
+        m_acquisitionTooth = -1;
     }
     const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
+    if (m_held.load(std::memory_order_acquire)) {
+        // No number and no announcement: both would go into the patient data
+        // being replaced.
+        *keptFile = UnrecordedFrame::keep(stamped, QDateTime::currentDateTime(), UnrecordedFrame::LogFirst);
+        qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
+        return StoreFailure::SensorHeld;
+    }
     const int n = m_model->allocateResultNumber();
     if (n < 0) {
         *keptFile = UnrecordedFrame::keep(stamped);

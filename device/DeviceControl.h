@@ -63,6 +63,10 @@ public slots:
     // The tooth the next results are stamped and filed under; 0 (or any
     // number that is no tooth) for none.
     void update_now_tooth_slot(int now_tooth);
+    // While held (patient data being replaced) a finished frame is neither
+    // numbered nor announced: it is kept under an "unrecorded" name, the
+    // log folder first, and reported as StoreFailure::SensorHeld.
+    void hold_slot(bool held);
 
 public:
     // How long the program's exit waits for an upload in progress.
@@ -82,6 +86,8 @@ private:
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;
+    // The acquisition ended without a frame to stamp.
+    void forgetAcquisitionTooth();
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);
     void kickMonitor();
@@ -92,13 +98,17 @@ private:
     bool m_acquiringSeen = false;
     std::atomic<bool> m_exit{false};
     std::array<bool, 85> m_toothFlags{};
+    // The tooth chosen when the acquisition in flight began (-1: none seen);
+    // the frame is stamped and filed with it, whatever was chosen since.
+    int m_acquisitionTooth = -1;
+    std::atomic<bool> m_held{false};
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
     QString m_deviceType;
     Device_iRay *m_deviceIRay = nullptr;
     Dialog_Device *m_dialogDevice = nullptr;
 
-    // Guards m_deviceType and m_toothFlags.
+    // Guards m_deviceType, m_toothFlags and m_acquisitionTooth.
     mutable std::mutex m_lock;
     // A close reports the sensor disconnected even when it is back before
     // the monitor looks again.

@@ -432,6 +432,9 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
             qDebug() << "Acquiring image...";
             // A frame still waiting for the coordinator is not touched.
             iray_acquiring = true;
+            // The coordinator notes the tooth and the window the patient of
+            // this acquisition now, not at its next look.
+            FrameReadyWake::notify();
         }
         break;
     case Fpd::EvtImageReceived:

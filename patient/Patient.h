@@ -57,6 +57,9 @@ signals:
     // texts clear the main window's patient.
     void selectPatientID(QString, QString, QString, QString, QString);
     void restart_signal();
+    // True from the start of a patient-data import, false when it is
+    // refused; a successful import ends in the restart instead.
+    void sensorHold(bool held);
     // From the archive task to this window, queued.
     void archive_progress(const QString &text, int percent);
     void archive_finished(bool import, bool ok, int refusal);

@@ -109,9 +109,11 @@ void Patient::on_input_data_clicked()
         return;
     }
     qDebug() << "patient data import from" << path;
-    m_busyBox->setText(tr("患者数据导入中，请勿操作！"));
+    m_busyBox->setText(tr("患者数据导入中，请勿操作！") + QLatin1Char('\n') +
+                       tr("导入期间传感器已暂停，请勿曝光。"));
     m_busyBox->setModal(false);
     showAbove(m_busyBox);
+    emit sensorHold(true);
     closeMainDatabase();
     startArchiveTask(ArchiveTask::Import, path);
 }
@@ -182,9 +184,12 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
     }
     m_busyBox->setText(text);
     showAbove(m_busyBox);
-    // A successful import keeps the manager busy until the restart.
+    // A successful import keeps the manager busy (and the sensor held)
+    // until the restart.
     if (task == ArchiveTask::Import && ok)
         return;
+    if (task == ArchiveTask::Import)
+        emit sensorHold(false);
     m_archiveBusy = false;
     setEnabled(true);
 }

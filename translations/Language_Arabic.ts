@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>فشل الحصول على البيانات</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>المستشعر متوقف أثناء الاستيراد: لا تقم بالتعريض.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>عنوان تحديث البرنامج غير صالح: تُفتح عناوين https فقط</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>تم حذف مريض هذه الصورة: لم تُحفظ الصورة في ملفه</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>حُفظت الصورة للمريض وقت التعريض: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>لم يتم حفظ الصورة: لا تُقبل أي تعريضات أثناء استيراد بيانات المرضى</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>Échec de la récupération des données</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>Le capteur est en pause pendant l&apos;importation : n&apos;exposez pas.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>L&apos;adresse de mise à jour du logiciel n&apos;est pas valide : seules les adresses https sont ouvertes</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>Le patient de cette image a été supprimé : l&apos;image n&apos;a pas été classée</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>Image enregistrée pour le patient au moment de l&apos;exposition : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>Image non enregistrée : aucune exposition n&apos;est acceptée pendant l&apos;importation des données patients</translation>
     </message>
 </context>
 <context>

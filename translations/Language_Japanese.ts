@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>データの取得に失敗しました</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>インポート中はセンサーを停止しています：撮影しないでください。</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>ソフトウェア更新のアドレスが無効です：https のアドレスのみ開けます</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>この画像の患者は削除されました：画像は登録されていません</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>撮影時の患者に画像を保存しました：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>画像を保存できません：患者データのインポート中は撮影を受け付けません</translation>
     </message>
 </context>
 <context>

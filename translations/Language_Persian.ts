@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>دریافت داده‌ها ناموفق بود</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>حسگر هنگام وارد کردن متوقف است: پرتودهی نکنید.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>نشانی به‌روزرسانی نرم‌افزار نامعتبر است: فقط نشانی‌های https باز می‌شوند</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>بیمار این تصویر حذف شده است: تصویر بایگانی نشد</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>تصویر برای بیمار زمان پرتودهی ذخیره شد: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>تصویر ذخیره نشد: هنگام وارد کردن داده‌های بیماران، پرتودهی پذیرفته نمی‌شود</translation>
     </message>
 </context>
 <context>

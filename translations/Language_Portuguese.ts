@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>Falha ao obter os dados</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>O sensor está em pausa durante a importação: não faça exposições.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>O endereço de atualização do software é inválido: apenas endereços https são abertos</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>O paciente desta imagem foi excluído: a imagem não foi arquivada</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>Imagem salva para o paciente no momento da exposição: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>Imagem não salva: nenhuma exposição é aceita durante a importação dos dados dos pacientes</translation>
     </message>
 </context>
 <context>

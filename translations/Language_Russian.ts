@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>Не удалось получить данные</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>Во время импорта датчик приостановлен: не делайте снимков.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>Неверный адрес обновления программы: открываются только адреса https</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>Пациент этого снимка удалён: снимок не сохранён в карту</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>Снимок сохранён для пациента на момент съёмки: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>Изображение не сохранено: во время импорта данных пациентов снимки не принимаются</translation>
     </message>
 </context>
 <context>

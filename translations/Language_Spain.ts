@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>Error al obtener los datos</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>El sensor está en pausa durante la importación: no exponga.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>La dirección de actualización del software no es válida: solo se abren direcciones https</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>El paciente de esta imagen fue eliminado: la imagen no se archivó</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>Imagen guardada para el paciente del momento de la exposición: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>Imagen no guardada: no se aceptan exposiciones mientras se importan los datos de pacientes</translation>
     </message>
 </context>
 <context>

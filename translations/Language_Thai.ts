@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>ดึงข้อมูลไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>เซนเซอร์หยุดชั่วคราวระหว่างการนำเข้า: อย่าฉายรังสี</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>ที่อยู่สำหรับอัปเดตซอฟต์แวร์ไม่ถูกต้อง: เปิดได้เฉพาะที่อยู่ https</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>ผู้ป่วยของภาพนี้ถูกลบแล้ว: ภาพไม่ได้ถูกจัดเก็บ</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>บันทึกภาพให้ผู้ป่วยขณะถ่ายภาพแล้ว: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>ไม่ได้บันทึกภาพ: ไม่รับการฉายรังสีระหว่างนำเข้าข้อมูลผู้ป่วย</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <source>数据获取失败</source>
         <translation>Lấy dữ liệu thất bại</translation>
     </message>
+    <message>
+        <source>导入期间传感器已暂停，请勿曝光。</source>
+        <translation>Cảm biến tạm dừng trong khi nhập: không chụp.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1316,6 +1320,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>Địa chỉ cập nhật phần mềm không hợp lệ: chỉ mở địa chỉ https</translation>
+    </message>
+    <message>
+        <source>该图像的患者已被删除，图像未归档</source>
+        <translation>Bệnh nhân của ảnh này đã bị xóa: ảnh không được lưu vào hồ sơ</translation>
+    </message>
+    <message>
+        <source>图像已存入拍摄时的患者：%1 (%2)</source>
+        <translation>Đã lưu ảnh cho bệnh nhân tại thời điểm chụp: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>图像未能保存：患者数据导入期间不接收曝光</source>
+        <translation>Chưa lưu ảnh: không nhận chụp trong khi nhập dữ liệu bệnh nhân</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include "AcquisitionOwner.h"
 #include "DeviceStatus.h"
 #include "ImageHistory.h"
 #include "PoolTask.h"
@@ -83,6 +84,9 @@ signals:
     void edit_template_function_signals();
     // The hint task's text for the device area, with the epoch it was made in.
     void device_hint_signal(int epoch, const QString &text);
+    // The sensor is held (true) while patient data is replaced: nothing it
+    // delivers may be filed into the set being replaced.
+    void hold_device_signal(bool held);
 
 public slots:
     // ---- frame: opening secondary windows ----
@@ -157,6 +161,7 @@ public:
     QAction *customHintAction() const { return custom_hint_action; }
     QAction *hintAction(int i) const { return hint_actions[i]; }
     const ToothChoice &toothChoice() const { return tooth_choice; }
+    bool isSensorHeld() const { return sensor_held; }
 
     const QString &currentDoctorPhone() const { return current_doctor_phone; }
     const QString &currentPatientId() const { return current_patient_id; }
@@ -281,6 +286,10 @@ public slots:
     void sWindowDivision_2();
     void sWindowDivision_4();
     void sEndRead();
+    // Holds the sensor from the start of a patient-data import to its
+    // restart or refusal: the tooth choice ends, no exposure is armed and
+    // no frame is filed meanwhile.
+    void hold_sensor(bool held);
 
 private slots:
     void on_manager_clicked();
@@ -399,6 +408,18 @@ private:
     // steps they refer to are gone.
     void end_measurement(bool clicks = false);
     bool store_new_result(const QImage &image);
+    // Keeps a detector frame that must not be filed under an "unrecorded"
+    // name and tells the user why (the first line of the notice); logFirst
+    // while the images folder is being replaced.
+    void keep_unfiled_frame(const QString &path, const QString &why, bool logFirst = false);
+    // Files a detector frame under its owner; false when the row failed.
+    bool file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path);
+    // The patient chosen now, as an acquisition beginning would record it.
+    AcquisitionOwner::Selection current_selection() const;
+    // Who the image in flight belongs to (device state 2 to its row).
+    AcquisitionOwner acquisition_owner;
+    // Set between the start of a patient-data import and its end.
+    bool sensor_held = false;
     // Stores the image as a new result, makes it the current step and reloads the list.
     void store_and_show(const QImage &image);
     // Set while an import decodes off the GUI thread; repeats are ignored.

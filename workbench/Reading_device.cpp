@@ -22,6 +22,12 @@ constexpr int kFailureHoldMs = 3000;
 
 void Reading::device_state_changed(int state)
 {
+    // The image of an acquisition belongs to the patient chosen when it
+    // began, also when no tooth was chosen (a flat panel fires regardless).
+    if (state == 2)
+        acquisition_owner.begin(current_selection());
+    else if (state != 1)
+        acquisition_owner.end();
     apply_device_effect(device_status.onState(state, tooth_chosen.load()));
 }
 
@@ -63,6 +69,7 @@ void Reading::apply_device_effect(const DeviceStatus::StateEffect &e)
 
 void Reading::device_expose_failed(int cause)
 {
+    acquisition_owner.end();
     const DeviceStatus::StateEffect e = device_status.onExposeFailed(cause == DeviceControl::ExposeTimedOut);
     ui->progressBar_device->setVisible(e.showBar == 1);
     ui->label_device->setText(e.text);

@@ -4,6 +4,7 @@
 
 #include "Model.h"
 #include "Patient.h"
+#include "PatientRules.h"
 #include "Print_view.h"
 #include "message.h"
 #include "new_patient.h"
@@ -54,6 +55,7 @@ void Reading::init_doctor(const QString &phone)
     connect(new_patient_dialog, &new_patient::selectPatientID, this, &Reading::sPatientInfo,
             Qt::UniqueConnection);
     connect(patient_window, &Patient::restart_signal, this, [this] { close(); });
+    connect(patient_window, &Patient::sensorHold, this, &Reading::hold_sensor);
 }
 
 void Reading::alterClinic()
@@ -96,7 +98,10 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
 
     // A tooth was chosen for the patient shown before: no exposure may be
     // armed for nobody, nor filed under a tooth nobody chose for this one.
-    if ((id == "-1" || id != current_patient_id) && !uploading.load(std::memory_order_acquire)) {
+    // An image still uploading keeps its patient and tooth (from the start
+    // of its acquisition), so the choice ends during an upload too. The
+    // manager pads ids ("000002") and the new-patient form does not ("2").
+    if (!PatientRules::samePatient(id, current_patient_id)) {
         clear_chose_tooth();
         tooth_chosen.store(false, std::memory_order_release);
     }

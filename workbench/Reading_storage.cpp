@@ -10,6 +10,7 @@
 #include "ImageOps.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PatientRules.h"
 #include "ResultFiles.h"
 #include "SensorCorrection.h"
 #include "StoreFailure.h"
@@ -88,50 +89,90 @@ bool Reading::store_new_result(const QImage &image)
     return true;
 }
 
+AcquisitionOwner::Selection Reading::current_selection() const
+{
+    return {current_patient_id, current_record_id, current_patient_name};
+}
+
+void Reading::keep_unfiled_frame(const QString &path, const QString &why, bool logFirst)
+{
+    // The flat panel takes exposures whenever it is ready: a frame that
+    // belongs to nobody is kept under a name that says so, not left as a
+    // numbered file no row points to.
+    QString kept;
+    if (QFileInfo::exists(path)) {
+        kept = UnrecordedFrame::keepFile(path, QDateTime::currentDateTime(),
+                                         logFirst ? UnrecordedFrame::LogFirst : UnrecordedFrame::ImagesFirst);
+        if (!kept.isEmpty())
+            QFile::remove(path);
+        qWarning() << "detector image" << path << "not filed (" << why << "), kept as" << kept;
+    }
+    if (kept.isEmpty() && !QFileInfo::exists(path))
+        message_dialog->showMessage(why, 2000);
+    else
+        message_dialog->showMessage(why + QLatin1Char('\n') + unrecorded_text(kept), 3000);
+}
+
+bool Reading::file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path)
+{
+    if (model->insertResult(owner.recordId.toInt(), QString::number(tooth), path))
+        return true;
+    // A numbered file without a row would be taken for a stored image
+    // by nobody: it goes under a name that says it was not recorded.
+    const QString kept = UnrecordedFrame::keepFile(path);
+    if (!kept.isEmpty())
+        QFile::remove(path);
+    qWarning() << "result row not inserted for" << path << "kept as" << kept;
+    sStore_failed(StoreFailure::DatabaseUnreadable, kept);
+    return false;
+}
+
 void Reading::sAdd_result(int chose_tooth, QString iamge_url)
 {
     // An image without a chosen tooth (0) is stored like an imported one, so
     // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
-    if (current_patient_id.isEmpty() || current_record_id.isEmpty() || !QFileInfo::exists(iamge_url)) {
-        // The flat panel takes exposures whenever it is ready: a frame that
-        // belongs to nobody is kept under a name that says so, not left as a
-        // numbered file no row points to.
-        QString kept;
-        if (QFileInfo::exists(iamge_url)) {
-            kept = UnrecordedFrame::keepFile(iamge_url);
-            if (!kept.isEmpty())
-                QFile::remove(iamge_url);
-            qWarning() << "detector image" << iamge_url << "has no patient record, kept as" << kept;
-        }
-        const QString why = current_patient_id.isEmpty() ? tr("请先选择患者！") : tr("结果新建失败");
-        if (kept.isEmpty() && !QFileInfo::exists(iamge_url))
-            message_dialog->showMessage(why, 2000);
-        else
-            message_dialog->showMessage(why + QLatin1Char('\n') + unrecorded_text(kept), 3000);
+    // The patient chosen when the acquisition began, whoever is chosen now.
+    const AcquisitionOwner::Selection owner = acquisition_owner.ownerOf(current_selection());
+    acquisition_owner.end();
+    if (sensor_held) {
+        // The patient data is being replaced: a row now would land in the
+        // set on its way out, or hang on an id of the incoming one.
+        keep_unfiled_frame(iamge_url, StoreFailure::text(StoreFailure::SensorHeld), true);
         return;
     }
-    if (!model->insertResult(current_record_id.toInt(), QString::number(chose_tooth), iamge_url)) {
-        // A numbered file without a row would be taken for a stored image
-        // by nobody: it goes under a name that says it was not recorded.
-        const QString kept = UnrecordedFrame::keepFile(iamge_url);
-        if (!kept.isEmpty())
-            QFile::remove(iamge_url);
-        qWarning() << "result row not inserted for" << iamge_url << "kept as" << kept;
-        sStore_failed(StoreFailure::DatabaseUnreadable, kept);
+    if (owner.id.isEmpty() || owner.recordId.isEmpty() || !QFileInfo::exists(iamge_url)) {
+        keep_unfiled_frame(iamge_url, owner.id.isEmpty() ? tr("请先选择患者！") : tr("结果新建失败"));
         return;
     }
+    // Deleted while its image was in flight: ids are never given out again,
+    // so a missing row means the patient is gone. (An unreadable database
+    // gives no answer at all and fails at the insert with its own notice.)
+    const QJsonObject stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
+    if (!stored.isEmpty() && stored.value(QStringLiteral("id")).toInt() == 0) {
+        keep_unfiled_frame(iamge_url, tr("该图像的患者已被删除，图像未归档"));
+        return;
+    }
+    if (!file_detector_frame(owner, chose_tooth, iamge_url))
+        return;
+    const bool ownerShown = PatientRules::samePatient(owner.id, current_patient_id);
     // The corrected image is stored and shown before the notice, which holds
     // this slot for its whole time.
     const bool corrected =
         correct_sensor_image(iamge_url, localconfig->getDeviceConfig().value("type").toString());
-    // Only the new file was written: the others keep their thumbnails.
-    reload_image_list(current_record_id, true);
-    if (corrected)
-        message_dialog->showMessage(tr("结果新建成功"), 1000);
-    else
-        message_dialog->showMessage(
-            tr("结果新建成功") + QLatin1Char('\n') + tr("传感器校正未能写入，图像未经校正保存"), 3000);
+    QString text = tr("结果新建成功");
+    if (ownerShown) {
+        // Only the new file was written: the others keep their thumbnails.
+        reload_image_list(current_record_id, true);
+    } else {
+        // The list shows the patient chosen since; the image went to its own.
+        text += QLatin1Char('\n') +
+                tr("图像已存入拍摄时的患者：%1 (%2)")
+                    .arg(owner.name, PatientRules::paddedId(PatientRules::idFromText(owner.id)));
+    }
+    if (!corrected)
+        text += QLatin1Char('\n') + tr("传感器校正未能写入，图像未经校正保存");
+    message_dialog->showMessage(text, corrected && ownerShown ? 1000 : 3000);
 }
 
 void Reading::sStore_failed(int reason, QString keptFile)

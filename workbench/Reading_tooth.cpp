@@ -53,7 +53,7 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
             toggle = i;
     if (toggle < 0 || watched != tooth_label(ToothChoice::labels()[toggle].tooth))
         return false;
-    if (uploading.load(std::memory_order_acquire))
+    if (uploading.load(std::memory_order_acquire) || sensor_held)
         return true;
     // An armed sensor exposes the patient; without a patient the image has
     // nowhere to go.
@@ -101,4 +101,18 @@ void Reading::on_children_tooth_clicked()
 void Reading::sEndRead()
 {
     clear_chose_tooth();
+}
+
+void Reading::hold_sensor(bool held)
+{
+    if (held == sensor_held)
+        return;
+    sensor_held = held;
+    // The coordinator first, so a frame finishing from now on is kept aside.
+    emit hold_device_signal(held);
+    if (!held)
+        return;
+    // The hint task withdraws the armed exposure at its next turn.
+    clear_chose_tooth();
+    tooth_chosen.store(false, std::memory_order_release);
 }

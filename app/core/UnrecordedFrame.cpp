@@ -12,10 +12,11 @@
 namespace
 {
 
-const QStringList &folders()
+QStringList folders(UnrecordedFrame::Place place)
 {
-    static const QStringList list = {QStringLiteral("images"), QStringLiteral("log")};
-    return list;
+    const QString images = QStringLiteral("images");
+    const QString log = QStringLiteral("log");
+    return place == UnrecordedFrame::LogFirst ? QStringList{log, images} : QStringList{images, log};
 }
 
 std::mutex &lastMutex()
@@ -40,11 +41,11 @@ QString fileName(const QDateTime &when)
     return QStringLiteral("unrecorded-%1.bmp").arg(when.toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")));
 }
 
-QString keep(const QImage &image, const QDateTime &when)
+QString keep(const QImage &image, const QDateTime &when, Place place)
 {
     if (image.isNull())
         return QString();
-    for (const QString &folder : folders()) {
+    for (const QString &folder : folders(place)) {
         const QString path = QDir(folder).filePath(fileName(when));
         QString why;
         if (QDir().mkpath(folder) && ImageFile::saveWhole(image, path, "BMP", 100, {}, &why))
@@ -54,11 +55,11 @@ QString keep(const QImage &image, const QDateTime &when)
     return QString();
 }
 
-QString keepFile(const QString &source, const QDateTime &when)
+QString keepFile(const QString &source, const QDateTime &when, Place place)
 {
     if (!QFile::exists(source))
         return QString();
-    for (const QString &folder : folders()) {
+    for (const QString &folder : folders(place)) {
         const QString path = QDir(folder).filePath(fileName(when));
         const FileWrite::Result copied = QDir().mkpath(folder)
                                              ? FileWrite::copyWhole(source, path)

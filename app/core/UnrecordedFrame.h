@@ -12,10 +12,15 @@ namespace UnrecordedFrame
 {
 
 QString fileName(const QDateTime &when);
+// Where a frame goes first. LogFirst while the images folder is being
+// replaced (a patient-data import), so the frame stays out of both sets.
+enum Place { ImagesFirst, LogFirst };
 // Writes image; the path of the kept file, empty when neither folder took it.
-QString keep(const QImage &image, const QDateTime &when = QDateTime::currentDateTime());
+QString keep(const QImage &image, const QDateTime &when = QDateTime::currentDateTime(),
+             Place place = ImagesFirst);
 // Copies the bytes of source as they are (a damaged file stays damaged).
-QString keepFile(const QString &source, const QDateTime &when = QDateTime::currentDateTime());
+QString keepFile(const QString &source, const QDateTime &when = QDateTime::currentDateTime(),
+                 Place place = ImagesFirst);
 // The back ends keep a frame they could not process; the coordinator takes
 // the path when it reports the failure. Empty when none was kept since.
 void noteKept(const QString &path);

@@ -53,6 +53,8 @@ QString text(Reason reason)
         return QCoreApplication::translate("Reading", "图像未能保存：磁盘已满");
     case DatabaseUnreadable:
         return QCoreApplication::translate("Reading", "图像未能保存：数据库无法读取");
+    case SensorHeld:
+        return QCoreApplication::translate("Reading", "图像未能保存：患者数据导入期间不接收曝光");
     default:
         return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
     }

@@ -6,7 +6,15 @@
 namespace StoreFailure
 {
 
-enum Reason { None = 0, FolderNotWritable = 1, DiskFull = 2, DatabaseUnreadable = 3, ImageDamaged = 4 };
+enum Reason {
+    None = 0,
+    FolderNotWritable = 1,
+    DiskFull = 2,
+    DatabaseUnreadable = 3,
+    ImageDamaged = 4,
+    // Patient data was being replaced (an import): nothing is filed meanwhile.
+    SensorHeld = 5
+};
 
 // A write of `needed` bytes into a folder failed: a full disk when less than
 // that is free there (bytesAvailable < 0: unknown), the folder otherwise.

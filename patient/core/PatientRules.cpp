@@ -60,6 +60,12 @@ bool isPatientId(const QString &text)
     return idFromText(text) > 0;
 }
 
+bool samePatient(const QString &a, const QString &b)
+{
+    const int first = idFromText(a.trimmed());
+    return first > 0 && first == idFromText(b.trimmed());
+}
+
 int ageInYears(const QDate &birth, const QDate &today)
 {
     if (!birth.isValid() || !today.isValid())

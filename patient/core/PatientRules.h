@@ -45,6 +45,9 @@ QString paddedId(qint64 id);
 int idFromText(const QString &text);
 // True for an id that names a stored patient at all ("" and "0" do not).
 bool isPatientId(const QString &text);
+// True when both texts name the same stored patient, whatever their padding
+// ("2" and "000002"); texts that name no patient ("", "0", "-1") match nothing.
+bool samePatient(const QString &a, const QString &b);
 
 // Full years from birth to today; 0 on the birthday's own day and before it.
 int ageInYears(const QDate &birth, const QDate &today);

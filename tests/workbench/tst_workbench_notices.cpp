@@ -10,6 +10,9 @@
 namespace
 {
 
+// Where an unrecorded frame goes on a clinic computer.
+const char kKept[] = "C:\\Vintrasol\\images\\unrecorded-20261217-093015-120.bmp";
+
 QString translated(const QVector<LinguistMessage> &messages, const QString &source)
 {
     for (const LinguistMessage &m : messages)
@@ -43,6 +46,15 @@ private slots:
                 {"update address invalid", t("软件更新地址无效，只能打开 https 地址")},
                 {"stored uncorrected",
                  t("结果新建成功") + QLatin1Char('\n') + t("传感器校正未能写入，图像未经校正保存")},
+                {"stored for the patient of the exposure, uncorrected",
+                 t("结果新建成功") + QLatin1Char('\n') +
+                     t("图像已存入拍摄时的患者：%1 (%2)").arg("Alexandrova-Petrovskaya Ekaterina", "001234") +
+                     QLatin1Char('\n') + t("传感器校正未能写入，图像未经校正保存")},
+                {"patient deleted during the upload",
+                 t("该图像的患者已被删除，图像未归档") + QLatin1Char('\n') + t("原始图像已保存为：%1").arg(kKept)},
+                {"exposure during an import",
+                 t("图像未能保存：患者数据导入期间不接收曝光") + QLatin1Char('\n') +
+                     t("原始图像已保存为：%1").arg(kKept)},
             };
             for (const auto &n : notices)
                 QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(n.first))) << n.second;

@@ -43,7 +43,10 @@ QString DeviceStatus::exposePrompt(int dots)
 DeviceStatus::StateEffect DeviceStatus::onState(int state, bool toothChosen)
 {
     StateEffect e;
-    if ((state != 0 && state != 1) && !toothChosen) {
+    // The end of an upload on show is taken also when the tooth choice ended
+    // meanwhile (a patient change), or the bar and the chart's lock would stay.
+    const bool endsShownUpload = state != 0 && state != 1 && state != 2 && !m_uploadDone;
+    if ((state != 0 && state != 1) && !toothChosen && !endsShownUpload) {
         e.ignored = true;
         return e;
     }

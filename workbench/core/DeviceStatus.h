@@ -24,7 +24,7 @@ public:
     static QString exposePrompt(int dots);
 
     struct StateEffect {
-        bool ignored = false;     // 2 or 3 without a chosen tooth
+        bool ignored = false;     // 2 or 3 without a chosen tooth (3 ends an upload on show regardless)
         QString text;             // empty: keep the label
         int showIcon = -1;        // -1 keep, 0 hide, 1 show
         int showBar = -1;         // -1 keep, 0 hide, 1 show

@@ -18,6 +18,8 @@ private slots:
     void paddedId();
     void idFromText_data();
     void idFromText();
+    void samePatient_data();
+    void samePatient();
     void headerLabels();
     void searchNotice();
     void birthdayToSave();
@@ -133,6 +135,39 @@ void tst_PatientRules::paddedId()
     QCOMPARE(qint64(PatientRules::idFromText(text)), id);
 }
 
+void tst_PatientRules::samePatient_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("form against manager") << "2"
+                                          << "000002" << true;
+    QTest::newRow("manager against form") << "000002"
+                                          << "2" << true;
+    QTest::newRow("both padded") << "000012"
+                                 << "000012" << true;
+    QTest::newRow("long id, padding differs") << "1234567"
+                                              << "01234567" << true;
+    QTest::newRow("different patients") << "000002"
+                                        << "000020" << false;
+    QTest::newRow("nobody chosen yet") << "000002"
+                                       << "" << false;
+    QTest::newRow("deleted marker") << "-1"
+                                    << "-1" << false;
+    QTest::newRow("no patient number") << "0"
+                                       << "000000" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
+}
+
+void tst_PatientRules::samePatient()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(PatientRules::samePatient(a, b), same);
+}
+
 void tst_PatientRules::idFromText_data()
 {
     QTest::addColumn<QString>("text");
@@ -214,8 +249,8 @@ void tst_PatientRules::listColumnWidths_data()
 
     // Designed widths {60, 70, 80, 140, 100, 40}, names in column 2; the
     // expected widths are worked out by hand from the rule.
-    QTest::newRow("designed widths fit") << QVector<int>{50, 30, 70, 100, 90, 40} << 600
-                                         << QVector<int>{60, 70, 80, 140, 100, 40};
+    QTest::newRow("designed widths fit")
+        << QVector<int>{50, 30, 70, 100, 90, 40} << 600 << QVector<int>{60, 70, 80, 140, 100, 40};
     QTest::newRow("a long name widens its column")
         << QVector<int>{50, 30, 200, 100, 90, 40} << 700 << QVector<int>{60, 70, 200, 140, 100, 40};
     QTest::newRow("too narrow: needs, names keep their designed floor")

@@ -153,6 +153,21 @@ private slots:
         QVERIFY(!s.next);
     }
 
+    // The tooth choice may end while an upload is on show (the doctor moved
+    // to another patient): its end still clears the bar and the lock, once.
+    void uploadOnShowEndsWithoutATooth()
+    {
+        DeviceStatus status;
+        status.onState(2, true);
+        const auto stored = status.onState(3, false);
+        QVERIFY(!stored.ignored);
+        QVERIFY(stored.holdFull);
+        QCOMPARE(stored.barValue, 100);
+        QVERIFY(status.finishHold(status.generation()));
+        QVERIFY(status.onState(3, false).ignored);
+        QVERIFY(status.onState(2, false).ignored);
+    }
+
     void fullBarHoldBelongsToItsState()
     {
         DeviceStatus status;

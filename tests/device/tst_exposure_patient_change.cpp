@@ -1,0 +1,334 @@
+// An exposure whose image is still uploading when the doctor moves on: the
+// image belongs to the patient chosen when the acquisition began, with the
+// tooth chosen then; nothing of that patient stays armed for the next one,
+// and a patient deleted meanwhile receives nothing. Driven through the
+// simulated flat panel with a slow read-out and the real patient windows.
+
+#include "MainWindowFixture.h"
+
+#include "DeletepatientItem.h"
+#include "DialogSeam.h"
+#include "Patient.h"
+#include "PatientListModel.h"
+#include "SensorTestSupport.h"
+#include "new_patient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+
+using namespace workbench_test;
+
+namespace
+{
+
+// Long enough for a patient change through the windows while it runs.
+constexpr int kTransferMs = 4000;
+
+// "record tooth path" per results row, by id.
+QStringList filedRows()
+{
+    QStringList rows;
+    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+    q.exec("SELECT record_id, tooth, img_url FROM results ORDER BY id");
+    while (q.next())
+        rows << QString("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    return rows;
+}
+
+void slowReadOut()
+{
+    for (const QString &model : QDir("work_dir").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = "work_dir/" + model + "/Detector.ini";
+        QFile ini(path);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(kTransferMs));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+    }
+}
+
+} // namespace
+
+class tst_ExposurePatientChange : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+    TestPatient m_other;
+
+    template <typename T> T *child(QWidget *in, const char *name) const
+    {
+        T *found = in->findChild<T *>(name);
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+
+    QTableView *managerList() const { return child<QTableView>(w->patientWindow(), "patient_list"); }
+
+    int managerRow(const TestPatient &p) const
+    {
+        const QAbstractItemModel *m = managerList()->model();
+        for (int row = 0; row < m->rowCount(); ++row)
+            if (m->index(row, PatientListModel::IdColumn).data().toString() == p.idText())
+                return row;
+        return -1;
+    }
+
+    void clickManagerCell(int row, int column, bool twice = false)
+    {
+        QTableView *list = managerList();
+        const QModelIndex index = list->model()->index(row, column);
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void openManager()
+    {
+        child<QPushButton>(w.get(), "manager")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(w->patientWindow()));
+        QTRY_VERIFY(managerRow(patient) >= 0);
+    }
+
+    DeletepatientItem *deleteDialog() const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DeletepatientItem *>(top); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    // Patient A chosen in the manager, tooth 36 armed, an exposure uploading.
+    void exposeForFirstPatient()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("K1"); });
+        m_other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        w->init_doctor("admin");
+        QVERIFY(QTest::qWaitForWindowExposed(w->patientWindow()));
+        QTRY_VERIFY(managerRow(patient) >= 0);
+        clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
+        QTRY_VERIFY(w->isEnabled());
+        QCOMPARE(w->currentPatientId(), patient.idText());
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QTRY_VERIFY(w->isExposing());
+        m_notices.clear();
+        sensor_test::fpdSim().fire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), 5000);
+    }
+
+    void chooseOtherInManager()
+    {
+        openManager();
+        clickManagerCell(managerRow(m_other), PatientListModel::NameColumn, true);
+        QTRY_COMPARE(w->currentPatientId(), m_other.idText());
+    }
+
+    void createPatientInForm()
+    {
+        child<QPushButton>(w.get(), "new_patient")->click();
+        new_patient *form = w->newPatientDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        child<QLineEdit>(form, "name")->setText("Zhang San");
+        child<QLineEdit>(form, "phone")->setText("13900000000");
+        child<QPushButton>(form, "commit")->click();
+        QTRY_VERIFY(!w->currentPatientId().isEmpty() && w->currentPatientId() != patient.idText());
+        m_other.id = w->currentPatientId().toInt();
+        m_other.recordId = model->getRecordId(QString::number(m_other.id));
+        QVERIFY(!m_other.recordId.isEmpty());
+    }
+
+    void deleteFirstInManager()
+    {
+        openManager();
+        const int row = managerRow(patient);
+        clickManagerCell(row, PatientListModel::NameColumn);
+        clickManagerCell(row, PatientListModel::DeleteColumn);
+        QTRY_VERIFY(deleteDialog());
+        child<QPushButton>(deleteDialog(), "ensure")->click();
+        QTRY_VERIFY(w->currentPatientId().isEmpty());
+        w->patientWindow()->close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sensor_test::installSimulatedSensors();
+        sensor_test::useQuickFlatPanelTiming();
+        slowReadOut();
+    }
+
+    void cleanup()
+    {
+        Patient::setArchiveSeams({}, {});
+        DialogSeam::setOpenFile({});
+        shutDownWindow();
+    }
+
+    // The image goes to the patient of the exposure with its tooth; the new
+    // patient starts with no tooth, and the sensor's next image is theirs
+    // without the old tooth.
+    void imageStaysWithThePatientOfItsExposure_data()
+    {
+        QTest::addColumn<bool>("viaForm");
+        QTest::newRow("manager") << false;
+        QTest::newRow("new-patient form") << true;
+    }
+    void imageStaysWithThePatientOfItsExposure()
+    {
+        QFETCH(bool, viaForm);
+        exposeForFirstPatient();
+        if (viaForm)
+            createPatientInForm();
+        else
+            chooseOtherInManager();
+        QVERIFY(w->isUploading()); // the change came while the image was in flight
+        QVERIFY(!w->isToothChosen());
+        QCOMPARE(w->toothChoice().firstChosen(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 15000);
+        QVERIFY(w->imageList().isEmpty()); // the list shows the new patient's images
+        QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
+                                                         patient.idText() + ")"));
+        QTRY_VERIFY(!w->isUploading());
+        QTRY_VERIFY(!w->isExposing());
+
+        // Nothing of the first patient is armed: the next image is the new
+        // patient's, without a tooth.
+        sensor_test::fpdSim().fire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            filedRows(),
+            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}),
+            15000);
+        QTRY_COMPARE(w->imageList().size(), 1);
+    }
+
+    // Deleted while its image uploads: the frame is kept aside, not filed
+    // under anybody, and the user reads why and where it went.
+    void patientDeletedDuringUploadReceivesNothing()
+    {
+        exposeForFirstPatient();
+        deleteFirstInManager();
+        QVERIFY(w->isUploading());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        const QString shown = m_notices.texts().join('|');
+        QVERIFY2(m_notices.texts().first().startsWith("该图像的患者已被删除，图像未归档\n"),
+                 qPrintable(shown));
+        QVERIFY(filedRows().isEmpty());
+        const QStringList kept = QDir("images").entryList({"unrecorded-*.bmp"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(QDir("images").absoluteFilePath(kept.first()))),
+                 qPrintable(shown));
+        QVERIFY(!QFile::exists("images/1.bmp"));
+        QTRY_VERIFY(!w->isUploading());
+    }
+
+    // The manager pads the number, the form does not: the same patient
+    // chosen both ways keeps the tooth, another patient ends it.
+    void choosingTheSamePatientKeepsTheTooth_data()
+    {
+        // How each choice names its patient: 0 the first as the form sends
+        // it ("1"), 1 the first as the manager does ("000001"), 2 another.
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("form then manager") << 0 << 1 << true;
+        QTest::newRow("manager then form") << 1 << 0 << true;
+        QTest::newRow("another patient") << 0 << 2 << false;
+    }
+    void choosingTheSamePatientKeepsTheTooth()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, kept);
+        setUpWindow(WithPatient);
+        const TestPatient other = addPatient(*model, "Han Meimei");
+        const QStringList names = {QString::number(patient.id), patient.idText(), other.idText()};
+        w->sPatientInfo(names[first], "Li Lei", "", "2024-05-01", "1990-04-02");
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QVERIFY(w->isToothChosen());
+        w->sPatientInfo(names[second], "Li Lei", "", "2024-05-01", "1990-04-02");
+        QCOMPARE(w->isToothChosen(), kept);
+        QCOMPARE(w->toothChoice().firstChosen(), kept ? 36 : 0);
+    }
+
+    // From the start of a patient-data import to its refusal the sensor is
+    // held: the tooth choice ends, the chart takes no tooth, the busy box
+    // says so, and a frame that arrives is kept aside, out of the images
+    // being replaced, without a number or a row.
+    void importHoldsTheSensor()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("K1"); });
+        w->init_doctor("admin");
+        w->patientWindow()->close();
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QTRY_VERIFY(w->isExposing());
+
+        int restarts = 0;
+        Patient::setArchiveSeams([&restarts] { ++restarts; }, [](QMessageBox *) {});
+        DialogSeam::setOpenFile([](QWidget *, const QString &, const QString &, const QString &) {
+            return QStringLiteral(TEST_SOURCE_DIR "/tests/data/archive/no_database.zip");
+        });
+        QSignalSpy hold(w->patientWindow(), &Patient::sensorHold);
+        child<QPushButton>(w.get(), "manager")->click();
+        child<QPushButton>(w->patientWindow(), "input_data")->click();
+        QCOMPARE(hold.count(), 1);
+        QCOMPARE(hold.first().first().toBool(), true);
+        QMessageBox *busy = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+                busy = box;
+        QVERIFY(busy);
+        QCOMPARE(busy->text(), QString("患者数据导入中，请勿操作！\n导入期间传感器已暂停，请勿曝光。"));
+        QVERIFY(w->isSensorHeld());
+        QVERIFY(!w->isToothChosen());
+        QCOMPARE(w->toothChoice().firstChosen(), 0);
+        QTRY_VERIFY(!w->isExposing()); // the hint task withdrew the armed exposure
+
+        // Refused: the sensor is free again; the doctor chooses the tooth anew.
+        QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, 20000);
+        QCOMPARE(hold.last().first().toBool(), false);
+        QVERIFY(!w->isSensorHeld());
+        QCOMPARE(restarts, 0);
+        w->patientWindow()->close();
+        QTRY_VERIFY(w->isEnabled());
+        QVERIFY(!w->isToothChosen());
+
+        // A held sensor files nothing, even an exposure it was not armed for.
+        emit w->patientWindow()->sensorHold(true);
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
+        QVERIFY(!w->isToothChosen());
+        m_notices.clear();
+        QDir("log").removeRecursively();
+        sensor_test::fpdSim().fire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        const QString shown = m_notices.texts().join('|');
+        QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：患者数据导入期间不接收曝光\n"),
+                 qPrintable(shown));
+        const QStringList kept = QDir("log").entryList({"unrecorded-*.bmp"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(QDir("log").absoluteFilePath(kept.first()))),
+                 qPrintable(shown));
+        QVERIFY(QDir("images").entryList({"unrecorded-*.bmp", "1.bmp"}, QDir::Files).isEmpty());
+        QVERIFY(filedRows().isEmpty());
+
+        emit w->patientWindow()->sensorHold(false);
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
+        QVERIFY(w->isToothChosen());
+    }
+};
+
+QTEST_MAIN(tst_ExposurePatientChange)
+#include "tst_exposure_patient_change.moc"
