@@ -1333,6 +1333,10 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Image not saved: exposures are not accepted while patient data is imported</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>The user manual could not be opened: no program on this computer opens PDF files. The manual is here:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1333,6 +1333,10 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>画像を保存できません：患者データのインポート中は撮影を受け付けません</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>取扱説明書を開けませんでした。このコンピューターには PDF ファイルを開くプログラムがありません。取扱説明書の場所：</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

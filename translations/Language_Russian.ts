@@ -1333,6 +1333,10 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Изображение не сохранено: во время импорта данных пациентов снимки не принимаются</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Не удалось открыть руководство пользователя: на этом компьютере нет программы для файлов PDF. Руководство находится здесь:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1333,6 +1333,10 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Imagen no guardada: no se aceptan exposiciones mientras se importan los datos de pacientes</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>No se pudo abrir el manual de usuario: ningún programa de este equipo abre archivos PDF. El manual está aquí:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

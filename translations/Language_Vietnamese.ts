@@ -1333,6 +1333,10 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Chưa lưu ảnh: không nhận chụp trong khi nhập dữ liệu bệnh nhân</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Không mở được hướng dẫn sử dụng: máy tính này không có chương trình mở tệp PDF. Hướng dẫn nằm tại:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
