@@ -376,16 +376,16 @@
         <translation>Wrong answer!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Your password is: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Your phone number:</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Too many attempts. Please try again in 15 minutes!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Your new password is:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>Failed to get data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP archive</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>The software update address is invalid: only https addresses are opened</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG image</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP image</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Files imported, please save the settings!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Calibration files</translation>
     </message>
 </context>
 <context>

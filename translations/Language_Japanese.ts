@@ -376,16 +376,16 @@
         <translation>回答が正しくありません！</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>パスワードは: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>あなたの電話番号？</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>試行回数が多すぎます。15分後に再試行してください！</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>新しいパスワードは：</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>データの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIPアーカイブ</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>ソフトウェア更新のアドレスが無効です：https のアドレスのみ開けます</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG画像</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP画像</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>ファイルを取り込みました。設定を保存してください！</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>キャリブレーションファイル</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>پاسخ نادرست است!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>رمز عبور شما: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>شماره تلفن شما؟</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>تلاش‌های بیش از حد. لطفاً ۱۵ دقیقه دیگر دوباره امتحان کنید!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>رمز عبور جدید شما:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>دریافت داده‌ها ناموفق بود</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>پیام</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>بایگانی ZIP</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1307,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>زمان پرتودهی به پایان رسید، لطفاً دوباره پرتودهی کنید</translation>
+        <translation>پرتودهی در زمان مقرر دریافت نشد، لطفاً دوباره پرتودهی کنید</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1316,6 +1324,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>نشانی به‌روزرسانی نرم‌افزار نامعتبر است: فقط نشانی‌های https باز می‌شوند</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>فایل‌های تصویر</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>تصویر JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>تصویر BMP</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>فایل‌ها وارد شدند، لطفاً تنظیمات را ذخیره کنید!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>فایل‌های کالیبراسیون</translation>
     </message>
 </context>
 <context>

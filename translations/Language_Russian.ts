@@ -376,16 +376,16 @@
         <translation>Неверный ответ!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Ваш пароль: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Ваш номер телефона?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Слишком много попыток. Повторите через 15 минут!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Ваш новый пароль:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>Не удалось получить данные</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Архив ZIP</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>Неверный адрес обновления программы: открываются только адреса https</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Файлы снимков</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Снимок JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Снимок BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Файлы импортированы, сохраните настройки!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Файлы калибровки</translation>
     </message>
 </context>
 <context>

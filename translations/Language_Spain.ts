@@ -376,16 +376,16 @@
         <translation>¡Respuesta incorrecta!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Su contraseña es: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>¿Su número de teléfono?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Demasiados intentos. ¡Inténtelo de nuevo en 15 minutos!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Su nueva contraseña es:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>Error al obtener los datos</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Archivo ZIP</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1307,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tiempo de exposición agotado, exponga de nuevo</translation>
+        <translation>No se detectó la exposición a tiempo, exponga de nuevo</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1316,6 +1324,18 @@
     <message>
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>La dirección de actualización del software no es válida: solo se abren direcciones https</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Imagen BMP</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>¡Archivos importados, guarde la configuración!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Archivos de calibración</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>คำตอบไม่ถูกต้อง!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>รหัสผ่านของคุณคือ: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>หมายเลขโทรศัพท์ของคุณ?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>ลองหลายครั้งเกินไป โปรดลองอีกครั้งใน 15 นาที!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>รหัสผ่านใหม่ของคุณคือ:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>ดึงข้อมูลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ไฟล์บีบอัด ZIP</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>ที่อยู่สำหรับอัปเดตซอฟต์แวร์ไม่ถูกต้อง: เปิดได้เฉพาะที่อยู่ https</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>ไฟล์ภาพ</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>ภาพ JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>ภาพ BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>นำเข้าไฟล์แล้ว โปรดบันทึกการตั้งค่า!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>ไฟล์การปรับเทียบ</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Yanlış cevap!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Şifreniz: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Telefon numaranız?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Çok fazla deneme. Lütfen 15 dakika sonra tekrar deneyin!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Yeni şifreniz:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>Veriler alınamadı</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP arşivi</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>Yazılım güncelleme adresi geçersiz: yalnızca https adresleri açılır</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Görüntü dosyaları</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG görüntüsü</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP görüntüsü</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Dosyalar içe aktarıldı, lütfen ayarları kaydedin!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Kalibrasyon dosyaları</translation>
     </message>
 </context>
 <context>

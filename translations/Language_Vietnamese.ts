@@ -376,16 +376,16 @@
         <translation>Câu trả lời không đúng!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Mật khẩu của bạn là: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Số điện thoại của bạn?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Thử quá nhiều lần. Vui lòng thử lại sau 15 phút!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Mật khẩu mới của bạn là:</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@
     <message>
         <source>数据获取失败</source>
         <translation>Lấy dữ liệu thất bại</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Tệp nén ZIP</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1325,18 @@
         <source>软件更新地址无效，只能打开 https 地址</source>
         <translation>Địa chỉ cập nhật phần mềm không hợp lệ: chỉ mở địa chỉ https</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Tệp ảnh</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Ảnh JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Ảnh BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1518,6 +1538,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Đã nhập tệp, vui lòng lưu cài đặt!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Tệp hiệu chuẩn</translation>
     </message>
 </context>
 <context>
