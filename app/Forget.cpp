@@ -160,7 +160,8 @@ void Forget::showPassword(const QString &password)
     for (QLineEdit *field : {ui->phone, ui->answer1, ui->answer2})
         field->setReadOnly(true);
     // The sentence takes the questions' column, the password the answers'.
-    QRect sentence = m_resultBox;
+    // Two lines of the questions' size fit beside the field.
+    QRect sentence = m_resultBox.adjusted(0, -4, 0, 4);
     sentence.setWidth(ui->label_3->width());
     ui->passwords->setGeometry(FixedLayoutMirror::visualRect(this, sentence));
     ui->passwords->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
