@@ -869,4 +869,99 @@ Please choose a different file name.</source>
       <translation>เลือกทั้งหมด</translation>
     </message>
   </context>
+  <context>
+    <name>QCupsJobWidget</name>
+    <message>
+      <source>Job</source>
+      <translation>งานพิมพ์</translation>
+    </message>
+    <message>
+      <source>Job Control</source>
+      <translation>การควบคุมงานพิมพ์</translation>
+    </message>
+    <message>
+      <source>Scheduled printing:</source>
+      <translation>การพิมพ์ตามกำหนดเวลา:</translation>
+    </message>
+    <message>
+      <source>Print Immediately</source>
+      <translation>พิมพ์ทันที</translation>
+    </message>
+    <message>
+      <source>Hold Indefinitely</source>
+      <translation>พักไว้โดยไม่มีกำหนด</translation>
+    </message>
+    <message>
+      <source>Day (06:00 to 17:59)</source>
+      <translation>กลางวัน (06:00 ถึง 17:59)</translation>
+    </message>
+    <message>
+      <source>Night (18:00 to 05:59)</source>
+      <translation>กลางคืน (18:00 ถึง 05:59)</translation>
+    </message>
+    <message>
+      <source>Second Shift (16:00 to 23:59)</source>
+      <translation>กะที่สอง (16:00 ถึง 23:59)</translation>
+    </message>
+    <message>
+      <source>Third Shift (00:00 to 07:59)</source>
+      <translation>กะที่สาม (00:00 ถึง 07:59)</translation>
+    </message>
+    <message>
+      <source>Weekend (Saturday to Sunday)</source>
+      <translation>สุดสัปดาห์ (วันเสาร์ถึงวันอาทิตย์)</translation>
+    </message>
+    <message>
+      <source>Specific Time</source>
+      <translation>เวลาที่กำหนด</translation>
+    </message>
+    <message>
+      <source>Billing information:</source>
+      <translation>ข้อมูลการเรียกเก็บเงิน:</translation>
+    </message>
+    <message>
+      <source>Job priority:</source>
+      <translation>ลำดับความสำคัญของงาน:</translation>
+    </message>
+    <message>
+      <source>Banner Pages</source>
+      <translation>หน้าแบนเนอร์</translation>
+    </message>
+    <message>
+      <source>Start:</source>
+      <translation>เริ่ม:</translation>
+    </message>
+    <message>
+      <source>End:</source>
+      <translation>สิ้นสุด:</translation>
+    </message>
+    <message>
+      <source>None</source>
+      <translation>ไม่มี</translation>
+    </message>
+    <message>
+      <source>Standard</source>
+      <translation>มาตรฐาน</translation>
+    </message>
+    <message>
+      <source>Unclassified</source>
+      <translation>ไม่จัดชั้นความลับ</translation>
+    </message>
+    <message>
+      <source>Confidential</source>
+      <translation>ลับ</translation>
+    </message>
+    <message>
+      <source>Classified</source>
+      <translation>จัดชั้นความลับ</translation>
+    </message>
+    <message>
+      <source>Secret</source>
+      <translation>ลับมาก</translation>
+    </message>
+    <message>
+      <source>Top Secret</source>
+      <translation>ลับที่สุด</translation>
+    </message>
+  </context>
 </TS>

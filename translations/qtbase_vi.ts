@@ -869,4 +869,99 @@ Vui lòng chọn tên tệp khác.</translation>
       <translation>Chọn tất cả</translation>
     </message>
   </context>
+  <context>
+    <name>QCupsJobWidget</name>
+    <message>
+      <source>Job</source>
+      <translation>Lệnh in</translation>
+    </message>
+    <message>
+      <source>Job Control</source>
+      <translation>Điều khiển lệnh in</translation>
+    </message>
+    <message>
+      <source>Scheduled printing:</source>
+      <translation>In theo lịch:</translation>
+    </message>
+    <message>
+      <source>Print Immediately</source>
+      <translation>In ngay</translation>
+    </message>
+    <message>
+      <source>Hold Indefinitely</source>
+      <translation>Giữ vô thời hạn</translation>
+    </message>
+    <message>
+      <source>Day (06:00 to 17:59)</source>
+      <translation>Ban ngày (06:00 đến 17:59)</translation>
+    </message>
+    <message>
+      <source>Night (18:00 to 05:59)</source>
+      <translation>Ban đêm (18:00 đến 05:59)</translation>
+    </message>
+    <message>
+      <source>Second Shift (16:00 to 23:59)</source>
+      <translation>Ca hai (16:00 đến 23:59)</translation>
+    </message>
+    <message>
+      <source>Third Shift (00:00 to 07:59)</source>
+      <translation>Ca ba (00:00 đến 07:59)</translation>
+    </message>
+    <message>
+      <source>Weekend (Saturday to Sunday)</source>
+      <translation>Cuối tuần (Thứ Bảy đến Chủ Nhật)</translation>
+    </message>
+    <message>
+      <source>Specific Time</source>
+      <translation>Thời điểm cụ thể</translation>
+    </message>
+    <message>
+      <source>Billing information:</source>
+      <translation>Thông tin thanh toán:</translation>
+    </message>
+    <message>
+      <source>Job priority:</source>
+      <translation>Mức ưu tiên lệnh in:</translation>
+    </message>
+    <message>
+      <source>Banner Pages</source>
+      <translation>Trang biểu ngữ</translation>
+    </message>
+    <message>
+      <source>Start:</source>
+      <translation>Bắt đầu:</translation>
+    </message>
+    <message>
+      <source>End:</source>
+      <translation>Kết thúc:</translation>
+    </message>
+    <message>
+      <source>None</source>
+      <translation>Không</translation>
+    </message>
+    <message>
+      <source>Standard</source>
+      <translation>Tiêu chuẩn</translation>
+    </message>
+    <message>
+      <source>Unclassified</source>
+      <translation>Không phân loại</translation>
+    </message>
+    <message>
+      <source>Confidential</source>
+      <translation>Mật</translation>
+    </message>
+    <message>
+      <source>Classified</source>
+      <translation>Đã phân loại</translation>
+    </message>
+    <message>
+      <source>Secret</source>
+      <translation>Tối mật</translation>
+    </message>
+    <message>
+      <source>Top Secret</source>
+      <translation>Tuyệt mật</translation>
+    </message>
+  </context>
 </TS>
