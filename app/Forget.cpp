@@ -3,6 +3,7 @@
 #include "FixedLayoutMirror.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PasswordHash.h"
 #include "TextFit.h"
 #include "ui_Forget.h"
 
@@ -15,8 +16,6 @@ namespace
 constexpr int kMinQuestionPointSize = 8;
 constexpr int kPasswordPointSize = 12;
 constexpr int kResultPointSize = 11;
-// The longest password a recovery hands out.
-constexpr int kLongestPassword = 10;
 const QString kRefusedStyle = QStringLiteral("color: rgb(255, 0, 0);");
 // Readable on the window's near-black background.
 const QString kPasswordStyle = QStringLiteral("color: rgb(120, 220, 140);");
@@ -52,7 +51,7 @@ QFont passwordFont(const QLineEdit *field)
         int widest = 0;
         for (char c = '!'; c <= '~'; ++c)
             widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
-        if (widest * kLongestPassword <= room)
+        if (widest * PasswordHash::kLongestRandom <= room)
             break;
     }
     return font;
@@ -133,7 +132,7 @@ void Forget::closeEvent(QCloseEvent *event)
     ui->phone->clear();
     ui->answer1->clear();
     ui->answer2->clear();
-    // The label holds a live password: do not leave it behind in the hidden form.
+    // The field holds a live password: do not leave it behind in the hidden form.
     ui->passwords->clear();
     ui->passwords->hide();
     ui->newPassword->clear();
