@@ -1,6 +1,7 @@
 #include "Login.h"
 
 #include "AskDialog.h"
+#include "FixedLayoutMirror.h"
 #include "Forget.h"
 #include "Localconfig.h"
 #include "Model.h"
@@ -80,7 +81,7 @@ Login::Login(QWidget *parent) : QWidget(parent)
     loadRememberedLogin();
     setAttribute(Qt::WA_TranslucentBackground);
     alignToTexts();
-    followLayoutDirection();
+    FixedLayoutMirror::install(this, m_ui->widget_3);
 
     const QString logDir = QDir::current().absoluteFilePath(QStringLiteral("log"));
     if (!QDir(logDir).exists())
@@ -99,15 +100,6 @@ bool Login::event(QEvent *event)
         QTimer::singleShot(0, this, [this] { buildMainWindow(); });
     }
     return handled;
-}
-
-void Login::changeEvent(QEvent *event)
-{
-    // The application takes the direction of a translation installed just
-    // before this window was built only once that event is processed.
-    if (event->type() == QEvent::LayoutDirectionChange)
-        followLayoutDirection();
-    QWidget::changeEvent(event);
 }
 
 void Login::showEvent(QShowEvent *event)
@@ -221,23 +213,6 @@ void Login::alignToTexts()
     remember->move(m_ui->checkBox->geometry().right() + 1, remember->y());
     const int width = qMin(remember->sizeHint().width(), m_ui->register_2->x() - remember->x());
     remember->resize(width, qMax(remember->heightForWidth(width), remember->sizeHint().height()));
-}
-
-void Login::followLayoutDirection()
-{
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    if (rightToLeft == m_mirrored)
-        return;
-    m_mirrored = rightToLeft;
-    // Qt mirrors layouts, not fixed positions: each control moves to its
-    // mirror image across the window, so labels stand right of their fields
-    // and the reading order starts at the right. Mirroring twice restores
-    // the form.
-    const int span = width();
-    // Texts align by the direction already ("register" and "forgot
-    // password" keep facing each other across their gap).
-    for (QWidget *w : m_ui->widget_3->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        w->move(span - w->x() - w->width(), w->y());
 }
 
 int Login::checkTyped(const QString &phone, const QString &password)

@@ -376,16 +376,16 @@
         <translation>الإجابة غير صحيحة!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>كلمة المرور الخاصة بك هي: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>رقم هاتفك؟</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>محاولات كثيرة جدًا. يرجى المحاولة مرة أخرى بعد 15 دقيقة!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>كلمة المرور الجديدة هي:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>المستشعر متوقف أثناء الاستيراد: لا تقم بالتعريض.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>أرشيف ZIP</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>لم يتم حفظ الصورة: لا تُقبل أي تعريضات أثناء استيراد بيانات المرضى</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>ملفات الصور</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>صورة BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1501,11 +1521,11 @@
     </message>
     <message>
         <source>触发模式：</source>
-        <translation>وضع التشغيل:</translation>
+        <translation>وضع الإطلاق:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation>جرعة التشغيل:</translation>
+        <translation>جرعة الإطلاق:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>تم استيراد الملفات، يرجى حفظ الإعدادات!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>ملفات المعايرة</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>回答错误！</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>您的密码是: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>您的手机号是？</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>尝试次数过多，请15分钟后再试！</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>您的新密码是：</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>导入期间传感器已暂停，请勿曝光。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP 压缩包</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>图像未能保存：患者数据导入期间不接收曝光</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG 图片</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP 图片</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>文件导入成功，请保存设置！</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>校准文件</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Wrong answer!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Your password is: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Your phone number:</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Too many attempts. Please try again in 15 minutes!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Your new password is:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>The sensor is paused during the import: do not expose.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP archive</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Image not saved: exposures are not accepted while patient data is imported</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG image</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP image</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Files imported, please save the settings!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Calibration files</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Réponse incorrecte !</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Votre mot de passe est : </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Votre numéro de téléphone ?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Trop de tentatives. Réessayez dans 15 minutes !</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Votre nouveau mot de passe est :</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Le capteur est en pause pendant l&apos;importation : n&apos;exposez pas.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Archive ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Délai d&apos;exposition dépassé, veuillez exposer à nouveau</translation>
+        <translation>Aucune exposition reçue à temps, veuillez exposer à nouveau</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,18 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Image non enregistrée : aucune exposition n&apos;est acceptée pendant l&apos;importation des données patients</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Image BMP</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Fichiers importés, veuillez enregistrer les paramètres !</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Fichiers d&apos;étalonnage</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>回答が正しくありません！</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>パスワードは: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>あなたの電話番号？</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>試行回数が多すぎます。15分後に再試行してください！</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>新しいパスワードは：</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>インポート中はセンサーを停止しています：撮影しないでください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIPアーカイブ</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>画像を保存できません：患者データのインポート中は撮影を受け付けません</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG画像</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP画像</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>ファイルを取り込みました。設定を保存してください！</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>キャリブレーションファイル</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>پاسخ نادرست است!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>رمز عبور شما: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>شماره تلفن شما؟</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>تلاش‌های بیش از حد. لطفاً ۱۵ دقیقه دیگر دوباره امتحان کنید!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>رمز عبور جدید شما:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>حسگر هنگام وارد کردن متوقف است: پرتودهی نکنید.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>پیام</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>بایگانی ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>زمان پرتودهی به پایان رسید، لطفاً دوباره پرتودهی کنید</translation>
+        <translation>پرتودهی در زمان مقرر دریافت نشد، لطفاً دوباره پرتودهی کنید</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,18 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>تصویر ذخیره نشد: هنگام وارد کردن داده‌های بیماران، پرتودهی پذیرفته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>فایل‌های تصویر</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>تصویر JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>تصویر BMP</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>فایل‌ها وارد شدند، لطفاً تنظیمات را ذخیره کنید!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>فایل‌های کالیبراسیون</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Resposta incorreta!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Sua senha é: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Seu número de telefone?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Muitas tentativas. Tente novamente em 15 minutos!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Sua nova senha é:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>O sensor está em pausa durante a importação: não faça exposições.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Arquivo ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tempo de exposição esgotado, exponha novamente</translation>
+        <translation>Nenhuma exposição detectada a tempo, exponha novamente</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,18 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Imagem não salva: nenhuma exposição é aceita durante a importação dos dados dos pacientes</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Arquivos de imagem</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Imagem BMP</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Arquivos importados, salve as configurações!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Arquivos de calibração</translation>
     </message>
 </context>
 <context>

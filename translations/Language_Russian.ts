@@ -376,16 +376,16 @@
         <translation>Неверный ответ!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Ваш пароль: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Ваш номер телефона?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Слишком много попыток. Повторите через 15 минут!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Ваш новый пароль:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Во время импорта датчик приостановлен: не делайте снимков.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Архив ZIP</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Изображение не сохранено: во время импорта данных пациентов снимки не принимаются</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Файлы снимков</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Снимок JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Снимок BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Файлы импортированы, сохраните настройки!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Файлы калибровки</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>¡Respuesta incorrecta!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Su contraseña es: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>¿Su número de teléfono?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Demasiados intentos. ¡Inténtelo de nuevo en 15 minutos!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Su nueva contraseña es:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>El sensor está en pausa durante la importación: no exponga.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Archivo ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tiempo de exposición agotado, exponga de nuevo</translation>
+        <translation>No se detectó la exposición a tiempo, exponga de nuevo</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,18 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Imagen no guardada: no se aceptan exposiciones mientras se importan los datos de pacientes</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Imagen BMP</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>¡Archivos importados, guarde la configuración!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Archivos de calibración</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>คำตอบไม่ถูกต้อง!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>รหัสผ่านของคุณคือ: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>หมายเลขโทรศัพท์ของคุณ?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>ลองหลายครั้งเกินไป โปรดลองอีกครั้งใน 15 นาที!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>รหัสผ่านใหม่ของคุณคือ:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>เซนเซอร์หยุดชั่วคราวระหว่างการนำเข้า: อย่าฉายรังสี</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ไฟล์บีบอัด ZIP</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>ไม่ได้บันทึกภาพ: ไม่รับการฉายรังสีระหว่างนำเข้าข้อมูลผู้ป่วย</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>ไฟล์ภาพ</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>ภาพ JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>ภาพ BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>นำเข้าไฟล์แล้ว โปรดบันทึกการตั้งค่า!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>ไฟล์การปรับเทียบ</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Yanlış cevap!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Şifreniz: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Telefon numaranız?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Çok fazla deneme. Lütfen 15 dakika sonra tekrar deneyin!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Yeni şifreniz:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>İçe aktarma sırasında sensör duraklatıldı: çekim yapmayın.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP arşivi</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Görüntü kaydedilmedi: hasta verileri içe aktarılırken çekim kabul edilmez</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Görüntü dosyaları</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG görüntüsü</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP görüntüsü</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Dosyalar içe aktarıldı, lütfen ayarları kaydedin!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Kalibrasyon dosyaları</translation>
     </message>
 </context>
 <context>

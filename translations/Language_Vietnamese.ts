@@ -376,16 +376,16 @@
         <translation>Câu trả lời không đúng!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Mật khẩu của bạn là: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Số điện thoại của bạn?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Thử quá nhiều lần. Vui lòng thử lại sau 15 phút!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Mật khẩu mới của bạn là:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Cảm biến tạm dừng trong khi nhập: không chụp.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Tệp nén ZIP</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1341,18 @@
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Chưa lưu ảnh: không nhận chụp trong khi nhập dữ liệu bệnh nhân</translation>
     </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Tệp ảnh</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Ảnh JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Ảnh BMP</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1534,6 +1554,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Đã nhập tệp, vui lòng lưu cài đặt!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Tệp hiệu chuẩn</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,8 @@ void Reading::on_input_photo_clicked()
     }
     if (importing)
         return;
-    const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".", "Image File(*.jpg *.bmp)");
+    const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".",
+                                                     tr("图片文件") + QStringLiteral(" (*.jpg *.bmp)"));
     if (file.isEmpty())
         return;
     // Large images take seconds to decode: off the GUI thread, which keeps
@@ -279,8 +280,10 @@ void Reading::on_output_photo_clicked()
         return;
     const QImage copy = working_image;
     QString filter;
-    const QString chosen =
-        DialogSeam::getSaveFileName(this, tr("另存为"), QString(), "JPG(*.jpg);;BMP(*.bmp)", &filter);
+    const QString chosen = DialogSeam::getSaveFileName(this, tr("另存为"), QString(),
+                                                       tr("JPEG 图片") + QStringLiteral(" (*.jpg);;") +
+                                                           tr("BMP 图片") + QStringLiteral(" (*.bmp)"),
+                                                       &filter);
     if (chosen.isEmpty())
         return;
     const QString target = ResultFiles::exportFileName(chosen, filter);
