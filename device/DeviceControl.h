@@ -82,6 +82,8 @@ private:
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;
+    // The sensor type last read from the settings; any thread.
+    QString currentType() const;
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);
     void kickMonitor();

@@ -12,6 +12,8 @@ namespace UnrecordedFrame
 {
 
 QString fileName(const QDateTime &when);
+// fileName(when), or with "-2", "-3", ... when folder holds that name.
+QString freeName(const QString &folder, const QDateTime &when);
 // Writes image; the path of the kept file, empty when neither folder took it.
 QString keep(const QImage &image, const QDateTime &when = QDateTime::currentDateTime());
 // Copies the bytes of source as they are (a damaged file stays damaged).
