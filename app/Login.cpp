@@ -7,6 +7,7 @@
 #include "Reading.h"
 #include "Register.h"
 #include "ScreenFit.h"
+#include "message.h"
 #include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "Startup.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -289,13 +289,12 @@ void Login::doLogin()
         break;
     case Model::DatabaseFailed: {
         // A lock or a fault is no unknown user: registering would not help.
+        // The window stays for the next try once the cause is gone.
         const StoreFailure::Reason reason =
             StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
-        m_promptAnswered = false;
-        m_askDialog->setAskInfo(
-            StoreFailure::databaseText(reason, QFileInfo(MainDatabase::filePath()).absoluteFilePath()), false,
-            QStringLiteral("login"));
-        break;
+        message notice;
+        notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
+        return;
     }
     default:
         m_promptAnswered = false;

@@ -569,15 +569,15 @@ void tst_Login::lockedDatabaseIsNoUnknownUser()
     }
     QSqlDatabase::removeDatabase("other program");
 
-    AskDialog *ask = shown<AskDialog>();
-    QVERIFY(ask);
-    const QString text = promptText(ask);
+    QVERIFY(!shown<AskDialog>());
+    QCOMPARE(m_notices.texts().size(), 1);
+    const QString text = m_notices.texts().first();
     QVERIFY2(text.startsWith("数据库正被其他程序使用：") && text.contains("请关闭该程序后重新启动。"),
              qPrintable(text));
-    QVERIFY(!part<QPushButton>(ask, "do_this")->isVisible());
+    QCOMPARE(m_notices.notices().first().ms, 3000);
     QVERIFY(!shown<Reading>());
+    QVERIFY(login.isVisible()); // for the next try
     // With the lock gone the same login goes through.
-    part<QPushButton>(ask, "cancel")->click();
     logIn(login, kDoctor, kPassword, false);
     QVERIFY(shown<Reading>());
 }
