@@ -8,6 +8,9 @@
 #include "Reading.h"
 #include "Register.h"
 #include "ScreenFit.h"
+#include "message.h"
+#include "SqlStatement.h"
+#include "StoreFailure.h"
 #include "Startup.h"
 #include "ui_Login.h"
 
@@ -224,6 +227,9 @@ int Login::checkTyped(const QString &phone, const QString &password)
 
     if (m_model->checkRememberToken(phone, m_rememberedToken))
         return Model::PasswordMatch;
+    // A database that cannot be read now says nothing of the remembered login.
+    if (SqlStatement::lastFailureCode() != 0)
+        return Model::DatabaseFailed;
     // The password changed since the login was remembered (or the account
     // went away): the placeholder is no password, so drop it.
     forgetRememberedField();
@@ -256,6 +262,15 @@ void Login::doLogin()
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("密码错误！"), false, QStringLiteral("login"));
         break;
+    case Model::DatabaseFailed: {
+        // A lock or a fault is no unknown user: registering would not help.
+        // The window stays for the next try once the cause is gone.
+        const StoreFailure::Reason reason =
+            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
+        message notice;
+        notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
+        return;
+    }
     default:
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("用户名不存在，请注册！"), true, QStringLiteral("login"));

@@ -578,13 +578,16 @@ void Patient::on_SearchButton_clicked()
     runSearch();
 }
 
-void Patient::ClickdeleteButton_patient()
+void Patient::ClickdeleteButton_patient(const QModelIndex &index)
 {
-    // The selected row is the one deleted, whichever row's button was pressed.
-    const QModelIndexList selected = m_ui->patient_list->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    // The bin of a row deletes that row's patient: the row is selected and
+    // shown first, so the question, the pane and the list all name the same
+    // patient.
+    if (!index.isValid() || index.row() >= m_tableModel->rowCount())
         return;
-    const int row = selected.first().row();
+    const int row = index.row();
+    m_ui->patient_list->selectRow(row);
+    getPatientInfo(m_tableModel->index(row, IdColumn).data().toString());
     m_deleteRow = row;
     m_deleteId = m_tableModel->idAt(row);
     m_deleteDialog->setPatientName(m_tableModel->index(row, NameColumn).data().toString());

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>صورة BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات قيد الاستخدام من برنامج آخر</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات تالفة</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>لا يمكن الكتابة في مجلد العمل: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>ملف قاعدة البيانات غير موجود: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>سيتم إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>القرص ممتلئ، لا يمكن الكتابة في مجلد العمل: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>يوجد مجلد في مكان ملف القفل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>القرص ممتلئ، لا يمكن الكتابة في قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>قاعدة البيانات للقراءة فقط: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>قاعدة البيانات قيد الاستخدام من برنامج آخر: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>أغلق ذلك البرنامج وابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ملف قاعدة البيانات تالف: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>لا يمكن الكتابة في المجلد: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>لا يمكن قراءة قاعدة البيانات: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>تم إنشاء السجل الطبي</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>لم يتم الاختيار</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>يرجى اختيار الجنس!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>يرجى اختيار تاريخ الميلاد!</translation>
     </message>
 </context>
 <context>

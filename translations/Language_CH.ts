@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>BMP 图片</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>图像未能保存：数据库为只读</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>图像未能保存：数据库正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>图像未能保存：数据库已损坏</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>工作文件夹不可写：%1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>数据库文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>程序将退出。</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>磁盘已满，工作文件夹无法写入：%1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>锁文件的位置被一个文件夹占用：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>磁盘已满，数据库无法写入：%1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>数据库为只读：%1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>数据库正被其他程序使用：%1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>请关闭该程序后重新启动。</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>数据库文件已损坏：%1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>文件夹不可写：%1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>数据库无法读取：%1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>病历创建成功</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>请选择性别！</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>请选择出生日期！</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>BMP image</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Image not saved: the database is read-only</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Image not saved: the database is in use by another program</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Image not saved: the database is damaged</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>The working folder is not writable: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>The database file is missing: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>The program will close.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>The disk is full, the working folder cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>A folder stands where the lock file belongs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>The disk is full, the database cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>The database is read-only: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>The database is in use by another program: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Close that program and start again.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Database file damaged: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>The folder is not writable: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>The database cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Medical record created</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Not chosen</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Please choose the gender!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Please choose the date of birth!</translation>
     </message>
 </context>
 <context>

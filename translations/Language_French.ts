@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>Image BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Image non enregistrée : la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Image non enregistrée : la base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Image non enregistrée : la base de données est endommagée</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>Le dossier de travail n&apos;est pas accessible en écriture : %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Le fichier de la base de données est absent : %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Le disque est plein, le dossier de travail ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Un dossier occupe la place du fichier de verrou : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Le disque est plein, la base de données ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>La base de données est en lecture seule : %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>La base de données est utilisée par un autre programme : %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Fermez ce programme et redémarrez.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Fichier de base de données endommagé : %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Le dossier n&apos;est pas accessible en écriture : %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>La base de données ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Dossier médical créé</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Non choisi</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Choisissez le sexe !</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Choisissez la date de naissance !</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>BMP画像</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>画像を保存できません：データベースが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>画像を保存できません：データベースが他のプログラムで使用中です</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>画像を保存できません：データベースが破損しています</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>作業フォルダーに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>データベースファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>ディスクがいっぱいで、作業フォルダーに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>ロックファイルの場所にフォルダーがあります：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>ディスクがいっぱいで、データベースに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>データベースが読み取り専用です：%1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>データベースが他のプログラムで使用中です：%1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>そのプログラムを閉じてから再起動してください。</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>データベースファイルが破損しています：%1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>フォルダーに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>データベースを読み取れません：%1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>カルテを作成しました</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>性別を選択してください！</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>生年月日を選択してください！</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>تصویر BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده در حال استفاده توسط برنامه دیگری است</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده آسیب دیده است</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>امکان نوشتن در پوشه کاری وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>فایل پایگاه داده وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>برنامه بسته می‌شود.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>دیسک پر است، امکان نوشتن در پوشه کاری وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>یک پوشه جای فایل قفل را گرفته است: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>دیسک پر است، امکان نوشتن در پایگاه داده وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>پایگاه داده فقط‌خواندنی است: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>پایگاه داده در حال استفاده توسط برنامه دیگری است: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>آن برنامه را ببندید و دوباره شروع کنید.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>فایل پایگاه داده آسیب دیده است: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>امکان نوشتن در پوشه وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>امکان خواندن پایگاه داده وجود ندارد: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>پرونده پزشکی ایجاد شد</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>انتخاب نشده</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>لطفاً جنسیت را انتخاب کنید!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>لطفاً تاریخ تولد را انتخاب کنید!</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>Imagem BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Imagem não salva: o banco de dados é somente leitura</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Imagem não salva: o banco de dados está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Imagem não salva: o banco de dados está danificado</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>Não é possível gravar na pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>O arquivo do banco de dados não existe: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>O programa será fechado.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>O disco está cheio, não é possível gravar na pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Uma pasta ocupa o lugar do arquivo de bloqueio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>O disco está cheio, não é possível gravar no banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>O banco de dados é somente leitura: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>O banco de dados está em uso por outro programa: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Feche esse programa e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Arquivo de banco de dados danificado: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Não é possível gravar na pasta: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Não é possível ler o banco de dados: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Prontuário criado</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Não escolhido</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Escolha o sexo!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Escolha a data de nascimento!</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>Снимок BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Изображение не сохранено: база данных только для чтения</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Изображение не сохранено: база данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Изображение не сохранено: база данных повреждена</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>Нет доступа на запись в рабочую папку: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Файл базы данных отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Программа будет закрыта.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Диск заполнен, запись в рабочую папку невозможна: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>На месте файла блокировки находится папка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Диск заполнен, запись в базу данных невозможна: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>База данных только для чтения: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>База данных используется другой программой: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Закройте эту программу и запустите снова.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Файл базы данных повреждён: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Нет доступа на запись в папку: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Не удаётся прочитать базу данных: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Медицинская карта создана</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Не выбрано</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Выберите пол!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Выберите дату рождения!</translation>
     </message>
 </context>
 <context>

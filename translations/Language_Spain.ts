@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>Imagen BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Imagen no guardada: la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Imagen no guardada: otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Imagen no guardada: la base de datos está dañada</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>No se puede escribir en la carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Falta el archivo de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>El disco está lleno, no se puede escribir en la carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Una carpeta ocupa el lugar del archivo de bloqueo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>El disco está lleno, no se puede escribir en la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>La base de datos es de solo lectura: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Otro programa está usando la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Cierre ese programa e inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Archivo de base de datos dañado: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>No se puede escribir en la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>No se puede leer la base de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Historia clínica creada</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Sin elegir</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>¡Elija el sexo!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>¡Elija la fecha de nacimiento!</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>ภาพ BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลเป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลกำลังถูกใช้โดยโปรแกรมอื่น</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลเสียหาย</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>ไม่สามารถเขียนลงในโฟลเดอร์ทำงานได้: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูล: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>โปรแกรมจะปิดลง</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>ดิสก์เต็ม ไม่สามารถเขียนลงในโฟลเดอร์ทำงานได้: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>มีโฟลเดอร์อยู่ในตำแหน่งของไฟล์ล็อก: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>ดิสก์เต็ม ไม่สามารถเขียนฐานข้อมูลได้: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>ฐานข้อมูลเป็นแบบอ่านอย่างเดียว: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>ฐานข้อมูลกำลังถูกใช้โดยโปรแกรมอื่น: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>ปิดโปรแกรมนั้นแล้วเริ่มใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ได้: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>ไม่สามารถอ่านฐานข้อมูลได้: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>สร้างเวชระเบียนแล้ว</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>ยังไม่ได้เลือก</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>กรุณาเลือกเพศ!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>กรุณาเลือกวันเกิด!</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>BMP görüntüsü</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Görüntü kaydedilmedi: veritabanı salt okunur</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Görüntü kaydedilmedi: veritabanı başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Görüntü kaydedilmedi: veritabanı hasarlı</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>Çalışma klasörüne yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Veritabanı dosyası yok: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Program kapanacak.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Disk dolu, çalışma klasörüne yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Kilit dosyasının yerinde bir klasör var: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Disk dolu, veritabanına yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>Veritabanı salt okunur: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Veritabanı başka bir program tarafından kullanılıyor: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>O programı kapatıp yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Veritabanı dosyası hasarlı: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Klasöre yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Veritabanı okunamıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Hasta kaydı oluşturuldu</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Seçilmedi</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Lütfen cinsiyeti seçin!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Lütfen doğum tarihini seçin!</translation>
     </message>
 </context>
 <context>

@@ -1353,6 +1353,18 @@
         <source>BMP 图片</source>
         <translation>Ảnh BMP</translation>
     </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu chỉ đọc</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu đang được chương trình khác sử dụng</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu bị hỏng</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1473,6 +1485,53 @@
     <message>
         <source>工作文件夹不可写：%1</source>
         <translation>Không thể ghi vào thư mục làm việc: %1</translation>
+    </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Chương trình sẽ đóng.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Ổ đĩa đã đầy, không thể ghi vào thư mục làm việc: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Một thư mục chiếm chỗ của tệp khóa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Ổ đĩa đã đầy, không thể ghi cơ sở dữ liệu: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>Cơ sở dữ liệu chỉ đọc: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Cơ sở dữ liệu đang được chương trình khác sử dụng: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Hãy đóng chương trình đó rồi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Tệp cơ sở dữ liệu bị hỏng: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Không thể ghi vào thư mục: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Không thể đọc cơ sở dữ liệu: %1</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1845,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Đã tạo hồ sơ bệnh án</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Chưa chọn</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Vui lòng chọn giới tính!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Vui lòng chọn ngày sinh!</translation>
     </message>
 </context>
 <context>

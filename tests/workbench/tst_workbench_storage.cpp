@@ -493,6 +493,52 @@ private slots:
             QFile::remove("images/" + name);
     }
 
+    // A row that cannot be inserted says why: the database read-only or held
+    // by another program is no database that "cannot be read".
+    void detectorImageRowRefusalNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("read-only database") << "readonly"
+                                            << "图像未能保存：数据库为只读";
+        QTest::newRow("database held by another program") << "inuse"
+                                                          << "图像未能保存：数据库正被其他程序使用";
+    }
+    void detectorImageRowRefusalNamesItsCause()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, notice);
+        choose(*w, patient);
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(100).save(path));
+        const QString database = QDir::current().absoluteFilePath("images/VintrasolSQL.db");
+        bool immutable = false;
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        QSqlQuery hold(other);
+        const auto restore = qScopeGuard([&] {
+            if (immutable)
+                QProcess::execute("chattr", {"-i", database});
+            hold.exec("ROLLBACK");
+            hold.finish();
+            other.close();
+        });
+        if (cause == "readonly") {
+            immutable = QProcess::execute("chattr", {"+i", database}) == 0;
+            if (!immutable)
+                QSKIP("no way to make the database read-only here");
+        } else {
+            other.setDatabaseName(database);
+            QVERIFY(other.open());
+            hold = QSqlQuery(other);
+            QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(hold.exec("INSERT INTO hinttext (text) VALUES ('held')"));
+        }
+        m_notices.clear();
+        w->sAdd_result(36, path);
+        QCOMPARE(m_notices.texts().size(), 1);
+        QCOMPARE(m_notices.texts().first().split('\n').first(), notice);
+    }
+
     // A flat panel fires without a chosen tooth: the image is the patient's
     // under tooth 0, shown like any new result.
     void detectorImageWithoutToothIsStoredUnderToothZero()
