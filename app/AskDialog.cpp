@@ -1,5 +1,8 @@
 #include "AskDialog.h"
 
+#include "FixedLayoutMirror.h"
+#include "ScriptFont.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +25,9 @@ AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
     m_ui.text = new QLabel(this);
     m_ui.text->setObjectName(QStringLiteral("text"));
     m_ui.text->setGeometry(10, 50, 371, 51);
-    m_ui.text->setStyleSheet(QStringLiteral("font: 75 12pt \"Microsoft JhengHei UI\";\ncolor:white;"));
+    m_ui.text->setStyleSheet(
+        QStringLiteral("font: 75 12pt \"%1\";\ncolor:white;")
+            .arg(ScriptFont::family(QStringLiteral("Microsoft JhengHei UI"), layoutDirection())));
     m_ui.text->setAlignment(Qt::AlignCenter);
     m_ui.text->setWordWrap(true);
 
@@ -46,25 +51,8 @@ AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
 
     QMetaObject::connectSlotsByName(this);
     setWindowTitle(tr("提示"));
-    followLayoutDirection();
-}
-
-void AskDialog::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        followLayoutDirection();
-    QDialog::changeEvent(event);
-}
-
-void AskDialog::followLayoutDirection()
-{
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    if (rightToLeft == m_mirrored)
-        return;
-    m_mirrored = rightToLeft;
-    for (QWidget *w : {static_cast<QWidget *>(m_ui.text), static_cast<QWidget *>(m_ui.do_this),
-                       static_cast<QWidget *>(m_ui.cancel)})
-        w->move(width() - w->x() - w->width(), w->y());
+    // Right to left the confirm button comes first from the right.
+    FixedLayoutMirror::install(this);
 }
 
 AskDialog::~AskDialog() = default;

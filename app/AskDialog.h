@@ -30,18 +30,12 @@ signals:
     void create();
     void against();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private slots:
     void on_do_this_clicked();
     void on_cancel_clicked();
 
 private:
     void closeUnlessAskedAgain();
-    // The controls sit at fixed places: right to left, each takes its mirror
-    // image, so the confirm button comes first from the right; and back.
-    void followLayoutDirection();
 
     struct Ui {
         QLabel *text = nullptr;
@@ -51,5 +45,4 @@ private:
 
     Ui m_ui;
     QString m_mode;
-    bool m_mirrored = false;
 };

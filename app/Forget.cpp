@@ -1,7 +1,9 @@
 #include "Forget.h"
 
+#include "FixedLayoutMirror.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PasswordHash.h"
 #include "TextFit.h"
 #include "ui_Forget.h"
 
@@ -12,19 +14,47 @@ namespace
 {
 
 constexpr int kMinQuestionPointSize = 8;
+constexpr int kPasswordPointSize = 12;
+constexpr int kResultPointSize = 11;
 const QString kRefusedStyle = QStringLiteral("color: rgb(255, 0, 0);");
 // Readable on the window's near-black background.
 const QString kPasswordStyle = QStringLiteral("color: rgb(120, 220, 140);");
 
-// Translations can be longer than the question's fixed box.
-void fitQuestion(QLabel *label)
+// Translations can be longer than a label's fixed box: they wrap, and shrink
+// when wrapping is not enough.
+void fitText(QLabel *label, const QString &text, int pointSize)
 {
-    const TextFit::Fit fit =
-        TextFit::fit(label->text(), label->font(), label->contentsRect().size(), kMinQuestionPointSize);
     QFont font = label->font();
+    font.setPointSize(pointSize);
+    const TextFit::Fit fit = TextFit::fit(text, font, label->contentsRect().size(), kMinQuestionPointSize);
     font.setPointSize(fit.pointSize);
     label->setFont(font);
     label->setText(fit.text);
+}
+
+// The password is copied by eye or by selection: a fixed-pitch font keeps
+// its characters apart. It shrinks only when even the longest password in
+// its widest letters would not fit the field whole.
+QFont passwordFont(const QLineEdit *field)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    const QMargins margins = field->textMargins();
+    // QLineEdit's own inner margin and cursor room on each side.
+    const int room = field->contentsRect().width() - margins.left() - margins.right() - 2 * 4;
+    for (int size = kPasswordPointSize; size > kMinQuestionPointSize; --size) {
+        font.setPointSize(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (char c = '!'; c <= '~'; ++c)
+            widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+        if (widest * PasswordHash::kLongestRandom <= room)
+            break;
+    }
+    return font;
 }
 
 } // namespace
@@ -37,10 +67,14 @@ Forget::Forget(QWidget *parent)
     connect(ui->cancel, &QPushButton::clicked, this, &Forget::cancel_clicked);
     connect(ui->do_2, &QPushButton::clicked, this, &Forget::checkAnswers);
     for (QLabel *question : {ui->label_phone, ui->label_4, ui->label_3})
-        fitQuestion(question);
-    ui->passwords->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        fitText(question, question->text(), question->font().pointSize());
+    m_resultBox = ui->passwords->geometry();
+    ui->passwords->setWordWrap(true);
     ui->passwords->hide();
+    ui->newPassword->setFont(passwordFont(ui->newPassword));
+    ui->newPassword->hide();
     ui->phone->setFocus();
+    FixedLayoutMirror::install(this);
 }
 
 Forget::~Forget()
@@ -52,6 +86,12 @@ Forget::~Forget()
 
 void Forget::checkAnswers()
 {
+    // The password shown is the one in force: a second recovery would
+    // replace it, so once it is shown the button only closes the window.
+    if (m_recovered) {
+        close();
+        return;
+    }
     const QString phone = ui->phone->text();
     const QString answer1 = ui->answer1->text();
     const QString answer2 = ui->answer2->text();
@@ -77,7 +117,7 @@ void Forget::checkAnswers()
         return;
     }
     localconfig->clearRecoveryState(phone);
-    showResult(kPasswordStyle, tr("您的密码是: ") + password, true);
+    showPassword(password);
 }
 
 void Forget::cancel_clicked()
@@ -92,26 +132,44 @@ void Forget::closeEvent(QCloseEvent *event)
     ui->phone->clear();
     ui->answer1->clear();
     ui->answer2->clear();
-    // The label holds a live password: do not leave it behind in the hidden form.
+    // The field holds a live password: do not leave it behind in the hidden form.
     ui->passwords->clear();
     ui->passwords->hide();
+    ui->newPassword->clear();
+    ui->newPassword->hide();
+    for (QLineEdit *field : {ui->phone, ui->answer1, ui->answer2})
+        field->setReadOnly(false);
+    m_recovered = false;
     QWidget::closeEvent(event);
 }
 
-void Forget::showResult(const QString &style, const QString &text, bool password)
+void Forget::showResult(const QString &style, const QString &text)
 {
-    // The password is copied by eye or by selection: a fixed-pitch font keeps
-    // its characters apart.
-    QFont font;
-    if (password) {
-        font.setFamilies(
-            {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-        font.setStyleHint(QFont::Monospace);
-        font.setFixedPitch(true);
-        font.setPointSize(12);
-    }
-    ui->passwords->setFont(font);
+    ui->newPassword->hide();
+    ui->passwords->setGeometry(FixedLayoutMirror::visualRect(this, m_resultBox));
+    ui->passwords->setAlignment(Qt::AlignCenter);
     ui->passwords->setStyleSheet(style);
-    ui->passwords->setText(text);
+    fitText(ui->passwords, text, kResultPointSize);
     ui->passwords->show();
+}
+
+void Forget::showPassword(const QString &password)
+{
+    m_recovered = true;
+    for (QLineEdit *field : {ui->phone, ui->answer1, ui->answer2})
+        field->setReadOnly(true);
+    // The sentence takes the questions' column, the password the answers'.
+    // Two lines of the questions' size fit beside the field.
+    QRect sentence = m_resultBox.adjusted(0, -4, 0, 4);
+    sentence.setWidth(ui->label_3->width());
+    ui->passwords->setGeometry(FixedLayoutMirror::visualRect(this, sentence));
+    ui->passwords->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->passwords->setStyleSheet(kPasswordStyle);
+    fitText(ui->passwords, tr("您的新密码是："), kResultPointSize);
+    ui->passwords->show();
+    ui->newPassword->setText(password);
+    ui->newPassword->setCursorPosition(0);
+    ui->newPassword->show();
+    ui->newPassword->setFocus();
+    ui->newPassword->selectAll();
 }

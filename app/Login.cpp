@@ -1,12 +1,16 @@
 #include "Login.h"
 
 #include "AskDialog.h"
+#include "FixedLayoutMirror.h"
 #include "Forget.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "Reading.h"
 #include "Register.h"
 #include "ScreenFit.h"
+#include "message.h"
+#include "SqlStatement.h"
+#include "StoreFailure.h"
 #include "Startup.h"
 #include "ui_Login.h"
 
@@ -80,7 +84,7 @@ Login::Login(QWidget *parent) : QWidget(parent)
     loadRememberedLogin();
     setAttribute(Qt::WA_TranslucentBackground);
     alignToTexts();
-    followLayoutDirection();
+    FixedLayoutMirror::install(this, m_ui->widget_3);
 
     const QString logDir = QDir::current().absoluteFilePath(QStringLiteral("log"));
     if (!QDir(logDir).exists())
@@ -99,15 +103,6 @@ bool Login::event(QEvent *event)
         QTimer::singleShot(0, this, [this] { buildMainWindow(); });
     }
     return handled;
-}
-
-void Login::changeEvent(QEvent *event)
-{
-    // The application takes the direction of a translation installed just
-    // before this window was built only once that event is processed.
-    if (event->type() == QEvent::LayoutDirectionChange)
-        followLayoutDirection();
-    QWidget::changeEvent(event);
 }
 
 void Login::showEvent(QShowEvent *event)
@@ -223,23 +218,6 @@ void Login::alignToTexts()
     remember->resize(width, qMax(remember->heightForWidth(width), remember->sizeHint().height()));
 }
 
-void Login::followLayoutDirection()
-{
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    if (rightToLeft == m_mirrored)
-        return;
-    m_mirrored = rightToLeft;
-    // Qt mirrors layouts, not fixed positions: each control moves to its
-    // mirror image across the window, so labels stand right of their fields
-    // and the reading order starts at the right. Mirroring twice restores
-    // the form.
-    const int span = width();
-    // Texts align by the direction already ("register" and "forgot
-    // password" keep facing each other across their gap).
-    for (QWidget *w : m_ui->widget_3->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        w->move(span - w->x() - w->width(), w->y());
-}
-
 int Login::checkTyped(const QString &phone, const QString &password)
 {
     const bool remembered =
@@ -249,6 +227,9 @@ int Login::checkTyped(const QString &phone, const QString &password)
 
     if (m_model->checkRememberToken(phone, m_rememberedToken))
         return Model::PasswordMatch;
+    // A database that cannot be read now says nothing of the remembered login.
+    if (SqlStatement::lastFailureCode() != 0)
+        return Model::DatabaseFailed;
     // The password changed since the login was remembered (or the account
     // went away): the placeholder is no password, so drop it.
     forgetRememberedField();
@@ -281,6 +262,15 @@ void Login::doLogin()
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("密码错误！"), false, QStringLiteral("login"));
         break;
+    case Model::DatabaseFailed: {
+        // A lock or a fault is no unknown user: registering would not help.
+        // The window stays for the next try once the cause is gone.
+        const StoreFailure::Reason reason =
+            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
+        message notice;
+        notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
+        return;
+    }
     default:
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("用户名不存在，请注册！"), true, QStringLiteral("login"));

@@ -49,7 +49,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private slots:
@@ -71,9 +70,6 @@ private:
     void buildMainWindow();
     Reading *mainWindow();
     void alignToTexts();
-    // Places the controls as the mirror image of the form when the
-    // interface runs right to left, and back.
-    void followLayoutDirection();
 
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
@@ -82,7 +78,6 @@ private:
     AskDialog *m_askDialog = nullptr;
     QPoint m_dragStart;
     Ui_Login *m_ui = nullptr;
-    bool m_mirrored = false;
 
     Register *m_register = nullptr;
     Forget *m_forget = nullptr;

@@ -57,7 +57,13 @@ void Register::register_clicked()
     }
 
     ui->tip->hide();
-    if (model->checkLogin(phone, password) != Model::UnknownPhone) {
+    const int known = model->checkLogin(phone, password);
+    if (known == Model::DatabaseFailed) {
+        ui->tip->setText(tr("数据库更新失败，请稍后重试！"));
+        ui->tip->show();
+        return;
+    }
+    if (known != Model::UnknownPhone) {
         ui->tip->setText(tr("用户名已存在！"));
         ui->tip->show();
         return;

@@ -3,6 +3,7 @@
 #include "DailyLog.h"
 #include "DatabaseCheck.h"
 #include "ImageLeftovers.h"
+#include "InterruptedRun.h"
 #include "ImportBackup.h"
 #include "Localconfig.h"
 #include "Login.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     Startup::createWorkFolders();
     DailyLog::install(QStringLiteral("log"));
     PrivateFiles::restrictExisting();
+    PrivateFiles::restrictReports(QCoreApplication::applicationDirPath() + QStringLiteral("/reportInfo"));
 
     // Both held until main returns. The segment's key depends on the
     // temporary folder; the lock file does not.
@@ -63,18 +65,21 @@ int main(int argc, char *argv[])
         StartNotice::alreadyRunning()->exec();
         return 0;
     }
-    switch (Startup::lockWorkingDirectory(workDirLock)) {
+    const Startup::Lock lock = Startup::lockWorkingDirectory(workDirLock);
+    switch (lock) {
     case Startup::Lock::Taken:
         break;
     case Startup::Lock::HeldByOther:
         StartNotice::alreadyRunning()->exec();
         return 0;
     case Startup::Lock::FolderNotWritable:
-        qWarning() << "working folder not writable:" << QDir::currentPath();
+    case Startup::Lock::DiskFull:
+    case Startup::Lock::FileBlocked:
+        qWarning() << "working folder cannot take the lock file:" << QDir::currentPath() << int(lock);
         installLanguage(app, DatabaseCheck::check(ConfigDatabase::filePath()).state ==
                                  DatabaseCheck::State::Sound);
-        QMessageBox::critical(nullptr, QCoreApplication::translate("Startup", "文件夹错误"),
-                              Startup::notWritableNotice(), QMessageBox::Ok);
+        QMessageBox::critical(nullptr, Startup::lockNoticeTitle(), Startup::lockNotice(lock),
+                              QMessageBox::Ok);
         return 1;
     }
 
@@ -97,8 +102,10 @@ int main(int argc, char *argv[])
     // Numbered images are judged against the rows only when there were rows
     // to judge by: a new database beside old images says nothing of them.
     const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
-    ImageLeftovers::tidy(QFileInfo(MainDatabase::filePath()).path(),
-                         hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
+    const QString images = QFileInfo(MainDatabase::filePath()).path();
+    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
+    InterruptedRun::keepUnstoredFrame(images);
+    InterruptedRun::reportUncorrected(images);
 
     auto *login = new Login; // builds the main window once shown; lives until the process ends
     login->show();

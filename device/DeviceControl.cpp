@@ -1,6 +1,8 @@
 #include "DeviceControl.h"
 
+#include "DailyLog.h"
 #include "FrameReadyWake.h"
+#include "InterruptedRun.h"
 #include "Device_XV.h"
 #include "Device_iRay.h"
 #include "Dialog_Device.h"
@@ -11,6 +13,7 @@
 #include "ImageFile.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
+#include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
 
@@ -86,6 +89,12 @@ bool DeviceControl::isXvType() const
 {
     std::lock_guard<std::mutex> g(m_lock);
     return m_deviceType == QLatin1String("XV");
+}
+
+QString DeviceControl::currentType() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_deviceType;
 }
 
 bool DeviceControl::monitorFinished()
@@ -233,6 +242,12 @@ void DeviceControl::device_state_monitor()
                 std::lock_guard<std::mutex> g(m_lock);
                 m_acquisitionTooth = step.report == 2 ? ResultStamp::firstChosenTooth(m_toothFlags) : -1;
             }
+            // A clinic's support reads when the sensor came and went.
+            if (step.report <= 1)
+                DailyLog::record(
+                    QStringLiteral("sensor %1, type %2")
+                        .arg(step.report == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected"),
+                             currentType()));
             emit change_device_state(step.report);
         }
         // Taken before the file is read: a frame finishing meanwhile sets it
@@ -338,14 +353,21 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         // No number and no announcement: both would go into the patient data
         // being replaced.
         *keptFile = UnrecordedFrame::keep(stamped, QDateTime::currentDateTime(), UnrecordedFrame::LogFirst);
+        if (!keptFile->isEmpty())
+            InterruptedRun::noteFrameStored(frame);
         qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
         return StoreFailure::SensorHeld;
     }
     const int n = m_model->allocateResultNumber();
     if (n < 0) {
+        const StoreFailure::Reason reason =
+            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
         *keptFile = UnrecordedFrame::keep(stamped);
-        qWarning() << "make_result_image: no image number (database unreadable); frame kept as" << *keptFile;
-        return StoreFailure::DatabaseUnreadable;
+        if (!keptFile->isEmpty())
+            InterruptedRun::noteFrameStored(frame); // kept: the next start need not keep it again
+        qWarning() << "make_result_image: no image number, reason" << reason << "; frame kept as"
+                   << *keptFile;
+        return reason;
     }
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
     qDebug() << "add imageurl:" << path;
@@ -353,10 +375,14 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         const qint64 bytes = qint64(stamped.width()) * stamped.height() * 3 + 54;
         const StoreFailure::Reason reason = StoreFailure::writeFailure(QStringLiteral("images"), bytes);
         *keptFile = UnrecordedFrame::keep(stamped);
+        if (!keptFile->isEmpty())
+            InterruptedRun::noteFrameStored(frame);
         qWarning() << "make_result_image: cannot write" << path << "reason" << reason << "frame kept as"
                    << *keptFile;
         return reason;
     }
+    // A kill from here on leaves the numbered file, not only the frame.
+    InterruptedRun::noteFrameStored(frame);
     // Also without a chosen tooth (a flat panel fires on any exposure): the
     // main window files it under tooth 0, so no numbered file goes unaccounted.
     emit add_result(tooth, path);

@@ -88,6 +88,8 @@ private:
     bool isXvType() const;
     // The acquisition ended without a frame to stamp.
     void forgetAcquisitionTooth();
+    // The sensor type last read from the settings; any thread.
+    QString currentType() const;
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);
     void kickMonitor();

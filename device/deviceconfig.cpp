@@ -115,7 +115,7 @@ void deviceconfig::on_calibration_clicked()
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     const QString caption = tr("选择校准文件"), dir = QStringLiteral("."),
-                  filter = QStringLiteral("Calibration File(*.gn *.dft *.dat)");
+                  filter = tr("校准文件") + QStringLiteral(" (*.gn *.dft *.dat)");
     const QStringList files = DialogSeam::getOpenFileNames(this, caption, dir, filter);
     if (files.isEmpty()) {
         qDebug() << "未选择校准文件";

@@ -114,7 +114,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_message = new message;
     m_model = new Model;
 
-    m_busyBox = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, nullptr);
+    // Titled, or the window manager shows the program's file name instead.
+    m_busyBox = new QMessageBox(QMessageBox::NoIcon, tr("提示"), QString(), QMessageBox::NoButton, nullptr);
     m_tableModel = new PatientListModel(this);
     m_classifyView = new QListView;
     m_deleteDialog = new DeletepatientItem;
@@ -275,10 +276,10 @@ void Patient::setColumnWidths()
         qMax(needed[TimeColumn], metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + margin);
     needed[DeleteColumn] = qMax(needed[DeleteColumn], kColumnWidths[DeleteColumn]);
 
-    const QVector<int> widths = PatientRules::listColumnWidths(
-        QVector<int>(std::begin(needed), std::end(needed)),
-        QVector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)), list->viewport()->width(),
-        NameColumn);
+    const QVector<int> widths =
+        PatientRules::listColumnWidths(QVector<int>(std::begin(needed), std::end(needed)),
+                                       QVector<int>(std::begin(kColumnWidths), std::end(kColumnWidths)),
+                                       list->viewport()->width(), NameColumn);
     for (int c = 0; c <= DeleteColumn; ++c)
         list->setColumnWidth(c, widths[c]);
 }
@@ -577,13 +578,16 @@ void Patient::on_SearchButton_clicked()
     runSearch();
 }
 
-void Patient::ClickdeleteButton_patient()
+void Patient::ClickdeleteButton_patient(const QModelIndex &index)
 {
-    // The selected row is the one deleted, whichever row's button was pressed.
-    const QModelIndexList selected = m_ui->patient_list->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    // The bin of a row deletes that row's patient: the row is selected and
+    // shown first, so the question, the pane and the list all name the same
+    // patient.
+    if (!index.isValid() || index.row() >= m_tableModel->rowCount())
         return;
-    const int row = selected.first().row();
+    const int row = index.row();
+    m_ui->patient_list->selectRow(row);
+    getPatientInfo(m_tableModel->index(row, IdColumn).data().toString());
     m_deleteRow = row;
     m_deleteId = m_tableModel->idAt(row);
     m_deleteDialog->setPatientName(m_tableModel->index(row, NameColumn).data().toString());

@@ -83,7 +83,8 @@ public slots:
 
 private slots:
     void on_save_clicked();
-    void ClickdeleteButton_patient();
+    // The patient of the row whose delete button was pressed.
+    void ClickdeleteButton_patient(const QModelIndex &index);
     void on_lineEdit_returnPressed();
     void on_doctor_clicked();
     void on_nurse_clicked();

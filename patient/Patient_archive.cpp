@@ -41,7 +41,7 @@ ArchiveSeams &seams()
 
 QString chooseFile(QWidget *parent, bool save)
 {
-    const QString filter = QStringLiteral("ZIP(*.zip)");
+    const QString filter = Patient::tr("ZIP 压缩包") + QStringLiteral(" (*.zip)");
     return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), QString(), filter)
                 : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
 }

@@ -2,6 +2,8 @@
 
 #include "ui_doctorname.h"
 
+#include "FixedLayoutMirror.h"
+
 #include <QCloseEvent>
 
 doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorname)
@@ -10,6 +12,7 @@ doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorna
     setWindowTitle(tr("信息变更"));
     m_ui->tips->hide();
     m_ui->name->setFocus();
+    FixedLayoutMirror::install(this);
 }
 
 doctorname::~doctorname()

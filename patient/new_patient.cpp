@@ -13,8 +13,16 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QToolButton>
+
+namespace
+{
+
+const QDate kNoBirthday(1900, 1, 1);
+
+} // namespace
 
 new_patient::new_patient(QWidget *parent) : QDialog(parent)
 {
@@ -28,8 +36,13 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("新建患者"));
     m_ui->birthday->setMaximumDate(QDate::currentDate());
+    // The lowest date stands for "not chosen" and shows as a placeholder, so
+    // no date is stored that the user did not pick.
+    m_ui->birthday->setMinimumDate(kNoBirthday);
+    m_ui->birthday->setSpecialValueText(tr("未选择"));
 
     QCalendarWidget *calendar = m_ui->birthday->calendarWidget();
+    calendar->installEventFilter(this);
     {
         Localconfig config;
         const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey));
@@ -49,6 +62,7 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
                 button->setText(edit->text());
         });
     }
+    startBlank();
 }
 
 new_patient::~new_patient()
@@ -98,6 +112,16 @@ void new_patient::commitInput()
 {
     if (m_creating)
         return;
+    // Gender and birth date are never taken over from anything: the user
+    // chooses them for each patient.
+    if (!m_ui->man->isChecked() && !m_ui->woman->isChecked()) {
+        m_message->showMessage(tr("请选择性别！"), 2000);
+        return;
+    }
+    if (!birthdayChosen()) {
+        m_message->showMessage(tr("请选择出生日期！"), 2000);
+        return;
+    }
     // Same-name patients are allowed, but only after the user agrees.
     if (m_model->patientNameExists(PatientRules::storable(m_ui->name->text()))) {
         m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
@@ -172,10 +196,33 @@ void new_patient::clearInput()
     m_ui->nurse->clear();
 }
 
+void new_patient::startBlank()
+{
+    clearInput();
+    // Exclusive buttons cannot all be unchecked while they stay exclusive.
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(m_ui->man), static_cast<QAbstractButton *>(m_ui->woman)}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    m_ui->birthday->setDate(kNoBirthday);
+    m_ui->label_age->clear();
+    m_ui->star->setChecked(false);
+}
+
+bool new_patient::birthdayChosen() const
+{
+    return m_ui->birthday->date() != kNoBirthday;
+}
+
 void new_patient::on_birthday_dateChanged(QDate date)
 {
     qDebug() << "birthday:" << date;
-    m_ui->label_age->setText(QString::number(PatientRules::ageInYears(date, QDate::currentDate())));
+    if (date == kNoBirthday)
+        m_ui->label_age->clear();
+    else
+        m_ui->label_age->setText(QString::number(PatientRules::ageInYears(date, QDate::currentDate())));
 }
 
 void new_patient::on_star_stateChanged(int state)
@@ -199,6 +246,24 @@ void new_patient::hideEvent(QHideEvent *event)
         emit sPageEnable(true);
     m_closingReported = false;
     QDialog::hideEvent(event);
+}
+
+void new_patient::showEvent(QShowEvent *event)
+{
+    // Each opening is a new patient; a window restored by the system is not.
+    if (!event->spontaneous() && !m_creating)
+        startBlank();
+    QDialog::showEvent(event);
+}
+
+bool new_patient::eventFilter(QObject *watched, QEvent *event)
+{
+    // The calendar opens on the placeholder's year otherwise, a century back.
+    if (watched == m_ui->birthday->calendarWidget() && event->type() == QEvent::Show && !birthdayChosen()) {
+        const QDate today = QDate::currentDate();
+        m_ui->birthday->calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void new_patient::keyPressEvent(QKeyEvent *event)

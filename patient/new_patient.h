@@ -9,6 +9,7 @@ class AskDialog;
 class Model;
 class QCloseEvent;
 class QHideEvent;
+class QShowEvent;
 class QKeyEvent;
 class message;
 
@@ -52,6 +53,8 @@ private slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -60,6 +63,10 @@ private:
                        const QString &birthday, unsigned star, unsigned gender, const QString &doctor,
                        const QString &nurse);
     void clearInput();
+    // Empty texts, no gender, no birth date, no star: nothing of the patient
+    // entered before.
+    void startBlank();
+    bool birthdayChosen() const;
     void createFromFields();
     void createOnce();
 

@@ -8,3 +8,4 @@ cd "$(dirname "$0")/.."
 lupdate -no-obsolete -locations none app workbench device patient report -ts translations/Language_*.ts
 python3 scripts/fill_english.py
 python3 scripts/fill_translations.py
+python3 scripts/fill_qt_catalogue.py

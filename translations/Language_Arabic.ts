@@ -376,16 +376,16 @@
         <translation>الإجابة غير صحيحة!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>كلمة المرور الخاصة بك هي: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>رقم هاتفك؟</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>محاولات كثيرة جدًا. يرجى المحاولة مرة أخرى بعد 15 دقيقة!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>كلمة المرور الجديدة هي:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>المستشعر متوقف أثناء الاستيراد: لا تقم بالتعريض.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>أرشيف ZIP</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>لم يتم حفظ الصورة: لا تُقبل أي تعريضات أثناء استيراد بيانات المرضى</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>ملفات الصور</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>صورة BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات قيد الاستخدام من برنامج آخر</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>لم يتم حفظ الصورة: قاعدة البيانات تالفة</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>تعذر فتح دليل المستخدم: لا يوجد على هذا الحاسوب برنامج يفتح ملفات PDF. الدليل موجود هنا:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>لا يمكن الكتابة في مجلد العمل: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>ملف قاعدة البيانات غير موجود: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>سيتم إغلاق البرنامج.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>القرص ممتلئ، لا يمكن الكتابة في مجلد العمل: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>يوجد مجلد في مكان ملف القفل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>القرص ممتلئ، لا يمكن الكتابة في قاعدة البيانات: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>قاعدة البيانات للقراءة فقط: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>قاعدة البيانات قيد الاستخدام من برنامج آخر: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>أغلق ذلك البرنامج وابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ملف قاعدة البيانات تالف: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>لا يمكن الكتابة في المجلد: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>لا يمكن قراءة قاعدة البيانات: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1505,11 +1584,11 @@
     </message>
     <message>
         <source>触发模式：</source>
-        <translation>وضع التشغيل:</translation>
+        <translation>وضع الإطلاق:</translation>
     </message>
     <message>
         <source>触发剂量：</source>
-        <translation>جرعة التشغيل:</translation>
+        <translation>جرعة الإطلاق:</translation>
     </message>
     <message>
         <source>文件不存在，请重试！ </source>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>تم استيراد الملفات، يرجى حفظ الإعدادات!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>ملفات المعايرة</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>تم إنشاء السجل الطبي</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>لم يتم الاختيار</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>يرجى اختيار الجنس!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>يرجى اختيار تاريخ الميلاد!</translation>
     </message>
 </context>
 <context>

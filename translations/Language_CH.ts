@@ -376,16 +376,16 @@
         <translation>回答错误！</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>您的密码是: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>您的手机号是？</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>尝试次数过多，请15分钟后再试！</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>您的新密码是：</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>导入期间传感器已暂停，请勿曝光。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP 压缩包</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>图像未能保存：患者数据导入期间不接收曝光</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG 图片</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP 图片</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>图像未能保存：数据库为只读</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>图像未能保存：数据库正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>图像未能保存：数据库已损坏</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>工作文件夹不可写：%1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>数据库文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>程序将退出。</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>磁盘已满，工作文件夹无法写入：%1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>锁文件的位置被一个文件夹占用：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>磁盘已满，数据库无法写入：%1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>数据库为只读：%1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>数据库正被其他程序使用：%1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>请关闭该程序后重新启动。</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>数据库文件已损坏：%1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>文件夹不可写：%1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>数据库无法读取：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>文件导入成功，请保存设置！</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>校准文件</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>病历创建成功</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>请选择性别！</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>请选择出生日期！</translation>
     </message>
 </context>
 <context>

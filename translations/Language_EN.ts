@@ -376,16 +376,16 @@
         <translation>Wrong answer!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Your password is: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Your phone number:</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Too many attempts. Please try again in 15 minutes!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Your new password is:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>The sensor is paused during the import: do not expose.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP archive</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>Image not saved: exposures are not accepted while patient data is imported</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG image</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP image</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Image not saved: the database is read-only</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Image not saved: the database is in use by another program</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Image not saved: the database is damaged</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>The user manual could not be opened: no program on this computer opens PDF files. The manual is here:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>The working folder is not writable: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>The database file is missing: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>The program will close.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>The disk is full, the working folder cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>A folder stands where the lock file belongs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>The disk is full, the database cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>The database is read-only: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>The database is in use by another program: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Close that program and start again.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Database file damaged: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>The folder is not writable: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>The database cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Files imported, please save the settings!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Calibration files</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Medical record created</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Not chosen</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Please choose the gender!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Please choose the date of birth!</translation>
     </message>
 </context>
 <context>

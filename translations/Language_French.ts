@@ -376,16 +376,16 @@
         <translation>Réponse incorrecte !</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Votre mot de passe est : </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Votre numéro de téléphone ?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Trop de tentatives. Réessayez dans 15 minutes !</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Votre nouveau mot de passe est :</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Le capteur est en pause pendant l&apos;importation : n&apos;exposez pas.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Archive ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Délai d&apos;exposition dépassé, veuillez exposer à nouveau</translation>
+        <translation>Aucune exposition reçue à temps, veuillez exposer à nouveau</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,30 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Image non enregistrée : aucune exposition n&apos;est acceptée pendant l&apos;importation des données patients</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Image BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Image non enregistrée : la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Image non enregistrée : la base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Image non enregistrée : la base de données est endommagée</translation>
     </message>
     <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>Le dossier de travail n&apos;est pas accessible en écriture : %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Le fichier de la base de données est absent : %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Le disque est plein, le dossier de travail ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Un dossier occupe la place du fichier de verrou : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Le disque est plein, la base de données ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>La base de données est en lecture seule : %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>La base de données est utilisée par un autre programme : %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Fermez ce programme et redémarrez.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Fichier de base de données endommagé : %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Le dossier n&apos;est pas accessible en écriture : %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>La base de données ne peut pas être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Fichiers importés, veuillez enregistrer les paramètres !</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Fichiers d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Dossier médical créé</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Non choisi</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Choisissez le sexe !</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Choisissez la date de naissance !</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>回答が正しくありません！</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>パスワードは: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>あなたの電話番号？</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>試行回数が多すぎます。15分後に再試行してください！</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>新しいパスワードは：</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>インポート中はセンサーを停止しています：撮影しないでください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIPアーカイブ</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>画像を保存できません：患者データのインポート中は撮影を受け付けません</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG画像</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP画像</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>画像を保存できません：データベースが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>画像を保存できません：データベースが他のプログラムで使用中です</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>画像を保存できません：データベースが破損しています</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>取扱説明書を開けませんでした。このコンピューターには PDF ファイルを開くプログラムがありません。取扱説明書の場所：</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>作業フォルダーに書き込めません：%1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>データベースファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>ディスクがいっぱいで、作業フォルダーに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>ロックファイルの場所にフォルダーがあります：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>ディスクがいっぱいで、データベースに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>データベースが読み取り専用です：%1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>データベースが他のプログラムで使用中です：%1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>そのプログラムを閉じてから再起動してください。</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>データベースファイルが破損しています：%1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>フォルダーに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>データベースを読み取れません：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>ファイルを取り込みました。設定を保存してください！</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>キャリブレーションファイル</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>カルテを作成しました</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>性別を選択してください！</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>生年月日を選択してください！</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>پاسخ نادرست است!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>رمز عبور شما: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>شماره تلفن شما؟</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>تلاش‌های بیش از حد. لطفاً ۱۵ دقیقه دیگر دوباره امتحان کنید!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>رمز عبور جدید شما:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>حسگر هنگام وارد کردن متوقف است: پرتودهی نکنید.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>پیام</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>بایگانی ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>زمان پرتودهی به پایان رسید، لطفاً دوباره پرتودهی کنید</translation>
+        <translation>پرتودهی در زمان مقرر دریافت نشد، لطفاً دوباره پرتودهی کنید</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,30 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>تصویر ذخیره نشد: هنگام وارد کردن داده‌های بیماران، پرتودهی پذیرفته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>فایل‌های تصویر</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>تصویر JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>تصویر BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده در حال استفاده توسط برنامه دیگری است</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>تصویر ذخیره نشد: پایگاه داده آسیب دیده است</translation>
     </message>
     <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>امکان نوشتن در پوشه کاری وجود ندارد: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>فایل پایگاه داده وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>برنامه بسته می‌شود.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>دیسک پر است، امکان نوشتن در پوشه کاری وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>یک پوشه جای فایل قفل را گرفته است: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>دیسک پر است، امکان نوشتن در پایگاه داده وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>پایگاه داده فقط‌خواندنی است: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>پایگاه داده در حال استفاده توسط برنامه دیگری است: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>آن برنامه را ببندید و دوباره شروع کنید.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>فایل پایگاه داده آسیب دیده است: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>امکان نوشتن در پوشه وجود ندارد: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>امکان خواندن پایگاه داده وجود ندارد: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>فایل‌ها وارد شدند، لطفاً تنظیمات را ذخیره کنید!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>فایل‌های کالیبراسیون</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>پرونده پزشکی ایجاد شد</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>انتخاب نشده</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>لطفاً جنسیت را انتخاب کنید!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>لطفاً تاریخ تولد را انتخاب کنید!</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Resposta incorreta!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Sua senha é: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Seu número de telefone?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Muitas tentativas. Tente novamente em 15 minutos!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Sua nova senha é:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>O sensor está em pausa durante a importação: não faça exposições.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Arquivo ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tempo de exposição esgotado, exponha novamente</translation>
+        <translation>Nenhuma exposição detectada a tempo, exponha novamente</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,30 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Imagem não salva: nenhuma exposição é aceita durante a importação dos dados dos pacientes</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Arquivos de imagem</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Imagem BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Imagem não salva: o banco de dados é somente leitura</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Imagem não salva: o banco de dados está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Imagem não salva: o banco de dados está danificado</translation>
     </message>
     <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>Não é possível gravar na pasta de trabalho: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>O arquivo do banco de dados não existe: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>O programa será fechado.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>O disco está cheio, não é possível gravar na pasta de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Uma pasta ocupa o lugar do arquivo de bloqueio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>O disco está cheio, não é possível gravar no banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>O banco de dados é somente leitura: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>O banco de dados está em uso por outro programa: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Feche esse programa e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Arquivo de banco de dados danificado: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Não é possível gravar na pasta: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Não é possível ler o banco de dados: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Arquivos importados, salve as configurações!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Arquivos de calibração</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Prontuário criado</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Não escolhido</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Escolha o sexo!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Escolha a data de nascimento!</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Неверный ответ!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Ваш пароль: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Ваш номер телефона?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Слишком много попыток. Повторите через 15 минут!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Ваш новый пароль:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Во время импорта датчик приостановлен: не делайте снимков.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Архив ZIP</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>Изображение не сохранено: во время импорта данных пациентов снимки не принимаются</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>Файлы снимков</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Снимок JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Снимок BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Изображение не сохранено: база данных только для чтения</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Изображение не сохранено: база данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Изображение не сохранено: база данных повреждена</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Не удалось открыть руководство пользователя: на этом компьютере нет программы для файлов PDF. Руководство находится здесь:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>Нет доступа на запись в рабочую папку: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Файл базы данных отсутствует: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Программа будет закрыта.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Диск заполнен, запись в рабочую папку невозможна: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>На месте файла блокировки находится папка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Диск заполнен, запись в базу данных невозможна: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>База данных только для чтения: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>База данных используется другой программой: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Закройте эту программу и запустите снова.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Файл базы данных повреждён: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Нет доступа на запись в папку: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Не удаётся прочитать базу данных: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Файлы импортированы, сохраните настройки!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Файлы калибровки</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Медицинская карта создана</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Не выбрано</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Выберите пол!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Выберите дату рождения!</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>¡Respuesta incorrecta!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Su contraseña es: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>¿Su número de teléfono?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Demasiados intentos. ¡Inténtelo de nuevo en 15 minutos!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Su nueva contraseña es:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>El sensor está en pausa durante la importación: no exponga.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Archivo ZIP</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1311,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tiempo de exposición agotado, exponga de nuevo</translation>
+        <translation>No se detectó la exposición a tiempo, exponga de nuevo</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1332,6 +1340,30 @@
     <message>
         <source>图像未能保存：患者数据导入期间不接收曝光</source>
         <translation>Imagen no guardada: no se aceptan exposiciones mientras se importan los datos de pacientes</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Imagen BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Imagen no guardada: la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Imagen no guardada: otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Imagen no guardada: la base de datos está dañada</translation>
     </message>
     <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>No se puede escribir en la carpeta de trabajo: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Falta el archivo de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>El disco está lleno, no se puede escribir en la carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Una carpeta ocupa el lugar del archivo de bloqueo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>El disco está lleno, no se puede escribir en la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>La base de datos es de solo lectura: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Otro programa está usando la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Cierre ese programa e inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Archivo de base de datos dañado: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>No se puede escribir en la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>No se puede leer la base de datos: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>¡Archivos importados, guarde la configuración!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Archivos de calibración</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Historia clínica creada</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Sin elegir</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>¡Elija el sexo!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>¡Elija la fecha de nacimiento!</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>คำตอบไม่ถูกต้อง!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>รหัสผ่านของคุณคือ: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>หมายเลขโทรศัพท์ของคุณ?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>ลองหลายครั้งเกินไป โปรดลองอีกครั้งใน 15 นาที!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>รหัสผ่านใหม่ของคุณคือ:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>เซนเซอร์หยุดชั่วคราวระหว่างการนำเข้า: อย่าฉายรังสี</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ไฟล์บีบอัด ZIP</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>ไม่ได้บันทึกภาพ: ไม่รับการฉายรังสีระหว่างนำเข้าข้อมูลผู้ป่วย</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>ไฟล์ภาพ</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>ภาพ JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>ภาพ BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลเป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลกำลังถูกใช้โดยโปรแกรมอื่น</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลเสียหาย</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>เปิดคู่มือผู้ใช้ไม่ได้: คอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมเปิดไฟล์ PDF คู่มืออยู่ที่:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>ไม่สามารถเขียนลงในโฟลเดอร์ทำงานได้: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูล: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>โปรแกรมจะปิดลง</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>ดิสก์เต็ม ไม่สามารถเขียนลงในโฟลเดอร์ทำงานได้: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>มีโฟลเดอร์อยู่ในตำแหน่งของไฟล์ล็อก: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>ดิสก์เต็ม ไม่สามารถเขียนฐานข้อมูลได้: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>ฐานข้อมูลเป็นแบบอ่านอย่างเดียว: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>ฐานข้อมูลกำลังถูกใช้โดยโปรแกรมอื่น: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>ปิดโปรแกรมนั้นแล้วเริ่มใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหาย: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ได้: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>ไม่สามารถอ่านฐานข้อมูลได้: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>นำเข้าไฟล์แล้ว โปรดบันทึกการตั้งค่า!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>ไฟล์การปรับเทียบ</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>สร้างเวชระเบียนแล้ว</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>ยังไม่ได้เลือก</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>กรุณาเลือกเพศ!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>กรุณาเลือกวันเกิด!</translation>
     </message>
 </context>
 <context>

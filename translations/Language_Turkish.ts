@@ -376,16 +376,16 @@
         <translation>Yanlış cevap!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Şifreniz: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Telefon numaranız?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Çok fazla deneme. Lütfen 15 dakika sonra tekrar deneyin!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Yeni şifreniz:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>İçe aktarma sırasında sensör duraklatıldı: çekim yapmayın.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>ZIP arşivi</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>Görüntü kaydedilmedi: hasta verileri içe aktarılırken çekim kabul edilmez</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>Görüntü dosyaları</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>JPEG görüntüsü</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>BMP görüntüsü</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Görüntü kaydedilmedi: veritabanı salt okunur</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Görüntü kaydedilmedi: veritabanı başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Görüntü kaydedilmedi: veritabanı hasarlı</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Kullanım kılavuzu açılamadı: bu bilgisayarda PDF dosyalarını açan bir program yok. Kılavuzun yeri:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>Çalışma klasörüne yazılamıyor: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Veritabanı dosyası yok: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Program kapanacak.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Disk dolu, çalışma klasörüne yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Kilit dosyasının yerinde bir klasör var: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Disk dolu, veritabanına yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>Veritabanı salt okunur: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Veritabanı başka bir program tarafından kullanılıyor: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>O programı kapatıp yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Veritabanı dosyası hasarlı: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Klasöre yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Veritabanı okunamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Dosyalar içe aktarıldı, lütfen ayarları kaydedin!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Kalibrasyon dosyaları</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Hasta kaydı oluşturuldu</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Seçilmedi</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Lütfen cinsiyeti seçin!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Lütfen doğum tarihini seçin!</translation>
     </message>
 </context>
 <context>

@@ -376,16 +376,16 @@
         <translation>Câu trả lời không đúng!</translation>
     </message>
     <message>
-        <source>您的密码是: </source>
-        <translation>Mật khẩu của bạn là: </translation>
-    </message>
-    <message>
         <source>您的手机号是？</source>
         <translation>Số điện thoại của bạn?</translation>
     </message>
     <message>
         <source>尝试次数过多，请15分钟后再试！</source>
         <translation>Thử quá nhiều lần. Vui lòng thử lại sau 15 phút!</translation>
+    </message>
+    <message>
+        <source>您的新密码是：</source>
+        <translation>Mật khẩu mới của bạn là:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,14 @@
     <message>
         <source>导入期间传感器已暂停，请勿曝光。</source>
         <translation>Cảm biến tạm dừng trong khi nhập: không chụp.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>ZIP 压缩包</source>
+        <translation>Tệp nén ZIP</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1342,30 @@
         <translation>Chưa lưu ảnh: không nhận chụp trong khi nhập dữ liệu bệnh nhân</translation>
     </message>
     <message>
+        <source>图片文件</source>
+        <translation>Tệp ảnh</translation>
+    </message>
+    <message>
+        <source>JPEG 图片</source>
+        <translation>Ảnh JPEG</translation>
+    </message>
+    <message>
+        <source>BMP 图片</source>
+        <translation>Ảnh BMP</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库为只读</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu chỉ đọc</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库正被其他程序使用</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu đang được chương trình khác sử dụng</translation>
+    </message>
+    <message>
+        <source>图像未能保存：数据库已损坏</source>
+        <translation>Chưa lưu ảnh: cơ sở dữ liệu bị hỏng</translation>
+    </message>
+    <message>
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Không mở được hướng dẫn sử dụng: máy tính này không có chương trình mở tệp PDF. Hướng dẫn nằm tại:</translation>
     </message>
@@ -1458,6 +1490,53 @@
         <source>工作文件夹不可写：%1</source>
         <translation>Không thể ghi vào thư mục làm việc: %1</translation>
     </message>
+    <message>
+        <source>数据库文件不存在：%1</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu: %1</translation>
+    </message>
+    <message>
+        <source>程序将退出。</source>
+        <translation>Chương trình sẽ đóng.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，工作文件夹无法写入：%1</source>
+        <translation>Ổ đĩa đã đầy, không thể ghi vào thư mục làm việc: %1</translation>
+    </message>
+    <message>
+        <source>锁文件的位置被一个文件夹占用：%1</source>
+        <translation>Một thư mục chiếm chỗ của tệp khóa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailure</name>
+    <message>
+        <source>磁盘已满，数据库无法写入：%1</source>
+        <translation>Ổ đĩa đã đầy, không thể ghi cơ sở dữ liệu: %1</translation>
+    </message>
+    <message>
+        <source>数据库为只读：%1</source>
+        <translation>Cơ sở dữ liệu chỉ đọc: %1</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用：%1</source>
+        <translation>Cơ sở dữ liệu đang được chương trình khác sử dụng: %1</translation>
+    </message>
+    <message>
+        <source>请关闭该程序后重新启动。</source>
+        <translation>Hãy đóng chương trình đó rồi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏：%1</source>
+        <translation>Tệp cơ sở dữ liệu bị hỏng: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>Không thể ghi vào thư mục: %1</translation>
+    </message>
+    <message>
+        <source>数据库无法读取：%1</source>
+        <translation>Không thể đọc cơ sở dữ liệu: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1538,6 +1617,10 @@
     <message>
         <source>文件导入成功，请保存设置！</source>
         <translation>Đã nhập tệp, vui lòng lưu cài đặt!</translation>
+    </message>
+    <message>
+        <source>校准文件</source>
+        <translation>Tệp hiệu chuẩn</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1849,18 @@
     <message>
         <source>病历创建成功</source>
         <translation>Đã tạo hồ sơ bệnh án</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Chưa chọn</translation>
+    </message>
+    <message>
+        <source>请选择性别！</source>
+        <translation>Vui lòng chọn giới tính!</translation>
+    </message>
+    <message>
+        <source>请选择出生日期！</source>
+        <translation>Vui lòng chọn ngày sinh!</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "Color_choosedialog.h"
 #include "ui_Color_choosedialog.h"
 
+#include "FixedLayoutMirror.h"
+
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -18,6 +20,7 @@ Color_choosedialog::Color_choosedialog(QWidget *parent) : QDialog(parent), m_ui(
     m_ui->setupUi(this);
     setWindowTitle(tr("请选择修改颜色的功能"));
     fitToTexts();
+    FixedLayoutMirror::install(this);
 }
 
 void Color_choosedialog::fitToTexts()

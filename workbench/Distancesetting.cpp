@@ -2,10 +2,17 @@
 #include "ui_Distancesetting.h"
 
 #include "Measurement.h"
+#include "TextFit.h"
 
 #include <QEventLoop>
+#include <QLayout>
 #include <QRegExpValidator>
 #include <QTimer>
+
+namespace
+{
+constexpr int kMinStatusPointSize = 7;
+} // namespace
 
 Distancesetting::Distancesetting(QWidget *parent) : QWidget(parent), m_ui(new Ui::Distancesetting)
 {
@@ -13,6 +20,27 @@ Distancesetting::Distancesetting(QWidget *parent) : QWidget(parent), m_ui(new Ui
     m_ui->distance->setValidator(
         new QRegExpValidator(QRegExp(Measurement::lengthPattern(), Qt::CaseSensitive), this));
     m_ui->save_time->hide();
+    m_statusPointSize = m_ui->save_time->font().pointSize();
+    // The buttons keep their captions whole however long the status is; the
+    // status takes the room left of them.
+    ensurePolished();
+    for (QPushButton *button : {m_ui->save, m_ui->cancel}) {
+        button->ensurePolished();
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
+}
+
+void Distancesetting::showStatus(const QString &status)
+{
+    QLabel *label = m_ui->save_time;
+    label->show();
+    layout()->activate();
+    QFont font = label->font();
+    font.setPointSize(m_statusPointSize);
+    const TextFit::Fit fit = TextFit::fit(status, font, label->contentsRect().size(), kMinStatusPointSize);
+    font.setPointSize(fit.pointSize);
+    label->setFont(font);
+    label->setText(fit.text);
 }
 
 Distancesetting::~Distancesetting()
@@ -52,7 +80,7 @@ void Distancesetting::on_save_clicked()
 void Distancesetting::finish(const QString &status)
 {
     m_saving = true;
-    m_ui->save_time->setText(status);
+    showStatus(status);
     QEventLoop wait;
     QTimer::singleShot(1000, &wait, &QEventLoop::quit);
     wait.exec();

@@ -33,9 +33,12 @@ private slots:
 private:
     // Shows the status for a second, the rest of the program running, then closes.
     void finish(const QString &status);
+    // The status wraps, and shrinks when wrapping is not enough.
+    void showStatus(const QString &status);
 
     double m_measuredLength = 0.0;
     Ui::Distancesetting *m_ui = nullptr;
+    int m_statusPointSize = 0;
     // The wait runs a nested event loop; a second save waits for the first.
     bool m_saving = false;
 };

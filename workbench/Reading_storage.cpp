@@ -8,11 +8,13 @@
 #include "DialogSeam.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
+#include "InterruptedRun.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientRules.h"
 #include "ResultFiles.h"
 #include "SensorCorrection.h"
+#include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
 #include "message.h"
@@ -39,6 +41,12 @@ bool correct_sensor_image(const QString &path, const QString &type)
     const SensorCorrection correction = SensorCorrection::forType(type);
     if (correction.isNone())
         return true;
+    // A kill before the corrected file is whole leaves it uncorrected: the
+    // next start says which one.
+    InterruptedRun::beginCorrection(path);
+    struct NoteEnd {
+        ~NoteEnd() { InterruptedRun::endCorrection(); }
+    } noteEnd;
     QImage image = ImageOps::readFile(path);
     if (image.isNull()) {
         qWarning() << "sensor correction: cannot read" << path;
@@ -56,6 +64,12 @@ bool correct_sensor_image(const QString &path, const QString &type)
     return true;
 }
 
+// Why the last database operation of this thread failed.
+StoreFailure::Reason databaseFailure()
+{
+    return StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
+}
+
 } // namespace
 
 // Writes image as the next numbered result of the current record and adds its
@@ -69,7 +83,7 @@ bool Reading::store_new_result(const QImage &image)
     // The same reasons as a failed exposure, so the user knows what to mend.
     const int number = model->allocateResultNumber();
     if (number < 0) {
-        message_dialog->showMessage(StoreFailure::text(StoreFailure::DatabaseUnreadable), 2000);
+        message_dialog->showMessage(StoreFailure::text(databaseFailure()), 2000);
         return false;
     }
     const QString path = ResultFiles::resultPath(number);
@@ -82,8 +96,9 @@ bool Reading::store_new_result(const QImage &image)
         return false;
     }
     if (!model->insertResult(current_record_id.toInt(), ResultFiles::toothText(tooth_choice.flags()), path)) {
+        const StoreFailure::Reason reason = databaseFailure();
         QFile::remove(path);
-        message_dialog->showMessage(StoreFailure::text(StoreFailure::DatabaseUnreadable), 2000);
+        message_dialog->showMessage(StoreFailure::text(reason), 2000);
         return false;
     }
     return true;
@@ -117,13 +132,14 @@ bool Reading::file_detector_frame(const AcquisitionOwner::Selection &owner, int 
 {
     if (model->insertResult(owner.recordId.toInt(), QString::number(tooth), path))
         return true;
+    const StoreFailure::Reason reason = databaseFailure();
     // A numbered file without a row would be taken for a stored image
     // by nobody: it goes under a name that says it was not recorded.
     const QString kept = UnrecordedFrame::keepFile(path);
     if (!kept.isEmpty())
         QFile::remove(path);
     qWarning() << "result row not inserted for" << path << "kept as" << kept;
-    sStore_failed(StoreFailure::DatabaseUnreadable, kept);
+    sStore_failed(reason, kept);
     return false;
 }
 
@@ -215,7 +231,8 @@ void Reading::on_input_photo_clicked()
     }
     if (importing)
         return;
-    const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".", "Image File(*.jpg *.bmp)");
+    const QString file = DialogSeam::getOpenFileName(this, tr("选择图片"), ".",
+                                                     tr("图片文件") + QStringLiteral(" (*.jpg *.bmp)"));
     if (file.isEmpty())
         return;
     // Large images take seconds to decode: off the GUI thread, which keeps
@@ -279,8 +296,10 @@ void Reading::on_output_photo_clicked()
         return;
     const QImage copy = working_image;
     QString filter;
-    const QString chosen =
-        DialogSeam::getSaveFileName(this, tr("另存为"), QString(), "JPG(*.jpg);;BMP(*.bmp)", &filter);
+    const QString chosen = DialogSeam::getSaveFileName(this, tr("另存为"), QString(),
+                                                       tr("JPEG 图片") + QStringLiteral(" (*.jpg);;") +
+                                                           tr("BMP 图片") + QStringLiteral(" (*.bmp)"),
+                                                       &filter);
     if (chosen.isEmpty())
         return;
     const QString target = ResultFiles::exportFileName(chosen, filter);

@@ -1,10 +1,13 @@
 #include "TextDialog.h"
 #include "ui_TextDialog.h"
 
+#include "FixedLayoutMirror.h"
+
 TextDialog::TextDialog(QWidget *parent) : QDialog(parent), m_ui(new Ui::TextDialog)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("文字标注"));
+    FixedLayoutMirror::install(this);
 }
 
 TextDialog::~TextDialog()

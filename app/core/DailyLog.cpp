@@ -1,5 +1,7 @@
 #include "DailyLog.h"
 
+#include "DatabaseCheck.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,29 @@ const char *label(QtMsgType type)
     }
 }
 
+// Under s.mutex.
+void append(State &s, const char *typeLabel, const char *sourceFile, int sourceLine, const QString &message)
+{
+    if (!s.installed)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (now.date() != s.lastDay) {
+        s.lastDay = now.date();
+        DailyLog::prune(s.folder, s.lastDay);
+    }
+    QFile file(DailyLog::filePath(s.folder, s.lastDay));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString where = QStringLiteral("File:(%1) Line:(%2)")
+                              .arg(QString::fromUtf8(sourceFile ? sourceFile : ""))
+                              .arg(sourceLine);
+    const QString line =
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(QLatin1String(typeLabel), where, message,
+                 QStringLiteral("(%1)").arg(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd"))));
+    file.write(line.toUtf8() + "\r\n");
+}
+
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // A warning raised while writing the file must not come back here.
@@ -51,24 +76,8 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         std::lock_guard<std::mutex> lock(s.mutex);
         previous = s.previous;
         const char *type_label = label(type);
-        if (type_label && s.installed) {
-            const QDateTime now = QDateTime::currentDateTime();
-            if (now.date() != s.lastDay) {
-                s.lastDay = now.date();
-                DailyLog::prune(s.folder, s.lastDay);
-            }
-            QFile file(DailyLog::filePath(s.folder, s.lastDay));
-            if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-                const QString where = QStringLiteral("File:(%1) Line:(%2)")
-                                          .arg(QString::fromUtf8(context.file ? context.file : ""))
-                                          .arg(context.line);
-                const QString line = QStringLiteral("%1 %2 %3 %4")
-                                         .arg(QLatin1String(type_label), where, message,
-                                              QStringLiteral("(%1)").arg(
-                                                  now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd"))));
-                file.write(line.toUtf8() + "\r\n");
-            }
-        }
+        if (type_label)
+            append(s, type_label, context.file, context.line, message);
         writing = false;
     } else {
         previous = s.previous;
@@ -95,9 +104,9 @@ int prune(const QString &folder, const QDate &today, int keepDays)
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files)) {
         const QRegularExpressionMatch m = daily.match(name);
-        if (!m.hasMatch())
-            continue;
-        const QDate day = QDate::fromString(m.captured(1), kDayFormat);
+        // Copies of damaged databases go with the logs of their day.
+        const QDate day = m.hasMatch() ? QDate::fromString(m.captured(1), kDayFormat)
+                                       : DatabaseCheck::copyTime(name).date();
         if (day.isValid() && day < oldestKept && QFile::remove(dir.filePath(name)))
             ++removed;
     }
@@ -116,6 +125,13 @@ void install(const QString &folder)
     s.previous = qInstallMessageHandler(handler);
     s.lastDay = QDate::currentDate();
     prune(folder, s.lastDay);
+}
+
+void record(const QString &line)
+{
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    append(s, "Info:", nullptr, 0, line);
 }
 
 void uninstall()

@@ -19,12 +19,16 @@ constexpr int kKeepDays = 30;
 // folder as well. Files older than kKeepDays are removed now and whenever the
 // day changes.
 void install(const QString &folder);
+// Writes an event a technician needs that is no fault (a sensor connected,
+// say) to the day's file as an "Info:" line; nothing while not installed.
+void record(const QString &line);
 // Puts the previous handler back.
 void uninstall();
 // The day's file name in folder.
 QString filePath(const QString &folder, const QDate &day);
-// Removes the daily files of folder older than keepDays before today; other
-// files stay. The number removed.
+// Removes the daily files of folder older than keepDays before today, and the
+// copies of damaged databases made then; other files stay. The number
+// removed.
 int prune(const QString &folder, const QDate &today, int keepDays = kKeepDays);
 
 } // namespace DailyLog

@@ -3,6 +3,7 @@
 #include "FileWrite.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,31 @@
 namespace DatabaseCheck
 {
 
-Outcome check(const QString &file, bool emptyIsDamaged)
+namespace
+{
+
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+const QString kCopyTimeFormat = QStringLiteral("yyyyMMdd-hhmmss");
+
+bool isLock(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+} // namespace
+
+Outcome check(const QString &file, bool emptyIsDamaged, int lockWaitMs)
 {
     const QFileInfo info(file);
     if (!info.exists())
@@ -35,14 +60,21 @@ Outcome check(const QString &file, bool emptyIsDamaged)
         // A hot journal needs a writable connection to be rolled back; without
         // one the file reads as sound but unreadable.
         const QFileInfo journal(file + QStringLiteral("-journal"));
+        // Another program's lock is waited for, then told apart from damage.
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs);
         if (!(journal.exists() && journal.size() > 0))
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             outcome.detail = db.lastError().text();
+            if (isLock(db.lastError()))
+                outcome.state = State::InUse;
         } else {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
                 outcome.detail = query.lastError().text();
+                if (isLock(query.lastError()))
+                    outcome.state = State::InUse;
             } else if (!query.next()) {
                 outcome.detail = QStringLiteral("no answer");
             } else {
@@ -64,12 +96,35 @@ QString keepCopy(const QString &file, const QString &folder, const QDateTime &wh
 {
     if (!QDir().mkpath(folder))
         return QString();
-    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName() + QStringLiteral(".damaged-") +
-                                               when.toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QFileInfo source(file);
+    const QString prefix = source.fileName() + QStringLiteral(".damaged-");
+    // Sizes first: only a copy of the same size is read through.
+    QByteArray sourceDigest;
+    const QDir dir(folder);
+    for (const QFileInfo &earlier : dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        if (earlier.size() != source.size() || !copyTime(earlier.fileName()).isValid())
+            continue;
+        if (sourceDigest.isEmpty())
+            sourceDigest = digest(file);
+        if (!sourceDigest.isEmpty() && digest(earlier.filePath()) == sourceDigest)
+            return earlier.filePath();
+    }
+    const QString copy = dir.filePath(prefix + when.toString(kCopyTimeFormat));
+    // A copy takes the source's mode; it holds the same secrets.
     const FileWrite::Result copied = FileWrite::copyWhole(file, copy);
-    if (!copied.ok())
+    if (!copied.ok()) {
         qWarning() << "damaged database not kept:" << copy << copied.text();
-    return copied.ok() ? copy : QString();
+        return QString();
+    }
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+QDateTime copyTime(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\.damaged-(\\d{8}-\\d{6})$"));
+    const QRegularExpressionMatch m = pattern.match(fileName);
+    return m.hasMatch() ? QDateTime::fromString(m.captured(1), kCopyTimeFormat) : QDateTime();
 }
 
 bool hasNumberedImages(const QString &folder)

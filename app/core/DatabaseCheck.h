@@ -9,7 +9,12 @@
 namespace DatabaseCheck
 {
 
-enum class State { Sound, Missing, Damaged };
+// InUse: another program holds a lock that outlasted the wait; the file
+// itself may be sound.
+enum class State { Sound, Missing, Damaged, InUse };
+
+// How long a check waits for another program's lock to clear.
+constexpr int kLockWaitMs = 5000;
 
 struct Outcome {
     State state = State::Missing;
@@ -21,10 +26,14 @@ struct Outcome {
 // (an interrupted transaction's journal is the one exception: SQLite rolls it
 // back, as any later open would). A 0-byte file is Sound, or Damaged when
 // emptyIsDamaged (a main database emptied next to stored images).
-Outcome check(const QString &file, bool emptyIsDamaged = false);
-// Copies file into folder as "<name>.damaged-<yyyyMMdd-hhmmss>"; the copy's
-// path, empty when it could not be made.
+Outcome check(const QString &file, bool emptyIsDamaged = false, int lockWaitMs = kLockWaitMs);
+// Copies file into folder as "<name>.damaged-<yyyyMMdd-hhmmss>", readable by
+// its owner only; the copy's path, empty when it could not be made. A copy
+// of the same bytes made earlier is reused, so refused starts do not pile
+// up copies of one file.
 QString keepCopy(const QString &file, const QString &folder, const QDateTime &when);
+// "<name>.damaged-<yyyyMMdd-hhmmss>": the time in the name, else invalid.
+QDateTime copyTime(const QString &fileName);
 // True when folder holds a numbered result image ("<n>.bmp").
 bool hasNumberedImages(const QString &folder);
 

@@ -21,21 +21,6 @@ bool isWriteWholeTemporary(const QString &fileName)
     return pattern.match(fileName).hasMatch();
 }
 
-namespace
-{
-
-// A free unrecorded name in folder for a file last changed at when.
-QString unrecordedName(const QDir &folder, const QDateTime &when)
-{
-    const QString base = UnrecordedFrame::fileName(when);
-    QString name = base;
-    for (int n = 2; folder.exists(name); ++n)
-        name = base.chopped(4) + QStringLiteral("-%1.bmp").arg(n);
-    return name;
-}
-
-} // namespace
-
 Outcome tidy(const QString &folder, const std::optional<QSet<QString>> &recorded)
 {
     static const QRegularExpression numbered(QStringLiteral("^[0-9]+\\.bmp$"));
@@ -56,7 +41,7 @@ Outcome tidy(const QString &folder, const std::optional<QSet<QString>> &recorded
         }
         if (!recorded || !numbered.match(name).hasMatch() || recorded->contains(name))
             continue;
-        const QString target = unrecordedName(dir, info.lastModified());
+        const QString target = UnrecordedFrame::freeName(folder, info.lastModified());
         if (QFile::rename(info.filePath(), dir.filePath(target))) {
             qWarning() << "image file without a record renamed:" << info.filePath() << "->"
                        << dir.filePath(target);

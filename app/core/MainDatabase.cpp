@@ -174,6 +174,8 @@ int MainDatabase::checkLogin(const QString &phone, const QString &password)
         SqlStatement q(
             db(), "checkLogin",
             QStringLiteral("SELECT id, passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"), {phone});
+        if (!q.ok())
+            return DatabaseFailed;
         if (!q.next())
             return UnknownPhone;
         id = q.number(0);

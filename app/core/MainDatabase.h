@@ -37,8 +37,10 @@ using PatientRows = QVector<PatientListRow>;
 class MainDatabase
 {
 public:
-    // Results of checkLogin().
-    enum LoginResult { UnknownPhone = -1, PasswordMatch = 1, WrongPassword = 2 };
+    // Results of checkLogin(). DatabaseFailed: the doctors could not be read
+    // (SqlStatement::lastFailureCode() tells why), which says nothing of the
+    // phone.
+    enum LoginResult { UnknownPhone = -1, DatabaseFailed = 0, PasswordMatch = 1, WrongPassword = 2 };
 
     MainDatabase();
     virtual ~MainDatabase();

@@ -59,7 +59,8 @@ QString PasswordHash::randomPassword()
     static const char alphabet[] = "ACDEFGHJKLMNPQRTUVWXYacdefghjkmnpqrtuvwxy34679";
     if (!sodiumReady())
         return QString();
-    const int length = 8 + static_cast<int>(randombytes_uniform(3));
+    const int length =
+        kShortestRandom + static_cast<int>(randombytes_uniform(kLongestRandom - kShortestRandom + 1));
     QString out;
     for (int i = 0; i < length; ++i)
         out += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);

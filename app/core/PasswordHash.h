@@ -13,9 +13,11 @@ public:
     static bool verify(const QString &storedHash, const QString &password);
     // Constant-time comparison of two texts.
     static bool equalPlain(const QString &a, const QString &b);
-    // 8 to 10 characters from an alphabet without look-alikes (0/O/o,
-    // 1/l/I/i, 2/Z/z, 5/S/s, 8/B).
+    // kShortestRandom to kLongestRandom characters from an alphabet without
+    // look-alikes (0/O/o, 1/l/I/i, 2/Z/z, 5/S/s, 8/B).
     static QString randomPassword();
+    static constexpr int kShortestRandom = 8;
+    static constexpr int kLongestRandom = 10;
     // HMAC-SHA256 over the phone, keyed by the stored hash, in hex: it changes
     // with every password change and reveals nothing about the password.
     static QString token(const QString &storedHash, const QString &phone);

@@ -84,9 +84,37 @@ void PrivateFiles::restrictExisting()
         if (!dir.exists())
             continue;
         narrow(name, folder);
-        for (const QFileInfo &entry : dir.entryInfoList({QStringLiteral("*.bmp"), QStringLiteral("*.txt")},
-                                                        QDir::Files | QDir::Hidden))
+        // The copies of damaged databases hold what the databases hold.
+        for (const QFileInfo &entry : dir.entryInfoList(
+                 {QStringLiteral("*.bmp"), QStringLiteral("*.txt"), QStringLiteral("*.damaged-*")},
+                 QDir::Files | QDir::Hidden))
             narrow(entry.filePath(), file);
+    }
+#endif
+}
+
+void PrivateFiles::restrictReports(const QString &reportsFolder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(reportsFolder);
+#else
+    const auto file =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const auto folder = file | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    const QDir reports(reportsFolder);
+    if (!reports.exists())
+        return;
+    narrow(reportsFolder, folder);
+    // Two levels only: <patient folder>/<report or its copy>.
+    for (const QFileInfo &entry :
+         reports.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!entry.isDir()) {
+            narrow(entry.filePath(), file);
+            continue;
+        }
+        narrow(entry.filePath(), folder);
+        for (const QFileInfo &inner : QDir(entry.filePath()).entryInfoList(QDir::Files | QDir::Hidden))
+            narrow(inner.filePath(), file);
     }
 #endif
 }

@@ -28,4 +28,9 @@ void narrowNewFiles();
 // installation are narrowed as well.
 void restrictExisting();
 
+// The saved reports (patient data, with their save copies) below
+// reportsFolder: the folder, each patient's folder and their files. Run on
+// every start too.
+void restrictReports(const QString &reportsFolder);
+
 } // namespace PrivateFiles

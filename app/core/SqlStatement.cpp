@@ -6,6 +6,15 @@
 namespace
 {
 
+thread_local int lastCode = 0;
+
+int codeOf(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && code != 0 ? code : -1;
+}
+
 QSqlQuery openAndQuery(QSqlDatabase &db)
 {
     if (!db.isOpen())
@@ -32,8 +41,18 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
             m_query.addBindValue(bindable(v));
         m_ok = m_query.exec();
     }
-    if (!m_ok)
+    lastCode = 0;
+    if (!m_ok) {
         qWarning().noquote() << "database:" << name << "failed:" << m_query.lastError().text();
+        lastCode = codeOf(m_query.lastError());
+        if (lastCode < 0)
+            lastCode = codeOf(m_db.lastError());
+    }
+}
+
+int SqlStatement::lastFailureCode()
+{
+    return lastCode;
 }
 
 SqlStatement::~SqlStatement()

@@ -43,6 +43,10 @@ public:
 
     // The value as bound (null QString -> "").
     static QVariant bindable(const QVariant &value);
+    // SQLite's result code of the calling thread's last statement: 0 when it
+    // succeeded, -1 when it failed without a code. Lets a caller tell a full
+    // disk or a lock from other failures after an operation returned false.
+    static int lastFailureCode();
 
 private:
     QSqlDatabase m_db;

@@ -5,6 +5,8 @@
 #include "DatabaseCheck.h"
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
+#include "PrivateFiles.h"
+#include "StoreFailure.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -58,14 +60,23 @@ QString Startup::lockFilePath()
 
 Startup::Lock Startup::lockWorkingDirectory(QLockFile &lock)
 {
+    // A folder of the lock's name can never be locked; it is no instance.
+    const QFileInfo existing(lockFilePath());
+    if (existing.exists() && !existing.isFile())
+        return Lock::FileBlocked;
     // Age alone never makes a lock stale: a week-long session keeps it.
     lock.setStaleLockTime(0);
     if (lock.tryLock(0))
         return Lock::Taken;
-    return lock.error() == QLockFile::LockFailedError ? Lock::HeldByOther : Lock::FolderNotWritable;
+    if (lock.error() == QLockFile::LockFailedError)
+        return Lock::HeldByOther;
+    // The lock file is a few bytes: a disk without them is full.
+    return StoreFailure::writeFailure(QStringLiteral("."), 4096) == StoreFailure::DiskFull
+               ? Lock::DiskFull
+               : Lock::FolderNotWritable;
 }
 
-Startup::Problems Startup::checkWorkingFolder(const QDateTime &now)
+Startup::Problems Startup::checkWorkingFolder(const QDateTime &now, int lockWaitMs)
 {
     const QString main = MainDatabase::filePath();
     const QString config = ConfigDatabase::filePath();
@@ -73,6 +84,7 @@ Startup::Problems Startup::checkWorkingFolder(const QDateTime &now)
     const bool mainHasContent = QFileInfo(main).size() > 0;
     const bool configHasContent = QFileInfo(config).size() > 0;
     Problems problems;
+    const bool imagesExist = DatabaseCheck::hasNumberedImages(images);
     if (!QFileInfo(images).isDir()) {
         if (configHasContent) {
             problems.missingFolder = QFileInfo(images).absoluteFilePath();
@@ -80,12 +92,27 @@ Startup::Problems Startup::checkWorkingFolder(const QDateTime &now)
         } else {
             QDir().mkpath(images);
         }
+    } else if (!QFileInfo::exists(main)) {
+        // A new database would hand out the numbers of the patients and
+        // images that exist (and their report folders) once more.
+        if (configHasContent || imagesExist) {
+            problems.missingDatabase = QFileInfo(main).absoluteFilePath();
+            qWarning() << "main database missing:" << problems.missingDatabase;
+        }
     }
+    // A fresh installation gets its main database before the configuration
+    // takes content, so the one never stands without the other.
+    if (problems.missingFolder.isEmpty() && problems.missingDatabase.isEmpty() && !QFileInfo::exists(main))
+        PrivateFiles::restrict(main);
     // An emptied file beside data that needs it would be recreated empty:
     // the images lose their rows, the installation its settings and locks.
-    const bool imagesExist = DatabaseCheck::hasNumberedImages(images);
     for (const auto &file : {std::make_pair(main, imagesExist), std::make_pair(config, mainHasContent)}) {
-        const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file.first, file.second);
+        const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file.first, file.second, lockWaitMs);
+        if (outcome.state == DatabaseCheck::State::InUse) {
+            qWarning() << "database in use by another program" << file.first << outcome.detail;
+            problems.inUse << QFileInfo(file.first).absoluteFilePath();
+            continue;
+        }
         if (outcome.state != DatabaseCheck::State::Damaged)
             continue;
         qWarning() << "damaged database" << file.first << outcome.detail;
@@ -100,8 +127,10 @@ Startup::Problems Startup::checkWorkingFolder(const QDateTime &now)
 
 QString Startup::noticeTitle(const Problems &problems)
 {
-    return problems.damaged.isEmpty() ? QCoreApplication::translate("Startup", "文件夹错误")
-                                      : QCoreApplication::translate("Startup", "数据库错误");
+    const bool database =
+        !problems.damaged.isEmpty() || !problems.inUse.isEmpty() || !problems.missingDatabase.isEmpty();
+    return database ? QCoreApplication::translate("Startup", "数据库错误")
+                    : QCoreApplication::translate("Startup", "文件夹错误");
 }
 
 QString Startup::noticeText(const Problems &problems)
@@ -112,6 +141,11 @@ QString Startup::noticeText(const Problems &problems)
     if (!problems.missingFolder.isEmpty())
         parts << QCoreApplication::translate("Startup", "图像文件夹不存在：%1")
                      .arg(shownPath(problems.missingFolder));
+    if (!problems.missingDatabase.isEmpty())
+        parts << QCoreApplication::translate("Startup", "数据库文件不存在：%1")
+                     .arg(shownPath(problems.missingDatabase));
+    for (const QString &file : problems.inUse)
+        parts << StoreFailure::databaseText(StoreFailure::DatabaseInUse, file);
     for (int i = 0; i < problems.damaged.size(); ++i) {
         QString part = QCoreApplication::translate("Startup", "数据库文件已损坏：%1")
                            .arg(shownPath(problems.damaged.at(i))) +
@@ -121,7 +155,11 @@ QString Startup::noticeText(const Problems &problems)
                                             .arg(shownPath(problems.copies.at(i)));
         parts << part;
     }
-    parts << QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
+    // A lock alone is the user's to end; everything else needs support.
+    const bool onlyInUse =
+        problems.damaged.isEmpty() && problems.missingFolder.isEmpty() && problems.missingDatabase.isEmpty();
+    parts << (onlyInUse ? QCoreApplication::translate("Startup", "程序将退出。")
+                        : QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。"));
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -130,6 +168,30 @@ QString Startup::notWritableNotice()
     return QCoreApplication::translate("Startup", "工作文件夹不可写：%1")
                .arg(shownPath(QDir::currentPath())) +
            QStringLiteral("\n\n") + QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
+}
+
+QString Startup::lockNoticeTitle()
+{
+    return QCoreApplication::translate("Startup", "文件夹错误");
+}
+
+QString Startup::lockNotice(Lock lock)
+{
+    QString cause;
+    switch (lock) {
+    case Lock::DiskFull:
+        cause = QCoreApplication::translate("Startup", "磁盘已满，工作文件夹无法写入：%1")
+                    .arg(shownPath(QDir::currentPath()));
+        break;
+    case Lock::FileBlocked:
+        cause = QCoreApplication::translate("Startup", "锁文件的位置被一个文件夹占用：%1")
+                    .arg(shownPath(QFileInfo(lockFilePath()).absoluteFilePath()));
+        break;
+    default:
+        return notWritableNotice();
+    }
+    return cause + QStringLiteral("\n\n") +
+           QCoreApplication::translate("Startup", "请联系技术支持。程序将退出。");
 }
 
 QString Startup::translationFileFor(const QString &language)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "DatabaseCheck.h"
+
 class QCoreApplication;
 class QDateTime;
 class QLockFile;
@@ -26,10 +28,12 @@ public:
     // The working directory's lock file. One instance per working directory,
     // whatever temporary folder (and so shared-memory key) it was given.
     static QString lockFilePath();
-    enum class Lock { Taken, HeldByOther, FolderNotWritable };
+    // FileBlocked: something that is no lock file (a folder) has its name.
+    enum class Lock { Taken, HeldByOther, FolderNotWritable, DiskFull, FileBlocked };
     // Takes lock without waiting; a lock left by a process that no longer
     // runs is taken over. A lock file that cannot be created means the
-    // working folder takes no file, not that another instance runs.
+    // working folder takes no file, or the disk is full, not that another
+    // instance runs.
     static Lock lockWorkingDirectory(QLockFile &lock);
 
     // What the start found wrong in the working folder before anything
@@ -38,23 +42,38 @@ public:
     struct Problems {
         QStringList damaged;   // database files, absolute
         QStringList copies;    // their copies, same order; empty where none was made
+        QStringList inUse;     // database files another program kept locked, absolute
         QString missingFolder; // "images/", absolute, when it is gone beside the databases
+        // The main database, absolute, when it is gone beside data that
+        // needs it (a configuration with content or stored images).
+        QString missingDatabase;
         // The configuration database is among the damaged: its language
         // cannot be read, so the notice is shown in English.
         bool configUnreadable = false;
-        bool isEmpty() const { return damaged.isEmpty() && missingFolder.isEmpty(); }
+        bool isEmpty() const
+        {
+            return damaged.isEmpty() && inUse.isEmpty() && missingFolder.isEmpty() &&
+                   missingDatabase.isEmpty();
+        }
     };
     // Checks both databases and the images folder. A 0-byte main database
     // next to numbered images, or a 0-byte configuration database next to a
-    // main database with content, counts as damaged; "images/" missing
-    // beside a configuration database with content stops the start. A fresh
-    // installation (neither database) gets its "images/" folder here.
-    static Problems checkWorkingFolder(const QDateTime &now);
+    // main database with content, counts as damaged; "images/" or the main
+    // database missing beside a configuration database with content (or
+    // beside stored images) stops the start. A database another program
+    // keeps locked is waited for, then reported as in use. A fresh
+    // installation (no configuration content, no stored image) gets its
+    // "images/" folder and an empty main database here.
+    static Problems checkWorkingFolder(const QDateTime &now, int lockWaitMs = DatabaseCheck::kLockWaitMs);
     // Title and text of the notice for problems, in the installed language.
     static QString noticeTitle(const Problems &problems);
     static QString noticeText(const Problems &problems);
     // Text of the notice for a working folder that takes no file.
     static QString notWritableNotice();
+    // Title and text of the notice for a lock that could not be taken for a
+    // cause other than another instance.
+    static QString lockNoticeTitle();
+    static QString lockNotice(Lock lock);
     // Translation file of a stored language code (exact, case-sensitive);
     // the English file for an empty code; empty for any other text.
     static QString translationFileFor(const QString &language);

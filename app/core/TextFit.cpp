@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -20,34 +21,36 @@ QFont withPointSize(QFont font, int size)
     return font;
 }
 
-// Puts a break chance between the characters of every word that is wider
-// than the box, so word wrap can split it instead of clipping it.
+// Puts break chances into every piece of text between two line-break
+// opportunities (spaces, but also between Japanese characters or Thai words)
+// that is wider than the box, so word wrap can split it instead of clipping
+// it. They go between whole characters as the reader sees them, never
+// between a letter and its marks.
 QString breakLongWords(const QString &text, const QFont &font, int width)
 {
     const QFontMetrics metrics(font);
     QString out;
-    QString word;
-    const auto flush = [&] {
-        if (metrics.horizontalAdvance(word) > width) {
-            for (int i = 0; i < word.size(); ++i) {
-                if (i > 0 && !word.at(i).isLowSurrogate())
+    int start = 0;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    lines.toStart();
+    while (lines.toNextBoundary() >= 0) {
+        const int end = lines.position();
+        const QString piece = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(piece.trimmed()) <= width) {
+            out += piece;
+        } else {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, piece);
+            int from = 0;
+            while (graphemes.toNextBoundary() >= 0) {
+                const int to = graphemes.position();
+                if (from > 0 && !piece.at(from).isSpace())
                     out += kBreakChance;
-                out += word.at(i);
+                out += piece.mid(from, to - from);
+                from = to;
             }
-        } else {
-            out += word;
         }
-        word.clear();
-    };
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            flush();
-            out += c;
-        } else {
-            word += c;
-        }
+        start = end;
     }
-    flush();
     return out;
 }
 

@@ -41,6 +41,16 @@ QString fileName(const QDateTime &when)
     return QStringLiteral("unrecorded-%1.bmp").arg(when.toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")));
 }
 
+QString freeName(const QString &folder, const QDateTime &when)
+{
+    const QDir dir(folder);
+    const QString base = fileName(when);
+    QString name = base;
+    for (int n = 2; dir.exists(name); ++n)
+        name = base.chopped(4) + QStringLiteral("-%1.bmp").arg(n);
+    return name;
+}
+
 QString keep(const QImage &image, const QDateTime &when, Place place)
 {
     if (image.isNull())

@@ -15,6 +15,8 @@ QString fileName(const QDateTime &when);
 // Where a frame goes first. LogFirst while the images folder is being
 // replaced (a patient-data import), so the frame stays out of both sets.
 enum Place { ImagesFirst, LogFirst };
+// fileName(when), or with "-2", "-3", ... when folder holds that name.
+QString freeName(const QString &folder, const QDateTime &when);
 // Writes image; the path of the kept file, empty when neither folder took it.
 QString keep(const QImage &image, const QDateTime &when = QDateTime::currentDateTime(),
              Place place = ImagesFirst);

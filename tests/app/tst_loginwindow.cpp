@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace
@@ -114,6 +116,7 @@ private slots:
 
     // Runs the once-per-process shutdown: keep it last.
     void closeButtonShutsDown();
+    void lockedDatabaseIsNoUnknownUser();
 };
 
 void tst_Login::initTestCase()
@@ -543,4 +546,40 @@ void tst_Login::closeButtonShutsDown()
 }
 
 QTEST_MAIN(tst_Login)
+
+// Another program's write lock is no unknown user: the prompt names the lock
+// and offers no registration.
+void tst_Login::lockedDatabaseIsNoUnknownUser()
+{
+    if (Model().checkLogin(kDoctor, kPassword) == Model::UnknownPhone)
+        QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
+    Login login;
+    login.show();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        other.setDatabaseName(MainDatabase::filePath());
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(q.exec("INSERT INTO hinttext (text) VALUES ('held')"));
+        logIn(login, kDoctor, kPassword, false);
+        q.exec("ROLLBACK");
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other program");
+
+    QVERIFY(!shown<AskDialog>());
+    QCOMPARE(m_notices.texts().size(), 1);
+    const QString text = m_notices.texts().first();
+    QVERIFY2(text.startsWith("数据库正被其他程序使用：") && text.contains("请关闭该程序后重新启动。"),
+             qPrintable(text));
+    QCOMPARE(m_notices.notices().first().ms, 3000);
+    QVERIFY(!shown<Reading>());
+    QVERIFY(login.isVisible()); // for the next try
+    // With the lock gone the same login goes through.
+    logIn(login, kDoctor, kPassword, false);
+    QVERIFY(shown<Reading>());
+}
+
 #include "tst_loginwindow.moc"

@@ -1,6 +1,7 @@
 // Registration and password recovery windows against a real main database.
 
 #include "Forget.h"
+#include "LanguageFit.h"
 #include "Model.h"
 #include "Register.h"
 #include "TestSupport.h"
@@ -79,7 +80,9 @@ private slots:
     void questionsFitTheirLabels_data();
     void questionsFitTheirLabels();
     void recoveryReplacesPassword();
-    void wrongAnswerAfterSuccessHidesPassword();
+    void answersAreFixedOnceThePasswordShows();
+    void newPasswordShownWholeInEveryLanguage_data();
+    void newPasswordShownWholeInEveryLanguage();
     void closingForgetsShownPassword();
 };
 
@@ -347,7 +350,7 @@ void tst_LoginAccounts::recovery_data()
     QTest::addColumn<QString>("answer1");
     QTest::addColumn<QString>("answer2");
     QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("text");  // the shown text, or its prefix for a match
+    QTest::addColumn<QString>("text");  // the shown text
     QTest::addColumn<QString>("reset"); // the account whose password changes, if any
 
     const QString incomplete = QStringLiteral("请完整填写答案！");
@@ -375,10 +378,10 @@ void tst_LoginAccounts::recovery_data()
                                    << "1234"
                                    << "5678" << kRed << wrong << none;
     QTest::newRow("match") << kDoctor << "1234"
-                           << "5678" << kPassword << "您的密码是: " << kDoctor;
+                           << "5678" << kPassword << "您的新密码是：" << kDoctor;
     QTest::newRow("doctors sharing answers each recover their own")
         << kTwinB << "9999"
-        << "8888" << kPassword << "您的密码是: " << kTwinB;
+        << "8888" << kPassword << "您的新密码是：" << kTwinB;
 }
 
 void tst_LoginAccounts::recovery()
@@ -400,10 +403,12 @@ void tst_LoginAccounts::recovery()
     QLabel *result = part<QLabel>(&window, "passwords");
     QVERIFY(result->isVisible());
     QCOMPARE(result->styleSheet(), style);
-    if (style == kPassword)
-        QVERIFY2(result->text().startsWith(text), qPrintable(result->text()));
-    else
-        QCOMPARE(result->text(), text);
+    QCOMPARE(result->text(), text);
+    // The password stands in a field of its own, and only after a match.
+    QLineEdit *password = part<QLineEdit>(&window, "newPassword");
+    QCOMPARE(password->isVisible(), !reset.isEmpty());
+    if (!reset.isEmpty())
+        QCOMPARE(Model().checkLogin(reset, password->text()), int(Model::PasswordMatch));
 
     // Only the named account changes its password.
     Model model;
@@ -453,8 +458,10 @@ void tst_LoginAccounts::recoveredPasswordIsReadableAndSelectable()
     fill(&window, "answer1", QStringLiteral("1234"));
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
-    QLabel *result = part<QLabel>(&window, "passwords");
-    QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QLineEdit *result = part<QLineEdit>(&window, "newPassword");
+    QVERIFY(result->isReadOnly());
+    result->selectAll();
+    QCOMPARE(result->selectedText(), result->text());
     QVERIFY(QFontInfo(result->font()).fixedPitch());
 
     // Contrast against the window's background rgb(26,26,26), as the WCAG
@@ -513,25 +520,32 @@ void tst_LoginAccounts::recoveryReplacesPassword()
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
 
-    const QString prefix = QStringLiteral("您的密码是: ");
-    const QString shown = part<QLabel>(&window, "passwords")->text();
-    QVERIFY(shown.startsWith(prefix));
-    const QString fresh = shown.mid(prefix.size());
+    const QString fresh = part<QLineEdit>(&window, "newPassword")->text();
     QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
 
     Model model;
     QCOMPARE(model.checkLogin(kDoctor, kDoctorPassword), int(Model::WrongPassword));
     QCOMPARE(model.checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
 
-    // Asking again hands out yet another password; the previous one ends too.
+    // A second OK must not hand out yet another password: the one written
+    // down stays in force, and OK now closes the window.
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
-    const QString again = part<QLabel>(&window, "passwords")->text().mid(prefix.size());
-    QVERIFY(again != fresh);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(model.checkLogin(kDoctor, fresh), int(Model::PasswordMatch));
+
+    // A new showing recovers afresh.
+    window.show();
+    fill(&window, "phone", kDoctor);
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
+    QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+    const QString again = part<QLineEdit>(&window, "newPassword")->text();
+    QVERIFY(!again.isEmpty() && again != fresh);
     QCOMPARE(model.checkLogin(kDoctor, fresh), int(Model::WrongPassword));
     QCOMPARE(model.checkLogin(kDoctor, again), int(Model::PasswordMatch));
 }
 
-void tst_LoginAccounts::wrongAnswerAfterSuccessHidesPassword()
+void tst_LoginAccounts::answersAreFixedOnceThePasswordShows()
 {
     Forget window;
     window.show();
@@ -540,11 +554,66 @@ void tst_LoginAccounts::wrongAnswerAfterSuccessHidesPassword()
     fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
     QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kPassword);
+    for (const char *name : {"phone", "answer1", "answer2"})
+        QVERIFY2(part<QLineEdit>(&window, name)->isReadOnly(), name);
 
-    fill(&window, "answer2", QStringLiteral("0000"));
+    // Typing is refused; only a new showing opens the answers again.
+    QLineEdit *answer2 = part<QLineEdit>(&window, "answer2");
+    answer2->setFocus();
+    QTest::keyClicks(answer2, QStringLiteral("0"));
+    QCOMPARE(answer2->text(), QStringLiteral("5678"));
+    window.close();
+    window.show();
+    for (const char *name : {"phone", "answer1", "answer2"})
+        QVERIFY2(!part<QLineEdit>(&window, name)->isReadOnly(), name);
+    QVERIFY(!part<QLineEdit>(&window, "newPassword")->isVisible());
+}
+
+void tst_LoginAccounts::newPasswordShownWholeInEveryLanguage_data()
+{
+    LanguageFit::addLanguageRows();
+}
+
+void tst_LoginAccounts::newPasswordShownWholeInEveryLanguage()
+{
+    QFETCH(QString, translation);
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    Forget window;
+    window.show();
+    fill(&window, "phone", kDoctor);
+    fill(&window, "answer1", QStringLiteral("1234"));
+    fill(&window, "answer2", QStringLiteral("5678"));
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
-    QCOMPARE(part<QLabel>(&window, "passwords")->styleSheet(), kRed);
-    QCOMPARE(part<QLabel>(&window, "passwords")->text(), QStringLiteral("回答错误！"));
+
+    QLabel *sentence = part<QLabel>(&window, "passwords");
+    QLineEdit *field = part<QLineEdit>(&window, "newPassword");
+    QVERIFY(sentence->isVisible() && field->isVisible());
+    const QString overflow = LanguageFit::labelOverflow(sentence);
+    QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+    QVERIFY(sentence->font().pointSize() >= 8);
+    QVERIFY(window.rect().contains(sentence->geometry()) && window.rect().contains(field->geometry()));
+    QVERIFY(!sentence->geometry().intersects(field->geometry()));
+    // Right to left the sentence reads first from the right.
+    QCOMPARE(sentence->x() > field->x(), window.layoutDirection() == Qt::RightToLeft);
+    if (translation.isEmpty())
+        QVERIFY(sentence->text().contains(QStringLiteral("新")));
+    else if (translation.endsWith(QLatin1String("_EN.qm")))
+        QVERIFY2(sentence->text().contains(QStringLiteral("new"), Qt::CaseInsensitive),
+                 qPrintable(sentence->text()));
+
+    // Room for the longest password (ten characters) in the widest letters
+    // and digits there are, inside QLineEdit's own two-pixel margins.
+    const QFontMetrics metrics(field->font());
+    int widest = 0;
+    for (char c = '0'; c <= 'z'; ++c)
+        if (QChar(c).isLetterOrNumber())
+            widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    const QMargins margins = field->textMargins();
+    const int room = field->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+    QVERIFY2(10 * widest <= room, qPrintable(QStringLiteral("%1 of %2").arg(10 * widest).arg(room)));
+    QVERIFY(metrics.horizontalAdvance(field->text()) <= room);
+    QCOMPARE(Model().checkLogin(kDoctor, field->text()), int(Model::PasswordMatch));
 }
 
 void tst_LoginAccounts::closingForgetsShownPassword()
@@ -565,7 +634,8 @@ void tst_LoginAccounts::closingForgetsShownPassword()
     QVERIFY(text(&window, "answer2").isEmpty());
     QLabel *result = part<QLabel>(&window, "passwords");
     QVERIFY(!result->isVisibleTo(&window));
-    QVERIFY(!result->text().contains(QStringLiteral("您的密码是")));
+    QVERIFY(!result->text().contains(QStringLiteral("您的新密码是")));
+    QVERIFY(part<QLineEdit>(&window, "newPassword")->text().isEmpty());
 }
 
 QTEST_MAIN(tst_LoginAccounts)

@@ -221,6 +221,13 @@ private slots:
         row("Brazilian possessive", "Portuguese", "(?i)\\b[oa] (seu|sua|seus|suas)\\b", "Seu");
         row("Brazilian contact", "Portuguese", "(?i)contacto", "contato");
         row("Brazilian register", "Portuguese", "(?i)\\bregisto", "Cadastro");
+        // The trigger that starts an exposure, not "operation"; and an exposure
+        // that did not come in time, not one whose duration ran out.
+        row("Arabic trigger", "Arabic", "التشغيل", "الإطلاق");
+        row("Spanish exposure timeout", "Spain", "(?i)tiempo de exposición agotado", "a tiempo");
+        row("French exposure timeout", "French", "(?i)délai d'exposition", "à temps");
+        row("Portuguese exposure timeout", "Portuguese", "(?i)tempo de exposição esgotado", "a tempo");
+        row("Persian exposure timeout", "Persian", "زمان پرتودهی به پایان", "زمان مقرر");
     }
     void oneTermPerConcept()
     {

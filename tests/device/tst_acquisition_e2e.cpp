@@ -185,9 +185,10 @@ private slots:
         QTest::newRow("image folder read-only") << "read-only"
                                                 << "图像未能保存：无法写入图像文件夹"
                                                 << "log";
-        QTest::newRow("database unreadable") << "database"
-                                             << "图像未能保存：数据库无法读取"
-                                             << "images";
+        // A damaged database is named as such, not as one that cannot be read.
+        QTest::newRow("database damaged") << "database"
+                                          << "图像未能保存：数据库已损坏"
+                                          << "images";
         QTest::newRow("disk full") << "disk full"
                                    << "图像未能保存：磁盘已满"
                                    << "log";

@@ -116,6 +116,50 @@ private slots:
         }
     }
 
+    // After a save the status shows for a second beside the buttons: it
+    // wraps or shrinks into the room they leave, and their captions stay
+    // whole.
+    void lengthCalibrationStatus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("measured");
+        for (const char *f : {"", "EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian",
+                              "Vietnamese", "Thai", "Turkish", "Japanese"}) {
+            const QString name = *f ? QString::fromLatin1(f) : QStringLiteral("Chinese");
+            QTest::newRow(qPrintable(name + QStringLiteral(" no data"))) << QString::fromLatin1(f) << 0.0;
+            QTest::newRow(qPrintable(name + QStringLiteral(" calibrated"))) << QString::fromLatin1(f) << 12.5;
+        }
+    }
+    void lengthCalibrationStatus()
+    {
+        QFETCH(double, measured);
+        Distancesetting window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.getvalue(measured);
+        auto *status = window.findChild<QLabel *>("save_time");
+        QStringList faults;
+        bool shown = false;
+        QTimer::singleShot(100, &window, [&] {
+            shown = status->isVisible() && !status->text().isEmpty();
+            faults << labelOverflow(status);
+            const int points = QFontInfo(status->font()).pointSize();
+            if (points < 7)
+                faults << QStringLiteral("status at %1 pt").arg(points);
+            for (const char *name : {"save", "cancel"}) {
+                auto *button = window.findChild<QPushButton *>(name);
+                faults << buttonOverflow(button);
+                if (button->geometry().intersects(status->geometry()) ||
+                    !window.rect().contains(button->geometry()))
+                    faults << QStringLiteral("%1 overlaps the status or leaves the window").arg(name);
+            }
+        });
+        QTest::mouseClick(window.findChild<QPushButton *>("save"), Qt::LeftButton);
+        QVERIFY(shown);
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
 private:
     void languages()
     {

@@ -96,7 +96,7 @@ private slots:
             [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
                 m_notices.clear();
                 return caption == QStringLiteral("选择校准文件") && dir == "." &&
-                               filter == QStringLiteral("Calibration File(*.gn *.dft *.dat)")
+                               filter == QStringLiteral("校准文件 (*.gn *.dft *.dat)")
                            ? m_chosen
                            : QStringList{"<wrong dialog>"};
             });

@@ -8,6 +8,8 @@
 #include "Localconfig.h"
 #include "ResultStamp.h"
 #include "StoreFailure.h"
+#include "DailyLog.h"
+#include "InterruptedRun.h"
 #include "TestSupport.h"
 #include "XvLibrary.h"
 
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -196,6 +199,47 @@ private slots:
         QTRY_COMPARE(states(spy), QList<int>{1});
         iray_connected = false;
         QTRY_COMPARE(states(spy), (QList<int>{1, 0}));
+    }
+
+    // A clinic's support reads when the sensor came and went, and which.
+    void connectionChangesGoToTheDailyLog()
+    {
+        QDir("log").removeRecursively();
+        QVERIFY(QDir().mkpath("log"));
+        DailyLog::install("log");
+        const auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
+        iray_connected = true;
+        QTRY_COMPARE(states(spy), QList<int>{1});
+        iray_connected = false;
+        QTRY_COMPARE(states(spy), (QList<int>{1, 0}));
+        QFile log(DailyLog::filePath("log", QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const int connected = text.indexOf("sensor connected, type K1");
+        QVERIFY2(connected >= 0, qPrintable(text));
+        QVERIFY2(text.indexOf("sensor disconnected, type K1") > connected, qPrintable(text));
+    }
+
+    // A frame the pipeline finished is either stored or, after a kill before
+    // it was, kept by the next start; never both, never neither.
+    void finishedFrameOfAKilledRunIsKeptAtStart()
+    {
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
+        writeFrame(QSize(64, 48), 90);
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
+        QVERIFY(QFile::exists("images/1.bmp"));
+        QCOMPARE(InterruptedRun::keepUnstoredFrame("images"), QString());
+
+        // The next frame is finished, and the program killed before the
+        // coordinator looked.
+        writeFrame(QSize(64, 48), 70);
+        const QString kept = InterruptedRun::keepUnstoredFrame("images");
+        QVERIFY(kept.startsWith("images/unrecorded-"));
+        QCOMPARE(QImage(kept).pixelColor(5, 5), QColor(70, 70, 70));
+        QVERIFY(!QFile::exists("images/2.bmp"));
+        QFile::remove(kept);
     }
 
     void reportsEachAcquisitionOnce()

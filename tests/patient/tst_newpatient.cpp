@@ -45,6 +45,8 @@ class tst_NewPatient : public QObject
         field<QLineEdit>("allergic")->setText("none");
         field<QLineEdit>("doctor")->setText("Dr Wu");
         field<QLineEdit>("nurse")->setText("Li");
+        field<QRadioButton>("man")->setChecked(true);
+        field<QDateEdit>("birthday")->setDate(QDate(1985, 6, 7));
     }
     AskDialog *prompt() const
     {
@@ -92,6 +94,8 @@ private slots:
     void calendarLanguage_data();
     void calendarLanguage();
     void createAndCancelButtonsStandApart();
+    void opensBlankAndRefusesUnchosenGenderOrBirthday_data();
+    void opensBlankAndRefusesUnchosenGenderOrBirthday();
 };
 
 void tst_NewPatient::createAndCancelButtonsStandApart()
@@ -138,11 +142,55 @@ void tst_NewPatient::createsPatientAndRecordAndSendsSelection()
                  .toInt(),
              1);
 
-    // The next opening starts with empty texts but the previous choices.
+    // The next opening keeps nothing of this patient.
+    field<QCheckBox>("star")->setChecked(true);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     QVERIFY(fieldsEmpty());
-    QVERIFY(field<QRadioButton>("woman")->isChecked());
+    QVERIFY(!field<QRadioButton>("woman")->isChecked());
+    QVERIFY(!field<QRadioButton>("man")->isChecked());
     QVERIFY(!field<QCheckBox>("star")->isChecked());
-    QCOMPARE(field<QDateEdit>("birthday")->date(), QDate(1990, 2, 3));
+    QCOMPARE(field<QDateEdit>("birthday")->text(), QString("未选择"));
+    QCOMPARE(field<QLabel>("label_age")->text(), QString());
+}
+
+void tst_NewPatient::opensBlankAndRefusesUnchosenGenderOrBirthday_data()
+{
+    QTest::addColumn<QString>("gender"); // "", "man", "woman"
+    QTest::addColumn<QDate>("birthday"); // null: not chosen
+    QTest::addColumn<QString>("notice"); // empty: created
+    QTest::newRow("nothing chosen") << "" << QDate() << "请选择性别！";
+    QTest::newRow("birthday only") << "" << QDate(1990, 2, 3) << "请选择性别！";
+    QTest::newRow("gender only") << "woman" << QDate() << "请选择出生日期！";
+    QTest::newRow("both chosen") << "man" << QDate(1990, 2, 3) << "";
+}
+void tst_NewPatient::opensBlankAndRefusesUnchosenGenderOrBirthday()
+{
+    QFETCH(QString, gender);
+    QFETCH(QDate, birthday);
+    QFETCH(QString, notice);
+    openDialog();
+    // The form's first look: nothing chosen, nothing starred.
+    QVERIFY(!field<QRadioButton>("man")->isChecked());
+    QVERIFY(!field<QRadioButton>("woman")->isChecked());
+    QVERIFY(!field<QCheckBox>("star")->isChecked());
+    QCOMPARE(field<QDateEdit>("birthday")->text(), QString("未选择"));
+
+    field<QLineEdit>("name")->setText("abc");
+    if (!gender.isEmpty())
+        field<QRadioButton>(gender.toLatin1())->setChecked(true);
+    if (birthday.isValid())
+        field<QDateEdit>("birthday")->setDate(birthday);
+    field<QPushButton>("commit")->click();
+    if (notice.isEmpty()) {
+        QCOMPARE(patientCount(), 1);
+        QCOMPARE(scalar("SELECT birthday FROM patients").toString(), birthday.toString("yyyy-MM-dd"));
+        return;
+    }
+    QCOMPARE(m_notices.texts(), QStringList({notice}));
+    QCOMPARE(patientCount(), 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("abc")); // kept for the missing choice
+    QVERIFY(m_w->isVisible());
 }
 
 void tst_NewPatient::duplicateNamePrompt_data()

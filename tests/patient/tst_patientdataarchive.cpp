@@ -28,6 +28,7 @@ class tst_PatientDataArchive : public QObject
     QString m_chosen;        // what the file dialog answers
     QVector<bool> m_choices; // save (true) or open, per dialog shown
     int m_warnings = 0;
+    QString m_warningTitle;
     int m_restarts = 0;
 
     QMessageBox *busyBox() const
@@ -76,15 +77,20 @@ private slots:
         m_choices.clear();
         m_warnings = 0;
         m_restarts = 0;
-        Patient::setArchiveSeams([this] { ++m_restarts; }, [this](QMessageBox *) { ++m_warnings; });
+        Patient::setArchiveSeams([this] { ++m_restarts; },
+                                 [this](QMessageBox *box) {
+                                     ++m_warnings;
+                                     m_warningTitle = box->windowTitle();
+                                 });
         DialogSeam::setOpenFile([this](QWidget *, const QString &, const QString &, const QString &) {
             m_choices << false;
             return m_chosen;
         });
-        DialogSeam::setSaveFile([this](QWidget *, const QString &, const QString &, const QString &, QString *) {
-            m_choices << true;
-            return m_chosen;
-        });
+        DialogSeam::setSaveFile(
+            [this](QWidget *, const QString &, const QString &, const QString &, QString *) {
+                m_choices << true;
+                return m_chosen;
+            });
     }
     void cleanup()
     {
@@ -114,6 +120,8 @@ private slots:
         openManager();
         button("input_data")->click();
         QCOMPARE(m_warnings, 1);
+        // Untitled, the window manager would show the program's file name.
+        QCOMPARE(m_warningTitle, QStringLiteral("提示"));
         QCOMPARE(m_choices, QVector<bool>{false});
         QVERIFY(m_w->isEnabled());
         // Not stuck busy: the manager still closes.

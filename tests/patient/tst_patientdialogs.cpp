@@ -1,4 +1,5 @@
 #include "DeletepatientItem.h"
+#include "LanguageFit.h"
 #include "TestSupport.h"
 #include "doctorname.h"
 
@@ -19,6 +20,8 @@ private slots:
     void nameInputRefusesOnlyEmptyText();
     void closedNameInputNeedsNewMode();
     void deletePromptAndClosing();
+    void deletePromptFitsALongName_data();
+    void deletePromptFitsALongName();
 };
 
 void tst_PatientDialogs::nameInputModes_data()
@@ -129,6 +132,29 @@ void tst_PatientDialogs::deletePromptAndClosing()
     QCOMPARE(ensure.count(), 1);
     QCOMPARE(closed.count(), 3);
     QVERIFY(!dialog.isVisible());
+}
+
+// A long name in the longest translations: the prompt wraps and shrinks into
+// its label and keeps the whole name.
+void tst_PatientDialogs::deletePromptFitsALongName_data()
+{
+    LanguageFit::addLanguageRows();
+}
+
+void tst_PatientDialogs::deletePromptFitsALongName()
+{
+    QFETCH(QString, translation);
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    const QString name = QStringLiteral("María de los Ángeles Fernández-Castillo Villanueva");
+    DeletepatientItem dialog;
+    dialog.show();
+    dialog.setPatientName(name);
+    auto *hint = dialog.findChild<QLabel *>(QStringLiteral("hint"));
+    const QString overflow = LanguageFit::labelOverflow(hint);
+    QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+    QVERIFY(hint->font().pointSize() >= 8);
+    QVERIFY(QString(hint->text()).remove(QChar(0x200B)).contains(name));
 }
 
 QTEST_MAIN(tst_PatientDialogs)

@@ -123,9 +123,9 @@ private slots:
     void unparsableBirthdayKeptUnlessEdited();
     void search_data();
     void search();
-    void deleteAsksForSelectedRowAndCancelKeepsAll();
+    void deleteAsksForPressedRowAndCancelKeepsAll();
     void deleteConfirmedRemovesRowAndPatientOnly();
-    void deleteWithoutSelectionDoesNothing();
+    void deleteAfterFilterAsksForPressedRow();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
@@ -444,16 +444,19 @@ void tst_PatientManager::search()
     QVERIFY(filters()->selectionModel()->selectedRows().isEmpty());
 }
 
-void tst_PatientManager::deleteAsksForSelectedRowAndCancelKeepsAll()
+void tst_PatientManager::deleteAsksForPressedRowAndCancelKeepsAll()
 {
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 1; i <= 4; ++i)
         addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-i * 60)));
     openManager();
-    clickCell(3, 5); // row 0 stays selected
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 0);
+    clickCell(3, 5); // the bin of p4, while p1 is selected
     DeletepatientItem *dialog = deleteDialog();
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->prompt(), QString("  您确定删除 [p1] 患者吗？"));
+    QCOMPARE(dialog->prompt(), QString("  您确定删除 [p4] 患者吗？"));
+    QCOMPARE(list()->selectionModel()->selectedRows().value(0).row(), 3);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("p4"));
     QVERIFY(!m_w->isEnabled());
     QVERIFY(!(m_w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(m_w->isVisible());
@@ -480,8 +483,7 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
         ids_[i] = addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-(i + 1) * 60)));
     m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", "");
     openManager();
-    clickCell(1, 2);
-    clickCell(0, 5);
+    clickCell(1, 5);
     QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
 
@@ -497,14 +499,20 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
     QVERIFY(addPatient(*m_db, "new") > ids_[2]);
 }
 
-void tst_PatientManager::deleteWithoutSelectionDoesNothing()
+void tst_PatientManager::deleteAfterFilterAsksForPressedRow()
 {
-    addPatient(*m_db, "a");
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
+    const int b = addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
     openManager();
     chooseFilter(PatientRules::All); // a filter leaves no row selected
-    clickCell(0, 5);
-    QVERIFY(!deleteDialog() || !deleteDialog()->isVisible());
-    QVERIFY(m_w->isEnabled());
+    clickCell(1, 5);
+    QVERIFY(deleteDialog() && deleteDialog()->isVisible());
+    QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [b] 患者吗？"));
+    deleteDialog()->findChild<QPushButton *>("ensure")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {a}).toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {b}).toInt(), 0);
+    QCOMPARE(ids(), QStringList({PatientRules::paddedId(a)}));
 }
 
 void tst_PatientManager::deletingChosenPatientClearsMainWindow()

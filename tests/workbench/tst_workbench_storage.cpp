@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <thread>
 
@@ -78,7 +79,7 @@ private slots:
     void initTestCase()
     {
         DialogSeam::setOpenFile([this](QWidget *, const QString &, const QString &, const QString &filter) {
-            return filter == "Image File(*.jpg *.bmp)" ? m_openAnswer : QString();
+            return filter == "图片文件 (*.jpg *.bmp)" ? m_openAnswer : QString();
         });
     }
     void cleanupTestCase()
@@ -329,16 +330,16 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
         QTest::newRow("jpg") << "out.jpg"
-                             << "JPG(*.jpg)"
+                             << "JPEG 图片 (*.jpg)"
                              << "out.jpg" << QByteArray("jpeg");
         QTest::newRow("bmp under jpg filter") << "out.bmp"
-                                              << "JPG(*.jpg)"
+                                              << "JPEG 图片 (*.jpg)"
                                               << "out.bmp" << QByteArray("bmp");
         QTest::newRow("no suffix, bmp filter") << "plain"
-                                               << "BMP(*.bmp)"
+                                               << "BMP 图片 (*.bmp)"
                                                << "plain.bmp" << QByteArray("bmp");
         QTest::newRow("no suffix, jpg filter") << "plain"
-                                               << "JPG(*.jpg)"
+                                               << "JPEG 图片 (*.jpg)"
                                                << "plain.jpg" << QByteArray("jpeg");
     }
     void exportNames()
@@ -351,7 +352,7 @@ private slots:
         w->findChild<QSlider *>("adjustbrightnessBar")->setValue(110); // shown, not pushed
         DialogSeam::setSaveFile([&](QWidget *, const QString &caption, const QString &,
                                     const QString &filters, QString *selected) {
-            if (caption != "另存为" || filters != "JPG(*.jpg);;BMP(*.bmp)")
+            if (caption != "另存为" || filters != "JPEG 图片 (*.jpg);;BMP 图片 (*.bmp)")
                 return QString();
             *selected = filter;
             return chosen;
@@ -492,6 +493,52 @@ private slots:
             QFile::remove("images/" + name);
     }
 
+    // A row that cannot be inserted says why: the database read-only or held
+    // by another program is no database that "cannot be read".
+    void detectorImageRowRefusalNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("read-only database") << "readonly"
+                                            << "图像未能保存：数据库为只读";
+        QTest::newRow("database held by another program") << "inuse"
+                                                          << "图像未能保存：数据库正被其他程序使用";
+    }
+    void detectorImageRowRefusalNamesItsCause()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, notice);
+        choose(*w, patient);
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QVERIFY(levelImage(100).save(path));
+        const QString database = QDir::current().absoluteFilePath("images/VintrasolSQL.db");
+        bool immutable = false;
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        QSqlQuery hold(other);
+        const auto restore = qScopeGuard([&] {
+            if (immutable)
+                QProcess::execute("chattr", {"-i", database});
+            hold.exec("ROLLBACK");
+            hold.finish();
+            other.close();
+        });
+        if (cause == "readonly") {
+            immutable = QProcess::execute("chattr", {"+i", database}) == 0;
+            if (!immutable)
+                QSKIP("no way to make the database read-only here");
+        } else {
+            other.setDatabaseName(database);
+            QVERIFY(other.open());
+            hold = QSqlQuery(other);
+            QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(hold.exec("INSERT INTO hinttext (text) VALUES ('held')"));
+        }
+        m_notices.clear();
+        w->sAdd_result(36, path);
+        QCOMPARE(m_notices.texts().size(), 1);
+        QCOMPARE(m_notices.texts().first().split('\n').first(), notice);
+    }
+
     // A flat panel fires without a chosen tooth: the image is the patient's
     // under tooth 0, shown like any new result.
     void detectorImageWithoutToothIsStoredUnderToothZero()
@@ -545,6 +592,24 @@ private slots:
         for (const QString &path : devicePaths)
             QCOMPARE(fileLevel(path), 85); // stored and corrected as "K1"
         QCOMPARE(w->imageList().size(), 1 + 2 * kEach);
+    }
+
+    // The file-type names speak the interface's language; the patterns stay.
+    void fileTypeNamesAreTranslated()
+    {
+        load({90});
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(TEST_RUN_DIR "/language/Language_French.qm")));
+        QCoreApplication::installTranslator(&french);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&french); });
+        QString offered;
+        DialogSeam::setSaveFile(
+            [&](QWidget *, const QString &, const QString &, const QString &filters, QString *) {
+                offered = filters;
+                return QString();
+            });
+        click("output_photo");
+        QCOMPARE(offered, QStringLiteral("Image JPEG (*.jpg);;Image BMP (*.bmp)"));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QtTest>
 
@@ -65,7 +67,8 @@ private slots:
     }
 
     // Expected texts as Debian's Qt catalogues (qttranslations5-l10n) have
-    // them; Qt has none for Vietnamese and Thai, whose dialogs stay English.
+    // them; for Vietnamese and Thai, for which Qt has none, as the program's
+    // own catalogues of Qt's texts have them.
     void qtDialogsSpeakTheStoredLanguage_data()
     {
         QTest::addColumn<QString>("stored");
@@ -80,8 +83,8 @@ private slots:
         row("Arabic", "الألوان الأ&ساسيّة", "اعثر في:");
         row("Russian", "&Основные цвета", "Перейти к:");
         row("Persian", "رن&گ‌های پایه", "جستجو در:");
-        row("Thai", "&Basic colors", "Look in:");
-        row("Vietnamese", "&Basic colors", "Look in:");
+        row("Thai", "สีพื้นฐาน(&B)", "ค้นหาใน:");
+        row("Vietnamese", "Màu &cơ bản", "Tìm trong:");
         row("unknown", "&Basic colors", "Look in:");
     }
     void qtDialogsSpeakTheStoredLanguage()
@@ -98,6 +101,32 @@ private slots:
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
         QCOMPARE(gotColours, colours);
         QCOMPARE(gotLookIn, lookIn);
+    }
+
+    // The program's own catalogues of Qt's texts only work where context and
+    // source are exactly Qt's: each is one that Qt's French catalogue knows.
+    void ownQtCataloguesUseQtsTexts()
+    {
+        QTranslator french;
+        QVERIFY(
+            french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QFile table(QStringLiteral(TEST_SOURCE_DIR "/translations/qtbase.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList unknown;
+        int rows = 0;
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            QCOMPARE(fields.size(), 4);
+            const QString source = QString(fields.at(1)).replace(QLatin1String("\\n"), QLatin1String("\n"));
+            ++rows;
+            if (french.translate(fields.at(0).toUtf8(), source.toUtf8()).isEmpty())
+                unknown << fields.at(0) + QStringLiteral(": ") + fields.at(1);
+        }
+        QVERIFY(rows > 0);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral("; "))));
     }
 };
 

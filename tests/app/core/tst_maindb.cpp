@@ -179,8 +179,9 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
         QCOMPARE(model.getMaxResultId(), -1);
         QCOMPARE(model.allocateResultNumber(), -1);
+        // A database that cannot be read says nothing of the phone.
         QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")),
-                 int(MainDatabase::UnknownPhone));
+                 int(MainDatabase::DatabaseFailed));
         QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", ""), -1);
         QCOMPARE(model.insertRecord("1", "d", "", ""), -1);
         QCOMPARE(model.getPatients(QStringLiteral("2020-01-01 00:00:00"),

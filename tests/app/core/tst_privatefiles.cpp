@@ -104,7 +104,8 @@ private slots:
     {
         const QStringList files = {QStringLiteral("images/3.bmp"), QStringLiteral("images/unrecorded-1.bmp"),
                                    QStringLiteral("log/unrecorded-2.bmp"),
-                                   QStringLiteral("log/2026-12-01.txt")};
+                                   QStringLiteral("log/2026-12-01.txt"),
+                                   QStringLiteral("log/VintrasolSQL.db.damaged-20261201-080000")};
         for (const QString &path : files) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -119,6 +120,30 @@ private slots:
             QCOMPARE(modeOf(path), 0600);
         QCOMPARE(modeOf(QStringLiteral("images")), 0700);
         QCOMPARE(modeOf(QStringLiteral("log")), 0700);
+        QCOMPARE(QFile(files.first()).size(), 1);
+    }
+
+    // Saved reports and their save copies are patient data too.
+    void everyStartNarrowsReports()
+    {
+        const QString reports = QDir::current().absoluteFilePath("app/reportInfo");
+        const QStringList files = {reports + "/Wang12/1.xml", reports + "/Wang12/1.xml.previous",
+                                   reports + "/Wang12/.patient-id"};
+        QVERIFY(QDir().mkpath(reports + "/Wang12"));
+        for (const QString &path : files) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            f.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        for (const QString &folder : {reports, reports + "/Wang12"})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        PrivateFiles::restrictReports(reports);
+        for (const QString &path : files)
+            QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(reports), 0700);
+        QCOMPARE(modeOf(reports + "/Wang12"), 0700);
         QCOMPARE(QFile(files.first()).size(), 1);
     }
 

@@ -4,6 +4,7 @@
 
 #include "PrivilegeSkip.h"
 #include "ConfigDatabase.h"
+#include "DailyLog.h"
 #include "MainDatabase.h"
 #include "Startup.h"
 #include "TestWorkDir.h"
@@ -13,9 +14,16 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
 #include <QTemporaryFile>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -138,6 +146,14 @@ private slots:
                                       << "damaged"
                                       << "images"
                                       << "VintrasolSQL.db + VintrasolSQL_config.db" << true;
+        QTest::newRow("main database gone beside the configuration") << "content"
+                                                                     << "none"
+                                                                     << "images"
+                                                                     << "main missing" << false;
+        QTest::newRow("main database gone beside numbered images") << "none"
+                                                                   << "none"
+                                                                   << "numbered images"
+                                                                   << "main missing" << false;
         QTest::newRow("working folder read-only") << "content"
                                                   << "content"
                                                   << "read-only"
@@ -191,6 +207,15 @@ private slots:
             problems = Startup::checkWorkingFolder(when);
             if (!problems.missingFolder.isEmpty())
                 seen << "images missing";
+            if (!problems.missingDatabase.isEmpty()) {
+                seen << "main missing";
+                QCOMPARE(problems.missingDatabase,
+                         QDir::current().absoluteFilePath(MainDatabase::filePath()));
+                QVERIFY2(Startup::noticeText(problems).contains(
+                             QDir::toNativeSeparators(problems.missingDatabase)),
+                         qPrintable(Startup::noticeText(problems)));
+                QVERIFY(!QFileInfo::exists(MainDatabase::filePath())); // not made up empty
+            }
             for (const QString &file : problems.damaged)
                 seen << QFileInfo(file).fileName();
             if (problems.isEmpty())
@@ -219,11 +244,163 @@ private slots:
         }
         QCOMPARE(seen.join(" + "), outcome);
         QCOMPARE(digest(ConfigDatabase::filePath()), configBefore);
-        QCOMPARE(digest(MainDatabase::filePath()), mainBefore);
+        if (main == "none" && outcome == "starts") {
+            // A fresh installation gets its main database at once, empty.
+            QVERIFY(QFileInfo(MainDatabase::filePath()).isFile());
+            QCOMPARE(QFileInfo(MainDatabase::filePath()).size(), 0);
+        } else {
+            QCOMPARE(digest(MainDatabase::filePath()), mainBefore);
+        }
         if (outcome == "starts")
             QVERIFY(QFileInfo("images").isDir());
         if (problems.isEmpty())
             QVERIFY(QDir("log").entryList(QDir::Files).isEmpty());
+    }
+
+    // Another program's write lock is waited for, then reported as a lock:
+    // no copy, nothing called damaged, the user told to close that program.
+    void lockedDatabaseIsInUseNotDamaged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("releaseAfterMs"); // -1: held throughout
+        QTest::newRow("main database held") << MainDatabase::filePath() << -1;
+        QTest::newRow("configuration held") << ConfigDatabase::filePath() << -1;
+        QTest::newRow("lock cleared within the wait") << MainDatabase::filePath() << 300;
+    }
+    void lockedDatabaseIsInUseNotDamaged()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, releaseAfterMs);
+        makeDatabase(ConfigDatabase::filePath(), "content");
+        makeDatabase(MainDatabase::filePath(), "content");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("INSERT INTO settinginfo (phone, language) VALUES ('9', 'en')"));
+            if (releaseAfterMs >= 0)
+                QTimer::singleShot(releaseAfterMs, [] {
+                    QSqlQuery(QSqlDatabase::database("other program", false)).exec("COMMIT");
+                });
+            // The wait runs on this thread: the timer needs a thread of its own.
+            Startup::Problems problems;
+            QThread *checker = QThread::create(
+                [&problems] { problems = Startup::checkWorkingFolder(QDateTime::currentDateTime(), 1500); });
+            checker->start();
+            QTRY_VERIFY_WITH_TIMEOUT(checker->isFinished(), 10000);
+            delete checker;
+            q.exec("ROLLBACK");
+            q.finish();
+            other.close();
+
+            QVERIFY(problems.damaged.isEmpty());
+            QVERIFY(QDir("log").entryList(QDir::Files).isEmpty());
+            if (releaseAfterMs >= 0) {
+                QVERIFY(problems.isEmpty());
+            } else {
+                QCOMPARE(problems.inUse, QStringList{QDir::current().absoluteFilePath(file)});
+                const QString notice = Startup::noticeText(problems);
+                QVERIFY2(notice.contains("数据库正被其他程序使用") &&
+                             notice.contains("请关闭该程序后重新启动"),
+                         qPrintable(notice));
+                QVERIFY2(!notice.contains("损坏") && !notice.contains("技术支持"), qPrintable(notice));
+            }
+        }
+        QSqlDatabase::removeDatabase("other program");
+    }
+
+    // A refused start copies a damaged file once, owner-only; the copies go
+    // with the logs of their day.
+    void damagedCopiesAreMadeOncePrivateAndPruned()
+    {
+        makeDatabase(MainDatabase::filePath(), "content");
+        makeDatabase(ConfigDatabase::filePath(), "damaged");
+        // As an older installation left it: readable by all.
+        QVERIFY(::chmod(QFile::encodeName(ConfigDatabase::filePath()).constData(), 0644) == 0);
+        const QDateTime first(QDate(2026, 11, 1), QTime(8, 0, 0));
+        for (int start = 0; start < 3; ++start)
+            QCOMPARE(Startup::checkWorkingFolder(first.addSecs(start * 3600)).copies,
+                     QStringList{QDir::current().absoluteFilePath(
+                         "log/VintrasolSQL_config.db.damaged-20261101-080000")});
+        QCOMPARE(QDir("log").entryList(QDir::Files).size(), 1);
+        struct stat st {
+        };
+        QCOMPARE(::stat("log/VintrasolSQL_config.db.damaged-20261101-080000", &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+
+        // Damaged differently: a copy of its own.
+        QFile file(ConfigDatabase::filePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(200));
+        file.write(QByteArray(50, '\x02'));
+        file.close();
+        const QDateTime later(QDate(2026, 12, 10), QTime(9, 0, 0));
+        QCOMPARE(Startup::checkWorkingFolder(later).copies,
+                 QStringList{
+                     QDir::current().absoluteFilePath("log/VintrasolSQL_config.db.damaged-20261210-090000")});
+        QCOMPARE(QDir("log").entryList(QDir::Files).size(), 2);
+
+        // Thirty days on, the first goes; other files in log/ stay.
+        QFile other("log/notes-20261101-080000.damaged");
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QCOMPARE(DailyLog::prune("log", QDate(2026, 12, 1)), 1);
+        QCOMPARE(
+            QDir("log").entryList(QDir::Files),
+            QStringList({"notes-20261101-080000.damaged", "VintrasolSQL_config.db.damaged-20261210-090000"}));
+    }
+
+    // What keeps the lock from being taken is named, not taken for another
+    // instance or a folder without write access.
+    void lockFileCauses_data()
+    {
+        QTest::addColumn<QString>("cause"); // "folder at the lock's name", "full disk"
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("folder at the lock's name")
+            << "folder" << int(Startup::Lock::FileBlocked) << "锁文件的位置被一个文件夹占用";
+        QTest::newRow("full disk") << "full" << int(Startup::Lock::DiskFull) << "磁盘已满";
+    }
+    void lockFileCauses()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, lock);
+        QFETCH(QString, notice);
+        const QString previous = QDir::currentPath();
+        const QString disk = m_dir.filePath("disk");
+        bool mounted = false;
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(previous);
+            if (mounted)
+                QProcess::execute("umount", {disk});
+        });
+        if (cause == "folder") {
+            QVERIFY(QDir().mkpath(Startup::lockFilePath()));
+        } else {
+            QVERIFY(QDir().mkpath(disk));
+            mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) == 0;
+            if (!mounted)
+                QSKIP("no right to mount a file system here");
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            QVERIFY(QDir::setCurrent(disk));
+        }
+        QLockFile file(Startup::lockFilePath());
+        const Startup::Lock taken = Startup::lockWorkingDirectory(file);
+        QCOMPARE(int(taken), lock);
+        const QString text = Startup::lockNotice(taken);
+        QVERIFY2(text.contains(notice), qPrintable(text));
+        if (cause == "folder")
+            QVERIFY2(
+                text.contains(QDir::toNativeSeparators(QDir::current().absoluteFilePath("dentalxray.lock"))),
+                qPrintable(text));
+        QVERIFY(QDir().rmdir(Startup::lockFilePath()) || cause != "folder");
     }
 
     // Its language cannot be read, so the notice of a damaged configuration

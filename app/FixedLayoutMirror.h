@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Forms whose controls sit at fixed places follow the layout direction. Qt
+// mirrors layouts, not positions set by hand: right to left, each direct
+// child of the panel takes its mirror image across it, so labels stand right
+// of their fields, reading starts at the right and confirm stands right of
+// cancel, as in the yes/no prompt. Back to left to right restores the form.
+// Texts and layouts inside the children follow the direction by themselves.
+// GUI thread only.
+class FixedLayoutMirror : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Places panel's children for window's direction now and at every later
+    // change. The panel spans the window's width (the window itself when
+    // null). Install once the form has its final positions; the mirror is
+    // owned by the window.
+    static void install(QWidget *window, QWidget *panel = nullptr);
+
+    // The window's geometry for a rectangle given as if left to right, for
+    // children placed after install().
+    static QRect visualRect(const QWidget *window, const QRect &logical);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FixedLayoutMirror(QWidget *window, QWidget *panel);
+    void follow();
+
+    QWidget *m_window;
+    QWidget *m_panel;
+    bool m_mirrored = false;
+};

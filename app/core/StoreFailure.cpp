@@ -1,0 +1,133 @@
+#include "StoreFailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace
+{
+
+// SQLite's primary result codes that tell a cause apart.
+enum SqliteCode {
+    kPerm = 3,
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoErr = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kNotADb = 26,
+};
+
+// A page or two is what a row needs: less than this free is a full disk.
+constexpr qint64 kRowBytes = 64 * 1024;
+
+bool folderTakesAFile(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.write-probe-XXXXXX"));
+    return probe.open() && probe.write("x", 1) == 1 && probe.flush();
+}
+
+qint64 available(const QString &folder)
+{
+    const QStorageInfo info(folder);
+    return info.isValid() ? info.bytesAvailable() : -1;
+}
+
+// Paths keep their left-to-right order inside right-to-left text too.
+QString shownPath(const QString &path)
+{
+    const QChar ltrMark(0x200E);
+    return ltrMark + QDir::toNativeSeparators(path) + ltrMark;
+}
+
+} // namespace
+
+namespace StoreFailure
+{
+
+Reason classifyWrite(qint64 bytesAvailable, qint64 needed)
+{
+    return bytesAvailable >= 0 && bytesAvailable < needed ? DiskFull : FolderNotWritable;
+}
+
+Reason writeFailure(const QString &folder, qint64 needed)
+{
+    return classifyWrite(available(folder), needed);
+}
+
+Reason missingResult(const QString &folder, qint64 needed)
+{
+    const Reason write = classifyWrite(available(folder), needed);
+    if (write == DiskFull || !folderTakesAFile(folder))
+        return write;
+    return ImageDamaged;
+}
+
+Reason databaseFailure(int sqliteCode, const QString &folder)
+{
+    switch (sqliteCode & 0xff) {
+    case kFull:
+        return DiskFull;
+    case kReadOnly:
+    case kPerm:
+        return DatabaseReadOnly;
+    case kBusy:
+    case kLocked:
+        return DatabaseInUse;
+    case kCorrupt:
+    case kNotADb:
+        return DatabaseDamaged;
+    case kIoErr:
+        // A write that found no room shows as an I/O error on some systems.
+        return classifyWrite(available(folder), kRowBytes) == DiskFull ? DiskFull : DatabaseUnreadable;
+    default:
+        return DatabaseUnreadable;
+    }
+}
+
+QString text(Reason reason)
+{
+    // The window's translation context, where these texts have always been.
+    switch (reason) {
+    case FolderNotWritable:
+        return QCoreApplication::translate("Reading", "图像未能保存：无法写入图像文件夹");
+    case DiskFull:
+        return QCoreApplication::translate("Reading", "图像未能保存：磁盘已满");
+    case DatabaseUnreadable:
+        return QCoreApplication::translate("Reading", "图像未能保存：数据库无法读取");
+    case DatabaseReadOnly:
+        return QCoreApplication::translate("Reading", "图像未能保存：数据库为只读");
+    case DatabaseInUse:
+        return QCoreApplication::translate("Reading", "图像未能保存：数据库正被其他程序使用");
+    case DatabaseDamaged:
+        return QCoreApplication::translate("Reading", "图像未能保存：数据库已损坏");
+    case SensorHeld:
+        return QCoreApplication::translate("Reading", "图像未能保存：患者数据导入期间不接收曝光");
+    default:
+        return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
+    }
+}
+
+QString databaseText(Reason reason, const QString &file)
+{
+    const QString path = shownPath(file);
+    switch (reason) {
+    case DiskFull:
+        return QCoreApplication::translate("StoreFailure", "磁盘已满，数据库无法写入：%1").arg(path);
+    case DatabaseReadOnly:
+        return QCoreApplication::translate("StoreFailure", "数据库为只读：%1").arg(path);
+    case DatabaseInUse:
+        return QCoreApplication::translate("StoreFailure", "数据库正被其他程序使用：%1").arg(path) +
+               QLatin1Char('\n') + QCoreApplication::translate("StoreFailure", "请关闭该程序后重新启动。");
+    case DatabaseDamaged:
+        return QCoreApplication::translate("StoreFailure", "数据库文件已损坏：%1").arg(path);
+    case FolderNotWritable:
+        return QCoreApplication::translate("StoreFailure", "文件夹不可写：%1").arg(path);
+    default:
+        return QCoreApplication::translate("StoreFailure", "数据库无法读取：%1").arg(path);
+    }
+}
+
+} // namespace StoreFailure

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Why something the program had to keep was not kept: one list of causes for
+// every notice that reports a failed write or a database that cannot be used
+// (exposures, stored and imported images, the start, the login). The values
+// travel in queued signals. Any thread.
+namespace StoreFailure
+{
+
+enum Reason {
+    None = 0,
+    FolderNotWritable = 1,
+    DiskFull = 2,
+    DatabaseUnreadable = 3,
+    ImageDamaged = 4,
+    DatabaseReadOnly = 5,
+    DatabaseInUse = 6,
+    DatabaseDamaged = 7,
+    // Patient data was being replaced (an import): nothing is filed meanwhile.
+    SensorHeld = 8,
+};
+
+// A write of `needed` bytes into a folder failed: a full disk when less than
+// that is free there (bytesAvailable < 0: unknown), the folder otherwise.
+Reason classifyWrite(qint64 bytesAvailable, qint64 needed);
+// The same for a real folder, after the write failed.
+Reason writeFailure(const QString &folder, qint64 needed);
+// A result file the pipeline should have left is missing: the folder or the
+// disk when they refuse a write, a frame that could not be processed
+// otherwise.
+Reason missingResult(const QString &folder, qint64 needed);
+// A database statement failed with this SQLite result code (the primary code
+// or an extended one); folder is where the database lies, asked when the code
+// leaves open whether the disk is full.
+Reason databaseFailure(int sqliteCode, const QString &folder);
+
+// What the user is told of an image that was not stored, translated
+// ("图像未能保存：..."); one text per reason.
+QString text(Reason reason);
+// What the user is told of a database that cannot be used at start or at
+// login, naming the file (shown as given) and the cause.
+QString databaseText(Reason reason, const QString &file);
+
+} // namespace StoreFailure

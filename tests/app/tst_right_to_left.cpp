@@ -1,0 +1,174 @@
+// Windows laid out at fixed places in a right-to-left language: each control
+// stands at its mirror image, confirm and cancel stand as in the yes/no
+// prompt, and the prompts set Arabic and Persian in one face that has all
+// their letters (a letter drawn from another face loses its joins).
+#include "AskDialog.h"
+#include "Color_choosedialog.h"
+#include "DeletepatientItem.h"
+#include "Forget.h"
+#include "LanguageFit.h"
+#include "TestSupport.h"
+#include "TextDialog.h"
+#include "doctorname.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+using Maker = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename T> Maker maker()
+{
+    return [] { return std::unique_ptr<QWidget>(new T(nullptr)); };
+}
+
+// The named direct children of a window and their places.
+QMap<QString, QRect> places(QWidget *window)
+{
+    QMap<QString, QRect> out;
+    for (QWidget *w : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty())
+            out.insert(w->objectName(), w->geometry());
+    return out;
+}
+
+// A button's left edge in its window's coordinates (some sit in a row widget).
+int leftIn(QWidget *window, const char *name)
+{
+    auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+    if (!button)
+        qFatal("no button %s", name);
+    return button->mapTo(window, QPoint(0, 0)).x();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Maker)
+
+class tst_RightToLeft : public QObject
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithAll};
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        resetDatabases();
+    }
+
+    void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    void fixedPlacesAreMirrored_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("yes/no prompt") << maker<AskDialog>() << "do_this"
+                                       << "cancel";
+        QTest::newRow("password recovery") << maker<Forget>() << "do_2"
+                                           << "cancel";
+        QTest::newRow("delete patient") << maker<DeletepatientItem>() << "ensure"
+                                        << "cancel";
+        QTest::newRow("colour chooser") << maker<Color_choosedialog>() << "pushButton"
+                                        << "pushButton_2";
+        QTest::newRow("text dialog") << maker<TextDialog>() << "pushButton"
+                                     << "pushButton_2";
+        QTest::newRow("clinic name input") << maker<doctorname>() << "sure"
+                                           << "cancel";
+    }
+
+    void fixedPlacesAreMirrored()
+    {
+        QFETCH(Maker, make);
+        QFETCH(QString, confirm);
+        QFETCH(QString, cancel);
+        const std::unique_ptr<QWidget> ltr = make();
+        ltr->show();
+        const QMap<QString, QRect> form = places(ltr.get());
+        QVERIFY(form.size() >= 3);
+        const int width = ltr->width();
+        QVERIFY2(leftIn(ltr.get(), qPrintable(confirm)) < leftIn(ltr.get(), qPrintable(cancel)),
+                 "left to right, confirm comes first from the left");
+
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const std::unique_ptr<QWidget> rtl = make();
+        rtl->show();
+        QCOMPARE(rtl->width(), width);
+        // Layouts inside the window redo themselves on the next pass.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Built right to left, or switched while open: the same mirror image.
+        for (QWidget *window : {rtl.get(), ltr.get()}) {
+            const QMap<QString, QRect> shown = places(window);
+            for (auto it = form.cbegin(); it != form.cend(); ++it) {
+                const QRect mirror(width - it->x() - it->width(), it->y(), it->width(), it->height());
+                QVERIFY2(shown.value(it.key()) == mirror, qPrintable(it.key()));
+            }
+            QVERIFY2(leftIn(window, qPrintable(confirm)) > leftIn(window, qPrintable(cancel)),
+                     "right to left, confirm comes first from the right, as in the yes/no prompt");
+        }
+
+        // And back.
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(places(rtl.get()), form);
+    }
+
+    // The questions the prompts ask, in the languages written right to left.
+    void promptLettersComeFromOneFace_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("Arabic") << QStringLiteral(TEST_RUN_DIR "/language/Language_Arabic.qm");
+        QTest::newRow("Persian") << QStringLiteral(TEST_RUN_DIR "/language/Language_Persian.qm");
+    }
+
+    void promptLettersComeFromOneFace()
+    {
+        QFETCH(QString, translation);
+        const auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+
+        const QStringList questions = {
+            QCoreApplication::translate("Reading", "是否删除?"),
+            QCoreApplication::translate("Login", "密码错误！"),
+            QCoreApplication::translate("Login", "用户名不存在，请注册！"),
+            QCoreApplication::translate("Print_view", "是否保存当前报告?"),
+            QCoreApplication::translate("new_patient", "已存在同名患者，是否继续创建？"),
+        };
+        const auto check = [](QLabel *label) {
+            label->ensurePolished();
+            const QRawFont face = QRawFont::fromFont(label->font());
+            QString missing;
+            for (const QChar c : label->text())
+                if (c.script() == QChar::Script_Arabic && !face.supportsCharacter(c))
+                    missing += c;
+            return missing.isEmpty() ? QString()
+                                     : QStringLiteral("%1 lacks \"%2\" of \"%3\"")
+                                           .arg(face.familyName(), missing, label->text());
+        };
+
+        AskDialog prompt;
+        for (const QString &question : questions) {
+            QVERIFY2(question.at(0).script() == QChar::Script_Arabic, qPrintable(question));
+            prompt.setAskInfo(question, true, QStringLiteral("reading"));
+            const QString fault = check(prompt.findChild<QLabel *>(QStringLiteral("text")));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        DeletepatientItem deletion;
+        deletion.setPatientName(QStringLiteral("زهرا یگانه‌پور"));
+        const QString fault = check(deletion.findChild<QLabel *>(QStringLiteral("hint")));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+QTEST_MAIN(tst_RightToLeft)
+#include "tst_right_to_left.moc"
