@@ -1,6 +1,7 @@
 #include "MainDatabase.h"
 
 #include "AppSettings.h"
+#include "ConfigDatabase.h"
 #include "DbConnection.h"
 #include "DbSchema.h"
 #include "JsonRows.h"
@@ -491,10 +492,19 @@ int MainDatabase::allocateResultNumber()
     const int largest = getMaxResultId();
     if (largest < 0)
         return -1;
-    int n = std::max(largest, lastHandedOut) + 1;
+    // Numbers given before an import or a new database: the import takes the
+    // results rows back to the export's, but a report may still name them.
+    ConfigDatabase config;
+    const int issued = config.issuedResultNumber();
+    if (issued < 0)
+        return -1;
+    int n = std::max({largest, lastHandedOut, issued}) + 1;
     // A file without a row (a store that failed half-way) keeps its number.
     while (QFileInfo::exists(QStringLiteral("images/%1.bmp").arg(n)))
         ++n;
+    // Stored before the number is used, or it could come back after a restart.
+    if (!config.raiseIssuedResultNumber(n))
+        return -1;
     lastHandedOut = n;
     return n;
 }
