@@ -531,6 +531,21 @@ std::optional<QSet<QString>> MainDatabase::recordedImageNames()
     return names;
 }
 
+QStringList MainDatabase::patientImagePaths(int patient_id)
+{
+    SqlStatement q(db(), "patientImagePaths",
+                   QStringLiteral("SELECT results.img_url FROM results JOIN records ON results.record_id = "
+                                  "records.id WHERE records.patient_id = ? ORDER BY results.id"),
+                   {patient_id});
+    QStringList paths;
+    while (q.next()) {
+        const QString url = q.text(0);
+        if (!url.isEmpty())
+            paths << url;
+    }
+    return paths;
+}
+
 int MainDatabase::resultNumberOfPath(const QString &img_url)
 {
     static const QRegularExpression pattern(QStringLiteral("^(?:\\./)?images/([1-9][0-9]{0,8})\\.bmp$"));

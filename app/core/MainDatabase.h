@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -131,6 +132,9 @@ public:
     // File names ("12.bmp") of every results row's image, and "<id>.bmp" of
     // every row that names an image; nothing when the table cannot be read.
     std::optional<QSet<QString>> recordedImageNames();
+    // img_url of every results row on a record of the patient; an empty list
+    // when the tables cannot be read.
+    QStringList patientImagePaths(int patient_id);
     // n of "images/<n>.bmp" (also "./images/"), or -1 for any other path.
     static int resultNumberOfPath(const QString &img_url);
     // Forgets the numbers handed out; for tests that start a fresh database.

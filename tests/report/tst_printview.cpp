@@ -53,6 +53,12 @@ class tst_PrintView : public QObject
     QStringList m_paths; // image paths of the last patient's results, in insertion order
     int addPatient(const QString &name, const QString &birthday, const QString &gender, int results);
     QString storeImage(int patient, QRgb colour, int number = -1);
+    // A results row of the open patient for an image file the test wrote.
+    bool recordImage(const QString &path)
+    {
+        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString());
+        return m_model->insertResult(record.toInt(), "11", path);
+    }
     void replaceMainDatabase(const QString &with);
     void open(int patient);
     void sceneMouse(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
@@ -94,6 +100,8 @@ private slots:
     void unusableImagesShowAPlaceholder();
     void importedDatabaseNeverShowsAnotherPersonsReports_data();
     void importedDatabaseNeverShowsAnotherPersonsReports();
+    void imageExposedAfterARestoreNeverEntersAnOlderReport_data();
+    void imageExposedAfterARestoreNeverEntersAnOlderReport();
     void wholePageFitsTheView_data();
     void wholePageFitsTheView();
     void longNameWrapsInPrintedHeader();
@@ -447,6 +455,7 @@ void tst_PrintView::renderingPlacesTextAndImageByPageNumbers()
     QImage photo(1000, 800, QImage::Format_RGB32);
     photo.fill(qRgb(0, 200, 0));
     QVERIFY(photo.save("images/green.bmp"));
+    QVERIFY(recordImage("images/green.bmp"));
     m_view->imageLabelsArray[0][0]->setToolTip("images/green.bmp");
     m_view->textEditsArray[0][0]->setText(QString("W ").repeated(2000));
     std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("render.pdf")));
@@ -804,6 +813,9 @@ void tst_PrintView::unusableImagesShowAPlaceholder()
     open(addPatient("Wang", "2000-06-01", "1", 0));
     const QString id = m_view->patientInfo.value("id").toString();
     const QStringList paths = {"images/small.bmp", "images/none.bmp", outside, "images/huge.bmp"};
+    // Every one is the patient's, so that each is judged by what the file is.
+    for (const QString &path : paths)
+        QVERIFY(recordImage(path));
     QVERIFY(print_file_manager::get_instance()->save_patient_report(
         "1", id, "Wang", 0, {{}}, {QVector<QString>(paths.cbegin(), paths.cend())},
         print_file_manager::get_instance()->get_template_node(0), created()));
@@ -1007,6 +1019,58 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
     QCOMPARE(m_notices.lastText(), QString("保存成功"));
     QCOMPARE(readAll(folder + "/1.xml"), before);
     QCOMPARE(m_view->reportWidget->model()->rowCount(), same ? 2 : 1);
+}
+
+// Export, expose an image for A and put it in A's report, import the export
+// (the image becomes unrecorded), expose for B: A's report never shows B's image.
+void tst_PrintView::imageExposedAfterARestoreNeverEntersAnOlderReport_data()
+{
+    QTest::addColumn<bool>("sameNumber"); // B's image forced to A's old number, as numbering once did
+    QTest::newRow("next number") << false;
+    QTest::newRow("A's old number") << true;
+}
+
+void tst_PrintView::imageExposedAfterARestoreNeverEntersAnOlderReport()
+{
+    QFETCH(bool, sameNumber);
+    const int a = addPatient("Wang", "2000-06-01", "1", 1);
+    const int b = addPatient("Li", "1990-01-01", "2", 1);
+    forgetDatabaseConnections();
+    const QString exported = m_dir.filePath("export.db");
+    QFile::remove(exported);
+    QVERIFY(QFile::copy("images/VintrasolSQL.db", exported));
+
+    const QString ofA = storeImage(a, qRgb(0, 200, 0));
+    QVERIFY(!ofA.isEmpty());
+    open(a);
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", QString::number(a), "Wang", 0, {{"with the new image"}}, {{ofA}},
+        print_file_manager::get_instance()->get_template_node(0), created()));
+
+    replaceMainDatabase(exported);
+    QVERIFY(!QFile::exists(ofA));
+    const int numberOfA = MainDatabase::resultNumberOfPath(ofA);
+    const QString ofB = storeImage(b, qRgb(200, 0, 0), sameNumber ? numberOfA : -1);
+    QVERIFY(!ofB.isEmpty());
+    if (!sameNumber)
+        QVERIFY2(MainDatabase::resultNumberOfPath(ofB) > numberOfA, qPrintable(ofB));
+
+    m_notices.clear();
+    open(a);
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("with the new image"));
+    QLabel *box = m_view->imageLabelsArray[0][0];
+    QCOMPARE(box->toolTip(), ofA); // the report keeps what it names
+    const QImage shown = box->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!shown.isNull());
+    QVERIFY(QColor(shown.pixel(shown.width() / 2, shown.height() / 2 + 25)) != QColor(200, 0, 0));
+    QCOMPARE(m_notices.texts().size(), 1);
+    QVERIFY2(m_notices.texts().first().contains(ofA), qPrintable(m_notices.texts().first()));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("restored.pdf")));
+    const QImage page = m_view->render_report_pages(printer.get()).value(0).toImage();
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const QPointF centre = ReportLayout::toPixels(QRectF(2, 4, 17, 11), paper).center();
+    QCOMPARE(page.pixelColor(centre.toPoint() + QPoint(0, 25)), QColor(235, 235, 235));
 }
 
 QTEST_MAIN(tst_PrintView)
