@@ -1,0 +1,284 @@
+// Whole-file writing on a real, filled-up file system: a failure is reported
+// with its reason and the old bytes stay.
+
+#include "FileWrite.h"
+#include "SmallDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using FileWrite::Failure;
+
+Q_DECLARE_METATYPE(FileWrite::Failure)
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writePlain(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Every entry of the folder, hidden ones included: leftovers show here.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+ino_t inode(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Bytes that differ at every page, so a partly written file never matches.
+QByteArray pattern(int size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(seed + i % 251);
+    return bytes;
+}
+
+// The two ways of writing a whole file: bytes in memory, or a copy of a file.
+enum class Way { Bytes, Copy };
+
+FileWrite::Result writeWhole(Way way, const QString &path, const QByteArray &bytes, const QString &scratch)
+{
+    if (way == Way::Bytes)
+        return FileWrite::replaceWhole(path, bytes);
+    const QString source = scratch + "/source";
+    if (!writePlain(source, bytes))
+        return {Failure::CannotRead, "test source not written"};
+    return FileWrite::copyWhole(source, path);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class tst_FileWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replaceWholeWritesAndKeepsMode();
+    void copyWholeCopiesAndRefusesAMissingSource();
+    void wholeWriteOnFullDisk_data();
+    void wholeWriteOnFullDisk();
+    void replaceWholeRefusesWhatItCannotReplace_data();
+    void replaceWholeRefusesWhatItCannotReplace();
+    void rewriteInPlaceKeepsTheSameFile_data();
+    void rewriteInPlaceKeepsTheSameFile();
+    void rewriteInPlaceOnFullDisk_data();
+    void rewriteInPlaceOnFullDisk();
+    void rewriteInPlaceReportsAFailedRollback();
+};
+
+void tst_FileWrite::copyWholeCopiesAndRefusesAMissingSource()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("big.db");
+    // More than one block of the copy loop, and not a multiple of it.
+    const QByteArray bytes = pattern((1 << 16) * 3 + 17, 's');
+    QVERIFY(writePlain(source, bytes));
+    const QString path = dir.filePath("copy.db");
+    QVERIFY(writePlain(path, "old"));
+    const FileWrite::Result result = FileWrite::copyWhole(source, path);
+    QVERIFY2(result.ok(), qPrintable(result.text()));
+    QCOMPARE(readAll(path), bytes);
+
+    QCOMPARE(FileWrite::copyWhole(dir.filePath("absent.db"), path).failure, Failure::CannotRead);
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(entries(dir.path()), (QStringList{"big.db", "copy.db"}));
+}
+
+void tst_FileWrite::replaceWholeWritesAndKeepsMode()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    QVERIFY(writePlain(path, "old"));
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(path, ownerOnly));
+    const QFileDevice::Permissions mode = QFile::permissions(path);
+
+    const QByteArray bytes = pattern(10000, 'a');
+    const FileWrite::Result result = FileWrite::replaceWhole(path, bytes);
+    QVERIFY2(result.ok(), qPrintable(result.text()));
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(QFile::permissions(path), mode);
+    QVERIFY(!(mode & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    QCOMPARE(entries(dir.path()), QStringList{"settings.ini"});
+
+    // Empty bytes are a valid whole file.
+    QVERIFY(FileWrite::replaceWhole(path, QByteArray()).ok());
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void tst_FileWrite::wholeWriteOnFullDisk_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<qint64>("freePages");
+    QTest::addColumn<bool>("targetExists");
+    for (const Way way : {Way::Bytes, Way::Copy}) {
+        const char *name = way == Way::Bytes ? "bytes" : "copy";
+        QTest::addRow("%s, no room, over a file", name) << way << qint64(0) << true;
+        QTest::addRow("%s, room for part, over a file", name) << way << qint64(2) << true;
+        QTest::addRow("%s, no room, new file", name) << way << qint64(0) << false;
+        QTest::addRow("%s, room for part, new file", name) << way << qint64(2) << false;
+    }
+}
+
+void tst_FileWrite::wholeWriteOnFullDisk()
+{
+    QFETCH(Way, way);
+    QFETCH(qint64, freePages);
+    QFETCH(bool, targetExists);
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir scratch;
+    const QString path = disk.filePath("data.xml");
+    const QByteArray old = pattern(3000, 'o');
+    if (targetExists)
+        QVERIFY(writePlain(path, old));
+    QVERIFY(disk.fill(freePages));
+
+    const QByteArray bytes = pattern(int(SmallDisk::kPage * 5), 'n');
+    const FileWrite::Result result = writeWhole(way, path, bytes, scratch.path());
+    QCOMPARE(result.failure, Failure::CannotWrite);
+    QVERIFY(!result.detail.isEmpty());
+    QCOMPARE(QFileInfo::exists(path), targetExists);
+    QCOMPARE(readAll(path), targetExists ? old : QByteArray());
+    // No temporary file left to take the room.
+    QCOMPARE(disk.freeBytes(), freePages * SmallDisk::kPage);
+    QCOMPARE(entries(disk.path()),
+             (targetExists ? QStringList{".filler", "data.xml"} : QStringList{".filler"}));
+
+    disk.unfill();
+    QVERIFY(writeWhole(way, path, bytes, scratch.path()).ok());
+    QCOMPARE(readAll(path), bytes);
+}
+
+void tst_FileWrite::replaceWholeRefusesWhatItCannotReplace_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QStringList>("left");
+    // A folder where the file should be: nothing may take its place.
+    QTest::newRow("a folder in the way") << "taken" << Failure::CannotReplace << QStringList{"taken"};
+    QTest::newRow("missing folder") << "absent/file.xml" << Failure::CannotCreate << QStringList{"taken"};
+}
+
+void tst_FileWrite::replaceWholeRefusesWhatItCannotReplace()
+{
+    QFETCH(QString, relative);
+    QFETCH(Failure, failure);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("taken"));
+    const FileWrite::Result result = FileWrite::replaceWhole(dir.filePath(relative), "bytes");
+    QCOMPARE(result.failure, failure);
+    QVERIFY(QFileInfo(dir.filePath("taken")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), left);
+}
+
+void tst_FileWrite::rewriteInPlaceKeepsTheSameFile_data()
+{
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("newSize");
+    QTest::newRow("grows") << 100 << 9000;
+    QTest::newRow("shrinks") << 9000 << 100;
+}
+
+void tst_FileWrite::rewriteInPlaceKeepsTheSameFile()
+{
+    QFETCH(int, oldSize);
+    QFETCH(int, newSize);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("1.xml");
+    QVERIFY(writePlain(path, pattern(oldSize, 'o')));
+    const ino_t before = inode(path);
+
+    const QByteArray bytes = pattern(newSize, 'n');
+    const FileWrite::Result result = FileWrite::rewriteInPlace(path, bytes, path + ".previous");
+    QVERIFY2(result.ok(), qPrintable(result.text()));
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(inode(path), before);
+    QCOMPARE(entries(dir.path()), QStringList{"1.xml"});
+
+    // A missing file is simply written.
+    const QString fresh = dir.filePath("2.xml");
+    QVERIFY(FileWrite::rewriteInPlace(fresh, bytes, fresh + ".previous").ok());
+    QCOMPARE(readAll(fresh), bytes);
+}
+
+void tst_FileWrite::rewriteInPlaceOnFullDisk_data()
+{
+    QTest::addColumn<qint64>("freePages");
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("no room for the copy") << qint64(0) << Failure::CannotCopyAside;
+    // The copy of two pages fits, the five new pages do not: the file is
+    // rewritten in part and must be put back.
+    QTest::newRow("room for the copy only") << qint64(3) << Failure::CannotWrite;
+}
+
+void tst_FileWrite::rewriteInPlaceOnFullDisk()
+{
+    QFETCH(qint64, freePages);
+    QFETCH(Failure, failure);
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("mounting a small file system needs root");
+    const QString path = disk.filePath("1.xml");
+    const QByteArray old = pattern(int(SmallDisk::kPage * 2), 'o');
+    QVERIFY(writePlain(path, old));
+    QVERIFY(disk.fill(freePages));
+
+    const QByteArray bytes = pattern(int(SmallDisk::kPage * 5 + 100), 'n');
+    const FileWrite::Result result = FileWrite::rewriteInPlace(path, bytes, path + ".previous");
+    QCOMPARE(result.failure, failure);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(entries(disk.path()), (QStringList{".filler", "1.xml"}));
+}
+
+// Putting the old bytes back can fail as well: a file of zeros stored sparse
+// takes no room, and writing its zeros back needs room the full disk lacks.
+// The copy, kept on another disk, must stay and the result must say so.
+void tst_FileWrite::rewriteInPlaceReportsAFailedRollback()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir elsewhere;
+    const QString path = disk.filePath("1.xml");
+    const QString aside = elsewhere.filePath("1.xml.previous");
+    const QByteArray old(int(SmallDisk::kPage * 4), '\0');
+    {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(old.size()));
+    }
+    QVERIFY(disk.fill(0));
+
+    const FileWrite::Result result = FileWrite::rewriteInPlace(path, pattern(old.size(), 'n'), aside);
+    QCOMPARE(result.failure, Failure::RollbackFailed);
+    QVERIFY(result.text().startsWith("rollback failed: "));
+    QCOMPARE(readAll(aside), old);
+}
+
+QTEST_GUILESS_MAIN(tst_FileWrite)
+#include "tst_filewrite.moc"
