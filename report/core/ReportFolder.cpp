@@ -1,11 +1,12 @@
 #include "ReportFolder.h"
 
+#include "FileWrite.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ReportFolder
 {
@@ -58,52 +59,15 @@ Marker readMarker(const QString &folder)
     return marker;
 }
 
-// Writes path whole: the bytes go to a working copy that is read back before
-// it replaces the old file, so the old marker stays until the new one is sure.
-bool writeWholeChecked(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const QString copy = path + QStringLiteral(".saving");
-    auto fail = [&](const QString &why) {
-        QFile::remove(copy);
-        if (error)
-            *error = why;
-        return false;
-    };
-    {
-        QFile file(copy);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return fail(file.errorString());
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return fail(file.errorString());
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            return fail(file.errorString());
-    }
-    auto readBack = [](const QString &name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    if (readBack(copy) != bytes)
-        return fail(QStringLiteral("the written copy reads back different"));
-    // The space is proven; the save file replaces the old marker in one rename.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        return fail(target.errorString());
-    if (readBack(path) != bytes)
-        return fail(QStringLiteral("the marker reads back different"));
-    QFile::remove(copy);
-    return true;
-}
-
 bool writeMarker(const QString &folder, const QString &patientId, const QString &patientCreated,
                  QString *error)
 {
-    QString why;
-    if (writeWholeChecked(QDir(folder).filePath(markerName()), markerText(patientId, patientCreated), &why))
-        return true;
-    if (error)
-        *error = QStringLiteral("folder marker not written (%1): %2").arg(why, folder);
-    return false;
+    // Whole or not at all: the old marker stays until the new one reads back.
+    const FileWrite::Result written =
+        FileWrite::replaceWhole(QDir(folder).filePath(markerName()), markerText(patientId, patientCreated));
+    if (!written.ok() && error)
+        *error = QStringLiteral("folder marker not written (%1): %2").arg(written.text(), folder);
+    return written.ok();
 }
 
 QString storedPatientName(const QString &path)

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 // Reports follow their patient: folders are found by the patient they serve
@@ -261,20 +263,28 @@ void tst_ReportFolder::sharedFolderIsSplitOnASave()
     QCOMPARE(firstText(f.files, "Li1", "2", "1"), QString("of Li1"));
 }
 
-// The marker is written whole before the save goes on; a marker that cannot
-// be written fails the save, and nothing is written into the folder.
+// The marker is written before the save goes on; a marker that cannot be
+// written fails the save, and nothing is written into the folder.
 void tst_ReportFolder::markerNotWrittenFailsTheSave()
 {
     ReportFileFixture f;
     const QString folder = f.dir.path() + "/reportInfo/Wang12";
+    const QString marker = folder + "/" + ReportFolder::markerName();
     QVERIFY(QDir().mkpath(folder));
     writeReport(folder + "/1.xml", "Wang", "old");
-    // The working copy's name is taken by a folder: no file can be written there.
-    QVERIFY(QDir().mkpath(folder + "/" + ReportFolder::markerName() + ".saving"));
+    {
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12");
+    }
+    // An immutable marker cannot be replaced, while the folder still takes files.
+    if (QProcess::execute("chattr", {"+i", marker}) != 0)
+        QSKIP("needs root and a file system with the immutable attribute");
+    auto release = qScopeGuard([&] { QProcess::execute("chattr", {"-i", marker}); });
 
     QVERIFY(!f.files->save_patient_report("2", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
     QVERIFY(!QFile::exists(folder + "/2.xml"));
-    QVERIFY(!QFile::exists(folder + "/" + ReportFolder::markerName()));
+    QCOMPARE(readBytes(marker), QByteArray("12"));
     QCOMPARE(QDir(f.dir.path() + "/reportInfo").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"Wang12"});
 }
