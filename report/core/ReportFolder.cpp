@@ -215,6 +215,60 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
     return claim == Claim::Mine || claim == Claim::Legacy || (joined && claim == Claim::Free);
 }
 
+bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error)
+{
+    const QDir root(reportsFolder);
+    const QString flag = root.filePath(QStringLiteral(".identity-markers"));
+    if (!root.exists() || QFileInfo::exists(flag))
+        return true;
+    bool ok = true;
+    auto write = [&](const QString &folder, const QByteArray &bytes) {
+        const FileWrite::Result written = FileWrite::replaceWhole(QDir(folder).filePath(markerName()), bytes);
+        if (!written.ok()) {
+            ok = false;
+            if (error)
+                *error = QStringLiteral("folder marker not written (%1): %2").arg(written.text(), folder);
+        }
+    };
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString folder = root.filePath(name);
+        const Marker marker = readMarker(folder);
+        if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reportFiles(folder).isEmpty())
+            continue;
+        // The id: the marker's, or what the folder name leaves after a stored patient name.
+        QString id = marker.id;
+        if (marker.kind == Marker::None) {
+            for (const QFileInfo &info : reportFiles(folder)) {
+                const QString prefix = pathComponent(storedPatientName(info.filePath()));
+                if (prefix != "_" && name.startsWith(prefix)) {
+                    id = name.mid(prefix.size());
+                    break;
+                }
+            }
+        }
+        Patient patient;
+        if (!id.isEmpty() && patientOf(id, &patient) && !patient.created.isEmpty()) {
+            const bool joined = name == joinedName(patient.name, id);
+            const Claim claim = claimOf(folder, patient.name, id, patient.created, joined);
+            if (claim == Claim::Shared)
+                continue;
+            if (claim == Claim::Legacy) {
+                write(folder, markerText(id, patient.created));
+                continue;
+            }
+        }
+        write(folder, markerText(id, QString()));
+        qInfo() << "report folder matches no patient, left to nobody:" << folder;
+    }
+    if (ok) {
+        const FileWrite::Result written = FileWrite::replaceWhole(flag, QByteArrayLiteral("1\n"));
+        if (!written.ok() && error)
+            *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flag);
+        ok = written.ok();
+    }
+    return ok;
+}
+
 QString resolve(const QString &reportsFolder, const QString &patientName, const QString &patientId,
                 const QString &patientCreated, bool create, QString *error)
 {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Which folder below the reports folder holds one patient's reports.
 //
 // A folder is named after the patient's name and id joined, as it always was,
@@ -49,6 +51,26 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
 // Whether folder may be shown as the patient's, by the rules above; reads only.
 bool servesPatient(const QString &folder, const QString &patientName, const QString &patientId,
                    const QString &patientCreated);
+
+// A patient as the main database holds it, for settleLegacyFolders.
+struct Patient {
+    QString name;
+    QString created; // patients.created_at
+};
+// The patient of an id; false when the database holds none.
+using PatientLookup = std::function<bool(const QString &patientId, Patient *patient)>;
+
+// Once per reports folder, at start (a flag file remembers it): every folder
+// from before identity markers that holds reports gets the full marker of the
+// patient its id and names agree with (as above), or, when nothing agrees, a
+// marker keeping its id with no creation time, which names nobody. From then
+// on the marker alone decides, so a later import cannot hand such a folder
+// to another person of the same id and name. Call it only while the main
+// database is the one the folders were written with and can be read; an
+// unmarked folder whose reports name two patients is left for its split.
+// False, with the reason in error, when a marker could not be written; the
+// flag is then not set and the next start tries again.
+bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error);
 
 // One file-name component: path separators become underscores and names the
 // file system treats specially get a harmless prefix.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
@@ -23,6 +24,7 @@ private slots:
     void foldersBeforeIdentityMarkers();
     void sharedFolderIsSplitOnASave();
     void markerNotWrittenFailsTheSave();
+    void legacyFoldersAreSettledOnce();
 };
 
 static QStringList names(const QList<QStringList> &list)
@@ -287,6 +289,63 @@ void tst_ReportFolder::markerNotWrittenFailsTheSave()
     QCOMPARE(readBytes(marker), QByteArray("12"));
     QCOMPARE(QDir(f.dir.path() + "/reportInfo").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"Wang12"});
+}
+
+// At the first start of this version every folder from before identity
+// markers is given to the patient that its id and names agree with, or to
+// nobody; an import after that cannot hand it to another person.
+void tst_ReportFolder::legacyFoldersAreSettledOnce()
+{
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    auto make = [&](const QString &folder, const QByteArray &marker, const QStringList &storedNames) {
+        QVERIFY(QDir().mkpath(root + "/" + folder));
+        for (int i = 0; i < storedNames.size(); ++i)
+            writeReport(QString("%1/%2/%3.xml").arg(root, folder).arg(i + 1), storedNames.at(i), "old");
+        if (!marker.isEmpty()) {
+            QFile file(root + "/" + folder + "/" + ReportFolder::markerName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(marker);
+        }
+    };
+    make("Wang12", QByteArray(), {"Wang", "Wang"});
+    make("Zhao13", "13", {"Zhao"});            // patient 13 was renamed since
+    make("Sun15", QByteArray(), {"Sun"});      // patient 15 is gone
+    make("Li14", QByteArray(), {"Li", "Li1"}); // Li 14 and Li1 4 share it
+    make("Qian16", QByteArray(), {});
+    make("Zhou17", "id=17\ncreated_at=2020-01-01 00:00:00\n", {"Zhou"});
+    const QMap<QString, ReportFolder::Patient> database = {{"12", {"Wang", kBorn}},
+                                                           {"13", {"Wong", "2021-03-03 10:00:00"}},
+                                                           {"14", {"Li", kBorn}},
+                                                           {"4", {"Li1", kBorn}},
+                                                           {"17", {"Zhou", "2022-02-02 12:00:00"}}};
+    auto lookup = [](const QMap<QString, ReportFolder::Patient> &rows) {
+        return [rows](const QString &id, ReportFolder::Patient *patient) {
+            if (!rows.contains(id))
+                return false;
+            *patient = rows.value(id);
+            return true;
+        };
+    };
+    const QString marker = "/" + ReportFolder::markerName();
+    QString error;
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookup(database), &error), qPrintable(error));
+    QCOMPARE(readBytes(root + "/Wang12" + marker), QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
+    QCOMPARE(readBytes(root + "/Zhao13" + marker), QByteArray("id=13\ncreated_at=\n"));
+    QCOMPARE(readBytes(root + "/Sun15" + marker), QByteArray("id=15\ncreated_at=\n"));
+    QVERIFY(!QFile::exists(root + "/Li14" + marker));
+    QVERIFY(!QFile::exists(root + "/Qian16" + marker));
+    QCOMPARE(readBytes(root + "/Zhou17" + marker), QByteArray("id=17\ncreated_at=2020-01-01 00:00:00\n"));
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), (QStringList{"1", "2"}));
+    QVERIFY(f.files->get_report_list("Wong", "13", "2021-03-03 10:00:00").isEmpty());
+
+    // An import later: patient 12 is another Wang, and 15 another Sun.
+    const auto settled = snapshot(root);
+    QVERIFY(ReportFolder::settleLegacyFolders(
+        root, lookup({{"12", {"Wang", "2019-09-09 09:09:09"}}, {"15", {"Sun", kBorn}}}), &error));
+    QCOMPARE(snapshot(root), settled);
+    QVERIFY(f.files->get_report_list("Wang", "12", "2019-09-09 09:09:09").isEmpty());
+    QVERIFY(f.files->get_report_list("Sun", "15", kBorn).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ReportFolder)
