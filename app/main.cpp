@@ -9,16 +9,19 @@
 #include "Login.h"
 #include "MainDatabase.h"
 #include "PrivateFiles.h"
+#include "ReportFolder.h"
 #include "RestartRequest.h"
 #include "StartNotice.h"
 #include "Startup.h"
 #include "TerminationSignals.h"
+#include "print_file_manager.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSharedMemory>
@@ -106,6 +109,23 @@ int main(int argc, char *argv[])
     ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
     InterruptedRun::keepUnstoredFrame(images);
     InterruptedRun::reportUncorrected(images);
+    // Report folders from before identity markers get theirs while the
+    // database is still the one they were written with (once; a readable
+    // database only, so that no folder is given away for a failed read).
+    if (MainDatabase().getMaxResultId() >= 0) {
+        QString why;
+        const auto patientOf = [](const QString &id, ReportFolder::Patient *patient) {
+            bool isNumber = false;
+            const QJsonObject info = MainDatabase().getPatientInfo(id.toInt(&isNumber));
+            if (!isNumber || info.isEmpty() || info.value("id").toInt() != id.toInt())
+                return false;
+            *patient = {info.value("name").toString(), info.value("created_at").toString()};
+            return true;
+        };
+        if (!ReportFolder::settleLegacyFolders(
+                PRINT::FILEMANAGER::print_file_manager::applicationFolder() + "/reportInfo", patientOf, &why))
+            qWarning() << "report folders not settled:" << why;
+    }
 
     auto *login = new Login; // builds the main window once shown; lives until the process ends
     login->show();

@@ -118,6 +118,9 @@ void Print_view::update_patient(QString patient_id)
     const QString name = patient.value("name").toString();
     ui->patient_name->setText(name);
     patientInfo["name"] = name;
+    // With the id, what tells this patient's report folder from that of
+    // another patient given the same id by a restored or imported database.
+    patientInfo["created_at"] = patient.value("created_at").toString();
     const QString gender = patient.value("gender").toString() == "1" ? tr("男") : tr("女");
     ui->patient_gender->setText(gender);
     patientInfo["gender"] = gender;

@@ -2,6 +2,7 @@
 #include "Print_view.h"
 
 #include "AppSettings.h"
+#include "Model.h"
 #include "ReportImage.h"
 #include "ReportLayout.h"
 #include "message.h"
@@ -20,7 +21,8 @@
 QImage Print_view::report_image(const QString &path, QStringList *unusable) const
 {
     const ReportImage::Verdict verdict =
-        ReportImage::check(path, QDir::current().filePath("images"), AppSettings::maxImagePixels());
+        ReportImage::check(path, QDir::current().filePath("images"), AppSettings::maxImagePixels(),
+                           model->patientImagePaths(patientInfo.value("id").toString().toInt()));
     QImage image;
     if (verdict == ReportImage::Verdict::Ok)
         image = QImageReader(path).read();

@@ -58,12 +58,13 @@ void Print_view::save_report_function()
     }
     const QString name = patientInfo.value("name").toString();
     const QString id = patientInfo.value("id").toString();
+    const QString created = patientInfo.value("created_at").toString();
     const int index = ui->comboBox_template->currentIndex();
     updataTime = QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss");
     if (currReportName.isEmpty()) {
         qDebug() << "currReportName.isEmpty()";
         QStringList names;
-        for (const QStringList &entry : fileManager->get_report_list(name, id))
+        for (const QStringList &entry : fileManager->get_report_list(name, id, created))
             names << entry.value(0);
         currReportName = ReportNames::nextReportName(names);
         createTime = updataTime;
@@ -73,7 +74,8 @@ void Print_view::save_report_function()
     const QDomNode layout = m_defaultTemplates.contains(index)
                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
                                 : fileManager->get_template_node(index);
-    if (fileManager->save_patient_report(currReportName, id, name, index, textData, imageData, layout)) {
+    if (fileManager->save_patient_report(currReportName, id, name, index, textData, imageData, layout,
+                                         created)) {
         reportWidget->setReportList(currReportName, createTime, updataTime);
         messageDialog->showMessage(tr("保存成功"), 1000);
     } else {
@@ -104,8 +106,9 @@ void Print_view::get_report_content()
 void Print_view::update_report_list()
 {
     reportWidget->clearReportList();
-    const auto entries = fileManager->get_report_list(patientInfo.value("name").toString(),
-                                                      patientInfo.value("id").toString());
+    const auto entries =
+        fileManager->get_report_list(patientInfo.value("name").toString(), patientInfo.value("id").toString(),
+                                     patientInfo.value("created_at").toString());
     for (const QStringList &entry : entries)
         reportWidget->setReportList(entry.value(0), entry.value(1), entry.value(2));
 }
@@ -125,7 +128,8 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     qWarning() << reportName << createTime << updataTime << "1111";
     QDomNode layout;
     const QJsonObject report = fileManager->read_patient_report(
-        patientInfo.value("name").toString(), patientInfo.value("id").toString(), reportName, layout);
+        patientInfo.value("name").toString(), patientInfo.value("id").toString(), reportName, layout,
+        patientInfo.value("created_at").toString());
     if (report.isEmpty()) {
         // An unreadable report leaves the pages as they are.
         messageDialog->showMessage(tr("报告读取失败"), 2000);

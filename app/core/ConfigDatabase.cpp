@@ -59,6 +59,9 @@ void ConfigDatabase::createTables()
     createTableIfMissing(QStringLiteral("recoverylock"),
                          QStringLiteral("CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,"
                                         "failures integer not NULL,locked_until varchar(32));"));
+    createTableIfMissing(QStringLiteral("resultnumber"),
+                         QStringLiteral("CREATE TABLE resultnumber(id integer primary key not NULL,"
+                                        "issued integer not NULL);"));
 }
 
 bool ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)
@@ -237,5 +240,26 @@ bool ConfigDatabase::clearRecoveryState(const QString &phone)
 {
     SqlStatement q(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
                    {phone});
+    return q.ok();
+}
+
+int ConfigDatabase::issuedResultNumber()
+{
+    SqlStatement q(db(), "issuedResultNumber",
+                   QStringLiteral("SELECT issued FROM resultnumber WHERE id = 1"));
+    if (!q.ok())
+        return -1;
+    return q.next() ? q.number(0) : 0;
+}
+
+bool ConfigDatabase::raiseIssuedResultNumber(int number)
+{
+    SqlStatement row(db(), "raiseIssuedResultNumber row",
+                     QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
+    if (!row.ok())
+        return false;
+    SqlStatement q(db(), "raiseIssuedResultNumber",
+                   QStringLiteral("UPDATE resultnumber SET issued = ? WHERE id = 1 AND issued < ?"),
+                   {number, number});
     return q.ok();
 }

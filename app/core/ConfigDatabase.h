@@ -61,6 +61,13 @@ public:
     bool setRecoveryState(const QString &phone, const RecoveryLock::State &state);
     bool clearRecoveryState(const QString &phone);
 
+    // The largest image number ever handed out on this installation. It lives
+    // here because an import replaces the main database (and with it the
+    // results ids) but never this file. 0 before the first, -1 when unreadable.
+    int issuedResultNumber();
+    // Raises the stored number to at least number; false when not stored.
+    bool raiseIssuedResultNumber(int number);
+
 protected:
     // The connection for the calling thread; re-adds the shared connection
     // (and the tables) when it is missing.

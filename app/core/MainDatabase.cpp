@@ -1,6 +1,7 @@
 #include "MainDatabase.h"
 
 #include "AppSettings.h"
+#include "ConfigDatabase.h"
 #include "DbConnection.h"
 #include "DbSchema.h"
 #include "JsonRows.h"
@@ -493,10 +494,19 @@ int MainDatabase::allocateResultNumber()
     const int largest = getMaxResultId();
     if (largest < 0)
         return -1;
-    int n = std::max(largest, lastHandedOut) + 1;
+    // Numbers given before an import or a new database: the import takes the
+    // results rows back to the export's, but a report may still name them.
+    ConfigDatabase config;
+    const int issued = config.issuedResultNumber();
+    if (issued < 0)
+        return -1;
+    int n = std::max({largest, lastHandedOut, issued}) + 1;
     // A file without a row (a store that failed half-way) keeps its number.
     while (QFileInfo::exists(QStringLiteral("images/%1.bmp").arg(n)))
         ++n;
+    // Stored before the number is used, or it could come back after a restart.
+    if (!config.raiseIssuedResultNumber(n))
+        return -1;
     lastHandedOut = n;
     return n;
 }
@@ -521,6 +531,21 @@ std::optional<QSet<QString>> MainDatabase::recordedImageNames()
         names.insert(QStringLiteral("%1.bmp").arg(q.value(0).toLongLong()));
     }
     return names;
+}
+
+QStringList MainDatabase::patientImagePaths(int patient_id)
+{
+    SqlStatement q(db(), "patientImagePaths",
+                   QStringLiteral("SELECT results.img_url FROM results JOIN records ON results.record_id = "
+                                  "records.id WHERE records.patient_id = ? ORDER BY results.id"),
+                   {patient_id});
+    QStringList paths;
+    while (q.next()) {
+        const QString url = q.text(0);
+        if (!url.isEmpty())
+            paths << url;
+    }
+    return paths;
 }
 
 int MainDatabase::resultNumberOfPath(const QString &img_url)

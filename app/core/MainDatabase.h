@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -115,10 +116,13 @@ public:
     // --- Results. An image is "images/<n>.bmp" and its row has id n.
     // Largest results id; 0 for an empty table, -1 on failure.
     int getMaxResultId();
-    // The number for a new result image, unique across threads for this
-    // process: max(largest id, last number handed out) + 1, skipping numbers
-    // whose file already exists. -1 when the database cannot be read: store
-    // nothing then. Use this rather than getMaxResultId() + 1.
+    // The number for a new result image, never given before on this
+    // installation, also across imports and a new database: max(largest id,
+    // last number handed out, the number the configuration database keeps)
+    // + 1, skipping numbers whose file already exists, and kept there before
+    // it is returned. -1 when either database cannot be read or written:
+    // store nothing then. Use this rather than getMaxResultId() + 1. Any
+    // thread (the device monitor's own connection included).
     int allocateResultNumber();
     // Inserts a row; when img_url names "images/<n>.bmp" the row takes id n,
     // so the row and the file always agree. False when the id is taken.
@@ -130,6 +134,9 @@ public:
     // File names ("12.bmp") of every results row's image, and "<id>.bmp" of
     // every row that names an image; nothing when the table cannot be read.
     std::optional<QSet<QString>> recordedImageNames();
+    // img_url of every results row on a record of the patient; an empty list
+    // when the tables cannot be read.
+    QStringList patientImagePaths(int patient_id);
     // n of "images/<n>.bmp" (also "./images/"), or -1 for any other path.
     static int resultNumberOfPath(const QString &img_url);
     // Forgets the numbers handed out; for tests that start a fresh database.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace ReportImage
 {
 
@@ -15,16 +17,30 @@ bool inside(const QString &path, const QString &folder)
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
 }
 
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 } // namespace
 
-Verdict check(const QString &path, const QString &imagesFolder, qint64 maxPixels)
+Verdict check(const QString &path, const QString &imagesFolder, qint64 maxPixels,
+              const QStringList &patientImages)
 {
     if (path.isEmpty())
         return Verdict::Empty;
     const QString folder = QDir::cleanPath(QDir(imagesFolder).absolutePath());
     const QFileInfo info(path);
-    if (!inside(QDir::cleanPath(info.absoluteFilePath()), folder))
+    const QString absolute = absoluteClean(path);
+    if (!inside(absolute, folder))
         return Verdict::Outside;
+    // The file name alone proves nothing: numbers came back after a restore.
+    const bool recorded =
+        std::any_of(patientImages.cbegin(), patientImages.cend(), [&](const QString &image) {
+            return !image.isEmpty() && absoluteClean(image) == absolute;
+        });
+    if (!recorded)
+        return Verdict::NotThePatients;
     if (!info.isFile())
         return Verdict::Missing;
     // Links may lead out of the folder.

@@ -456,20 +456,23 @@ bool print_file_manager::isSameDomNode(const QDomNode &a, const QDomNode &b)
     return true;
 }
 
-QString print_file_manager::patientFolder(const QString &patientName, const QString &patientId, bool create)
+QString print_file_manager::patientFolder(const QString &patientName, const QString &patientId,
+                                          const QString &patientCreated, bool create, QString *error)
 {
     // NUL cannot be part of a file name; refusing it keeps save, read and list consistent.
     if (patientName.contains(QChar(0)) || patientId.contains(QChar(0)))
         return QString();
-    return ReportFolder::resolve(applicationFolder() + "/reportInfo", patientName, patientId, create);
+    return ReportFolder::resolve(applicationFolder() + "/reportInfo", patientName, patientId, patientCreated,
+                                 create, error);
 }
 
 QString print_file_manager::reportFile(const QString &patientName, const QString &patientId,
-                                       const QString &reportName, bool create)
+                                       const QString &patientCreated, const QString &reportName, bool create,
+                                       QString *error)
 {
     if (reportName.contains(QChar(0)))
         return QString();
-    const QString folder = patientFolder(patientName, patientId, create);
+    const QString folder = patientFolder(patientName, patientId, patientCreated, create, error);
     if (folder.isEmpty())
         return QString();
     return folder + "/" + ReportFolder::pathComponent(reportName) + ".xml";
@@ -478,7 +481,7 @@ QString print_file_manager::reportFile(const QString &patientName, const QString
 bool print_file_manager::save_patient_report(const QString &reportName, const QString &patientId,
                                              const QString &patientName, int templateIndex,
                                              const TextPages &textData, const TextPages &imageData,
-                                             const QDomNode &templateNode)
+                                             const QDomNode &templateNode, const QString &patientCreated)
 {
     qInfo() << "save_patient_report" << textData << imageData;
     QDomDocument doc;
@@ -497,13 +500,13 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
     if (!QDir(reportsFolder).exists())
         QDir().mkpath(reportsFolder);
     qDebug() << "reportDir" << reportsFolder;
-    const QString path = reportFile(patientName, patientId, reportName, true);
+    QString error;
+    const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
     if (path.isEmpty()) {
         qWarning() << "无法保存报告文件："
-                   << "no folder for" << reportName;
+                   << "no folder for" << reportName << error;
         return false;
     }
-    QString error;
     if (!rewriteKeepingCreation(path, serialise(doc, 1), error)) {
         qWarning() << "无法保存报告文件：" << error << path << reportName;
         return false;
@@ -512,9 +515,10 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
 }
 
 QJsonObject print_file_manager::read_patient_report(const QString &patientName, const QString &patientId,
-                                                    const QString &reportName, QDomNode &templateNode)
+                                                    const QString &reportName, QDomNode &templateNode,
+                                                    const QString &patientCreated)
 {
-    const QString path = reportFile(patientName, patientId, reportName, false);
+    const QString path = reportFile(patientName, patientId, patientCreated, reportName, false);
     if (!path.isEmpty())
         restoreCutShortRewrite(path);
     QFile file(path);
@@ -551,10 +555,11 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
     return report;
 }
 
-QList<QStringList> print_file_manager::get_report_list(const QString &patientName, const QString &patientId)
+QList<QStringList> print_file_manager::get_report_list(const QString &patientName, const QString &patientId,
+                                                       const QString &patientCreated)
 {
     QList<QStringList> list;
-    const QString folder = patientFolder(patientName, patientId, false);
+    const QString folder = patientFolder(patientName, patientId, patientCreated, false);
     if (folder.isEmpty())
         return list;
     QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);

@@ -75,21 +75,27 @@ public:
     static QDomNode defaultTemplateNode(int index);
     static bool isSameDomNode(const QDomNode &a, const QDomNode &b);
 
+    // patientCreated is the patient's creation time (patients.created_at):
+    // with the id it tells the patient from another one given the same id
+    // by a restored or imported database (ReportFolder).
+    //
     // Writes the report into the patient's folder (ReportFolder). A re-saved
     // report is rewritten on the same file, so it keeps its creation time;
-    // false when the folder or any write fails, and then the previous version
-    // is still there byte for byte.
+    // false when the folder, its marker or any write fails, and then the
+    // previous version is still there byte for byte.
     bool save_patient_report(const QString &reportName, const QString &patientId, const QString &patientName,
                              int templateIndex, const TextPages &textData, const TextPages &imageData,
-                             const QDomNode &templateNode);
+                             const QDomNode &templateNode, const QString &patientCreated);
     // Keys present only for elements present; empty on failure. templateNode
     // receives the stored layout (null when stored empty), unchanged without one.
     QJsonObject read_patient_report(const QString &patientName, const QString &patientId,
-                                    const QString &reportName, QDomNode &templateNode);
+                                    const QString &reportName, QDomNode &templateNode,
+                                    const QString &patientCreated);
     // One entry per file of the patient's folder, sorted by file name:
     // base name, creation time, modification time ("yyyy/MM/dd hh:mm:ss",
-    // empty where the file system has no such time).
-    QList<QStringList> get_report_list(const QString &patientName, const QString &patientId);
+    // empty where the file system has no such time). Writes nothing.
+    QList<QStringList> get_report_list(const QString &patientName, const QString &patientId,
+                                       const QString &patientCreated);
 
     QString printPath() const { return m_print_path; }
     QString templateConfigurationPath() const { return m_template_configuration_path; }
@@ -101,9 +107,11 @@ private:
     print_file_manager();
     bool readTemplateDocument(QDomDocument &doc);
     // Path of the patient's folder, or empty when a name cannot be a path.
-    static QString patientFolder(const QString &patientName, const QString &patientId, bool create);
-    static QString reportFile(const QString &patientName, const QString &patientId, const QString &reportName,
-                              bool create);
+    static QString patientFolder(const QString &patientName, const QString &patientId,
+                                 const QString &patientCreated, bool create, QString *error = nullptr);
+    static QString reportFile(const QString &patientName, const QString &patientId,
+                              const QString &patientCreated, const QString &reportName, bool create,
+                              QString *error = nullptr);
 
     TemplateProblem m_problem = TemplateProblem::None;
     QString m_print_path;

@@ -98,7 +98,7 @@ BoxPages manyBoxes()
 bool saveReport(const QString &name, char letter)
 {
     return print_file_manager::get_instance()->save_patient_report(name, "12", "Wang", 0, reportText(letter),
-                                                                   {{""}}, QDomNode());
+                                                                   {{""}}, QDomNode(), "2025-04-01 09:30:00");
 }
 
 bool initTemplates(const QString &root)

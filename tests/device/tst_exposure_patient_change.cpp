@@ -13,10 +13,12 @@
 #include "SensorTestSupport.h"
 #include "new_patient.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -141,6 +143,8 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         QVERIFY(QTest::qWaitForWindowExposed(form));
         child<QLineEdit>(form, "name")->setText("Zhang San");
         child<QLineEdit>(form, "phone")->setText("13900000000");
+        child<QRadioButton>(form, "woman")->setChecked(true);
+        child<QDateEdit>(form, "birthday")->setDate(QDate(1990, 2, 3));
         child<QPushButton>(form, "commit")->click();
         QTRY_VERIFY(!w->currentPatientId().isEmpty() && w->currentPatientId() != patient.idText());
         m_other.id = w->currentPatientId().toInt();

@@ -1,5 +1,6 @@
 #include "CustomItemBase.h"
 #include "DailyLog.h"
+#include "ImageLeftovers.h"
 #include "LanguageFit.h"
 #include "Model.h"
 #include "MyGraphicsImageItem.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using PRINT::FILEMANAGER::print_file_manager;
@@ -49,12 +52,21 @@ class tst_PrintView : public QObject
 
     QStringList m_paths; // image paths of the last patient's results, in insertion order
     int addPatient(const QString &name, const QString &birthday, const QString &gender, int results);
+    QString storeImage(int patient, QRgb colour, int number = -1);
+    // A results row of the open patient for an image file the test wrote.
+    bool recordImage(const QString &path)
+    {
+        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString());
+        return m_model->insertResult(record.toInt(), "11", path);
+    }
+    void replaceMainDatabase(const QString &with);
     void open(int patient);
     void sceneMouse(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void sceneClick(QPointF pos);
     QString reportFile(const QString &name) const;
     QComboBox *combo() const { return m_view->findChild<QComboBox *>("comboBox_template"); }
     QLabel *label(const char *name) const { return m_view->findChild<QLabel *>(name); }
+    QString created() const { return m_view->patientInfo.value("created_at").toString(); }
 
 private slots:
     void init();
@@ -86,6 +98,10 @@ private slots:
     void loadingEmptiesBoxesTheReportLeavesOut();
     void renamedPatientKeepsReports();
     void unusableImagesShowAPlaceholder();
+    void importedDatabaseNeverShowsAnotherPersonsReports_data();
+    void importedDatabaseNeverShowsAnotherPersonsReports();
+    void imageExposedAfterARestoreNeverEntersAnOlderReport_data();
+    void imageExposedAfterARestoreNeverEntersAnOlderReport();
     void wholePageFitsTheView_data();
     void wholePageFitsTheView();
     void longNameWrapsInPrintedHeader();
@@ -109,6 +125,31 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
         m_paths << path;
     }
     return id;
+}
+
+// A new image of the patient, as the device coordinator stores one: the next
+// number unless number is given.
+QString tst_PrintView::storeImage(int patient, QRgb colour, int number)
+{
+    const int n = number > 0 ? number : m_model->allocateResultNumber();
+    const QString path = QString("images/%1.bmp").arg(n);
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    if (n <= 0 || !image.save(path) ||
+        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).toInt(), "11", path))
+        return QString();
+    return path;
+}
+
+// What a patient-data import and the restart after it do to the main
+// database: the file is replaced, and the next start reads it afresh and
+// sets aside the images no row names any more.
+void tst_PrintView::replaceMainDatabase(const QString &with)
+{
+    forgetDatabaseConnections();
+    QVERIFY(QFile::remove("images/VintrasolSQL.db"));
+    QVERIFY(QFile::copy(with, "images/VintrasolSQL.db"));
+    ImageLeftovers::tidy("images", m_model->recordedImageNames());
 }
 
 // What the main window's print button does.
@@ -311,7 +352,7 @@ void tst_PrintView::saveNumbersReportsAndRewritesTheSameFile()
     QCOMPARE(QDir(m_appDir.path() + "/reportInfo/" + folder).entryList(QDir::Files).size(), 1);
     QDomNode layout;
     const QJsonObject saved = print_file_manager::get_instance()->read_patient_report(
-        "Wang", m_view->patientInfo.value("id").toString(), "1", layout);
+        "Wang", m_view->patientInfo.value("id").toString(), "1", layout, created());
     QCOMPARE(saved.value("textData").toArray().first().toArray().first().toString(), QString("second text"));
 
     // Cancelling the new-report prompt starts blank; the next save is "2".
@@ -328,12 +369,12 @@ void tst_PrintView::newNumberNeverReplacesAReport()
     const QString id = m_view->patientInfo.value("id").toString();
     auto *files = print_file_manager::get_instance();
     // Reports "1" and "3": the count plus one is taken, so "4" is next.
-    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"one"}}, {{""}}, QDomNode()));
-    QVERIFY(files->save_patient_report("3", id, "Wang", 0, {{"three"}}, {{""}}, QDomNode()));
+    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"one"}}, {{""}}, QDomNode(), created()));
+    QVERIFY(files->save_patient_report("3", id, "Wang", 0, {{"three"}}, {{""}}, QDomNode(), created()));
     m_view->on_save_report_clicked();
     QCOMPARE(m_view->currReportName, QString("4"));
     QDomNode layout;
-    QCOMPARE(files->read_patient_report("Wang", id, "3", layout).value("textData").toArray(),
+    QCOMPARE(files->read_patient_report("Wang", id, "3", layout, created()).value("textData").toArray(),
              (QJsonArray{QJsonArray{"three"}}));
 }
 
@@ -414,6 +455,7 @@ void tst_PrintView::renderingPlacesTextAndImageByPageNumbers()
     QImage photo(1000, 800, QImage::Format_RGB32);
     photo.fill(qRgb(0, 200, 0));
     QVERIFY(photo.save("images/green.bmp"));
+    QVERIFY(recordImage("images/green.bmp"));
     m_view->imageLabelsArray[0][0]->setToolTip("images/green.bmp");
     m_view->textEditsArray[0][0]->setText(QString("W ").repeated(2000));
     std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("render.pdf")));
@@ -608,8 +650,8 @@ void tst_PrintView::oversizedReportLayoutIsRefused()
     layout.appendChild(doc.createTextNode("模板A"));
     for (int i = 0; i < 10000; ++i)
         layout.appendChild(doc.createElement("page"));
-    QVERIFY(
-        print_file_manager::get_instance()->save_patient_report("1", id, "Wang", 0, {{"x"}}, {{""}}, layout));
+    QVERIFY(print_file_manager::get_instance()->save_patient_report("1", id, "Wang", 0, {{"x"}}, {{""}},
+                                                                    layout, created()));
     m_view->textEditsArray[0][0]->setText("unsaved");
     m_view->select_report("1", "c", "u");
     QCOMPARE(m_notices.texts(), QStringList{"报告读取失败"});
@@ -673,7 +715,7 @@ void tst_PrintView::unusableTemplateFileFallsBack()
     QCOMPARE(m_notices.lastText(), QString("保存成功"));
     QDomNode stored;
     print_file_manager::get_instance()->read_patient_report(
-        "Wang", m_view->patientInfo.value("id").toString(), "1", stored);
+        "Wang", m_view->patientInfo.value("id").toString(), "1", stored, created());
     QVERIFY(print_file_manager::isSameDomNode(stored, print_file_manager::defaultTemplateNode(0)));
 }
 
@@ -685,7 +727,7 @@ void tst_PrintView::reportWithoutPageIsNotSaved()
     m_view->on_save_report_clicked();
     QCOMPARE(m_notices.texts(), QStringList{"保存失败"});
     QVERIFY(print_file_manager::get_instance()
-                ->get_report_list("Wang", m_view->patientInfo.value("id").toString())
+                ->get_report_list("Wang", m_view->patientInfo.value("id").toString(), created())
                 .isEmpty());
 }
 
@@ -717,8 +759,8 @@ void tst_PrintView::loadingEmptiesBoxesTheReportLeavesOut()
     const QString id = m_view->patientInfo.value("id").toString();
     auto *files = print_file_manager::get_instance();
     const QDomNode layout = files->get_template_node(0);
-    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"full"}}, {{m_paths[0]}}, layout));
-    QVERIFY(files->save_patient_report("2", id, "Wang", 0, {}, {}, layout));
+    QVERIFY(files->save_patient_report("1", id, "Wang", 0, {{"full"}}, {{m_paths[0]}}, layout, created()));
+    QVERIFY(files->save_patient_report("2", id, "Wang", 0, {}, {}, layout, created()));
     m_view->select_report("1", "c", "u");
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("full"));
     QCOMPARE(m_view->imageLabelsArray[0][0]->toolTip(), m_paths[0]);
@@ -730,7 +772,7 @@ void tst_PrintView::loadingEmptiesBoxesTheReportLeavesOut()
     // A save writes nothing of report 1 into report 2.
     m_view->on_save_report_clicked();
     QDomNode stored;
-    const QJsonObject saved = files->read_patient_report("Wang", id, "2", stored);
+    const QJsonObject saved = files->read_patient_report("Wang", id, "2", stored, created());
     QCOMPARE(saved.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
     QCOMPARE(saved.value("imageData").toArray(), (QJsonArray{QJsonArray{""}}));
 }
@@ -771,9 +813,12 @@ void tst_PrintView::unusableImagesShowAPlaceholder()
     open(addPatient("Wang", "2000-06-01", "1", 0));
     const QString id = m_view->patientInfo.value("id").toString();
     const QStringList paths = {"images/small.bmp", "images/none.bmp", outside, "images/huge.bmp"};
+    // Every one is the patient's, so that each is judged by what the file is.
+    for (const QString &path : paths)
+        QVERIFY(recordImage(path));
     QVERIFY(print_file_manager::get_instance()->save_patient_report(
         "1", id, "Wang", 0, {{}}, {QVector<QString>(paths.cbegin(), paths.cend())},
-        print_file_manager::get_instance()->get_template_node(0)));
+        print_file_manager::get_instance()->get_template_node(0), created()));
     m_view->select_report("1", "c", "u");
 
     QCOMPARE(m_notices.texts().size(), 1);
@@ -916,6 +961,116 @@ void tst_PrintView::panelButtonsFitEveryLanguage()
         ++checked;
     }
     QCOMPARE(checked, 4);
+}
+
+// An import of an export without report folders (or of another installation's
+// data) gives the ids to other people: the reports saved for the old ones
+// stay out of their reach, whatever the names.
+void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports_data()
+{
+    QTest::addColumn<QString>("otherName"); // the other installation's patient 1; empty: our own export
+    QTest::newRow("our own export back") << QString();
+    QTest::newRow("another person of the same name") << "Wang";
+    QTest::newRow("another person") << "Zhang";
+}
+
+void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
+{
+    QFETCH(QString, otherName);
+    const int patient = addPatient("Wang", "2000-06-01", "1", 0);
+    open(patient);
+    m_view->textEditsArray[0][0]->setText("of the first Wang");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    forgetDatabaseConnections();
+    const QString exported = m_dir.filePath("export.db");
+    QFile::remove(exported);
+    QVERIFY(QFile::copy("images/VintrasolSQL.db", exported));
+    QString imported = exported;
+    if (!otherName.isEmpty()) {
+        // The other installation: the same ids for other people, created at other times.
+        QVERIFY(QFile::remove("images/VintrasolSQL.db"));
+        QCOMPARE(
+            m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", ""),
+            patient);
+        QSqlQuery stamp(QSqlDatabase::database("qt_sql_vintrasol"));
+        QVERIFY(stamp.exec("UPDATE patients SET created_at = '2019-05-05 08:00:00'"));
+        forgetDatabaseConnections();
+        imported = m_dir.filePath("other.db");
+        QFile::remove(imported);
+        QVERIFY(QFile::rename("images/VintrasolSQL.db", imported));
+        QVERIFY(QFile::copy(exported, "images/VintrasolSQL.db"));
+    }
+    const QString folder = m_appDir.path() + "/reportInfo/Wang" + QString::number(patient);
+    const QByteArray before = readAll(folder + "/1.xml");
+    replaceMainDatabase(imported);
+
+    m_notices.clear();
+    open(patient);
+    const bool same = otherName.isEmpty();
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), same ? 1 : 0);
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), same ? QString("of the first Wang") : QString());
+    QCOMPARE(m_notices.texts(), same ? QStringList() : QStringList{"报告读取失败"});
+    // Saving for the new patient 1 leaves the old report as it was.
+    m_view->save_report_cancel_function();
+    m_view->textEditsArray[0][0]->setText("of the new patient");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.lastText(), QString("保存成功"));
+    QCOMPARE(readAll(folder + "/1.xml"), before);
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), same ? 2 : 1);
+}
+
+// Export, expose an image for A and put it in A's report, import the export
+// (the image becomes unrecorded), expose for B: A's report never shows B's image.
+void tst_PrintView::imageExposedAfterARestoreNeverEntersAnOlderReport_data()
+{
+    QTest::addColumn<bool>("sameNumber"); // B's image forced to A's old number, as numbering once did
+    QTest::newRow("next number") << false;
+    QTest::newRow("A's old number") << true;
+}
+
+void tst_PrintView::imageExposedAfterARestoreNeverEntersAnOlderReport()
+{
+    QFETCH(bool, sameNumber);
+    const int a = addPatient("Wang", "2000-06-01", "1", 1);
+    const int b = addPatient("Li", "1990-01-01", "2", 1);
+    forgetDatabaseConnections();
+    const QString exported = m_dir.filePath("export.db");
+    QFile::remove(exported);
+    QVERIFY(QFile::copy("images/VintrasolSQL.db", exported));
+
+    const QString ofA = storeImage(a, qRgb(0, 200, 0));
+    QVERIFY(!ofA.isEmpty());
+    open(a);
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", QString::number(a), "Wang", 0, {{"with the new image"}}, {{ofA}},
+        print_file_manager::get_instance()->get_template_node(0), created()));
+
+    replaceMainDatabase(exported);
+    QVERIFY(!QFile::exists(ofA));
+    const int numberOfA = MainDatabase::resultNumberOfPath(ofA);
+    const QString ofB = storeImage(b, qRgb(200, 0, 0), sameNumber ? numberOfA : -1);
+    QVERIFY(!ofB.isEmpty());
+    if (!sameNumber)
+        QVERIFY2(MainDatabase::resultNumberOfPath(ofB) > numberOfA, qPrintable(ofB));
+
+    m_notices.clear();
+    open(a);
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("with the new image"));
+    QLabel *box = m_view->imageLabelsArray[0][0];
+    QCOMPARE(box->toolTip(), ofA); // the report keeps what it names
+    const QImage shown = box->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!shown.isNull());
+    QVERIFY(QColor(shown.pixel(shown.width() / 2, shown.height() / 2 + 25)) != QColor(200, 0, 0));
+    QCOMPARE(m_notices.texts().size(), 1);
+    QVERIFY2(m_notices.texts().first().contains(ofA), qPrintable(m_notices.texts().first()));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("restored.pdf")));
+    const QImage page = m_view->render_report_pages(printer.get()).value(0).toImage();
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const QPointF centre = ReportLayout::toPixels(QRectF(2, 4, 17, 11), paper).center();
+    QCOMPARE(page.pixelColor(centre.toPoint() + QPoint(0, 25)), QColor(235, 235, 235));
 }
 
 QTEST_MAIN(tst_PrintView)

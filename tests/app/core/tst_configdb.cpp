@@ -71,6 +71,8 @@ private slots:
                              "varchar(11),mode varchar(11),threshold varchar(11))"},
             {"recoverylock", "CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,failures "
                              "integer not NULL,locked_until varchar(32))"},
+            {"resultnumber",
+             "CREATE TABLE resultnumber(id integer primary key not NULL,issued integer not NULL)"},
         };
         QCOMPARE(tables, expected);
         QVERIFY(rows(QStringLiteral("SELECT * FROM settinginfo")).isEmpty());
@@ -86,7 +88,7 @@ private slots:
         QCOMPARE(m_config->getLanguage(key), QStringLiteral("ch"));
         QCOMPARE(
             rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
-            QStringLiteral("8")); // seven tables and SQLite's sequence table
+            QStringLiteral("9")); // eight tables and SQLite's sequence table
         ConfigDatabase second;    // shares the connection
         QCOMPARE(second.getLanguage(key), QStringLiteral("ch"));
     }

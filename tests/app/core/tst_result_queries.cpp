@@ -148,6 +148,43 @@ private slots:
         QCOMPARE(model.allocateResultNumber(), 2);
     }
 
+    // An import takes the results rows back to an export's, and a damaged
+    // database is made anew; a report may still name the numbers given since.
+    void numbersNeverComeBackAfterARestore_data()
+    {
+        QTest::addColumn<bool>("madeAnew"); // false: the export imported
+        QTest::newRow("an older export imported") << false;
+        QTest::newRow("the database made anew") << true;
+    }
+
+    void numbersNeverComeBackAfterARestore()
+    {
+        QFETCH(bool, madeAnew);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(storeImage(*m_model, 1), i);
+        forgetDatabaseConnections();
+        const QString exported = m_dir.filePath(QStringLiteral("export.db"));
+        QFile::remove(exported);
+        QVERIFY(QFile::copy(QStringLiteral("images/VintrasolSQL.db"), exported));
+        QCOMPARE(storeImage(*m_model, 1), 4);
+
+        // The restart after the import: image 4 has no row and is set aside.
+        forgetDatabaseConnections();
+        QVERIFY(QFile::remove(QStringLiteral("images/VintrasolSQL.db")));
+        if (!madeAnew)
+            QVERIFY(QFile::copy(exported, QStringLiteral("images/VintrasolSQL.db")));
+        QVERIFY(QFile::rename(path(4), QStringLiteral("images/unrecorded-4.bmp")));
+        MainDatabase restarted;
+        QCOMPARE(restarted.getMaxResultId(), madeAnew ? 0 : 3);
+        QCOMPARE(storeImage(restarted, 1), 5);
+        // Also from the device monitor's thread, on its own connection.
+        PoolResult<int> monitor([] {
+            MainDatabase own;
+            return storeImage(own, 1);
+        });
+        QCOMPARE(monitor.result(), 6);
+    }
+
     void allocatorSkipsHandedOutNumbersAndExistingFiles()
     {
         // Two images numbered before either row exists must not share a number.

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The creation time of the patients these tests save for: with the id, the
+// patient's identity.
+inline const QString kBorn = QStringLiteral("2025-04-01 09:30:00");
+
 // Points the report files below a fresh temporary application folder.
 struct ReportFileFixture {
     QTemporaryDir dir;

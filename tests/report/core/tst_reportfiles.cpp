@@ -47,7 +47,7 @@ void tst_ReportFiles::savedBytesFollowTheFormat()
     ReportFileFixture f;
     QVERIFY(f.files->init_template_configuration());
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, oracleTexts, oracleImages,
-                                         f.files->get_template_node(0)));
+                                         f.files->get_template_node(0), kBorn));
     QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Wang12/1.xml"), expectedBytes("report_wang12_1.xml"));
 }
 
@@ -56,10 +56,10 @@ void tst_ReportFiles::roundTripKeepsTextsAndLayout()
     ReportFileFixture f;
     QVERIFY(f.files->init_template_configuration());
     const QDomNode layout = f.files->get_template_node(1);
-    QVERIFY(f.files->save_patient_report("3", "12", "Wang", 1, oracleTexts, oracleImages, layout));
+    QVERIFY(f.files->save_patient_report("3", "12", "Wang", 1, oracleTexts, oracleImages, layout, kBorn));
 
     QDomNode stored;
-    const QJsonObject report = f.files->read_patient_report("Wang", "12", "3", stored);
+    const QJsonObject report = f.files->read_patient_report("Wang", "12", "3", stored, kBorn);
     QCOMPARE(report.value("patientName").toString(), QString("Wang"));
     QCOMPARE(report.value("templateName").toString(), QString("模板B"));
     QCOMPARE(report.value("textData").toArray(), asJson(oracleTexts));
@@ -67,8 +67,8 @@ void tst_ReportFiles::roundTripKeepsTextsAndLayout()
     QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(stored, layout));
 
     // A text of blanks only comes back empty; without a layout the out node is null.
-    QVERIFY(f.files->save_patient_report("4", "12", "Wang", 1, {{"   "}}, {{}}, QDomNode()));
-    const QJsonObject blank = f.files->read_patient_report("Wang", "12", "4", stored);
+    QVERIFY(f.files->save_patient_report("4", "12", "Wang", 1, {{"   "}}, {{}}, QDomNode(), kBorn));
+    const QJsonObject blank = f.files->read_patient_report("Wang", "12", "4", stored, kBorn);
     QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
     QCOMPARE(blank.value("imageData").toArray(), (QJsonArray{QJsonArray{}}));
     QVERIFY(stored.isNull());
@@ -89,15 +89,16 @@ void tst_ReportFiles::templateNameByIndex()
     QFETCH(int, index);
     QFETCH(QString, name);
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", index, {}, {}, QDomNode()));
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", index, {}, {}, QDomNode(), kBorn));
     QDomNode stored;
-    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", stored).value("templateName").toString(), name);
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", stored, kBorn).value("templateName").toString(),
+             name);
 }
 
 void tst_ReportFiles::resaveKeepsCreationTime()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"first"}}, {{""}}, QDomNode()));
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"first"}}, {{""}}, QDomNode(), kBorn));
     const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
     const QDateTime born = QFileInfo(path).birthTime();
     // Back-date the modification so the new one is seen whatever the clock resolution.
@@ -105,10 +106,10 @@ void tst_ReportFiles::resaveKeepsCreationTime()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
-    const QStringList before = f.files->get_report_list("Wang", "12").value(0);
+    const QStringList before = f.files->get_report_list("Wang", "12", kBorn).value(0);
 
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"second"}}, {{""}}, QDomNode()));
-    const QStringList after = f.files->get_report_list("Wang", "12").value(0);
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"second"}}, {{""}}, QDomNode(), kBorn));
+    const QStringList after = f.files->get_report_list("Wang", "12", kBorn).value(0);
     QCOMPARE(after.value(0), QString("1"));
     QCOMPARE(after.value(1), before.value(1));
     QVERIFY(after.value(2) > before.value(2));
@@ -122,9 +123,9 @@ void tst_ReportFiles::resaveKeepsCreationTime()
 void tst_ReportFiles::listIsInFileNameOrder()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->get_report_list("Wang", "12").isEmpty());
+    QVERIFY(f.files->get_report_list("Wang", "12", kBorn).isEmpty());
     for (const char *name : {"2", "10", "1"})
-        QVERIFY(f.files->save_patient_report(name, "12", "Wang", 0, {}, {}, QDomNode()));
+        QVERIFY(f.files->save_patient_report(name, "12", "Wang", 0, {}, {}, QDomNode(), kBorn));
     const QString folder = f.dir.path() + "/reportInfo/Wang12/";
     for (const char *extra : {"notes.txt", "1.2.xml", ".hidden"}) {
         QFile file(folder + extra);
@@ -133,7 +134,7 @@ void tst_ReportFiles::listIsInFileNameOrder()
     QVERIFY(QDir().mkpath(folder + "sub"));
 
     QStringList names;
-    for (const QStringList &entry : f.files->get_report_list("Wang", "12")) {
+    for (const QStringList &entry : f.files->get_report_list("Wang", "12", kBorn)) {
         QCOMPARE(entry.size(), 3);
         QVERIFY(QDateTime::fromString(entry.at(2), "yyyy/MM/dd hh:mm:ss").isValid());
         names << entry.at(0);
@@ -184,12 +185,12 @@ void tst_ReportFiles::namesStayOneFolder()
     QFETCH(QString, report);
     QFETCH(QString, file);
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report(report, id, name, 0, {{"text"}}, {{""}}, QDomNode()));
+    QVERIFY(f.files->save_patient_report(report, id, name, 0, {{"text"}}, {{""}}, QDomNode(), kBorn));
     QVERIFY2(QFile::exists(f.dir.path() + "/" + file), qPrintable(file));
     QDomNode stored;
-    QCOMPARE(f.files->read_patient_report(name, id, report, stored).value("textData").toArray(),
+    QCOMPARE(f.files->read_patient_report(name, id, report, stored, kBorn).value("textData").toArray(),
              (QJsonArray{QJsonArray{"text"}}));
-    const QList<QStringList> list = f.files->get_report_list(name, id);
+    const QList<QStringList> list = f.files->get_report_list(name, id, kBorn);
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().first() + ".xml", QFileInfo(file).fileName());
 }
@@ -198,13 +199,13 @@ void tst_ReportFiles::nulIsRefused()
 {
     ReportFileFixture f;
     const QString nul = QString("Wang") + QChar(0) + "x";
-    QVERIFY(!f.files->save_patient_report("1", "12", nul, 0, {}, {}, QDomNode()));
-    QVERIFY(!f.files->save_patient_report(nul, "12", "Wang", 0, {}, {}, QDomNode()));
+    QVERIFY(!f.files->save_patient_report("1", "12", nul, 0, {}, {}, QDomNode(), kBorn));
+    QVERIFY(!f.files->save_patient_report(nul, "12", "Wang", 0, {}, {}, QDomNode(), kBorn));
     QVERIFY(!QDir(f.dir.path() + "/reportInfo/Wang12").exists() ||
             QDir(f.dir.path() + "/reportInfo/Wang12").isEmpty());
     QDomNode stored;
-    QVERIFY(f.files->read_patient_report(nul, "12", "1", stored).isEmpty());
-    QVERIFY(f.files->get_report_list(nul, "12").isEmpty());
+    QVERIFY(f.files->read_patient_report(nul, "12", "1", stored, kBorn).isEmpty());
+    QVERIFY(f.files->get_report_list(nul, "12", kBorn).isEmpty());
 }
 
 void tst_ReportFiles::missingElementsAndFiles()
@@ -214,7 +215,7 @@ void tst_ReportFiles::missingElementsAndFiles()
     const QDomNode caller = f.files->get_template_node(2);
     QDomNode node = caller;
 
-    QVERIFY(f.files->read_patient_report("Wang", "12", "9", node).isEmpty());
+    QVERIFY(f.files->read_patient_report("Wang", "12", "9", node, kBorn).isEmpty());
     QCOMPARE(node, caller);
 
     const QString folder = f.dir.path() + "/reportInfo/Wang12/";
@@ -225,12 +226,12 @@ void tst_ReportFiles::missingElementsAndFiles()
         file.write(bytes);
     };
     write("broken.xml", "<report><textData>");
-    QVERIFY(f.files->read_patient_report("Wang", "12", "broken", node).isEmpty());
+    QVERIFY(f.files->read_patient_report("Wang", "12", "broken", node, kBorn).isEmpty());
     QCOMPARE(node, caller);
 
     write("partial.xml", "<anything>\n <templateName>模板B</templateName>\n <textData>\n  <textVector/>\n"
                          "  <other><text>x</text></other>\n </textData>\n</anything>\n");
-    const QJsonObject partial = f.files->read_patient_report("Wang", "12", "partial", node);
+    const QJsonObject partial = f.files->read_patient_report("Wang", "12", "partial", node, kBorn);
     QCOMPARE(partial.keys(), (QStringList{"templateName", "textData"}));
     QCOMPARE(partial.value("textData").toArray(), (QJsonArray{QJsonArray{}}));
     QCOMPARE(node, caller);
@@ -241,7 +242,7 @@ void tst_ReportFiles::unwritableFileFails()
     ReportFileFixture f;
     // A folder where the report file should be: the open fails even for root.
     QVERIFY(QDir().mkpath(f.dir.path() + "/reportInfo/Wang12/1.xml"));
-    QVERIFY(!f.files->save_patient_report("1", "12", "Wang", 0, {{"lost"}}, {{""}}, QDomNode()));
+    QVERIFY(!f.files->save_patient_report("1", "12", "Wang", 0, {{"lost"}}, {{""}}, QDomNode(), kBorn));
     QVERIFY(QFileInfo(f.dir.path() + "/reportInfo/Wang12/1.xml").isDir());
 }
 
@@ -266,12 +267,12 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
         qScopeGuard([] { PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting({}); });
     auto *files = PRINT::FILEMANAGER::print_file_manager::get_instance();
 
-    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode()));
+    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode(), kBorn));
     const QString path = mountPoint.path() + "/reportInfo/Wang12/1.xml";
     const QByteArray before = readBytes(path);
     const QFileInfo info(path);
     const QDateTime born = info.birthTime();
-    const QStringList listed = files->get_report_list("Wang", "12").value(0);
+    const QStringList listed = files->get_report_list("Wang", "12", kBorn).value(0);
 
     QFile filler(mountPoint.path() + "/filler");
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -280,17 +281,18 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
     }
     QVERIFY(filler.resize(qMax<qint64>(0, (filler.size() / block.size() - freePages) * block.size())));
     const TextPages big = {{QString("second version ").repeated(2000)}};
-    QVERIFY(!files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode()));
+    QVERIFY(!files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode(), kBorn));
     QCOMPARE(readBytes(path), before);
-    QCOMPARE(files->get_report_list("Wang", "12"), QList<QStringList>{listed});
+    QCOMPARE(files->get_report_list("Wang", "12", kBorn), QList<QStringList>{listed});
 
     // With room again the same file takes the new version and keeps its creation time.
     filler.close();
     QVERIFY(filler.remove());
-    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode()));
+    QVERIFY(files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode(), kBorn));
     QDomNode layout;
-    QCOMPARE(files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(), asJson(big));
-    QCOMPARE(files->get_report_list("Wang", "12").value(0).value(1), listed.value(1));
+    QCOMPARE(files->read_patient_report("Wang", "12", "1", layout, kBorn).value("textData").toArray(),
+             asJson(big));
+    QCOMPARE(files->get_report_list("Wang", "12", kBorn).value(0).value(1), listed.value(1));
     if (born.isValid())
         QCOMPARE(QFileInfo(path).birthTime(), born);
     QCOMPARE(QDir(mountPoint.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
@@ -302,7 +304,8 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
 void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode()));
+    QVERIFY(
+        f.files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode(), kBorn));
     const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
     const QByteArray first = readBytes(path);
     const auto cutShort = [&] {
@@ -314,14 +317,15 @@ void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
 
     cutShort();
     QDomNode layout;
-    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(),
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout, kBorn).value("textData").toArray(),
              asJson({{"first version"}}));
     QCOMPARE(readBytes(path), first);
     QVERIFY(!QFile::exists(path + ".previous"));
 
     cutShort();
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"second version"}}, {{""}}, QDomNode()));
-    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout).value("textData").toArray(),
+    QVERIFY(
+        f.files->save_patient_report("1", "12", "Wang", 0, {{"second version"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout, kBorn).value("textData").toArray(),
              asJson({{"second version"}}));
     QCOMPARE(QDir(f.dir.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
 }

@@ -2,11 +2,15 @@
 #include "ReportFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
+#include <QMap>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
-// Reports follow their patient: folders are found by the patient id they
-// serve, not by the name they were made under.
+// Reports follow their patient: folders are found by the patient they serve
+// (id and creation time), not by the name they were made under.
 class tst_ReportFolder : public QObject
 {
     Q_OBJECT
@@ -14,9 +18,13 @@ class tst_ReportFolder : public QObject
 private slots:
     void renamedPatientKeepsReports();
     void joinedNamesNeverShareAFolder();
-    void foldersWithoutMarkerStayReadable_data();
-    void foldersWithoutMarkerStayReadable();
-    void sharedFolderIsSplitBetweenItsPatients();
+    void markerNamesIdAndCreation_data();
+    void markerNamesIdAndCreation();
+    void foldersBeforeIdentityMarkers_data();
+    void foldersBeforeIdentityMarkers();
+    void sharedFolderIsSplitOnASave();
+    void markerNotWrittenFailsTheSave();
+    void legacyFoldersAreSettledOnce();
 };
 
 static QStringList names(const QList<QStringList> &list)
@@ -31,7 +39,7 @@ static QString firstText(PRINT::FILEMANAGER::print_file_manager *files, const QS
                          const QString &id, const QString &report)
 {
     QDomNode layout;
-    return files->read_patient_report(name, id, report, layout)
+    return files->read_patient_report(name, id, report, layout, kBorn)
         .value("textData")
         .toArray()
         .first()
@@ -43,115 +51,301 @@ static QString firstText(PRINT::FILEMANAGER::print_file_manager *files, const QS
 void tst_ReportFolder::renamedPatientKeepsReports()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"before"}}, {{""}}, QDomNode()));
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"before"}}, {{""}}, QDomNode(), kBorn));
     // The list does not show the folder's marker.
-    QCOMPARE(names(f.files->get_report_list("Wang", "12")), QStringList{"1"});
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), QStringList{"1"});
 
-    QCOMPARE(names(f.files->get_report_list("Wong", "12")), QStringList{"1"});
+    QCOMPARE(names(f.files->get_report_list("Wong", "12", kBorn)), QStringList{"1"});
     QCOMPARE(firstText(f.files, "Wong", "12", "1"), QString("before"));
-    QVERIFY(f.files->save_patient_report("2", "12", "Wong", 0, {{"after"}}, {{""}}, QDomNode()));
-    QCOMPARE(names(f.files->get_report_list("Wong", "12")), (QStringList{"1", "2"}));
+    QVERIFY(f.files->save_patient_report("2", "12", "Wong", 0, {{"after"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(names(f.files->get_report_list("Wong", "12", kBorn)), (QStringList{"1", "2"}));
     QCOMPARE(QDir(f.dir.path() + "/reportInfo").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"Wang12"});
     // Another patient of the old name sees none of them.
-    QVERIFY(f.files->get_report_list("Wang", "13").isEmpty());
+    QVERIFY(f.files->get_report_list("Wang", "13", kBorn).isEmpty());
 }
 
 void tst_ReportFolder::joinedNamesNeverShareAFolder()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Li", 0, {{"Li 12"}}, {{""}}, QDomNode()));
-    QVERIFY(f.files->get_report_list("Li1", "2").isEmpty());
+    QVERIFY(f.files->save_patient_report("1", "12", "Li", 0, {{"Li 12"}}, {{""}}, QDomNode(), kBorn));
+    QVERIFY(f.files->get_report_list("Li1", "2", kBorn).isEmpty());
     QDomNode layout;
-    QVERIFY(f.files->read_patient_report("Li1", "2", "1", layout).isEmpty());
+    QVERIFY(f.files->read_patient_report("Li1", "2", "1", layout, kBorn).isEmpty());
 
-    QVERIFY(f.files->save_patient_report("1", "2", "Li1", 0, {{"Li1 2"}}, {{""}}, QDomNode()));
+    QVERIFY(f.files->save_patient_report("1", "2", "Li1", 0, {{"Li1 2"}}, {{""}}, QDomNode(), kBorn));
     QCOMPARE(firstText(f.files, "Li", "12", "1"), QString("Li 12"));
     QCOMPARE(firstText(f.files, "Li1", "2", "1"), QString("Li1 2"));
-    QCOMPARE(names(f.files->get_report_list("Li", "12")), QStringList{"1"});
-    QCOMPARE(names(f.files->get_report_list("Li1", "2")), QStringList{"1"});
+    QCOMPARE(names(f.files->get_report_list("Li", "12", kBorn)), QStringList{"1"});
+    QCOMPARE(names(f.files->get_report_list("Li1", "2", kBorn)), QStringList{"1"});
     QVERIFY(QFile::exists(f.dir.path() + "/reportInfo/Li12/1.xml"));
     QVERIFY(QFile::exists(f.dir.path() + "/reportInfo/Li1_2/1.xml"));
 }
 
-// Folders written before markers existed: reports of the form below, in a
-// folder named after name and id joined.
-void tst_ReportFolder::foldersWithoutMarkerStayReadable_data()
+// Every file below root with its bytes: what a read must leave as it is.
+static QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readBytes(path));
+    }
+    return files;
+}
+
+static void writeReport(const QString &path, const QString &storedName, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString patient =
+        storedName.isEmpty() ? QString() : "<patientName>" + storedName + "</patientName>";
+    file.write(QString("<report>%1<textData><textVector><text>%2</text></textVector></textData></report>")
+                   .arg(patient, text)
+                   .toUtf8());
+}
+
+// The marker names the patient by id and creation time; a folder whose marker
+// names anybody else is nobody's here, also when the id matches.
+void tst_ReportFolder::markerNamesIdAndCreation_data()
+{
+    QTest::addColumn<QByteArray>("marker"); // written over the marker after the first save; empty: kept
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("savedIn");
+
+    QTest::newRow("the patient") << QByteArray() << "Wang"
+                                 << "12" << kBorn << true << "Wang12";
+    QTest::newRow("same id, created at another time") << QByteArray() << "Wang"
+                                                      << "12"
+                                                      << "2025-04-01 09:30:01" << false << "Wang_12";
+    QTest::newRow("same id, another name and time") << QByteArray() << "Zhang"
+                                                    << "12"
+                                                    << "2024-11-30 17:02:44" << false << "Zhang12";
+    QTest::newRow("edited to name another patient")
+        << QByteArray("id=13\ncreated_at=2025-04-01 09:30:00\n") << "Wang"
+        << "12" << kBorn << false << "Wang_12";
+    QTest::newRow("edited to the id alone of another patient") << QByteArray("13\n") << "Wang"
+                                                               << "12" << kBorn << false << "Wang_12";
+    QTest::newRow("edited without a creation time") << QByteArray("id=12\n") << "Wang"
+                                                    << "12" << kBorn << false << "Wang_12";
+    QTest::newRow("no creation time known") << QByteArray() << "Wang"
+                                            << "12" << QString() << false << QString();
+}
+
+void tst_ReportFolder::markerNamesIdAndCreation()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QString, created);
+    QFETCH(bool, shown);
+    QFETCH(QString, savedIn);
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"of Wang"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(root + "/Wang12/" + ReportFolder::markerName()),
+             QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
+    if (!marker.isEmpty()) {
+        QFile file(root + "/Wang12/" + ReportFolder::markerName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(marker);
+    }
+    const auto before = snapshot(root);
+
+    QCOMPARE(names(f.files->get_report_list(name, id, created)), shown ? QStringList{"1"} : QStringList());
+    QDomNode layout;
+    QCOMPARE(f.files->read_patient_report(name, id, "1", layout, created).isEmpty(), !shown);
+    QCOMPARE(ReportFolder::servesPatient(root + "/Wang12", name, id, created), shown);
+    QCOMPARE(snapshot(root), before);
+
+    // A save never writes into a folder that is not the patient's.
+    QCOMPARE(f.files->save_patient_report("2", id, name, 0, {{"new"}}, {{""}}, QDomNode(), created),
+             !savedIn.isEmpty());
+    if (!savedIn.isEmpty())
+        QVERIFY(QFile::exists(root + "/" + savedIn + "/2.xml"));
+    QCOMPARE(readBytes(root + "/Wang12/1.xml"), before.value("Wang12/1.xml"));
+    QCOMPARE(QFile::exists(root + "/Wang12/2.xml"), savedIn == "Wang12");
+}
+
+// Folders written before identity markers: reports of the form below, in a
+// folder named after name and id joined, with a marker of the id alone or none.
+void tst_ReportFolder::foldersBeforeIdentityMarkers_data()
 {
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("marker");       // empty: none
     QTest::addColumn<QStringList>("storedNames"); // patientName of each report in it, "" for none
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("listed");
     QTest::addColumn<QString>("savedIn"); // the folder a new report goes to
+    QTest::addColumn<int>("listedAfterSave");
 
-    QTest::newRow("own folder") << "Wang12" << QStringList{"Wang", "Wang"} << "Wang"
-                                << "12" << 2 << "Wang12";
-    QTest::newRow("renamed before the first opening") << "Wang12" << QStringList{"Wang"} << "Wong"
-                                                      << "12" << 1 << "Wang12";
-    QTest::newRow("reports without a name") << "Wang12" << QStringList{""} << "Wang"
-                                            << "12" << 1 << "Wang12";
-    QTest::newRow("the other patient of the joined name") << "Li12" << QStringList{"Li"} << "Li1"
-                                                          << "2" << 0 << "Li1_2";
-    QTest::newRow("already shared by two patients") << "Li12" << QStringList{"Li", "Li1"} << "Li"
-                                                    << "12" << 1 << "Li_12";
+    QTest::newRow("own folder") << "Wang12" << QByteArray() << QStringList{"Wang", "Wang"} << "Wang"
+                                << "12" << 2 << "Wang12" << 3;
+    QTest::newRow("own folder, id marker") << "Wang12" << QByteArray("12") << QStringList{"Wang"} << "Wang"
+                                           << "12" << 1 << "Wang12" << 2;
+    QTest::newRow("renamed since, or another person")
+        << "Wang12" << QByteArray() << QStringList{"Wang"} << "Wong"
+        << "12" << 0 << "Wong12" << 1;
+    QTest::newRow("id marker, reports of another name")
+        << "Wang12" << QByteArray("12") << QStringList{"Zhang"} << "Wang"
+        << "12" << 0 << "Wang_12" << 1;
+    QTest::newRow("id marker of another id") << "Wang12" << QByteArray("13") << QStringList{"Wang"} << "Wang"
+                                             << "12" << 0 << "Wang_12" << 1;
+    QTest::newRow("reports without a name") << "Wang12" << QByteArray() << QStringList{""} << "Wang"
+                                            << "12" << 1 << "Wang12" << 2;
+    QTest::newRow("the other patient of the joined name")
+        << "Li12" << QByteArray() << QStringList{"Li"} << "Li1"
+        << "2" << 0 << "Li1_2" << 1;
+    // Split on the save: this patient's report moves out with it.
+    QTest::newRow("already shared by two patients")
+        << "Li12" << QByteArray() << QStringList{"Li", "Li1"} << "Li"
+        << "12" << 0 << "Li_12" << 2;
 }
 
-void tst_ReportFolder::foldersWithoutMarkerStayReadable()
+void tst_ReportFolder::foldersBeforeIdentityMarkers()
 {
     QFETCH(QString, folder);
+    QFETCH(QByteArray, marker);
     QFETCH(QStringList, storedNames);
     QFETCH(QString, name);
     QFETCH(QString, id);
     QFETCH(int, listed);
     QFETCH(QString, savedIn);
+    QFETCH(int, listedAfterSave);
     ReportFileFixture f;
-    const QString path = f.dir.path() + "/reportInfo/" + folder;
+    const QString root = f.dir.path() + "/reportInfo";
+    const QString path = root + "/" + folder;
     QVERIFY(QDir().mkpath(path));
-    for (int i = 0; i < storedNames.size(); ++i) {
-        QFile file(QString("%1/%2.xml").arg(path).arg(i + 1));
+    for (int i = 0; i < storedNames.size(); ++i)
+        writeReport(QString("%1/%2.xml").arg(path).arg(i + 1), storedNames.at(i),
+                    QString("old %1").arg(i + 1));
+    if (!marker.isEmpty()) {
+        QFile file(path + "/" + ReportFolder::markerName());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QString patient =
-            storedNames.at(i).isEmpty() ? QString() : "<patientName>" + storedNames.at(i) + "</patientName>";
-        file.write(
-            QString("<report>%1<textData><textVector><text>old %2</text></textVector></textData></report>")
-                .arg(patient)
-                .arg(i + 1)
-                .toUtf8());
+        file.write(marker);
     }
-    QCOMPARE(f.files->get_report_list(name, id).size(), listed);
+    const auto before = snapshot(root);
+
+    QCOMPARE(f.files->get_report_list(name, id, kBorn).size(), listed);
     if (listed > 0)
         QCOMPARE(firstText(f.files, name, id, "1"), QString("old 1"));
+    // Looking is no claim: nothing is marked, moved or made.
+    QCOMPARE(snapshot(root), before);
 
-    // Saving never writes into a folder that is not the patient's own.
-    QVERIFY(f.files->save_patient_report("9", id, name, 0, {{"new"}}, {{""}}, QDomNode()));
-    QVERIFY(QFile::exists(f.dir.path() + "/reportInfo/" + savedIn + "/9.xml"));
-    QCOMPARE(f.files->get_report_list(name, id).size(), listed + 1);
+    QVERIFY(f.files->save_patient_report("9", id, name, 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
+    QVERIFY(QFile::exists(root + "/" + savedIn + "/9.xml"));
+    QCOMPARE(readBytes(root + "/" + savedIn + "/" + ReportFolder::markerName()),
+             ("id=" + id + "\ncreated_at=" + kBorn + "\n").toUtf8());
+    QCOMPARE(f.files->get_report_list(name, id, kBorn).size(), listedAfterSave);
+    if (savedIn != folder)
+        QCOMPARE(readBytes(path + "/" + ReportFolder::markerName()), marker);
 }
 
 // Written before markers: "Li" 12 and "Li1" 2 both saved into Li12, each a report "1".
-void tst_ReportFolder::sharedFolderIsSplitBetweenItsPatients()
+void tst_ReportFolder::sharedFolderIsSplitOnASave()
 {
     ReportFileFixture f;
-    QVERIFY(f.files->save_patient_report("1", "12", "Li", 0, {{"of Li"}}, {{""}}, QDomNode()));
     const QString shared = f.dir.path() + "/reportInfo/Li12";
-    QVERIFY(QFile::remove(shared + "/" + ReportFolder::markerName()));
-    QVERIFY(QFile::rename(shared + "/1.xml", shared + "/2.xml"));
-    QFile other(shared + "/1.xml");
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write("<report><patientName>Li1</patientName><textData><textVector><text>of Li1</text></textVector>"
-                "</textData></report>");
-    other.close();
+    QVERIFY(QDir().mkpath(shared));
+    writeReport(shared + "/2.xml", "Li", "of Li");
+    writeReport(shared + "/1.xml", "Li1", "of Li1");
     const QDateTime born = QFileInfo(shared + "/2.xml").birthTime();
 
-    QCOMPARE(names(f.files->get_report_list("Li", "12")), QStringList{"2"});
+    QVERIFY(f.files->save_patient_report("3", "12", "Li", 0, {{"new of Li"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(names(f.files->get_report_list("Li", "12", kBorn)), (QStringList{"2", "3"}));
     QCOMPARE(firstText(f.files, "Li", "12", "2"), QString("of Li"));
     if (born.isValid())
         QCOMPARE(QFileInfo(f.dir.path() + "/reportInfo/Li_12/2.xml").birthTime(), born);
-    QCOMPARE(names(f.files->get_report_list("Li1", "2")), QStringList{"1"});
+    // What is left names Li1 alone, whose folder it now is by name and id.
+    QCOMPARE(names(f.files->get_report_list("Li1", "2", kBorn)), QStringList{"1"});
     QCOMPARE(firstText(f.files, "Li1", "2", "1"), QString("of Li1"));
-    // Neither sees the other's report any more.
-    QCOMPARE(names(f.files->get_report_list("Li", "12")), QStringList{"2"});
+}
+
+// The marker is written before the save goes on; a marker that cannot be
+// written fails the save, and nothing is written into the folder.
+void tst_ReportFolder::markerNotWrittenFailsTheSave()
+{
+    ReportFileFixture f;
+    const QString folder = f.dir.path() + "/reportInfo/Wang12";
+    const QString marker = folder + "/" + ReportFolder::markerName();
+    QVERIFY(QDir().mkpath(folder));
+    writeReport(folder + "/1.xml", "Wang", "old");
+    {
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12");
+    }
+    // An immutable marker cannot be replaced, while the folder still takes files.
+    if (QProcess::execute("chattr", {"+i", marker}) != 0)
+        QSKIP("needs root and a file system with the immutable attribute");
+    auto release = qScopeGuard([&] { QProcess::execute("chattr", {"-i", marker}); });
+
+    QVERIFY(!f.files->save_patient_report("2", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
+    QVERIFY(!QFile::exists(folder + "/2.xml"));
+    QCOMPARE(readBytes(marker), QByteArray("12"));
+    QCOMPARE(QDir(f.dir.path() + "/reportInfo").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"Wang12"});
+}
+
+// At the first start of this version every folder from before identity
+// markers is given to the patient that its id and names agree with, or to
+// nobody; an import after that cannot hand it to another person.
+void tst_ReportFolder::legacyFoldersAreSettledOnce()
+{
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    auto make = [&](const QString &folder, const QByteArray &marker, const QStringList &storedNames) {
+        QVERIFY(QDir().mkpath(root + "/" + folder));
+        for (int i = 0; i < storedNames.size(); ++i)
+            writeReport(QString("%1/%2/%3.xml").arg(root, folder).arg(i + 1), storedNames.at(i), "old");
+        if (!marker.isEmpty()) {
+            QFile file(root + "/" + folder + "/" + ReportFolder::markerName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(marker);
+        }
+    };
+    make("Wang12", QByteArray(), {"Wang", "Wang"});
+    make("Zhao13", "13", {"Zhao"});            // patient 13 was renamed since
+    make("Sun15", QByteArray(), {"Sun"});      // patient 15 is gone
+    make("Li14", QByteArray(), {"Li", "Li1"}); // Li 14 and Li1 4 share it
+    make("Qian16", QByteArray(), {});
+    make("Zhou17", "id=17\ncreated_at=2020-01-01 00:00:00\n", {"Zhou"});
+    const QMap<QString, ReportFolder::Patient> database = {{"12", {"Wang", kBorn}},
+                                                           {"13", {"Wong", "2021-03-03 10:00:00"}},
+                                                           {"14", {"Li", kBorn}},
+                                                           {"4", {"Li1", kBorn}},
+                                                           {"17", {"Zhou", "2022-02-02 12:00:00"}}};
+    auto lookup = [](const QMap<QString, ReportFolder::Patient> &rows) {
+        return [rows](const QString &id, ReportFolder::Patient *patient) {
+            if (!rows.contains(id))
+                return false;
+            *patient = rows.value(id);
+            return true;
+        };
+    };
+    const QString marker = "/" + ReportFolder::markerName();
+    QString error;
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookup(database), &error), qPrintable(error));
+    QCOMPARE(readBytes(root + "/Wang12" + marker), QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
+    QCOMPARE(readBytes(root + "/Zhao13" + marker), QByteArray("id=13\ncreated_at=\n"));
+    QCOMPARE(readBytes(root + "/Sun15" + marker), QByteArray("id=15\ncreated_at=\n"));
+    QVERIFY(!QFile::exists(root + "/Li14" + marker));
+    QVERIFY(!QFile::exists(root + "/Qian16" + marker));
+    QCOMPARE(readBytes(root + "/Zhou17" + marker), QByteArray("id=17\ncreated_at=2020-01-01 00:00:00\n"));
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), (QStringList{"1", "2"}));
+    QVERIFY(f.files->get_report_list("Wong", "13", "2021-03-03 10:00:00").isEmpty());
+
+    // An import later: patient 12 is another Wang, and 15 another Sun.
+    const auto settled = snapshot(root);
+    QVERIFY(ReportFolder::settleLegacyFolders(
+        root, lookup({{"12", {"Wang", "2019-09-09 09:09:09"}}, {"15", {"Sun", kBorn}}}), &error));
+    QCOMPARE(snapshot(root), settled);
+    QVERIFY(f.files->get_report_list("Wang", "12", "2019-09-09 09:09:09").isEmpty());
+    QVERIFY(f.files->get_report_list("Sun", "15", kBorn).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ReportFolder)
