@@ -1,6 +1,7 @@
 #include "print_file_manager.h"
 
 #include "ReportFolder.h"
+#include "ReportXml.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -362,12 +363,18 @@ bool print_file_manager::readTemplateDocument(QDomDocument &doc)
         m_problem = TemplateProblem::Unreadable;
         return false;
     }
-    qDebug() << "File size:" << file.size() << "bytes";
-    const QByteArray bytes = file.readAll();
     file.close();
+    QByteArray bytes;
+    QString why;
+    if (!ReportXml::readFile(m_template_configuration_path, bytes, &why)) {
+        qWarning() << "template file not read" << why;
+        // Larger than any template we write: damaged, like a file that is no XML.
+        m_problem = file.size() > ReportXml::MaxFileBytes ? TemplateProblem::NotXml : TemplateProblem::Unreadable;
+        return false;
+    }
     qDebug() << "array.size" << bytes.size();
-    if (!doc.setContent(bytes)) {
-        qDebug() << "!doc.setContent(array)";
+    if (!ReportXml::parse(bytes, doc, &why)) {
+        qWarning() << "template file not parsed" << why;
         m_problem = TemplateProblem::NotXml;
         return false;
     }
@@ -554,19 +561,15 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
     const QString path = reportFile(patientName, patientId, reportName, false);
     if (!path.isEmpty())
         restoreCutShortRewrite(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "无法读取报告文件：" << file.errorString();
+    QByteArray bytes;
+    QString why = QStringLiteral("no folder");
+    if (path.isEmpty() || !ReportXml::readFile(path, bytes, &why)) {
+        qWarning() << "无法读取报告文件：" << why << path;
         return QJsonObject();
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    const QString text = in.readAll();
-    file.close();
-
     QDomDocument doc;
-    if (!doc.setContent(text)) {
-        qWarning() << "无法解析 XML 数据";
+    if (!ReportXml::parse(bytes, doc, &why)) {
+        qWarning() << "无法解析 XML 数据" << why << path;
         return QJsonObject();
     }
     const QDomElement root = doc.documentElement();
