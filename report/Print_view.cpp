@@ -7,6 +7,7 @@
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
@@ -36,6 +37,10 @@ QDate &todayOverride()
 
 Print_view::Print_view(QWidget *parent) : QWidget(parent)
 {
+    m_document = std::make_unique<ReportDocument>(
+        ReportDocument::Storage{&pageCount, &textBoxsArray, &imageBoxsArray, &textData, &imageData,
+                                &currReportName, &createTime, &updataTime, &reportXmlNode, &tpIndex},
+        ReportDocument::Limits());
     model = new Model;
     thumbnailLayout = new QVBoxLayout;
     reportWidget = new Report_widget;

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class AskDialog;
 class CustomRectItemFactory;
 class Model;
@@ -23,6 +25,7 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QTextEdit;
 class QVBoxLayout;
+class ReportDocument;
 class Report_widget;
 class SelectableProxyWidget;
 class message;
@@ -140,6 +143,8 @@ protected:
 
 private:
     void init_first_show();
+    // Saves the report; true when the file was written.
+    bool save_report();
     void use_default_template(int index);
     // A report's image checked like an import; null with the file's name put
     // into `unusable` when it may not or cannot be shown.
@@ -155,6 +160,8 @@ private:
     void fit_page(int index);
     void set_draw_mode(int mode);
 
+    // The report's content and rules, on the members above.
+    std::unique_ptr<ReportDocument> m_document;
     QVBoxLayout *thumbnailLayout = nullptr;
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.

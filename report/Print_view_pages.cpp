@@ -6,6 +6,7 @@
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "SelectableProxyWidget.h"
 #include "TextFit.h"
@@ -303,18 +304,11 @@ void Print_view::reset_report_view()
         m_Scene->removeItem(item);
         delete item;
     }
-    currReportName.clear();
-    createTime.clear();
-    updataTime.clear();
-    pageCount = 0;
     m_Scene->m_ImageItemArray.clear();
     m_Scene->m_ImageItem = nullptr;
-    textBoxsArray.clear();
-    imageBoxsArray.clear();
-    textData.clear();
-    imageData.clear();
     imageProxyArray.clear();
     imageLabelsArray.clear();
     textProxyArray.clear();
     textEditsArray.clear();
+    m_document->clear();
 }

@@ -547,9 +547,16 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
                    << "no folder for" << reportName;
         return false;
     }
+    // Putting the old bytes back after a failed write touches the file; its
+    // modification time must still tell when the report last changed.
+    const QDateTime modified = QFileInfo(path).lastModified();
     QString error;
     if (!rewriteKeepingCreation(path, serialise(doc, 1), error)) {
         qWarning() << "无法保存报告文件：" << error << path << reportName;
+        QFile kept(path);
+        if (modified.isValid() && QFileInfo(path).lastModified() != modified &&
+            !(kept.open(QIODevice::ReadOnly) && kept.setFileTime(modified, QFileDevice::FileModificationTime)))
+            qWarning() << "report modification time not kept" << path << kept.errorString();
         return false;
     }
     return true;

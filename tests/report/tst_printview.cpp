@@ -6,6 +6,7 @@
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
 #include "Print_view.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
@@ -91,7 +92,11 @@ private slots:
     void longNameWrapsInPrintedHeader();
     void panelButtonsFitEveryLanguage_data();
     void panelButtonsFitEveryLanguage();
+    void loadedImagesKeepTheirBoxSize();
+    void reportOverItsCostKeepsThePages();
 };
+
+
 
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
                               int results)
@@ -916,6 +921,44 @@ void tst_PrintView::panelButtonsFitEveryLanguage()
         ++checked;
     }
     QCOMPARE(checked, 4);
+}
+
+// A report's image boxes keep a copy of their own size, not the file's.
+void tst_PrintView::loadedImagesKeepTheirBoxSize()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(qRgb(0, 0, 200));
+    QVERIFY(large.save("images/large.bmp"));
+    const QString id = m_view->patientInfo.value("id").toString();
+    // One image named in both boxes of template B.
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", id, "Wang", 1, {{"t"}}, {{"images/large.bmp", "images/large.bmp"}}, QDomNode()));
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(combo()->currentIndex(), 1);
+    for (QLabel *box : qAsConst(m_view->imageLabelsArray[0])) {
+        QCOMPARE(box->toolTip(), QString("images/large.bmp"));
+        const QSize shown = box->pixmap(Qt::ReturnByValue).size();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.width() <= box->maximumWidth() && shown.height() <= box->maximumHeight(),
+                 qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+    }
+}
+
+// Judged before anything is built: a report over what one report may cost
+// gets the read-failure notice and the pages stay as they were.
+void tst_PrintView::reportOverItsCostKeepsThePages()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", id, "Wang", 1, {{QString(ReportDocument::Limits().textLength + 1, 'x')}}, {{""}}, QDomNode()));
+    m_view->textEditsArray[0][0]->setText("unsaved");
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList{"报告读取失败"});
+    QCOMPARE(combo()->currentIndex(), 0);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("unsaved"));
+    QVERIFY(m_view->currReportName.isEmpty());
 }
 
 QTEST_MAIN(tst_PrintView)
