@@ -63,7 +63,7 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
 
     m_View = ui->graphicsView;
     m_View->setScene(m_Scene);
-    connect(askDialog, &AskDialog::save_report_signals, this, &Print_view::save_report_function);
+    connect(askDialog, &AskDialog::save_report_signals, this, &Print_view::save_and_start_new);
     connect(askDialog, &AskDialog::save_report_cancel, this, &Print_view::save_report_cancel_function);
 
     rectFactory = new CustomRectItemFactory;

@@ -145,6 +145,8 @@ private:
     void init_first_show();
     // Saves the report; true when the file was written.
     bool save_report();
+    // Saves from the new-report prompt: a saved report makes way for a blank one.
+    void save_and_start_new();
     void use_default_template(int index);
     // A report's image checked like an import; null with the file's name put
     // into `unusable` when it may not or cannot be shown.

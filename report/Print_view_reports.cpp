@@ -51,6 +51,15 @@ void Print_view::save_report_function()
     save_report();
 }
 
+void Print_view::save_and_start_new()
+{
+    // The user asked for a new report: once the current one is on the disk,
+    // the pages make way for a blank one, so the next save cannot overwrite
+    // it. A failed save keeps the pages for another try.
+    if (save_report())
+        save_report_cancel_function();
+}
+
 bool Print_view::save_report()
 {
     if (m_busy)

@@ -92,6 +92,7 @@ private slots:
     void longNameWrapsInPrintedHeader();
     void panelButtonsFitEveryLanguage_data();
     void panelButtonsFitEveryLanguage();
+    void newReportConfirmedStartsBlankOnlyAfterASave();
     void loadedImagesKeepTheirBoxSize();
     void reportOverItsCostKeepsThePages();
 };
@@ -921,6 +922,42 @@ void tst_PrintView::panelButtonsFitEveryLanguage()
         ++checked;
     }
     QCOMPARE(checked, 4);
+}
+
+// Confirming the new-report prompt saves the report and then starts a blank
+// one, so the next save cannot overwrite it; a failed save keeps the pages.
+void tst_PrintView::newReportConfirmedStartsBlankOnlyAfterASave()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    combo()->setCurrentIndex(1);
+    m_view->textEditsArray[0][0]->setText("first report");
+    m_view->on_new_report_clicked();
+    emit m_view->askDialog->save_report_signals();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    QCOMPARE(combo()->currentIndex(), 1);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    QVERIFY(m_view->currReportName.isEmpty());
+
+    m_view->textEditsArray[0][0]->setText("second report");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QDomNode layout;
+    auto *files = print_file_manager::get_instance();
+    QCOMPARE(files->read_patient_report("Wang", id, "1", layout).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"first report"}}));
+
+    // A text beyond what a report may hold cannot be saved: the pages stay.
+    const QString tooLong(ReportDocument::Limits().textLength + 1, 'x');
+    m_view->textEditsArray[0][0]->setText(tooLong);
+    m_notices.clear();
+    m_view->on_new_report_clicked();
+    emit m_view->askDialog->save_report_signals();
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败"});
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), tooLong);
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QCOMPARE(files->read_patient_report("Wang", id, "2", layout).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"second report"}}));
 }
 
 // A report's image boxes keep a copy of their own size, not the file's.
