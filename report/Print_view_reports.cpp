@@ -120,6 +120,10 @@ void Print_view::on_load_report_clicked()
     if (editTemplateFlag)
         return;
     reportWidget->show();
+    // Without a window manager a window shown again keeps its old place in
+    // the stack, which may be below the editor.
+    reportWidget->raise();
+    reportWidget->activateWindow();
 }
 
 void Print_view::select_report(QString reportName, QString createTime, QString updataTime)

@@ -95,9 +95,29 @@ private slots:
     void newReportConfirmedStartsBlankOnlyAfterASave();
     void loadedImagesKeepTheirBoxSize();
     void reportOverItsCostKeepsThePages();
+    void listStandsAboveTheEditor();
 };
 
+namespace
+{
+// Counts the raises a window gets: each one puts it above every other.
+class RaiseCounter : public QObject
+{
+public:
+    explicit RaiseCounter(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    int raises = 0;
 
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++raises;
+        else if (event->type() == QEvent::Show)
+            raises = 0;
+        return false;
+    }
+};
+} // namespace
 
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
                               int results)
@@ -996,6 +1016,21 @@ void tst_PrintView::reportOverItsCostKeepsThePages()
     QCOMPARE(combo()->currentIndex(), 0);
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("unsaved"));
     QVERIFY(m_view->currReportName.isEmpty());
+}
+
+// Without a window manager a window shown again keeps its old place in the
+// stack: the list must be raised above the editor each time it opens.
+void tst_PrintView::listStandsAboveTheEditor()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    RaiseCounter list(m_view->reportWidget);
+    for (int time = 0; time < 2; ++time) {
+        m_view->raise();
+        m_view->on_load_report_clicked();
+        QVERIFY(m_view->reportWidget->isVisible());
+        QVERIFY(list.raises > 0);
+        m_view->reportWidget->hide();
+    }
 }
 
 QTEST_MAIN(tst_PrintView)
