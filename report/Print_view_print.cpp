@@ -116,6 +116,9 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 bool Print_view::printReport(QPrinter *target)
 {
     const QVector<QPixmap> pages = render_report_pages(target);
+    // The job's title in the print queue: whose page is printing.
+    const QString patient = patientInfo.value("name").toString();
+    target->setDocName(currReportName.isEmpty() ? patient : patient + " - " + currReportName);
     // Zero margins before painting starts, or the first sheet is offset.
     target->setFullPage(true);
     target->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

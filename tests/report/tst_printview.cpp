@@ -96,6 +96,7 @@ private slots:
     void loadedImagesKeepTheirBoxSize();
     void reportOverItsCostKeepsThePages();
     void listStandsAboveTheEditor();
+    void titleAndPrintJobName();
 };
 
 namespace
@@ -1031,6 +1032,19 @@ void tst_PrintView::listStandsAboveTheEditor()
         QVERIFY(list.raises > 0);
         m_view->reportWidget->hide();
     }
+}
+
+void tst_PrintView::titleAndPrintJobName()
+{
+    // The heading's text, translated like it.
+    QCOMPARE(m_view->windowTitle(), QString("打印报告"));
+    open(addPatient("Wang Fang", "2000-06-01", "1", 0));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("job.pdf")));
+    QVERIFY(m_view->printReport(printer.get()));
+    QCOMPARE(printer->docName(), QString("Wang Fang"));
+    m_view->on_save_report_clicked();
+    QVERIFY(m_view->printReport(printer.get()));
+    QCOMPARE(printer->docName(), QString("Wang Fang - 1"));
 }
 
 QTEST_MAIN(tst_PrintView)
