@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -550,8 +551,16 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
     // Putting the old bytes back after a failed write touches the file; its
     // modification time must still tell when the report last changed.
     const QDateTime modified = QFileInfo(path).lastModified();
+    const QByteArray bytes = serialise(doc, 1);
     QString error;
-    if (!rewriteKeepingCreation(path, serialise(doc, 1), error)) {
+    if (!rewriteKeepingCreation(path, bytes, error)) {
+        // A full disk often leaves the file layer without a reason of its own.
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < 2 * bytes.size())
+            error = QStringLiteral("no room on the disk: %1 bytes free, %2 needed (%3)")
+                        .arg(disk.bytesAvailable())
+                        .arg(2 * bytes.size())
+                        .arg(error);
         qWarning() << "无法保存报告文件：" << error << path << reportName;
         QFile kept(path);
         if (modified.isValid() && QFileInfo(path).lastModified() != modified &&

@@ -177,6 +177,8 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
     while (filler.write(block) == block.size()) {
     }
     d.document.setContent({{QString("second version ").repeated(1000)}}, {{""}});
+    // The log tells why, not "Unknown error".
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no room on the disk"));
     QCOMPARE(d.document.save(wang, 0, QDomNode(), QDateTime(QDate(2026, 5, 1), QTime(8, 0))),
              ReportDocument::Refusal::WriteFailed);
     QCOMPARE(d.updated, QString("2020/05/01 08:00:00"));
