@@ -101,7 +101,8 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
                     paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
                     continue;
                 }
-                const ReportLayout::ImagePlacement placement = ReportLayout::imagePlacement(image.size(), box);
+                const ReportLayout::ImagePlacement placement =
+                    ReportLayout::imagePlacement(image.size(), box);
                 const QImage scaled =
                     image.transformed(QTransform().rotate(90), Qt::FastTransformation)
                         .scaled(placement.scaledRotated, Qt::KeepAspectRatio, Qt::FastTransformation);

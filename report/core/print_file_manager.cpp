@@ -370,7 +370,8 @@ bool print_file_manager::readTemplateDocument(QDomDocument &doc)
     if (!ReportXml::readFile(m_template_configuration_path, bytes, &why)) {
         qWarning() << "template file not read" << why;
         // Larger than any template we write: damaged, like a file that is no XML.
-        m_problem = file.size() > ReportXml::MaxFileBytes ? TemplateProblem::NotXml : TemplateProblem::Unreadable;
+        m_problem =
+            file.size() > ReportXml::MaxFileBytes ? TemplateProblem::NotXml : TemplateProblem::Unreadable;
         return false;
     }
     qDebug() << "array.size" << bytes.size();
@@ -564,7 +565,8 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
         qWarning() << "无法保存报告文件：" << error << path << reportName;
         QFile kept(path);
         if (modified.isValid() && QFileInfo(path).lastModified() != modified &&
-            !(kept.open(QIODevice::ReadOnly) && kept.setFileTime(modified, QFileDevice::FileModificationTime)))
+            !(kept.open(QIODevice::ReadOnly) &&
+              kept.setFileTime(modified, QFileDevice::FileModificationTime)))
             qWarning() << "report modification time not kept" << path << kept.errorString();
         return false;
     }
