@@ -146,13 +146,9 @@ void tst_ReportDocument::savingNeedsPagesAndBoundedTexts()
 // modification time as they were.
 void tst_ReportDocument::failedSaveKeepsTheModificationTime()
 {
-    QTemporaryDir mountPoint;
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()}) != 0)
+    SmallDiskFixture disk;
+    if (!disk.mounted())
         QSKIP("mounting a small file system needs root");
-    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
-    PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(mountPoint.path());
-    auto restore =
-        qScopeGuard([] { PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting({}); });
     auto *files = PRINT::FILEMANAGER::print_file_manager::get_instance();
 
     DocumentFixture d;
@@ -160,7 +156,7 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
     d.document.setContent({{"first version"}}, {{""}});
     QCOMPARE(d.document.save(wang, 0, QDomNode(), QDateTime(QDate(2020, 5, 1), QTime(8, 0))),
              ReportDocument::Refusal::None);
-    const QString path = mountPoint.path() + "/reportInfo/Wang12/1.xml";
+    const QString path = disk.path() + "/reportInfo/Wang12/1.xml";
     {
         // Last changed long ago, so that any touch shows.
         QFile file(path);
@@ -171,11 +167,7 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
     const QStringList listed = files->get_report_list("Wang", "12").value(0);
     QCOMPARE(listed.value(2), QString("2020/05/01 08:00:00"));
 
-    QFile filler(mountPoint.path() + "/filler");
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    QVERIFY(disk.fill(0));
     d.document.setContent({{QString("second version ").repeated(1000)}}, {{""}});
     // The log tells why, not "Unknown error".
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no room on the disk"));
