@@ -93,6 +93,7 @@ private slots:
     void panelButtonsFitEveryLanguage_data();
     void panelButtonsFitEveryLanguage();
     void newReportConfirmedStartsBlankOnlyAfterASave();
+    void editorRoadWithSelectedBoxes();
     void loadedImagesKeepTheirBoxSize();
     void reportOverItsCostKeepsThePages();
     void listStandsAboveTheEditor();
@@ -979,6 +980,57 @@ void tst_PrintView::newReportConfirmedStartsBlankOnlyAfterASave()
     QCOMPARE(m_view->currReportName, QString("2"));
     QCOMPARE(files->read_patient_report("Wang", id, "2", layout).value("textData").toArray(),
              (QJsonArray{QJsonArray{"second report"}}));
+}
+
+// The editor's road with boxes selected, as a user leaves them: rebuilding
+// the pages deletes selected boxes, and the scene reports the selection
+// change while they go. Run under AddressSanitizer this finds any box used
+// after it was deleted.
+void tst_PrintView::editorRoadWithSelectedBoxes()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 2));
+    QLabel *thumbnail = qobject_cast<QLabel *>(
+        m_view->findChild<QWidget *>("scrollAreaWidgetContents")->layout()->itemAt(0)->widget());
+    const auto selectAll = [this] {
+        for (const auto *arrays : {&m_view->textProxyArray, &m_view->imageProxyArray}) {
+            for (const auto &page : *arrays) {
+                for (SelectableProxyWidget *proxy : page)
+                    proxy->setSelected(true);
+            }
+        }
+    };
+    const auto fill = [&](const QString &text) {
+        selectAll();
+        QTest::mouseClick(thumbnail, Qt::LeftButton);
+        for (const auto &page : qAsConst(m_view->textEditsArray)) {
+            for (QTextEdit *edit : page)
+                edit->setText(text);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        combo()->setCurrentIndex(round % 3);
+        fill("filled");
+        m_view->on_save_report_clicked();
+        selectAll();
+        m_view->on_new_report_clicked();
+        emit m_view->askDialog->save_report_cancel();
+        QVERIFY(m_view->currReportName.isEmpty());
+        fill("confirmed");
+        m_view->on_new_report_clicked();
+        emit m_view->askDialog->save_report_signals();
+        fill("edited");
+        combo()->setCurrentIndex((round + 1) % 3);
+        selectAll();
+        m_view->on_edit_template_clicked();
+        m_view->on_edit_template_clicked();
+        fill("before load");
+        m_view->select_report("1", "c", "u");
+        QCOMPARE(m_view->currReportName, QString("1"));
+        selectAll();
+        m_view->save_report_cancel_function();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_view->textEditsArray.value(0).value(0)->toPlainText(), QString());
 }
 
 // A report's image boxes keep a copy of their own size, not the file's.
