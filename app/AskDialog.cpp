@@ -61,6 +61,9 @@ void AskDialog::setAskInfo(const QString &text, bool showConfirm, const QString 
 {
     m_mode = mode;
     show();
+    // Above every window, also without a window manager to put it there.
+    raise();
+    activateWindow();
     m_ui.text->setText(text);
     m_ui.do_this->setVisible(showConfirm);
 }

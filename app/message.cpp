@@ -87,6 +87,9 @@ void message::showMessage(const QString &text, int ms)
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     m_waits.append({&loop, text, ms});
     show();
+    // Without a window manager a notice shown again keeps its old place in
+    // the stack, below a window raised since.
+    raise();
     setNoticeText(text);
     timer.start(ms);
     loop.exec();

@@ -7,6 +7,7 @@
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
@@ -36,6 +37,10 @@ QDate &todayOverride()
 
 Print_view::Print_view(QWidget *parent) : QWidget(parent)
 {
+    m_document = std::make_unique<ReportDocument>(
+        ReportDocument::Storage{&pageCount, &textBoxsArray, &imageBoxsArray, &textData, &imageData,
+                                &currReportName, &createTime, &updataTime, &reportXmlNode, &tpIndex},
+        ReportDocument::Limits());
     model = new Model;
     thumbnailLayout = new QVBoxLayout;
     reportWidget = new Report_widget;
@@ -58,7 +63,7 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
 
     m_View = ui->graphicsView;
     m_View->setScene(m_Scene);
-    connect(askDialog, &AskDialog::save_report_signals, this, &Print_view::save_report_function);
+    connect(askDialog, &AskDialog::save_report_signals, this, &Print_view::save_and_start_new);
     connect(askDialog, &AskDialog::save_report_cancel, this, &Print_view::save_report_cancel_function);
 
     rectFactory = new CustomRectItemFactory;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportDocument.h"
 #include "print_file_manager.h"
 
 #include <QDate>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class AskDialog;
 class CustomRectItemFactory;
@@ -140,10 +143,17 @@ protected:
 
 private:
     void init_first_show();
+    // Saves the report; true when the file was written.
+    bool save_report();
+    // Saves from the new-report prompt: a saved report makes way for a blank one.
+    void save_and_start_new();
     void use_default_template(int index);
     // A report's image checked like an import; null with the file's name put
     // into `unusable` when it may not or cannot be shown.
     QImage report_image(const QString &path, QStringList *unusable) const;
+    // The patient the editor shows, as the report document needs it: who
+    // owns which folder and which images a report may show.
+    ReportDocument::Patient report_patient() const;
     QPixmap missing_image_pixmap(const QSize &size) const;
     void paint_missing_image(QPainter &painter, const QRect &area) const;
     void clear_boxes();
@@ -155,6 +165,8 @@ private:
     void fit_page(int index);
     void set_draw_mode(int mode);
 
+    // The report's content and rules, on the members above.
+    std::unique_ptr<ReportDocument> m_document;
     QVBoxLayout *thumbnailLayout = nullptr;
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.

@@ -6,6 +6,7 @@
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "SelectableProxyWidget.h"
 #include "TextFit.h"
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace
 {
@@ -287,10 +290,19 @@ void Print_view::onSceneChanged()
 
 void Print_view::reset_report_view()
 {
+    // The lists are emptied before anything is deleted: removing a selected
+    // box makes the scene report a selection change at once, and its handler
+    // walks the lists.
+    const auto textProxies = std::exchange(textProxyArray, {});
+    const auto imageProxies = std::exchange(imageProxyArray, {});
+    textEditsArray.clear();
+    imageLabelsArray.clear();
+    m_Scene->m_ImageItemArray.clear();
+    m_Scene->m_ImageItem = nullptr;
     // Proxies never placed on a page are no scene items; they go first,
     // while every pointer in the lists is still valid.
-    for (auto *arrays : {&textProxyArray, &imageProxyArray}) {
-        for (const auto &page : qAsConst(*arrays)) {
+    for (const auto *arrays : {&textProxies, &imageProxies}) {
+        for (const auto &page : *arrays) {
             for (SelectableProxyWidget *proxy : page) {
                 if (!proxy->scene())
                     delete proxy;
@@ -303,18 +315,5 @@ void Print_view::reset_report_view()
         m_Scene->removeItem(item);
         delete item;
     }
-    currReportName.clear();
-    createTime.clear();
-    updataTime.clear();
-    pageCount = 0;
-    m_Scene->m_ImageItemArray.clear();
-    m_Scene->m_ImageItem = nullptr;
-    textBoxsArray.clear();
-    imageBoxsArray.clear();
-    textData.clear();
-    imageData.clear();
-    imageProxyArray.clear();
-    imageLabelsArray.clear();
-    textProxyArray.clear();
-    textEditsArray.clear();
+    m_document->clear();
 }

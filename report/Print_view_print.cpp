@@ -1,9 +1,8 @@
 // Rendering the box contents onto copies of the page images, and printing.
 #include "Print_view.h"
 
-#include "AppSettings.h"
 #include "Model.h"
-#include "ReportImage.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "message.h"
 
@@ -18,16 +17,20 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+ReportDocument::Patient Print_view::report_patient() const
+{
+    const QString id = patientInfo.value("id").toString();
+    return {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(),
+            model->patientImagePaths(id.toInt())};
+}
+
 QImage Print_view::report_image(const QString &path, QStringList *unusable) const
 {
-    const ReportImage::Verdict verdict =
-        ReportImage::check(path, QDir::current().filePath("images"), AppSettings::maxImagePixels(),
-                           model->patientImagePaths(patientInfo.value("id").toString().toInt()));
     QImage image;
-    if (verdict == ReportImage::Verdict::Ok)
+    if (m_document->mayShow(path, report_patient().imagePaths))
         image = QImageReader(path).read();
-    if (image.isNull() && verdict != ReportImage::Verdict::Empty) {
-        qWarning() << "report image not shown" << path << int(verdict);
+    if (image.isNull() && !path.isEmpty()) {
+        qWarning() << "report image not shown" << path;
         if (unusable && !unusable->contains(path))
             unusable->append(path);
     }
@@ -83,26 +86,37 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             painter.drawText(area, textData.value(i).value(j), option);
         }
     }
+    // Each different image is decoded once and dropped when its boxes are
+    // drawn: a report naming one large image many times costs it once.
+    QStringList order;
     for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
         for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
-            const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
             const QString path = imageData.value(i).value(j);
-            if (!ReportLayout::isPlaced(box) || path.isEmpty())
-                continue;
-            const QImage image = report_image(path, nullptr);
-            if (image.isNull()) {
-                // Missing on paper as on screen: a marked box, not a blank one.
+            if (!path.isEmpty() && !order.contains(path))
+                order.append(path);
+        }
+    }
+    for (const QString &path : qAsConst(order)) {
+        const QImage image = report_image(path, nullptr);
+        for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
+            for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
+                const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
+                if (!ReportLayout::isPlaced(box) || imageData.value(i).value(j) != path)
+                    continue;
                 QPainter painter(&pages[i]);
-                paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
-                continue;
+                if (image.isNull()) {
+                    // Missing on paper as on screen: a marked box, not a blank one.
+                    paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
+                    continue;
+                }
+                const ReportLayout::ImagePlacement placement =
+                    ReportLayout::imagePlacement(image.size(), box);
+                const QImage scaled =
+                    image.transformed(QTransform().rotate(90), Qt::FastTransformation)
+                        .scaled(placement.scaledRotated, Qt::KeepAspectRatio, Qt::FastTransformation);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                painter.drawImage(placement.target, scaled);
             }
-            const ReportLayout::ImagePlacement placement = ReportLayout::imagePlacement(image.size(), box);
-            const QImage scaled =
-                image.transformed(QTransform().rotate(90), Qt::FastTransformation)
-                    .scaled(placement.scaledRotated, Qt::KeepAspectRatio, Qt::FastTransformation);
-            QPainter painter(&pages[i]);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            painter.drawImage(placement.target, scaled);
         }
     }
     return pages;
@@ -111,6 +125,9 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 bool Print_view::printReport(QPrinter *target)
 {
     const QVector<QPixmap> pages = render_report_pages(target);
+    // The job's title in the print queue: whose page is printing.
+    const QString patient = patientInfo.value("name").toString();
+    target->setDocName(currReportName.isEmpty() ? patient : patient + " - " + currReportName);
     // Zero margins before painting starts, or the first sheet is offset.
     target->setFullPage(true);
     target->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

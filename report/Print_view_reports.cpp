@@ -3,7 +3,7 @@
 #include "ui_Print_view.h"
 
 #include "AskDialog.h"
-#include "ReportNames.h"
+#include "ReportDocument.h"
 #include "Report_widget.h"
 #include "message.h"
 
@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 void Print_view::on_new_report_clicked()
@@ -47,60 +48,61 @@ void Print_view::on_save_report_clicked()
 
 void Print_view::save_report_function()
 {
+    save_report();
+}
+
+void Print_view::save_and_start_new()
+{
+    // The user asked for a new report: once the current one is on the disk,
+    // the pages make way for a blank one, so the next save cannot overwrite
+    // it. A failed save keeps the pages for another try.
+    if (save_report())
+        save_report_cancel_function();
+}
+
+bool Print_view::save_report()
+{
     if (m_busy)
-        return;
-    m_busy = true;
-    if (pixmapList.isEmpty() || textEditsArray.isEmpty()) {
-        // A report without a page holds nothing and could not be shown again.
-        messageDialog->showMessage(tr("保存失败"), 1000);
-        m_busy = false;
-        return;
-    }
-    const QString name = patientInfo.value("name").toString();
-    const QString id = patientInfo.value("id").toString();
-    const QString created = patientInfo.value("created_at").toString();
+        return false;
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    const ReportDocument::Patient patient = report_patient();
     const int index = ui->comboBox_template->currentIndex();
-    updataTime = QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss");
-    if (currReportName.isEmpty()) {
+    if (m_document->isNew())
         qDebug() << "currReportName.isEmpty()";
-        QStringList names;
-        for (const QStringList &entry : fileManager->get_report_list(name, id, created))
-            names << entry.value(0);
-        currReportName = ReportNames::nextReportName(names);
-        createTime = updataTime;
-    }
     get_report_content();
     // The layout the pages were built from, also when it is the built-in one.
     const QDomNode layout = m_defaultTemplates.contains(index)
                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
                                 : fileManager->get_template_node(index);
-    if (fileManager->save_patient_report(currReportName, id, name, index, textData, imageData, layout,
-                                         created)) {
+    const auto refusal = m_document->save(patient, index, layout, QDateTime::currentDateTime());
+    const bool saved = refusal == ReportDocument::Refusal::None;
+    if (saved) {
         reportWidget->setReportList(currReportName, createTime, updataTime);
         messageDialog->showMessage(tr("保存成功"), 1000);
     } else {
+        qWarning() << "report not saved" << currReportName << int(refusal);
         messageDialog->showMessage(tr("保存失败"), 1000);
     }
     update_report_list();
-    m_busy = false;
+    return saved;
 }
 
 void Print_view::get_report_content()
 {
-    textData.clear();
-    imageData.clear();
+    PRINT::FILEMANAGER::TextPages texts, paths;
     for (const auto &page : qAsConst(textEditsArray)) {
-        QVector<QString> texts;
+        QVector<QString> entries;
         for (const QTextEdit *edit : page)
-            texts.append(edit->toPlainText());
-        textData.append(texts);
+            entries.append(edit->toPlainText());
+        texts.append(entries);
     }
     for (const auto &page : qAsConst(imageLabelsArray)) {
-        QVector<QString> paths;
+        QVector<QString> entries;
         for (const QLabel *label : page)
-            paths.append(label->toolTip());
-        imageData.append(paths);
+            entries.append(label->toolTip());
+        paths.append(entries);
     }
+    m_document->setContent(texts, paths);
 }
 
 void Print_view::update_report_list()
@@ -115,8 +117,13 @@ void Print_view::update_report_list()
 
 void Print_view::on_load_report_clicked()
 {
-    if (!editTemplateFlag)
-        reportWidget->show();
+    if (editTemplateFlag)
+        return;
+    reportWidget->show();
+    // Without a window manager a window shown again keeps its old place in
+    // the stack, which may be below the editor.
+    reportWidget->raise();
+    reportWidget->activateWindow();
 }
 
 void Print_view::select_report(QString reportName, QString createTime, QString updataTime)
@@ -126,95 +133,69 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         return;
     }
     qWarning() << reportName << createTime << updataTime << "1111";
-    QDomNode layout;
-    const QJsonObject report = fileManager->read_patient_report(
-        patientInfo.value("name").toString(), patientInfo.value("id").toString(), reportName, layout,
-        patientInfo.value("created_at").toString());
-    if (report.isEmpty()) {
-        // An unreadable report leaves the pages as they are.
+    // Judged whole before anything is built: a report that cannot be read or
+    // would cost too much leaves the pages as they are.
+    const ReportDocument::Patient patient = report_patient();
+    const auto report = m_document->read(patient, reportName);
+    if (!report) {
         messageDialog->showMessage(tr("报告读取失败"), 2000);
         return;
     }
-    // A stored layout beyond the limits is refused before anything is built.
-    {
-        int pages = 0;
-        PRINT::FILEMANAGER::BoxPages text, image;
-        if (!PRINT::FILEMANAGER::print_file_manager::parse_template_node(layout, pages, text, image)) {
-            qWarning() << "report layout too large" << reportName;
-            messageDialog->showMessage(tr("报告读取失败"), 2000);
-            return;
-        }
+    qInfo() << "json" << reportName << report->layout.nodeType();
+    if (report->templateIndex != ui->comboBox_template->currentIndex()) {
+        qInfo() << "tpIndextpIndex" << report->templateIndex;
+        ui->comboBox_template->setCurrentIndex(report->templateIndex);
     }
-    reportXmlNode = layout;
-    qInfo() << "json" << report << reportXmlNode.nodeType();
-    const QString templateName = report.value("templateName").toString();
-    tpIndex = templateName == QStringLiteral("模板A") ? 0 : templateName == QStringLiteral("模板B") ? 1 : 2;
-    if (tpIndex != ui->comboBox_template->currentIndex()) {
-        qInfo() << "tpIndextpIndex" << tpIndex;
-        ui->comboBox_template->setCurrentIndex(tpIndex);
-    }
-    qInfo() << "node内容" << reportXmlNode.toElement().tagName() << reportXmlNode.toElement().text();
-    const QDomNode current = m_defaultTemplates.contains(tpIndex)
-                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(tpIndex)
+    qInfo() << "node内容" << report->layout.toElement().tagName() << report->layout.toElement().text();
+    const int index = report->templateIndex;
+    const QDomNode current = m_defaultTemplates.contains(index)
+                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
                                  : fileManager->get_template_node(ui->comboBox_template->currentIndex());
     // A report without a stored layout keeps the template's pages.
-    if (reportXmlNode.isNull() ||
-        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(reportXmlNode, current)) {
+    if (report->layout.isNull() ||
+        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(report->layout, current)) {
         qInfo() << "domNodeisSame";
     } else {
         qInfo() << "!domNodeisSame";
         reset_report_view();
-        PRINT::FILEMANAGER::print_file_manager::parse_template_node(reportXmlNode, pageCount, textBoxsArray,
+        PRINT::FILEMANAGER::print_file_manager::parse_template_node(report->layout, pageCount, textBoxsArray,
                                                                     imageBoxsArray);
         creat_reportTempLatePixmap();
         qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
         update_scene_pages();
         creat_edit_area();
     }
-    currReportName = reportName;
-    this->createTime = createTime;
-    this->updataTime = updataTime;
+    m_document->adopt(*report, reportName, createTime, updataTime);
 
     // Boxes the report has no entry for are emptied too, or the previous
     // report's content would show and be saved into this one.
     clear_boxes();
-    textData.clear();
-    const QJsonArray texts = report.value("textData").toArray();
-    for (int g = 0; g < texts.size(); ++g) {
-        QVector<QString> page;
-        const QJsonArray entries = texts.at(g).toArray();
-        for (int i = 0; i < entries.size(); ++i) {
-            page.append(entries.at(i).toString());
-            if (g < textEditsArray.size() && i < textEditsArray[g].size())
-                textEditsArray[g][i]->setText(entries.at(i).toString());
-        }
-        textData.append(page);
+    for (int g = 0; g < textData.size() && g < textEditsArray.size(); ++g) {
+        for (int i = 0; i < textData[g].size() && i < textEditsArray[g].size(); ++i)
+            textEditsArray[g][i]->setText(textData[g][i]);
     }
-    imageData.clear();
     QStringList unusable;
-    const QJsonArray images = report.value("imageData").toArray();
-    for (int g = 0; g < images.size(); ++g) {
-        QVector<QString> page;
-        const QJsonArray entries = images.at(g).toArray();
-        for (int i = 0; i < entries.size(); ++i) {
-            const QString path = entries.at(i).toString();
-            page.append(path);
-            if (g >= imageLabelsArray.size() || i >= imageLabelsArray[g].size())
-                continue;
+    for (int g = 0; g < imageData.size() && g < imageLabelsArray.size(); ++g) {
+        for (int i = 0; i < imageData[g].size() && i < imageLabelsArray[g].size(); ++i) {
+            const QString path = imageData[g][i];
             QLabel *label = imageLabelsArray[g][i];
             // The path stays with the box, so a save keeps what the report names.
             label->setToolTip(path);
             label->setMargin(10);
             label->setScaledContents(true);
             label->setAlignment(Qt::AlignCenter);
-            const QImage picture = report_image(path, &unusable);
-            if (!picture.isNull())
-                label->setPixmap(
-                    QPixmap::fromImage(picture).transformed(QTransform().rotate(90), Qt::FastTransformation));
-            else if (!path.isEmpty())
-                label->setPixmap(missing_image_pixmap(label->maximumSize().boundedTo(QSize(800, 800))));
+            const QSize box = label->maximumSize().boundedTo(QSize(800, 800));
+            // The box's own size, not the file's: a large image costs a
+            // screen's worth of pixels, however often the report names it.
+            const QImage picture = m_document->displayCopy(path, box, patient.imagePaths);
+            if (!picture.isNull()) {
+                label->setPixmap(QPixmap::fromImage(picture));
+            } else if (!path.isEmpty()) {
+                if (!unusable.contains(path))
+                    unusable.append(path);
+                label->setPixmap(missing_image_pixmap(box));
+            }
         }
-        imageData.append(page);
     }
     view_changed();
     if (!unusable.isEmpty())

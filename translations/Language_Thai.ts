@@ -617,10 +617,6 @@
 <context>
     <name>Print_view</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>打印报告</source>
         <translation>พิมพ์รายงาน</translation>
     </message>

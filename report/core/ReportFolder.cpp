@@ -1,6 +1,7 @@
 #include "ReportFolder.h"
 
 #include "FileWrite.h"
+#include "ReportXml.h"
 
 #include <QDebug>
 #include <QDir>
@@ -72,11 +73,10 @@ bool writeMarker(const QString &folder, const QString &patientId, const QString 
 
 QString storedPatientName(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
+    QByteArray bytes;
     QDomDocument doc;
-    if (!doc.setContent(&file))
+    // Another patient's damaged file must not bring this patient's editor down.
+    if (!ReportXml::readFile(path, bytes) || !ReportXml::parse(bytes, doc))
         return QString();
     const QDomElement name = doc.documentElement().firstChildElement(QStringLiteral("patientName"));
     return name.isNull() ? QString() : name.text();

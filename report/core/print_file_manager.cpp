@@ -2,6 +2,7 @@
 
 #include "FileWrite.h"
 #include "ReportFolder.h"
+#include "ReportXml.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QStorageInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -325,12 +327,19 @@ bool print_file_manager::readTemplateDocument(QDomDocument &doc)
         m_problem = TemplateProblem::Unreadable;
         return false;
     }
-    qDebug() << "File size:" << file.size() << "bytes";
-    const QByteArray bytes = file.readAll();
     file.close();
+    QByteArray bytes;
+    QString why;
+    if (!ReportXml::readFile(m_template_configuration_path, bytes, &why)) {
+        qWarning() << "template file not read" << why;
+        // Larger than any template we write: damaged, like a file that is no XML.
+        m_problem =
+            file.size() > ReportXml::MaxFileBytes ? TemplateProblem::NotXml : TemplateProblem::Unreadable;
+        return false;
+    }
     qDebug() << "array.size" << bytes.size();
-    if (!doc.setContent(bytes)) {
-        qDebug() << "!doc.setContent(array)";
+    if (!ReportXml::parse(bytes, doc, &why)) {
+        qWarning() << "template file not parsed" << why;
         m_problem = TemplateProblem::NotXml;
         return false;
     }
@@ -507,8 +516,24 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
                    << "no folder for" << reportName << error;
         return false;
     }
-    if (!rewriteKeepingCreation(path, serialise(doc, 1), error)) {
+    // Putting the old bytes back after a failed write touches the file; its
+    // modification time must still tell when the report last changed.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const QByteArray bytes = serialise(doc, 1);
+    if (!rewriteKeepingCreation(path, bytes, error)) {
+        // A full disk often leaves the file layer without a reason of its own.
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < 2 * bytes.size())
+            error = QStringLiteral("no room on the disk: %1 bytes free, %2 needed (%3)")
+                        .arg(disk.bytesAvailable())
+                        .arg(2 * bytes.size())
+                        .arg(error);
         qWarning() << "无法保存报告文件：" << error << path << reportName;
+        QFile kept(path);
+        if (modified.isValid() && QFileInfo(path).lastModified() != modified &&
+            !(kept.open(QIODevice::ReadOnly) &&
+              kept.setFileTime(modified, QFileDevice::FileModificationTime)))
+            qWarning() << "report modification time not kept" << path << kept.errorString();
         return false;
     }
     return true;
@@ -521,19 +546,15 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, false);
     if (!path.isEmpty())
         restoreCutShortRewrite(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "无法读取报告文件：" << file.errorString();
+    QByteArray bytes;
+    QString why = QStringLiteral("no folder");
+    if (path.isEmpty() || !ReportXml::readFile(path, bytes, &why)) {
+        qWarning() << "无法读取报告文件：" << why << path;
         return QJsonObject();
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    const QString text = in.readAll();
-    file.close();
-
     QDomDocument doc;
-    if (!doc.setContent(text)) {
-        qWarning() << "无法解析 XML 数据";
+    if (!ReportXml::parse(bytes, doc, &why)) {
+        qWarning() << "无法解析 XML 数据" << why << path;
         return QJsonObject();
     }
     const QDomElement root = doc.documentElement();

@@ -368,6 +368,37 @@ private slots:
         QCOMPARE(notice->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    // Without a window manager a window shown again keeps its old place in
+    // the stack; notices and prompts raise themselves above what was raised
+    // since they were last shown.
+    void shownAgainStandsOnTop()
+    {
+        struct Raises : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::ZOrderChange;
+                return false;
+            }
+        };
+        QWidget editor;
+        message notice;
+        AskDialog ask;
+        Raises noticeRaises, askRaises;
+        notice.installEventFilter(&noticeRaises);
+        ask.installEventFilter(&askRaises);
+        for (int time = 0; time < 2; ++time) {
+            editor.show();
+            editor.raise();
+            noticeRaises.count = askRaises.count = 0;
+            notice.showMessage(QStringLiteral("保存失败"), 10);
+            ask.setAskInfo(QStringLiteral("q"), true, QStringLiteral("save_report"));
+            QVERIFY(noticeRaises.count > 0);
+            QVERIFY(askRaises.count > 0);
+            ask.hide();
+        }
+    }
+
 public slots:
     void record()
     {

@@ -7,6 +7,7 @@
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
 #include "Print_view.h"
+#include "ReportDocument.h"
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
@@ -107,7 +108,34 @@ private slots:
     void longNameWrapsInPrintedHeader();
     void panelButtonsFitEveryLanguage_data();
     void panelButtonsFitEveryLanguage();
+    void newReportConfirmedStartsBlankOnlyAfterASave();
+    void editorRoadWithSelectedBoxes();
+    void loadedImagesKeepTheirBoxSize();
+    void reportOverItsCostKeepsThePages();
+    void listStandsAboveTheEditor();
+    void titleAndPrintJobName();
 };
+
+namespace
+{
+// Counts the raises a window gets: each one puts it above every other.
+class RaiseCounter : public QObject
+{
+public:
+    explicit RaiseCounter(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++raises;
+        else if (event->type() == QEvent::Show)
+            raises = 0;
+        return false;
+    }
+};
+} // namespace
 
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
                               int results)
@@ -1071,6 +1099,162 @@ void tst_PrintView::imageExposedAfterARestoreNeverEntersAnOlderReport()
     const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
     const QPointF centre = ReportLayout::toPixels(QRectF(2, 4, 17, 11), paper).center();
     QCOMPARE(page.pixelColor(centre.toPoint() + QPoint(0, 25)), QColor(235, 235, 235));
+}
+
+// Confirming the new-report prompt saves the report and then starts a blank
+// one, so the next save cannot overwrite it; a failed save keeps the pages.
+void tst_PrintView::newReportConfirmedStartsBlankOnlyAfterASave()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    combo()->setCurrentIndex(1);
+    m_view->textEditsArray[0][0]->setText("first report");
+    m_view->on_new_report_clicked();
+    emit m_view->askDialog->save_report_signals();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    QCOMPARE(combo()->currentIndex(), 1);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString());
+    QVERIFY(m_view->currReportName.isEmpty());
+
+    m_view->textEditsArray[0][0]->setText("second report");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QDomNode layout;
+    auto *files = print_file_manager::get_instance();
+    QCOMPARE(files->read_patient_report("Wang", id, "1", layout, created()).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"first report"}}));
+
+    // A text beyond what a report may hold cannot be saved: the pages stay.
+    const QString tooLong(ReportDocument::Limits().textLength + 1, 'x');
+    m_view->textEditsArray[0][0]->setText(tooLong);
+    m_notices.clear();
+    m_view->on_new_report_clicked();
+    emit m_view->askDialog->save_report_signals();
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败"});
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), tooLong);
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QCOMPARE(files->read_patient_report("Wang", id, "2", layout, created()).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"second report"}}));
+}
+
+// The editor's road with boxes selected, as a user leaves them: rebuilding
+// the pages deletes selected boxes, and the scene reports the selection
+// change while they go. Run under AddressSanitizer this finds any box used
+// after it was deleted.
+void tst_PrintView::editorRoadWithSelectedBoxes()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 2));
+    QLabel *thumbnail = qobject_cast<QLabel *>(
+        m_view->findChild<QWidget *>("scrollAreaWidgetContents")->layout()->itemAt(0)->widget());
+    const auto selectAll = [this] {
+        for (const auto *arrays : {&m_view->textProxyArray, &m_view->imageProxyArray}) {
+            for (const auto &page : *arrays) {
+                for (SelectableProxyWidget *proxy : page)
+                    proxy->setSelected(true);
+            }
+        }
+    };
+    const auto fill = [&](const QString &text) {
+        selectAll();
+        QTest::mouseClick(thumbnail, Qt::LeftButton);
+        for (const auto &page : qAsConst(m_view->textEditsArray)) {
+            for (QTextEdit *edit : page)
+                edit->setText(text);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        combo()->setCurrentIndex(round % 3);
+        fill("filled");
+        m_view->on_save_report_clicked();
+        selectAll();
+        m_view->on_new_report_clicked();
+        emit m_view->askDialog->save_report_cancel();
+        QVERIFY(m_view->currReportName.isEmpty());
+        fill("confirmed");
+        m_view->on_new_report_clicked();
+        emit m_view->askDialog->save_report_signals();
+        fill("edited");
+        combo()->setCurrentIndex((round + 1) % 3);
+        selectAll();
+        m_view->on_edit_template_clicked();
+        m_view->on_edit_template_clicked();
+        fill("before load");
+        m_view->select_report("1", "c", "u");
+        QCOMPARE(m_view->currReportName, QString("1"));
+        selectAll();
+        m_view->save_report_cancel_function();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_view->textEditsArray.value(0).value(0)->toPlainText(), QString());
+}
+
+// A report's image boxes keep a copy of their own size, not the file's.
+void tst_PrintView::loadedImagesKeepTheirBoxSize()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(qRgb(0, 0, 200));
+    QVERIFY(large.save("images/large.bmp"));
+    QVERIFY(recordImage("images/large.bmp"));
+    const QString id = m_view->patientInfo.value("id").toString();
+    // One image named in both boxes of template B.
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", id, "Wang", 1, {{"t"}}, {{"images/large.bmp", "images/large.bmp"}}, QDomNode(), created()));
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(combo()->currentIndex(), 1);
+    QCOMPARE(m_notices.texts(), QStringList()); // shown, not the missing-image box
+    for (QLabel *box : qAsConst(m_view->imageLabelsArray[0])) {
+        QCOMPARE(box->toolTip(), QString("images/large.bmp"));
+        const QSize shown = box->pixmap(Qt::ReturnByValue).size();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.width() <= box->maximumWidth() && shown.height() <= box->maximumHeight(),
+                 qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+    }
+}
+
+// Judged before anything is built: a report over what one report may cost
+// gets the read-failure notice and the pages stay as they were.
+void tst_PrintView::reportOverItsCostKeepsThePages()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    QVERIFY(print_file_manager::get_instance()->save_patient_report(
+        "1", id, "Wang", 1, {{QString(ReportDocument::Limits().textLength + 1, 'x')}}, {{""}}, QDomNode(),
+        created()));
+    m_view->textEditsArray[0][0]->setText("unsaved");
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList{"报告读取失败"});
+    QCOMPARE(combo()->currentIndex(), 0);
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("unsaved"));
+    QVERIFY(m_view->currReportName.isEmpty());
+}
+
+// Without a window manager a window shown again keeps its old place in the
+// stack: the list must be raised above the editor each time it opens.
+void tst_PrintView::listStandsAboveTheEditor()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    RaiseCounter list(m_view->reportWidget);
+    for (int time = 0; time < 2; ++time) {
+        m_view->raise();
+        m_view->on_load_report_clicked();
+        QVERIFY(m_view->reportWidget->isVisible());
+        QVERIFY(list.raises > 0);
+        m_view->reportWidget->hide();
+    }
+}
+
+void tst_PrintView::titleAndPrintJobName()
+{
+    // The heading's text, translated like it.
+    QCOMPARE(m_view->windowTitle(), QString("打印报告"));
+    open(addPatient("Wang Fang", "2000-06-01", "1", 0));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("job.pdf")));
+    QVERIFY(m_view->printReport(printer.get()));
+    QCOMPARE(printer->docName(), QString("Wang Fang"));
+    m_view->on_save_report_clicked();
+    QVERIFY(m_view->printReport(printer.get()));
+    QCOMPARE(printer->docName(), QString("Wang Fang - 1"));
 }
 
 QTEST_MAIN(tst_PrintView)

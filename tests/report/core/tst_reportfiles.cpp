@@ -258,13 +258,10 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion_data()
 void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
 {
     QFETCH(int, freePages);
-    QTemporaryDir mountPoint;
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint.path()}) != 0)
+    SmallDiskFixture disk;
+    if (!disk.mounted())
         QSKIP_PRIVILEGE("mounting a small file system needs root");
-    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint.path()}); });
-    PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(mountPoint.path());
-    auto restore =
-        qScopeGuard([] { PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting({}); });
+    const QTemporaryDir &mountPoint = disk.mountPoint;
     auto *files = PRINT::FILEMANAGER::print_file_manager::get_instance();
 
     QVERIFY(files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode(), kBorn));
@@ -274,20 +271,14 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
     const QDateTime born = info.birthTime();
     const QStringList listed = files->get_report_list("Wang", "12", kBorn).value(0);
 
-    QFile filler(mountPoint.path() + "/filler");
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    QVERIFY(filler.resize(qMax<qint64>(0, (filler.size() / block.size() - freePages) * block.size())));
+    QVERIFY(disk.fill(freePages));
     const TextPages big = {{QString("second version ").repeated(2000)}};
     QVERIFY(!files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode(), kBorn));
     QCOMPARE(readBytes(path), before);
     QCOMPARE(files->get_report_list("Wang", "12", kBorn), QList<QStringList>{listed});
 
     // With room again the same file takes the new version and keeps its creation time.
-    filler.close();
-    QVERIFY(filler.remove());
+    QVERIFY(disk.makeRoom());
     QVERIFY(files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode(), kBorn));
     QDomNode layout;
     QCOMPARE(files->read_patient_report("Wang", "12", "1", layout, kBorn).value("textData").toArray(),

@@ -1,0 +1,208 @@
+#include "ReportDocument.h"
+
+#include "AppSettings.h"
+#include "ReportImage.h"
+#include "ReportNames.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QSet>
+#include <QTransform>
+
+using PRINT::FILEMANAGER::print_file_manager;
+
+namespace
+{
+
+ReportDocument::TextPages pagesOf(const QJsonArray &array)
+{
+    ReportDocument::TextPages pages;
+    for (const QJsonValue &page : array) {
+        QVector<QString> entries;
+        for (const QJsonValue &entry : page.toArray())
+            entries.append(entry.toString());
+        pages.append(entries);
+    }
+    return pages;
+}
+
+bool textsFit(const ReportDocument::TextPages &texts, int limit)
+{
+    for (const auto &page : texts) {
+        for (const QString &text : page) {
+            if (text.size() > limit)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ReportDocument::ReportDocument(const Storage &storage, const Limits &limits) : s(storage), m_limits(limits) {}
+
+void ReportDocument::clear()
+{
+    *s.pageCount = 0;
+    s.textBoxes->clear();
+    s.imageBoxes->clear();
+    s.texts->clear();
+    s.images->clear();
+    forgetName();
+}
+
+void ReportDocument::forgetName()
+{
+    s.name->clear();
+    s.created->clear();
+    s.updated->clear();
+}
+
+void ReportDocument::setContent(const TextPages &texts, const TextPages &images)
+{
+    *s.texts = texts;
+    *s.images = images;
+}
+
+ReportDocument::Refusal ReportDocument::save(const Patient &patient, int templateIndex,
+                                             const QDomNode &layout, const QDateTime &now)
+{
+    // A report without a page holds nothing and could not be shown again.
+    if (*s.pageCount <= 0 || s.texts->isEmpty())
+        return Refusal::NoPage;
+    // Never write what a load would refuse.
+    if (!textsFit(*s.texts, m_limits.textLength))
+        return Refusal::TooLong;
+    print_file_manager *files = print_file_manager::get_instance();
+    const QString stamp = now.toString("yyyy/MM/dd hh:mm:ss");
+    if (s.name->isEmpty()) {
+        QStringList names;
+        for (const QStringList &entry : files->get_report_list(patient.name, patient.id, patient.created))
+            names << entry.value(0);
+        *s.name = ReportNames::nextReportName(names);
+        *s.created = stamp;
+    }
+    if (!files->save_patient_report(*s.name, patient.id, patient.name, templateIndex, *s.texts, *s.images,
+                                    layout, patient.created))
+        return Refusal::WriteFailed;
+    *s.updated = stamp;
+    return Refusal::None;
+}
+
+std::optional<ReportDocument::Report> ReportDocument::read(const Patient &patient, const QString &reportName,
+                                                           Refusal *why) const
+{
+    auto refuse = [why](Refusal r) {
+        if (why)
+            *why = r;
+        return std::nullopt;
+    };
+    QDomNode layout;
+    const QJsonObject json = print_file_manager::get_instance()->read_patient_report(
+        patient.name, patient.id, reportName, layout, patient.created);
+    if (json.isEmpty())
+        return refuse(Refusal::Unreadable);
+    int pages = 0;
+    BoxPages text, image;
+    if (!print_file_manager::parse_template_node(layout, pages, text, image)) {
+        qWarning() << "report layout too large" << reportName;
+        return refuse(Refusal::BadLayout);
+    }
+    Report report;
+    report.layout = layout;
+    report.templateIndex = templateIndexOf(json.value("templateName").toString());
+    report.texts = pagesOf(json.value("textData").toArray());
+    report.images = pagesOf(json.value("imageData").toArray());
+    if (!textsFit(report.texts, m_limits.textLength)) {
+        qWarning() << "report text longer than" << m_limits.textLength << reportName;
+        return refuse(Refusal::TooLong);
+    }
+    // Each different image is decoded once; its pixels are the cost.
+    QSet<QString> seen;
+    qint64 pixels = 0;
+    for (const auto &page : qAsConst(report.images)) {
+        for (const QString &path : page) {
+            if (seen.contains(path) || !mayShow(path, patient.imagePaths))
+                continue;
+            seen.insert(path);
+            const QSize size = QImageReader(path).size();
+            // A format that does not tell its size costs as much as it may.
+            pixels += size.isValid() ? qint64(size.width()) * size.height() : onePicturePixels();
+            if (pixels > m_limits.imagePixels) {
+                qWarning() << "report images larger than" << m_limits.imagePixels << "pixels" << reportName;
+                return refuse(Refusal::TooManyPixels);
+            }
+        }
+    }
+    if (why)
+        *why = Refusal::None;
+    return report;
+}
+
+void ReportDocument::adopt(const Report &report, const QString &name, const QString &created,
+                           const QString &updated)
+{
+    *s.storedLayout = report.layout;
+    *s.templateIndex = report.templateIndex;
+    *s.texts = report.texts;
+    *s.images = report.images;
+    *s.name = name;
+    *s.created = created;
+    *s.updated = updated;
+}
+
+int ReportDocument::templateIndexOf(const QString &templateName)
+{
+    for (int index = 0; index < 2; ++index) {
+        if (templateName == print_file_manager::templateDisplayName(index))
+            return index;
+    }
+    return 2;
+}
+
+qint64 ReportDocument::onePicturePixels() const
+{
+    return m_limits.onePicturePixels > 0 ? m_limits.onePicturePixels : AppSettings::maxImagePixels();
+}
+
+QString ReportDocument::imagesFolder() const
+{
+    return m_limits.imagesFolder.isEmpty() ? QDir::current().filePath("images") : m_limits.imagesFolder;
+}
+
+bool ReportDocument::mayShow(const QString &path, const QStringList &patientImages) const
+{
+    return ReportImage::check(path, imagesFolder(), onePicturePixels(), patientImages) ==
+           ReportImage::Verdict::Ok;
+}
+
+QImage ReportDocument::displayCopy(const QString &path, const QSize &boxSize,
+                                   const QStringList &patientImages) const
+{
+    const ReportImage::Verdict verdict =
+        ReportImage::check(path, imagesFolder(), onePicturePixels(), patientImages);
+    if (verdict != ReportImage::Verdict::Ok) {
+        if (verdict != ReportImage::Verdict::Empty)
+            qWarning() << "report image not shown" << path << int(verdict);
+        return QImage();
+    }
+    QImageReader reader(path);
+    // Upright the picture fills the box turned by a quarter.
+    const QSize fit = boxSize.transposed().expandedTo(QSize(1, 1));
+    const QSize full = reader.size();
+    QSize target;
+    if (full.isValid() && (full.width() > fit.width() || full.height() > fit.height()))
+        target = full.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (target.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning() << "report image not shown" << path << reader.errorString();
+        return QImage();
+    }
+    if (target.isValid() && image.size() != target)
+        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "print_file_manager.h"
+
+#include <QDateTime>
+#include <QDomNode>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One report as content and rules, without widgets: its layout (pages and the
+// text and image boxes on them), what the boxes hold (texts, image paths), its
+// name and times, what a save and a load do with the patient's report files,
+// and what one report may cost. It works on storage its owner keeps (the
+// editor's members), so the editor shows and edits the same data.
+// GUI thread (it uses the report file manager).
+class ReportDocument
+{
+public:
+    using BoxPages = PRINT::FILEMANAGER::BoxPages;
+    using TextPages = PRINT::FILEMANAGER::TextPages;
+
+    struct Storage {
+        int *pageCount;
+        BoxPages *textBoxes;  // centimetres, by page
+        BoxPages *imageBoxes; // centimetres, by page
+        TextPages *texts;     // what the text boxes hold, by page
+        TextPages *images;    // the image paths of the image boxes, by page
+        QString *name;        // empty while the report was never saved
+        QString *created;     // "yyyy/MM/dd hh:mm:ss"
+        QString *updated;
+        QDomNode *storedLayout; // the layout the last loaded report was saved with
+        int *templateIndex;     // the template the last loaded report names
+    };
+
+    // What one report may cost, judged before any of it is built. A box's
+    // text is typed by hand, a few hundred characters; the images are those
+    // of one patient, decoded once each to be shown at the boxes' size.
+    struct Limits {
+        int textLength = 20000;           // characters in one box
+        qint64 imagePixels = 200'000'000; // all different images together
+        qint64 onePicturePixels = 0;      // one image; 0 takes the import limit
+        QString imagesFolder;             // empty: "images" of the working folder
+    };
+
+    struct Patient {
+        QString name;
+        QString id;
+        QString created;        // the patient's creation time: with the id, whose folder is whose
+        QStringList imagePaths; // img_url of the patient's results rows: the images a report may show
+    };
+
+    // A report read and judged, not yet adopted.
+    struct Report {
+        int templateIndex = 2;
+        QDomNode layout; // null when the report stored none
+        TextPages texts;
+        TextPages images;
+    };
+
+    enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, WriteFailed };
+
+    ReportDocument(const Storage &storage, const Limits &limits);
+
+    // No pages, no content, no name: the state before a layout is built.
+    void clear();
+    // The report's content as the boxes hold it now.
+    void setContent(const TextPages &texts, const TextPages &images);
+    bool isNew() const { return s.name->isEmpty(); }
+    // Forgets the name and times: the next save makes a new report.
+    void forgetName();
+
+    // Saves the content as the report of the patient: a new report gets the
+    // next free number and now as its creation time. On success the
+    // modification time is now; on failure it stays what it was (the name and
+    // creation time a new report got stay, so a retry writes the same file).
+    Refusal save(const Patient &patient, int templateIndex, const QDomNode &layout, const QDateTime &now);
+
+    // Reads and judges the patient's report: the file's size and nesting, the
+    // stored layout's pages and boxes, every text's length and the pixels of
+    // every different image it names. Nothing of this document changes.
+    std::optional<Report> read(const Patient &patient, const QString &reportName,
+                               Refusal *why = nullptr) const;
+    // Makes a read report this one, under its name and times.
+    void adopt(const Report &report, const QString &name, const QString &created, const QString &updated);
+
+    // The template index a report's stored template name stands for.
+    static int templateIndexOf(const QString &templateName);
+    // The image at path for a box of boxSize, quarter-turned clockwise as the
+    // boxes show it, decoded no larger than needed; null when it may not or
+    // cannot be shown (the path's verdict is logged).
+    QImage displayCopy(const QString &path, const QSize &boxSize, const QStringList &patientImages) const;
+    // Whether the image at path may be shown at all in a report of the
+    // patient whose results rows name patientImages.
+    bool mayShow(const QString &path, const QStringList &patientImages) const;
+
+    const Limits &limits() const { return m_limits; }
+
+private:
+    qint64 onePicturePixels() const;
+    QString imagesFolder() const;
+
+    Storage s;
+    Limits m_limits;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QDomDocument;
+
+// Reading the report editor's XML files (templates and saved reports) with
+// their cost bounded before the DOM parser sees them: it recurses once per
+// nesting level, so a few hundred kilobytes of nested elements would
+// overflow the stack, and every element costs a node. Our files nest six
+// deep; a template at its page limit holds a few thousand elements. Any thread.
+namespace ReportXml
+{
+
+constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+constexpr int MaxDepth = 32;
+constexpr int MaxElements = 200000;
+
+// True and doc filled when bytes are well-formed XML within the bounds and
+// without a document type (which could define entities); otherwise false
+// with the reason in why (for the log).
+bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why = nullptr);
+
+// The whole file, or false (with why) when it cannot be read or is larger
+// than MaxFileBytes; the size is judged before anything is read.
+bool readFile(const QString &path, QByteArray &bytes, QString *why = nullptr);
+
+} // namespace ReportXml

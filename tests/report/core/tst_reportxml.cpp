@@ -1,0 +1,107 @@
+#include "ReportFileFixture.h"
+#include "ReportXml.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QtTest>
+
+using PRINT::FILEMANAGER::BoxPages;
+
+// Nested elements as one line of text: <a><a>…</a></a>.
+static QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+static QByteArray siblings(int count)
+{
+    return "<r>" + QByteArray("<b/>").repeated(count - 1) + "</r>";
+}
+
+static void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A report file whose stored layout is the given bytes.
+static QByteArray reportWithLayout(const QByteArray &layout)
+{
+    return "<report><patientName>Wang</patientName><templateName>模板A</templateName><textData>"
+           "<textVector><text>x</text></textVector></textData><xmlData>" +
+           layout + "</xmlData></report>";
+}
+
+class tst_ReportXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boundedParsing_data();
+    void boundedParsing();
+    void deepFilesAreDamagedNotFatal();
+};
+
+void tst_ReportXml::boundedParsing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("parsed");
+    QTest::newRow("as deep as allowed") << nested(ReportXml::MaxDepth) << true;
+    QTest::newRow("one level deeper") << nested(ReportXml::MaxDepth + 1) << false;
+    // About 200 KB: enough to overflow a recursive parser's stack.
+    QTest::newRow("thirty thousand levels") << nested(30000) << false;
+    QTest::newRow("as many elements as allowed") << siblings(ReportXml::MaxElements) << true;
+    QTest::newRow("one element more") << siblings(ReportXml::MaxElements + 1) << false;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;
+    QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << false;
+    QTest::newRow("larger than a file may be")
+        << QByteArray("<r>" + QByteArray(ReportXml::MaxFileBytes, ' ') + "</r>") << false;
+}
+
+void tst_ReportXml::boundedParsing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, parsed);
+    QDomDocument doc;
+    QString why;
+    QCOMPARE(ReportXml::parse(bytes, doc, &why), parsed);
+    QCOMPARE(why.isEmpty(), parsed);
+    QCOMPARE(doc.isNull(), !parsed);
+}
+
+// A deeply nested template or report is a damaged file: refused, kept as it
+// is, and harmless to a patient whose folder lookup reads it.
+void tst_ReportXml::deepFilesAreDamagedNotFatal()
+{
+    using PRINT::FILEMANAGER::print_file_manager;
+    ReportFileFixture f;
+    QVERIFY(f.files->init_template_configuration());
+    const QByteArray deep = "<root><templateA>" + nested(30000) + "</templateA></root>";
+    writeBytes(f.templatePath(), deep);
+    int pages = 0;
+    BoxPages text, image;
+    QVERIFY(!f.files->read_template_configuration("模板A", pages, text, image));
+    QCOMPARE(f.files->templateProblem(), print_file_manager::TemplateProblem::NotXml);
+    QVERIFY(f.files->get_template_node(0).isNull());
+    QCOMPARE(readBytes(f.templatePath()), deep);
+
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"x"}}, {{""}}, QDomNode(), kBorn));
+    const QString report = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    const QByteArray hostile = reportWithLayout(nested(30000));
+    writeBytes(report, hostile);
+    QDomNode layout;
+    QVERIFY(f.files->read_patient_report("Wang", "12", "1", layout, kBorn).isEmpty());
+    QCOMPARE(readBytes(report), hostile);
+
+    // An unmarked folder "Li12" is looked at for patient "Li1", id 2.
+    QVERIFY(QDir().mkpath(f.dir.path() + "/reportInfo/Li12"));
+    writeBytes(f.dir.path() + "/reportInfo/Li12/1.xml", reportWithLayout(nested(30000)));
+    const QByteArray unrelated = readBytes(f.dir.path() + "/reportInfo/Li12/1.xml");
+    f.files->get_report_list("Li1", "2", kBorn);
+    QVERIFY(f.files->save_patient_report("2", "2", "Li1", 0, {{"mine"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Li12/1.xml"), unrelated);
+}
+
+QTEST_GUILESS_MAIN(tst_ReportXml)
+#include "tst_reportxml.moc"
