@@ -4,10 +4,12 @@
 #include "Patient.h"
 
 #include "DialogSeam.h"
+#include "ImportJournal.h"
 #include "PatientArchive.h"
 #include "RestartRequest.h"
 #include "ShowAbove.h"
 #include "message.h"
+#include "print_file_manager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -46,9 +48,19 @@ QString chooseFile(QWidget *parent, bool save)
                 : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
 }
 
-QString imagesFolder()
+// The data set's two folders: the images where the program works, the
+// patients' report folders where the report editor keeps them.
+struct DataFolders {
+    QString images = QDir::current().absoluteFilePath(QStringLiteral("images"));
+    QString reports =
+        PRINT::FILEMANAGER::print_file_manager::applicationFolder() + QStringLiteral("/reportInfo");
+};
+
+// A name typed without extension gets ".zip", so the import's chooser, which
+// shows ZIP files, finds the archive again.
+QString withZipSuffix(const QString &path)
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("images"));
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".zip") : path;
 }
 
 // Releases the open files of the main database before they are replaced; the
@@ -78,7 +90,7 @@ void Patient::on_output_data_clicked()
         return;
     }
     m_archiveBusy = true;
-    const QString path = chooseFile(this, true);
+    const QString path = withZipSuffix(chooseFile(this, true));
     if (path.isEmpty()) {
         m_archiveBusy = false;
         return;
@@ -119,7 +131,7 @@ void Patient::on_input_data_clicked()
 void Patient::startArchiveTask(ArchiveTask task, const QString &path)
 {
     setEnabled(false);
-    const QString images = imagesFolder();
+    const DataFolders at;
     const QString waitText = m_busyBox->text();
     // The destructor waits for the task, so `this` outlives it; signals queued
     // to a destroyed manager are dropped.
@@ -132,18 +144,20 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             return;
         emit self->archive_progress(waitText, percent);
     };
-    m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, images, progress] {
+    m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, at, progress] {
         bool ok = false;
         PatientArchive::Refusal refusal = PatientArchive::Refusal::None;
         QString error;
+        QString kept;
         if (task == ArchiveTask::Export) {
-            ok = PatientArchive::exportArchive(images, path, &error, progress);
+            ok = PatientArchive::exportArchive(at.images, at.reports, path, &error, progress);
         } else {
-            const PatientArchive::ImportResult result =
-                PatientArchive::importArchive(path, images, QDateTime::currentDateTime(), progress);
+            const PatientArchive::ImportResult result = PatientArchive::importArchive(
+                path, at.images, at.reports, QDateTime::currentDateTime(), progress);
             ok = result.ok();
             refusal = result.refusal;
             error = result.detail;
+            kept = result.keptDir;
             if (ok && !result.backupDir.isEmpty())
                 qInfo() << "patient data import: the replaced files are kept in" << result.backupDir;
         }
@@ -151,7 +165,7 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             qWarning() << (task == ArchiveTask::Export ? "patient data export failed:"
                                                        : "patient data import refused:")
                        << error;
-        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal));
+        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal), kept);
         if (ok && task == ArchiveTask::Import) {
             // The success text stays readable while the GUI keeps running.
             QThread::msleep(kRestartDelayMs);
@@ -167,7 +181,7 @@ void Patient::showArchiveProgress(const QString &text, int percent)
     m_busyBox->setText(text + QStringLiteral("\n%1%").arg(percent));
 }
 
-void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
+void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder)
 {
     QString text;
     if (task == ArchiveTask::Export) {
@@ -179,6 +193,11 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
         const char *reason = PatientArchive::refusalText(PatientArchive::Refusal(refusal));
         if (*reason)
             text += QLatin1Char('\n') + QCoreApplication::translate("PatientArchive", reason);
+        // The way back is named: nothing of it was deleted.
+        if (!keptFolder.isEmpty())
+            text += QLatin1Char('\n') +
+                    QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。") +
+                    QLatin1Char('\n') + ImportJournal::keptFolderLine(keptFolder);
     }
     m_busyBox->setText(text);
     showAbove(m_busyBox);

@@ -214,8 +214,8 @@ void tst_PatientRules::listColumnWidths_data()
 
     // Designed widths {60, 70, 80, 140, 100, 40}, names in column 2; the
     // expected widths are worked out by hand from the rule.
-    QTest::newRow("designed widths fit") << QVector<int>{50, 30, 70, 100, 90, 40} << 600
-                                         << QVector<int>{60, 70, 80, 140, 100, 40};
+    QTest::newRow("designed widths fit")
+        << QVector<int>{50, 30, 70, 100, 90, 40} << 600 << QVector<int>{60, 70, 80, 140, 100, 40};
     QTest::newRow("a long name widens its column")
         << QVector<int>{50, 30, 200, 100, 90, 40} << 700 << QVector<int>{60, 70, 200, 140, 100, 40};
     QTest::newRow("too narrow: needs, names keep their designed floor")
