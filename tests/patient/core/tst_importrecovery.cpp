@@ -63,7 +63,7 @@ class tst_ImportRecovery : public QObject
 {
     Q_OBJECT
 
-    TestWorkDir m_dir;
+    TestWorkDir m_dir{TestWorkDir::WithAll};
     QByteArray m_database;
     QString m_zip;
 
@@ -239,6 +239,51 @@ private slots:
         for (auto it = expected.begin(); it != expected.end();)
             it = it.key().startsWith("images.import-staging") ? expected.erase(it) : std::next(it);
         QCOMPARE(snapshot(root), expected);
+    }
+
+    // The program started after an import died half-way: it puts the old set
+    // back before it tidies images/, so none of the archive's images is
+    // renamed as an unrecorded one and nothing of the import is left.
+    void programStartSettlesTheImportFirst()
+    {
+        resetDatabases();
+        {
+            MainDatabase db;
+            const int patient = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+            QVERIFY(patient > 0);
+            const int record = db.insertRecord(QString::number(patient), "d", "", "");
+            QVERIFY(record > 0);
+            QVERIFY(db.insertResult(record, "11", "images/1.bmp"));
+            QVERIFY(db.insertResult(record, "12", "images/2.bmp"));
+        }
+        forgetDatabaseConnections();
+        writeFile("images/1.bmp", "older 1");
+        writeFile("images/2.bmp", "older 2");
+        const QStringList bmps = {"*.bmp"};
+        const QStringList before = QDir("images").entryList(bmps, QDir::Files, QDir::Name);
+        QCOMPARE(before, QStringList({"1.bmp", "2.bmp"}));
+        // 1.bmp and 2.bmp replaced, 3.bmp and 4.bmp moved in beside the old database.
+        QCOMPARE(importKilledAt("moved 4", m_dir.path()), QProcess::CrashExit);
+
+        QProcess program;
+        program.setWorkingDirectory(m_dir.path());
+        QDir().mkpath(m_dir.filePath("tmp"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
+        QVERIFY(program.waitForStarted(10000));
+        // The login window, built after the tidying, stores the default
+        // account: the start has passed the tidying then.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readRowTexts("images/VintrasolSQL.db", "SELECT phone FROM doctors").contains({"admin"}), 30000);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(QDir("images").entryList(bmps, QDir::Files, QDir::Name), before);
+        QCOMPARE(readFile("images/1.bmp"), QByteArray("older 1"));
+        QStringList beside = QDir(m_dir.path()).entryList({"images*"}, QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(beside, QStringList({"images"}));
     }
 
     void cleanup()
