@@ -264,6 +264,9 @@ bool rollBack(const QString &imagesDir, const Plan &plan)
             dir.rename(kept, target);
         } else if (present(target) && !present(staging + QStringLiteral("/images/") + item.name)) {
             QFile::remove(target);
+            // A folder the move made for it goes too, when nothing else is in it.
+            if (item.name.contains(QLatin1Char('/')))
+                dir.rmdir(QFileInfo(target).absolutePath());
         }
     }
 

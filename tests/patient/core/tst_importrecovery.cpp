@@ -83,13 +83,15 @@ class tst_ImportRecovery : public QObject
         writeFile(root + "/reportInfo/Li7/1.xml", "older report");
     }
 
-    QProcess::ExitStatus importKilledAt(const QString &point, const QString &root)
+    QProcess::ExitStatus importKilledAt(const QString &point, const QString &root,
+                                        const QString &zip = QString())
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kKillAt, point);
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {m_zip, root + "/images", root + "/reportInfo"});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {zip.isEmpty() ? m_zip : zip, root + "/images", root + "/reportInfo"});
         if (!child.waitForFinished(60000))
             return QProcess::NormalExit;
         return child.exitStatus();
@@ -168,6 +170,24 @@ private slots:
         QCOMPARE(int(ImportJournal::recover(root + "/images").state),
                  int(ImportJournal::Recovery::State::Nothing));
         QCOMPARE(snapshot(root), imported ? snapshot(reference) : before);
+    }
+
+    // An archive entry in a folder of its own (older exports could hold
+    // some): undoing its move removes the folder it needed too.
+    void rollBackRemovesTheFoldersItMade()
+    {
+        const QString root = m_dir.filePath("work");
+        makeOldSet(root);
+        const auto before = snapshot(root);
+        // The old journal set aside, VintrasolSQL.db, sub/7.bmp, 8.bmp: killed
+        // after sub/7.bmp.
+        QCOMPARE(importKilledAt("moved 3", root,
+                                QStringLiteral(TEST_SOURCE_DIR "/tests/data/archive/with_folder.zip")),
+                 QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(root + "/images/sub/7.bmp"));
+        QCOMPARE(int(ImportJournal::recover(root + "/images").state),
+                 int(ImportJournal::Recovery::State::RolledBack));
+        QCOMPARE(snapshot(root), before);
     }
 
     // Staging folders of an import that died before journals were kept:
@@ -270,6 +290,7 @@ private slots:
         QDir().mkpath(m_dir.filePath("tmp"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
