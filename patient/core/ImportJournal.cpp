@@ -220,7 +220,7 @@ bool startMoving(const QString &imagesDir, const Plan &plan, QString *error)
            writePhase(imagesDir, Phase::Moving, error);
 }
 
-bool setMoved(const QString &imagesDir, const Plan &, QString *error)
+bool setMoved(const QString &imagesDir, QString *error)
 {
     return writePhase(imagesDir, Phase::Moved, error);
 }

@@ -53,7 +53,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error);
 // reason when the journal could not be written whole.
 bool begin(const QString &imagesDir, QString *error);
 bool startMoving(const QString &imagesDir, const Plan &plan, QString *error);
-bool setMoved(const QString &imagesDir, const Plan &plan, QString *error);
+bool setMoved(const QString &imagesDir, QString *error);
 // The import is over (done or refused before any move): staging folder,
 // plan and journal removed.
 void close(const QString &imagesDir);

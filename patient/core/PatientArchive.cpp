@@ -735,7 +735,7 @@ ImportResult importArchive(const QString &zipPath, const QString &imagesDir, con
         return result;
     }
     // Every file is in place: from here a start finishes the import.
-    if (!ImportJournal::setMoved(images, plan, &error))
+    if (!ImportJournal::setMoved(images, &error))
         qWarning() << "patient data import: journal not advanced:" << error;
     step(QStringLiteral("moved"));
     ImportJournal::close(images);
