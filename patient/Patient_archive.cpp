@@ -41,10 +41,10 @@ ArchiveSeams &seams()
     return s;
 }
 
-QString chooseFile(QWidget *parent, bool save)
+QString chooseFile(QWidget *parent, bool save, const QString &start = QString())
 {
     const QString filter = QStringLiteral("ZIP(*.zip)");
-    return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), QString(), filter)
+    return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), start, filter)
                 : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
 }
 
@@ -56,11 +56,20 @@ struct DataFolders {
         PRINT::FILEMANAGER::print_file_manager::applicationFolder() + QStringLiteral("/reportInfo");
 };
 
-// A name typed without extension gets ".zip", so the import's chooser, which
-// shows ZIP files, finds the archive again.
-QString withZipSuffix(const QString &path)
+// The export's target. A name typed without extension gets ".zip", so the
+// import's chooser, which shows ZIP files, finds the archive again. When a
+// file of that name exists, the dialog comes back with it chosen: the
+// dialog, not the export, asks before an older archive is replaced.
+QString chooseExportFile(QWidget *parent)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".zip") : path;
+    QString path = chooseFile(parent, true);
+    while (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const QString zip = path + QStringLiteral(".zip");
+        if (!QFileInfo::exists(zip))
+            return zip;
+        path = chooseFile(parent, true, zip);
+    }
+    return path;
 }
 
 // Releases the open files of the main database before they are replaced; the
@@ -90,7 +99,7 @@ void Patient::on_output_data_clicked()
         return;
     }
     m_archiveBusy = true;
-    const QString path = withZipSuffix(chooseFile(this, true));
+    const QString path = chooseExportFile(this);
     if (path.isEmpty()) {
         m_archiveBusy = false;
         return;

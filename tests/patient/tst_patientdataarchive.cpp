@@ -30,6 +30,7 @@ class tst_PatientDataArchive : public QObject
     std::unique_ptr<Patient> m_w;
     QString m_chosen;        // what the file dialog answers
     QVector<bool> m_choices; // save (true) or open, per dialog shown
+    QStringList m_starts;    // the start path of each save dialog shown
     int m_warnings = 0;
     int m_restarts = 0;
 
@@ -78,6 +79,7 @@ private slots:
         m_db = std::make_unique<Model>();
         m_chosen.clear();
         m_choices.clear();
+        m_starts.clear();
         m_warnings = 0;
         m_restarts = 0;
         // The report editor's folders below the working directory.
@@ -89,8 +91,9 @@ private slots:
             return m_chosen;
         });
         DialogSeam::setSaveFile(
-            [this](QWidget *, const QString &, const QString &, const QString &, QString *) {
+            [this](QWidget *, const QString &, const QString &start, const QString &, QString *) {
                 m_choices << true;
+                m_starts << start;
                 return m_chosen;
             });
     }
@@ -211,6 +214,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, written);
+        QFile::remove(m_dir.filePath(written));
         addPatient(*m_db, "A", "1");
         QVERIFY(QDir().mkpath(m_dir.filePath("a.b")));
         openManager();
@@ -220,7 +224,29 @@ private slots:
         QVERIFY(QFileInfo(m_dir.filePath(written)).isFile());
         if (typed != written)
             QVERIFY(!QFileInfo::exists(m_chosen));
+        QCOMPARE(m_starts, QStringList{QString()});
         QFile::remove(m_dir.filePath(written));
+    }
+
+    // "backup" typed while backup.zip exists: the dialog comes back with
+    // backup.zip chosen, so that it is the dialog that asks about replacing
+    // it; cancelled there, the older archive stays.
+    void exportAsksAgainBeforeAZipOfThatNameIsReplaced()
+    {
+        addPatient(*m_db, "A", "1");
+        writeFile(m_dir.filePath("backup.zip"), "an older archive");
+        openManager();
+        m_chosen = m_dir.filePath("backup");
+        DialogSeam::setSaveFile(
+            [this](QWidget *, const QString &, const QString &start, const QString &, QString *) {
+                m_starts << start;
+                return m_starts.size() == 1 ? m_chosen : QString();
+            });
+        button("output_data")->click();
+        QCOMPARE(m_starts, QStringList({QString(), m_dir.filePath("backup.zip")}));
+        QVERIFY(m_w->isEnabled());
+        QCOMPARE(readFile(m_dir.filePath("backup.zip")), QByteArray("an older archive"));
+        QVERIFY(!QFileInfo::exists(m_chosen));
     }
 
     // The images folder turns immutable after the first move: the import
