@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>لم يكتمل استيراد بيانات المرضى</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>توقف آخر استيراد لبيانات المرضى قبل اكتماله.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>تعذرت استعادة جميع البيانات السابقة.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>يرجى الاتصال بالدعم الفني. سيتم إغلاق البرنامج.</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>

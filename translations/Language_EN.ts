@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Patient data import not finished</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>The last patient data import was interrupted.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>The previous data could not all be put back.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Please contact technical support. The program will close.</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>

@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Importation des données patients inachevée</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>La dernière importation des données patients a été interrompue.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Les données précédentes n&apos;ont pas pu être toutes rétablies.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Veuillez contacter le support technique. Le programme va se fermer.</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>

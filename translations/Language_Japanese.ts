@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>患者データのインポートが未完了</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>前回の患者データのインポートが中断されました。</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>以前のデータをすべて元に戻すことはできませんでした。</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>テクニカルサポートにお問い合わせください。プログラムを終了します。</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>

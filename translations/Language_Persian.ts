@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>ورود داده‌های بیماران کامل نشد</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>آخرین ورود داده‌های بیماران متوقف شد.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>همه داده‌های قبلی بازگردانده نشد.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>لطفاً با پشتیبانی فنی تماس بگیرید. برنامه بسته می‌شود.</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>

@@ -423,6 +423,25 @@
     </message>
 </context>
 <context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยยังไม่เสร็จ</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยครั้งล่าสุดถูกขัดจังหวะ</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>ไม่สามารถคืนข้อมูลเดิมได้ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>โปรดติดต่อฝ่ายสนับสนุนทางเทคนิค โปรแกรมจะปิดลง</translation>
+    </message>
+</context>
+<context>
     <name>Login</name>
     <message>
         <source>Form</source>
