@@ -1,3 +1,4 @@
+#include "PrivilegeSkip.h"
 #include "DialogSeam.h"
 #include "ImportJournal.h"
 #include "Patient.h"
@@ -280,7 +281,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_w->isEnabled(), 20000);
         QProcess::execute("chattr", {"-i", images});
         if (!immutable)
-            QSKIP("chattr +i is not available here");
+            QSKIP_PRIVILEGE("chattr +i is not available here");
         QStringList kept = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
         for (const QString &old : earlier)
             kept.removeAll(old);
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PatientDataArchive)
+QTEST_PRIVILEGE_MAIN(tst_PatientDataArchive)
 #include "tst_patientdataarchive.moc"

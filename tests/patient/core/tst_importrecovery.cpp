@@ -1,3 +1,4 @@
+#include "PrivilegeSkip.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "MainDatabase.h"
@@ -222,7 +223,7 @@ private slots:
             PatientArchive::importArchive(m_zip, images, root + "/reportInfo", kWhen);
         PatientArchive::setStepHookForTesting({});
         if (!immutable)
-            QSKIP("chattr +i is not available here");
+            QSKIP_PRIVILEGE("chattr +i is not available here");
         QProcess::execute("chattr", {"-i", images});
         QCOMPARE(int(result.refusal), int(PatientArchive::Refusal::NotWritable));
         const QString kept = root + "/images-before-import-20260304-050607";
@@ -248,7 +249,7 @@ private slots:
         const QString kept = root + "/images-before-import-20260304-050607";
         const auto killed = snapshot(root);
         if (QProcess::execute("chattr", {"+i", images}) != 0)
-            QSKIP("chattr +i is not available here");
+            QSKIP_PRIVILEGE("chattr +i is not available here");
         const ImportJournal::Recovery recovery = ImportJournal::recover(images);
         QProcess::execute("chattr", {"-i", images});
         QCOMPARE(int(recovery.state), int(ImportJournal::Recovery::State::Incomplete));
