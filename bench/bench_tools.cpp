@@ -31,14 +31,14 @@ const QImage &image()
 const QColor kRed("#ff0000");
 
 // What one move of the distance tool does: the display copy of the current
-// step (the same size here, as at the largest zoom), line and text, pixmap.
+// step (the same size here, as at the largest zoom), the line with its length
+// set beside it, pixmap.
 void distancePreview(int64_t i)
 {
     QImage work = image().scaled(image().size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QPointF from(200, 300), to(400 + i % 700, 900 - i % 500);
     const double mm = Measurement::distanceMm(from, to, 1.0, 1370, work.width());
-    ToolPainter::paintLine(work, QLineF(from, to), kRed);
-    ToolPainter::paintText(work, from, Measurement::lengthText(mm), kRed);
+    ToolPainter::paintDistance(work, QLineF(from, to), Measurement::lengthText(mm), kRed);
     const QPixmap shown = QPixmap::fromImage(work);
     benchmark::DoNotOptimize(shown.cacheKey());
 }

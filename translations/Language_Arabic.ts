@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>تمت المعايرة بنجاح </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>لم تتم المعايرة: لا يوجد قياس على هذه الصورة </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

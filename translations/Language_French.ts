@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Étalonnage réussi </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Non étalonné : aucune mesure sur cette image </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

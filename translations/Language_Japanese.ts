@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>校正に成功しました </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>未校正：この画像には測定がありません </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>کالیبراسیون موفق بود </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>کالیبره نشد: روی این تصویر اندازه‌گیری نشده است </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

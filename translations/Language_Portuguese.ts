@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibração concluída </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Não calibrado: nenhuma medição nesta imagem </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

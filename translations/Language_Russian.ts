@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Калибровка выполнена </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Не откалибровано: на этом снимке нет измерений </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

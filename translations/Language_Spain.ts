@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibración correcta </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Sin calibrar: no hay mediciones en esta imagen </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>ปรับเทียบสำเร็จ </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>ไม่ได้ปรับเทียบ: ยังไม่มีการวัดบนภาพนี้ </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Kalibrasyon başarılı </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Kalibre edilmedi: bu görüntüde ölçüm yok </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

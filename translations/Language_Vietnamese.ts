@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Hiệu chỉnh thành công </translation>
     </message>
+    <message>
+        <source>未校正：本图像尚未测量长度 </source>
+        <translation>Chưa hiệu chỉnh: chưa đo trên ảnh này </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

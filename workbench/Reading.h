@@ -514,10 +514,12 @@ private:
     // Carries out what the tool session asked for; menuAt is the press's
     // screen position, where the text menu opens.
     void apply_tool(const ToolSession::Effect &e, const QPoint &menuAt = QPoint());
-    // The image scaled to the display size: what every drawing starts from.
+    // The image scaled to the display size: what every preview starts from.
     QImage display_copy(const QImage &image) const;
     // Shows the current step without any unpushed drawing.
     void show_current_step();
+    // An image already at the display size, in the current cell's label.
+    void show_on_label(const QImage &shown);
 
     // The tools' state; the session below works on it.
     int tool_mode = ToolGeometry::ToolPan;

@@ -121,7 +121,9 @@ void Reading::distancechange(double i)
 {
     // Without a measured length (another image was chosen meanwhile) there is
     // nothing to scale against.
-    if (!tools.calibrate(i)) {
+    const bool taken = tools.calibrate(i);
+    distance_window->calibrationTaken(taken);
+    if (!taken) {
         qDebug() << "calibration ignored: no measured length";
         return;
     }
