@@ -41,6 +41,7 @@ class QMenu;
 class QNetworkReply;
 class QPrinter;
 class TextDialog;
+class ThumbnailStyle;
 class about;
 class deviceconfig;
 class editpatient;
@@ -347,6 +348,8 @@ public:
 private:
     QString current_patient_phone;
     QVector<QLabel *> thumbnail_labels;
+    // Shared by the thumbnails, owned by the window.
+    ThumbnailStyle *thumbnail_style = nullptr;
     QVector<QLabel *> caption_labels;
     // The thumbnails of the last reload by file path.
     QHash<QString, QPixmap> shown_thumbnails;
@@ -552,6 +555,10 @@ private:
     void step_history(bool forward);
     // Shows a tool window in front of this one and keeps it above while open.
     void open_tool_window(QWidget *window);
+    // A top-level window about to open goes over the middle of this one;
+    // without a window manager it would open at the screen's corner, over
+    // the menu bar. An open window stays where the user put it.
+    void centre_on_window(QWidget *window);
     // The widest a preset text is shown in the text tool's menu, in pixels.
     static constexpr int kHintMenuTextWidth = 360;
 };

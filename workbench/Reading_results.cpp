@@ -7,6 +7,7 @@
 #include "ImageOps.h"
 #include "ParallelMap.h"
 #include "ScreenFit.h"
+#include "ThumbnailStyle.h"
 #include "Model.h"
 #include "message.h"
 
@@ -96,6 +97,7 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 
         auto *thumbnail = new QLabel;
         thumbnail_labels[k] = thumbnail;
+        thumbnail->setStyle(thumbnail_style);
         ui->picturewidget_2->addWidget(thumbnail, row++, 0);
 
         auto *caption = new QLabel;
