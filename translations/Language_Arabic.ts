@@ -266,8 +266,8 @@
         <translation>تمت المعايرة بنجاح </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>لم تتم المعايرة: لا يوجد قياس على هذه الصورة </translation>
+        <source>本图像未测量长度 </source>
+        <translation>لم يُقَس أي طول </translation>
     </message>
 </context>
 <context>

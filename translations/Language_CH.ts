@@ -266,8 +266,8 @@
         <translation>校正成功 </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>未校正：本图像尚未测量长度 </translation>
+        <source>本图像未测量长度 </source>
+        <translation>本图像未测量长度 </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>Calibrated </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Not calibrated: nothing measured on this image </translation>
+        <source>本图像未测量长度 </source>
+        <translation>No length measured </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>Étalonnage réussi </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Non étalonné : aucune mesure sur cette image </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Longueur non mesurée </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>校正に成功しました </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>未校正：この画像には測定がありません </translation>
+        <source>本图像未测量长度 </source>
+        <translation>長さが未測定です </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>کالیبراسیون موفق بود </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>کالیبره نشد: روی این تصویر اندازه‌گیری نشده است </translation>
+        <source>本图像未测量长度 </source>
+        <translation>طولی اندازه‌گیری نشده </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>Calibração concluída </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Não calibrado: nenhuma medição nesta imagem </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Comprimento não medido </translation>
     </message>
 </context>
 <context>

@@ -266,8 +266,8 @@
         <translation>Калибровка выполнена </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Не откалибровано: на этом снимке нет измерений </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Длина не измерена </translation>
     </message>
 </context>
 <context>

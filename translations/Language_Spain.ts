@@ -266,8 +266,8 @@
         <translation>Calibración correcta </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Sin calibrar: no hay mediciones en esta imagen </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Longitud no medida </translation>
     </message>
 </context>
 <context>

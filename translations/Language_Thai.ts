@@ -266,8 +266,8 @@
         <translation>ปรับเทียบสำเร็จ </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>ไม่ได้ปรับเทียบ: ยังไม่มีการวัดบนภาพนี้ </translation>
+        <source>本图像未测量长度 </source>
+        <translation>ยังไม่ได้วัดความยาว </translation>
     </message>
 </context>
 <context>

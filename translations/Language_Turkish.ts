@@ -266,8 +266,8 @@
         <translation>Kalibrasyon başarılı </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Kalibre edilmedi: bu görüntüde ölçüm yok </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Uzunluk ölçülmedi </translation>
     </message>
 </context>
 <context>

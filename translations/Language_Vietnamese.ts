@@ -266,8 +266,8 @@
         <translation>Hiệu chỉnh thành công </translation>
     </message>
     <message>
-        <source>未校正：本图像尚未测量长度 </source>
-        <translation>Chưa hiệu chỉnh: chưa đo trên ảnh này </translation>
+        <source>本图像未测量长度 </source>
+        <translation>Chưa đo chiều dài </translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ void Distancesetting::on_save_clicked()
     // one for an image on which nothing was measured.
     m_taken = false;
     emit changevalue(text.toDouble());
-    finish(m_taken ? tr("校正成功 ") : tr("未校正：本图像尚未测量长度 "));
+    finish(m_taken ? tr("校正成功 ") : tr("本图像未测量长度 "));
 }
 
 void Distancesetting::calibrationTaken(bool taken)

@@ -590,7 +590,7 @@ private slots:
         // the window says so.
         w->findChild<QAction *>("distance_setting")->trigger();
         w->distanceWindow()->getvalue(7.5);
-        QCOMPARE(saveSays("10"), QString("未校正：本图像尚未测量长度 "));
+        QCOMPARE(saveSays("10"), QString("本图像未测量长度 "));
 
         // Measured here: the open window offers the new length, and a save
         // that is taken says so.
