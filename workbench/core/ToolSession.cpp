@@ -13,9 +13,17 @@ QImage ToolSession::displayCopy(const QImage &image, const QSize &display)
     return image.scaled(display, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
+QSize ToolSession::displayCopySize(const QImage &image, const QSize &display)
+{
+    if (image.isNull() || display.width() <= 0 || display.height() <= 0)
+        return image.size();
+    // As QImage::scaled sizes its result.
+    return image.size().scaled(display, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
+}
+
 QSizeF ToolSession::scaleOf(const QImage &image, const QImage &step, const QSize &display)
 {
-    const QSize copy = displayCopy(step, display).size();
+    const QSize copy = displayCopySize(step, display);
     if (copy.isEmpty() || image.isNull())
         return QSizeF(1, 1);
     return QSizeF(double(image.width()) / copy.width(), double(image.height()) / copy.height());
@@ -343,7 +351,7 @@ void ToolSession::commit(const Frame &f, Effect &e)
 
 void ToolSession::distancePreview(const Frame &f, Effect &e)
 {
-    const QSize copy = displayCopy(f.step, f.display).size();
+    const QSize copy = displayCopySize(f.step, f.display);
     const int imageWidth = Measurement::orientedImageWidth(f.original, f.step.size());
     *s.liveDistanceRawMm =
         Measurement::distanceMm(*s.pressPoint, *s.currentPoint, 1.0, imageWidth, copy.width());
@@ -373,7 +381,7 @@ QImage ToolSession::redrawnDistance(const QImage &previousStep, const QSize &dis
                                     const QSize &original) const
 {
     QImage image = previousStep;
-    const QSize copy = displayCopy(previousStep, display).size();
+    const QSize copy = displayCopySize(previousStep, display);
     const int imageWidth = Measurement::orientedImageWidth(original, image.size());
     const double mm = Measurement::distanceMm(s.lastDistanceLine->p1(), s.lastDistanceLine->p2(), *s.mmFactor,
                                               imageWidth, copy.width());

@@ -148,6 +148,8 @@ public:
 
     // The image scaled to fill the display size; unchanged when either is empty.
     static QImage displayCopy(const QImage &image, const QSize &display);
+    // Its size, without scaling anything.
+    static QSize displayCopySize(const QImage &image, const QSize &display);
     // Pixels of image per pixel of the display copy of step: 1 for a display
     // copy, step / display copy for the step itself.
     static QSizeF scaleOf(const QImage &image, const QImage &step, const QSize &display);
