@@ -603,6 +603,20 @@ private slots:
         QCOMPARE(calibrationShows(), QString("10"));
     }
 
+    // With the last image deleted there is no length left to calibrate.
+    void calibrationWindowForgetsADeletedImage()
+    {
+        loadImage();
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(250, 40));
+        w->findChild<QAction *>("distance_setting")->trigger();
+        QVERIFY(calibrationEdit()->text().toDouble() > 0);
+        w->dele_photo_fuction();
+        QVERIFY(w->imageList().isEmpty());
+        QCOMPARE(calibrationEdit()->text(), QString("0"));
+        QCOMPARE(calibrationShows(), QString("0"));
+    }
+
     // Undoing a rotation shows the image at the size it had before.
     void undoneRotationKeepsTheShownSize()
     {
