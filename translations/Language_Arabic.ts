@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>تمت المعايرة بنجاح </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>لم يُقَس أي طول </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>校正成功 </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>本图像未测量长度 </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

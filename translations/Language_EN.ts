@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibrated </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>No length measured </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

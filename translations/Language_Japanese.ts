@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>校正に成功しました </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>長さが未測定です </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

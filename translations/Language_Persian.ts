@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>کالیبراسیون موفق بود </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>طولی اندازه‌گیری نشده </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibração concluída </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Comprimento não medido </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

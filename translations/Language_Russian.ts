@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Калибровка выполнена </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Длина не измерена </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

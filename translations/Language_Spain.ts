@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibración correcta </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Longitud no medida </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

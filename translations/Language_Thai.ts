@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>ปรับเทียบสำเร็จ </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>ยังไม่ได้วัดความยาว </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

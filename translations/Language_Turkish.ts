@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Kalibrasyon başarılı </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Uzunluk ölçülmedi </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Hiệu chỉnh thành công </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Chưa đo chiều dài </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
