@@ -5,6 +5,7 @@
 #include "ImageLeftovers.h"
 #include "InterruptedRun.h"
 #include "ImportBackup.h"
+#include "ImportJournal.h"
 #include "Localconfig.h"
 #include "Login.h"
 #include "MainDatabase.h"
@@ -86,11 +87,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // A data import cut short is finished or undone before anything reads or
+    // tidies images/ (this instance holds the lock, so no import runs now).
+    const ImportJournal::Recovery recovery = ImportJournal::recover(QStringLiteral("images"));
+
     // Before anything opens a database, so a damaged one is never "repaired"
     // into an empty one.
     const QDateTime now = QDateTime::currentDateTime();
     const Startup::Problems problems = Startup::checkWorkingFolder(now);
     installLanguage(app, !problems.configUnreadable);
+    if (recovery.state == ImportJournal::Recovery::State::Incomplete) {
+        QMessageBox::critical(nullptr, ImportJournal::noticeTitle(), ImportJournal::noticeText(recovery),
+                              QMessageBox::Ok);
+        return 1;
+    }
     if (!problems.isEmpty()) {
         // After a data import the replaced files are the way back.
         const QString backup = ImportBackup::startFailureNote(QStringLiteral("images"));

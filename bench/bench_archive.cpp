@@ -124,7 +124,7 @@ void BM_Export(benchmark::State &state)
             set.images);
         QElapsedTimer timer;
         timer.start();
-        if (!PatientArchive::exportArchive(set.images, ours))
+        if (!PatientArchive::exportArchive(set.images, QString(), ours))
             state.SkipWithError("export failed");
         const double seconds = timer.nsecsElapsed() / 1e9;
         oursTotal += seconds;
@@ -154,7 +154,7 @@ void BM_Import(benchmark::State &state)
             set.dir.path());
         QElapsedTimer timer;
         timer.start();
-        if (!PatientArchive::importArchive(set.reference, ours))
+        if (!PatientArchive::importArchive(set.reference, ours, QString()))
             state.SkipWithError("import failed");
         const double seconds = timer.nsecsElapsed() / 1e9;
         oursTotal += seconds;

@@ -3,6 +3,7 @@
 // a plain copy of that image, measured in the same run.
 #include "Measurement.h"
 #include "ToolPainter.h"
+#include "ToolSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +32,14 @@ const QImage &image()
 const QColor kRed("#ff0000");
 
 // What one move of the distance tool does: the display copy of the current
-// step (the same size here, as at the largest zoom), line and text, pixmap.
+// step (the same size here, as at the largest zoom), the line with its length
+// set beside it, pixmap.
 void distancePreview(int64_t i)
 {
     QImage work = image().scaled(image().size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QPointF from(200, 300), to(400 + i % 700, 900 - i % 500);
     const double mm = Measurement::distanceMm(from, to, 1.0, 1370, work.width());
-    ToolPainter::paintLine(work, QLineF(from, to), kRed);
-    ToolPainter::paintText(work, from, Measurement::lengthText(mm), kRed);
+    ToolPainter::paintDistance(work, QLineF(from, to), Measurement::lengthText(mm), kRed);
     const QPixmap shown = QPixmap::fromImage(work);
     benchmark::DoNotOptimize(shown.cacheKey());
 }
@@ -49,6 +50,46 @@ void anglePreview(int64_t i)
     ToolPainter::paintAngle(work, QPointF(600, 600), QPointF(1000, 600), QPointF(300 + i % 700, 200), kRed);
     const QPixmap shown = QPixmap::fromImage(work);
     benchmark::DoNotOptimize(shown.cacheKey());
+}
+
+// The same move as the window makes it: through the tools' session, with a
+// first point set, on a step the size of the display copy.
+struct SessionMove {
+    int mode = ToolGeometry::ToolDistance, angleState = 0;
+    bool pending = true, leftPressed = false, loupeDragging = false, rightPressed = false;
+    QPointF press{200, 300}, current, second;
+    QPoint pressScreen, labelAtPress, rightPress;
+    int contrast = 100, brightness = 100;
+    QVector<QPointF> freehand;
+    QLineF line;
+    double live = 0, lastRaw = 0, lastMm = 0, factor = 1.0;
+    bool lastIsDistance = false;
+    QImage working;
+    QHash<QString, QColor> colours;
+    ToolSession tools{{&mode,           &angleState,  &pending,     &press,        &current,
+                       &second,         &leftPressed, &pressScreen, &labelAtPress, &loupeDragging,
+                       &rightPressed,   &rightPress,  &contrast,    &brightness,   &freehand,
+                       &line,           &live,        &lastRaw,     &lastMm,       &factor,
+                       &lastIsDistance, &working,     &colours}};
+    ToolSession::Frame frame;
+
+    SessionMove()
+    {
+        frame.showsImage = true;
+        frame.step = image();
+        frame.display = frame.original = image().size();
+        frame.view = {QRect(0, 0, 1500, 1500), QRect(QPoint(0, 0), image().size())};
+    }
+};
+
+void sessionDistanceMove(int64_t i)
+{
+    static SessionMove m;
+    const QPointF to(400 + i % 700, 900 - i % 500);
+    const ToolSession::Effect e = m.tools.move({to, to.toPoint(), Qt::NoButton, Qt::NoButton}, m.frame);
+    const QPixmap shown = QPixmap::fromImage(m.tools.preview());
+    benchmark::DoNotOptimize(shown.cacheKey());
+    benchmark::DoNotOptimize(e.showPreview);
 }
 
 void plainCopy()
@@ -98,6 +139,12 @@ void BM_DistancePreviewOverCopy(benchmark::State &state)
     previewOverCopy<distancePreview>(state);
 }
 BENCHMARK(BM_DistancePreviewOverCopy)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_SessionDistanceMoveOverCopy(benchmark::State &state)
+{
+    previewOverCopy<sessionDistanceMove>(state);
+}
+BENCHMARK(BM_SessionDistanceMoveOverCopy)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_AnglePreviewOverCopy(benchmark::State &state)
 {

@@ -206,8 +206,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     connect(this, &Patient::archive_progress, this, &Patient::showArchiveProgress, Qt::QueuedConnection);
     connect(
         this, &Patient::archive_finished, this,
-        [this](bool import, bool ok, int refusal) {
-            finishArchiveTask(import ? ArchiveTask::Import : ArchiveTask::Export, ok, refusal);
+        [this](bool import, bool ok, int refusal, const QString &keptFolder) {
+            finishArchiveTask(import ? ArchiveTask::Import : ArchiveTask::Export, ok, refusal, keptFolder);
         },
         Qt::QueuedConnection);
     connect(this, &Patient::archive_restart, this, &Patient::restartAfterImport, Qt::QueuedConnection);

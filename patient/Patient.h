@@ -62,7 +62,7 @@ signals:
     void sensorHold(bool held);
     // From the archive task to this window, queued.
     void archive_progress(const QString &text, int percent);
-    void archive_finished(bool import, bool ok, int refusal);
+    void archive_finished(bool import, bool ok, int refusal, const QString &keptFolder);
     void archive_restart();
 
 public slots:
@@ -128,7 +128,7 @@ private:
     enum class ArchiveTask { Export, Import };
     void startArchiveTask(ArchiveTask task, const QString &path);
     void showArchiveProgress(const QString &text, int percent);
-    void finishArchiveTask(ArchiveTask task, bool ok, int refusal);
+    void finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder);
     void restartAfterImport();
 
     QString m_classifyCaptions[7];

@@ -4,10 +4,12 @@
 #include "Patient.h"
 
 #include "DialogSeam.h"
+#include "ImportJournal.h"
 #include "PatientArchive.h"
 #include "RestartRequest.h"
 #include "ShowAbove.h"
 #include "message.h"
+#include "print_file_manager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,16 +41,35 @@ ArchiveSeams &seams()
     return s;
 }
 
-QString chooseFile(QWidget *parent, bool save)
+QString chooseFile(QWidget *parent, bool save, const QString &start = QString())
 {
     const QString filter = Patient::tr("ZIP 压缩包") + QStringLiteral(" (*.zip)");
-    return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), QString(), filter)
+    return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), start, filter)
                 : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
 }
 
-QString imagesFolder()
+// The data set's two folders: the images where the program works, the
+// patients' report folders where the report editor keeps them.
+struct DataFolders {
+    QString images = QDir::current().absoluteFilePath(QStringLiteral("images"));
+    QString reports =
+        PRINT::FILEMANAGER::print_file_manager::applicationFolder() + QStringLiteral("/reportInfo");
+};
+
+// The export's target. A name typed without extension gets ".zip", so the
+// import's chooser, which shows ZIP files, finds the archive again. When a
+// file of that name exists, the dialog comes back with it chosen: the
+// dialog, not the export, asks before an older archive is replaced.
+QString chooseExportFile(QWidget *parent)
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("images"));
+    QString path = chooseFile(parent, true);
+    while (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const QString zip = path + QStringLiteral(".zip");
+        if (!QFileInfo::exists(zip))
+            return zip;
+        path = chooseFile(parent, true, zip);
+    }
+    return path;
 }
 
 // Releases the open files of the main database before they are replaced; the
@@ -78,7 +99,7 @@ void Patient::on_output_data_clicked()
         return;
     }
     m_archiveBusy = true;
-    const QString path = chooseFile(this, true);
+    const QString path = chooseExportFile(this);
     if (path.isEmpty()) {
         m_archiveBusy = false;
         return;
@@ -121,7 +142,7 @@ void Patient::on_input_data_clicked()
 void Patient::startArchiveTask(ArchiveTask task, const QString &path)
 {
     setEnabled(false);
-    const QString images = imagesFolder();
+    const DataFolders at;
     const QString waitText = m_busyBox->text();
     // The destructor waits for the task, so `this` outlives it; signals queued
     // to a destroyed manager are dropped.
@@ -134,18 +155,20 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             return;
         emit self->archive_progress(waitText, percent);
     };
-    m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, images, progress] {
+    m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, at, progress] {
         bool ok = false;
         PatientArchive::Refusal refusal = PatientArchive::Refusal::None;
         QString error;
+        QString kept;
         if (task == ArchiveTask::Export) {
-            ok = PatientArchive::exportArchive(images, path, &error, progress);
+            ok = PatientArchive::exportArchive(at.images, at.reports, path, &error, progress);
         } else {
-            const PatientArchive::ImportResult result =
-                PatientArchive::importArchive(path, images, QDateTime::currentDateTime(), progress);
+            const PatientArchive::ImportResult result = PatientArchive::importArchive(
+                path, at.images, at.reports, QDateTime::currentDateTime(), progress);
             ok = result.ok();
             refusal = result.refusal;
             error = result.detail;
+            kept = result.keptDir;
             if (ok && !result.backupDir.isEmpty())
                 qInfo() << "patient data import: the replaced files are kept in" << result.backupDir;
         }
@@ -153,7 +176,7 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             qWarning() << (task == ArchiveTask::Export ? "patient data export failed:"
                                                        : "patient data import refused:")
                        << error;
-        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal));
+        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal), kept);
         if (ok && task == ArchiveTask::Import) {
             // The success text stays readable while the GUI keeps running.
             QThread::msleep(kRestartDelayMs);
@@ -169,7 +192,7 @@ void Patient::showArchiveProgress(const QString &text, int percent)
     m_busyBox->setText(text + QStringLiteral("\n%1%").arg(percent));
 }
 
-void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
+void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder)
 {
     QString text;
     if (task == ArchiveTask::Export) {
@@ -181,6 +204,11 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal)
         const char *reason = PatientArchive::refusalText(PatientArchive::Refusal(refusal));
         if (*reason)
             text += QLatin1Char('\n') + QCoreApplication::translate("PatientArchive", reason);
+        // The way back is named: nothing of it was deleted.
+        if (!keptFolder.isEmpty())
+            text += QLatin1Char('\n') +
+                    QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。") +
+                    QLatin1Char('\n') + ImportJournal::keptFolderLine(keptFolder);
     }
     m_busyBox->setText(text);
     showAbove(m_busyBox);

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>تمت المعايرة بنجاح </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>لم يُقَس أي طول </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>بيانات المرضى التي استبدلها الاستيراد محفوظة في: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>لم يكتمل استيراد بيانات المرضى</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>توقف آخر استيراد لبيانات المرضى قبل اكتماله.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>تعذرت استعادة جميع البيانات السابقة.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>يرجى الاتصال بالدعم الفني. سيتم إغلاق البرنامج.</translation>
     </message>
 </context>
 <context>

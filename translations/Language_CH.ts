@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>校正成功 </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>本图像未测量长度 </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>导入前被替换的患者数据保存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>患者数据导入未完成</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>上次患者数据导入被中断。</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>原有数据未能全部恢复。</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>请联系技术支持。程序将退出。</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibrated </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>No length measured </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>The patient data replaced by the import are kept in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Patient data import not finished</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>The last patient data import was interrupted.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>The previous data could not all be put back.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Please contact technical support. The program will close.</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Étalonnage réussi </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Longueur non mesurée </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>Les données patients remplacées par l&apos;importation sont conservées dans : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Importation des données patients inachevée</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>La dernière importation des données patients a été interrompue.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Les données précédentes n&apos;ont pas pu être toutes rétablies.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Veuillez contacter le support technique. Le programme va se fermer.</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>校正に成功しました </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>長さが未測定です </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>インポートで置き換えられた患者データの保存先：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>患者データのインポートが未完了</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>前回の患者データのインポートが中断されました。</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>以前のデータをすべて元に戻すことはできませんでした。</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>テクニカルサポートにお問い合わせください。プログラムを終了します。</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>کالیبراسیون موفق بود </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>طولی اندازه‌گیری نشده </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>داده‌های بیمارانی که با وارد کردن جایگزین شدند در اینجا نگهداری می‌شوند: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>ورود داده‌های بیماران کامل نشد</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>آخرین ورود داده‌های بیماران متوقف شد.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>همه داده‌های قبلی بازگردانده نشد.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>لطفاً با پشتیبانی فنی تماس بگیرید. برنامه بسته می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibração concluída </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Comprimento não medido </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>Os dados de pacientes substituídos pela importação estão guardados em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Importação de dados de pacientes não concluída</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>A última importação de dados de pacientes foi interrompida.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Não foi possível restaurar todos os dados anteriores.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Entre em contato com o suporte técnico. O programa será fechado.</translation>
     </message>
 </context>
 <context>

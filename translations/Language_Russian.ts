@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Калибровка выполнена </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Длина не измерена </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>Данные пациентов, заменённые при импорте, сохранены в: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Импорт данных пациентов не завершён</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>Последний импорт данных пациентов был прерван.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Не удалось полностью вернуть прежние данные.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Обратитесь в техническую поддержку. Программа будет закрыта.</translation>
     </message>
 </context>
 <context>

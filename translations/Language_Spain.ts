@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Calibración correcta </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Longitud no medida </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>Los datos de pacientes reemplazados por la importación se guardan en: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Importación de datos de pacientes sin terminar</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>La última importación de datos de pacientes se interrumpió.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>No se pudieron restaurar todos los datos anteriores.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Póngase en contacto con el soporte técnico. El programa se cerrará.</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>ปรับเทียบสำเร็จ </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>ยังไม่ได้วัดความยาว </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>ข้อมูลผู้ป่วยที่ถูกแทนที่โดยการนำเข้าเก็บไว้ที่: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยยังไม่เสร็จ</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยครั้งล่าสุดถูกขัดจังหวะ</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>ไม่สามารถคืนข้อมูลเดิมได้ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>โปรดติดต่อฝ่ายสนับสนุนทางเทคนิค โปรแกรมจะปิดลง</translation>
     </message>
 </context>
 <context>

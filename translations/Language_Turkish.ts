@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Kalibrasyon başarılı </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Uzunluk ölçülmedi </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>İçe aktarmanın değiştirdiği hasta verileri şurada saklanıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Hasta verisi içe aktarımı tamamlanmadı</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>Son hasta verisi içe aktarımı yarıda kesildi.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Önceki verilerin tamamı geri konulamadı.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Lütfen teknik destekle iletişime geçin. Program kapanacak.</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,10 @@
         <source>校正成功 </source>
         <translation>Hiệu chỉnh thành công </translation>
     </message>
+    <message>
+        <source>本图像未测量长度 </source>
+        <translation>Chưa đo chiều dài </translation>
+    </message>
 </context>
 <context>
     <name>Doctor</name>
@@ -420,6 +424,25 @@
     <message>
         <source>导入前被替换的患者数据保存在：%1</source>
         <translation>Dữ liệu bệnh nhân bị thay thế khi nhập được lưu tại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportJournal</name>
+    <message>
+        <source>患者数据导入未完成</source>
+        <translation>Nhập dữ liệu bệnh nhân chưa hoàn tất</translation>
+    </message>
+    <message>
+        <source>上次患者数据导入被中断。</source>
+        <translation>Lần nhập dữ liệu bệnh nhân trước đã bị gián đoạn.</translation>
+    </message>
+    <message>
+        <source>原有数据未能全部恢复。</source>
+        <translation>Không thể khôi phục toàn bộ dữ liệu trước đó.</translation>
+    </message>
+    <message>
+        <source>请联系技术支持。程序将退出。</source>
+        <translation>Vui lòng liên hệ hỗ trợ kỹ thuật. Chương trình sẽ đóng.</translation>
     </message>
 </context>
 <context>

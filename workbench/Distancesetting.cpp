@@ -73,8 +73,16 @@ void Distancesetting::on_save_clicked()
         finish(tr("无校正数据 "));
         return;
     }
+    // Success is told only when the main window took the value: it refuses
+    // one for an image on which nothing was measured.
+    m_taken = false;
     emit changevalue(text.toDouble());
-    finish(tr("校正成功 "));
+    finish(m_taken ? tr("校正成功 ") : tr("本图像未测量长度 "));
+}
+
+void Distancesetting::calibrationTaken(bool taken)
+{
+    m_taken = taken;
 }
 
 void Distancesetting::finish(const QString &status)

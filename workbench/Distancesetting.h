@@ -25,6 +25,9 @@ signals:
 
 public slots:
     void getvalue(double i);
+    // The answer to changevalue, given while it is being sent: whether the
+    // value was taken as the new scale.
+    void calibrationTaken(bool taken);
 
 private slots:
     void on_save_clicked();
@@ -37,6 +40,7 @@ private:
     void showStatus(const QString &status);
 
     double m_measuredLength = 0.0;
+    bool m_taken = false;
     Ui::Distancesetting *m_ui = nullptr;
     int m_statusPointSize = 0;
     // The wait runs a nested event loop; a second save waits for the first.

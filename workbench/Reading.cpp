@@ -17,6 +17,7 @@
 #include "Print_view.h"
 #include "TextDialog.h"
 #include "TextFit.h"
+#include "ThumbnailStyle.h"
 #include "about.h"
 #include "deviceconfig.h"
 #include "editpatient.h"
@@ -94,6 +95,8 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     calibration_window = new CalibrationWidget;
     print_window = new Print_view;
     hint_window = new Hint_Setting;
+    thumbnail_style = new ThumbnailStyle;
+    thumbnail_style->setParent(this);
 
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.
@@ -270,6 +273,7 @@ void Reading::sDevice()
         return;
     }
     device_config_window->load_device_config();
+    centre_on_window(device_config_window);
     device_config_window->showNormal();
 }
 

@@ -42,6 +42,7 @@ class QMenu;
 class QNetworkReply;
 class QPrinter;
 class TextDialog;
+class ThumbnailStyle;
 class about;
 class deviceconfig;
 class editpatient;
@@ -356,6 +357,8 @@ public:
 private:
     QString current_patient_phone;
     QVector<QLabel *> thumbnail_labels;
+    // Shared by the thumbnails, owned by the window.
+    ThumbnailStyle *thumbnail_style = nullptr;
     QVector<QLabel *> caption_labels;
     // The thumbnails of the last reload by file path.
     QHash<QString, QPixmap> shown_thumbnails;
@@ -535,10 +538,12 @@ private:
     // Carries out what the tool session asked for; menuAt is the press's
     // screen position, where the text menu opens.
     void apply_tool(const ToolSession::Effect &e, const QPoint &menuAt = QPoint());
-    // The image scaled to the display size: what every drawing starts from.
+    // The image scaled to the display size: what every preview starts from.
     QImage display_copy(const QImage &image) const;
     // Shows the current step without any unpushed drawing.
     void show_current_step();
+    // An image already at the display size, in the current cell's label.
+    void show_on_label(const QImage &shown);
 
     // The tools' state; the session below works on it.
     int tool_mode = ToolGeometry::ToolPan;
@@ -571,6 +576,10 @@ private:
     void step_history(bool forward);
     // Shows a tool window in front of this one and keeps it above while open.
     void open_tool_window(QWidget *window);
+    // A top-level window about to open goes over the middle of this one;
+    // without a window manager it would open at the screen's corner, over
+    // the menu bar. An open window stays where the user put it.
+    void centre_on_window(QWidget *window);
     // The widest a preset text is shown in the text tool's menu, in pixels.
     static constexpr int kHintMenuTextWidth = 360;
 };

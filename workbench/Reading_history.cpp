@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <utility>
+
 QImage Reading::adjust_brightness(QImage image, int amount)
 {
     return ImageOps::adjustBrightness(std::move(image), amount);
@@ -44,8 +46,10 @@ void Reading::reset_history(const QImage &image)
     working_image = image;
     // The steps a half-made angle or a pending second click drew on are gone.
     end_measurement(true);
-    // A length calibration holds for the image it was made on only.
-    tools.showImage(cell_image_path[current_cell]);
+    // A length calibration holds for the image it was made on only; an open
+    // calibration window offers this image's length, none yet.
+    if (tools.showImage(cell_image_path[current_cell]))
+        emit setvalue(last_distance_mm);
 }
 
 void Reading::show_working_image()
@@ -150,7 +154,13 @@ void Reading::step_history(bool forward)
 {
     if (refuse_without_images() || !(forward ? history.redo() : history.undo()))
         return;
+    const QSize before = working_image.size();
     working_image = history.current();
+    // Stepping over a rotation turns the display box with the image, as the
+    // rotation itself did; otherwise the image would be shown at the other
+    // orientation's size.
+    if (before.width() != before.height() && working_image.size() == before.transposed())
+        std::swap(display_width, display_height);
     const SliderPositions p = history.currentPositions();
     // A slider that really moves reruns the pipeline from the base image.
     ui->adjustgamaBar->setSliderPosition(p.gamma);

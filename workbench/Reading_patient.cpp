@@ -48,6 +48,7 @@ void Reading::init_doctor(const QString &phone)
 
     patient_window = new Patient;
     patient_window->setDoctorPhone(phone);
+    centre_on_window(patient_window);
     patient_window->showNormal();
 
     connect(patient_window, &Patient::readingPageEnable, this, &Reading::sEnablePage);
@@ -73,6 +74,7 @@ void Reading::on_manager_clicked()
     if (!patient_window)
         return;
     patient_window->setDoctorPhone(current_doctor_phone);
+    centre_on_window(patient_window);
     patient_window->showNormal();
     setEnabled(false);
     end_measurement();

@@ -7,6 +7,7 @@
 #include "ImageOps.h"
 #include "ParallelMap.h"
 #include "ScreenFit.h"
+#include "ThumbnailStyle.h"
 #include "Model.h"
 #include "message.h"
 
@@ -96,6 +97,7 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 
         auto *thumbnail = new QLabel;
         thumbnail_labels[k] = thumbnail;
+        thumbnail->setStyle(thumbnail_style);
         ui->picturewidget_2->addWidget(thumbnail, row++, 0);
 
         auto *caption = new QLabel;
@@ -127,6 +129,8 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     } else {
         for (int &index : cell_list_index)
             index = -1;
+        // No image is left to calibrate.
+        reset_measurement();
     }
 }
 
@@ -140,6 +144,7 @@ void Reading::select_thumbnail(int k, bool selected)
 void Reading::reset_measurement()
 {
     tools.resetMeasurement();
+    emit setvalue(last_distance_mm);
 }
 
 void Reading::place_cell_label(QLabel *label)
@@ -432,7 +437,11 @@ bool Reading::cell_event(QObject *watched, QEvent *event)
     reset_measurement();
     display_width = cell_display_width[i];
     display_height = cell_display_height[i];
-    return false;
+    // Every tool starts afresh in the chosen cell, also an empty one: the
+    // double-click chose it and is no click of a tool, nor is the release
+    // that follows it.
+    end_measurement(true);
+    return true;
 }
 
 bool Reading::eventFilter(QObject *watched, QEvent *event)

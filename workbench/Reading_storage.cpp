@@ -313,6 +313,7 @@ void Reading::on_output_photo_clicked()
 
 void Reading::on_dele_photo_clicked()
 {
+    centre_on_window(ask_dialog);
     ask_dialog->setAskInfo(tr("是否删除?"), true, "reading");
 }
 

@@ -135,10 +135,15 @@ QImage Reading::display_copy(const QImage &image) const
 
 void Reading::show_current_step()
 {
+    show_on_label(display_copy(history.current()));
+}
+
+void Reading::show_on_label(const QImage &shown)
+{
     QLabel *label = cell_labels[current_cell];
     if (!label)
         return;
-    label->setPixmap(QPixmap::fromImage(display_copy(history.current())));
+    label->setPixmap(QPixmap::fromImage(shown));
     label->adjustSize();
 }
 
@@ -162,14 +167,15 @@ void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
     }
     if (e.showStep)
         show_current_step();
-    if (e.showWorking)
-        show_working_image();
+    if (e.showPreview)
+        show_on_label(tools.preview());
     if (e.push == ToolSession::Push::Working)
         apply_edit(working_image);
-    else if (e.push == ToolSession::Push::WorkingDisplayCopy)
-        apply_edit(display_copy(working_image));
-    if (e.distanceFinished)
+    if (e.distanceFinished) {
         tools.finishDistance();
+        // An open calibration window offers the length just measured.
+        emit setvalue(last_distance_mm);
+    }
     if (e.textMenu && hint_menu)
         hint_menu->exec(menuAt + QPoint(6, 0));
 }
@@ -178,7 +184,7 @@ void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
 
 void Reading::draw_hint_text(const QString &text)
 {
-    apply_tool(tools.text(text));
+    apply_tool(tools.text(text, tool_frame()));
 }
 
 void Reading::setHint(QString hint)

@@ -9,6 +9,7 @@
 #include "Hint_Setting.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "ScreenFit.h"
 #include "TextDialog.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ void Reading::setChoose(int index)
 
 void Reading::on_hint_text_setting_triggered()
 {
+    centre_on_window(hint_window);
     open_tool_window(hint_window);
 }
 
@@ -83,11 +85,22 @@ void Reading::update_hint_Menu()
     const QFontMetrics metrics(hint_menu->font());
     for (int i = 0; i < 7; ++i) {
         const QString text = model->getHintText(i + 1);
-        const QString shown = metrics.elidedText(text, Qt::ElideRight, kHintMenuTextWidth);
+        QString shown = metrics.elidedText(text, Qt::ElideRight, kHintMenuTextWidth);
+        // The ellipsis is neutral: at the end of a right-to-left text in a
+        // left-to-right menu (or the other way round) it would stand at the
+        // text's start. A mark of the text's own direction keeps it at the end.
+        if (shown != text)
+            shown += text.isRightToLeft() ? QChar(0x200F) : QChar(0x200E);
         hint_actions[i]->setData(text);
         hint_actions[i]->setText(shown);
         hint_actions[i]->setToolTip(text);
     }
+}
+
+void Reading::centre_on_window(QWidget *window)
+{
+    if (window && window->isHidden())
+        window->move(ScreenFit::centred(window->size(), frameGeometry()));
 }
 
 void Reading::open_tool_window(QWidget *window)
@@ -121,7 +134,9 @@ void Reading::distancechange(double i)
 {
     // Without a measured length (another image was chosen meanwhile) there is
     // nothing to scale against.
-    if (!tools.calibrate(i)) {
+    const bool taken = tools.calibrate(i);
+    distance_window->calibrationTaken(taken);
+    if (!taken) {
         qDebug() << "calibration ignored: no measured length";
         return;
     }

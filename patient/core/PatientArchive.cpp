@@ -2,12 +2,15 @@
 
 #include "DatabaseCheck.h"
 #include "ImportBackup.h"
+#include "ImportJournal.h"
 #include "MainDatabase.h"
 
 #include <QAtomicInt>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,12 +70,26 @@ QString absoluteClean(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// One file entry to restore: its index and its relative path.
+// One file entry to restore: its index, its path in the archive, and where it
+// is staged (below the staging folder: "images/..." or "reports/...").
 struct FileEntry {
     zip_uint64_t index;
     QString path;
     qint64 size;
+    QString staged;
 };
+
+StepHook &stepHook()
+{
+    static StepHook hook;
+    return hook;
+}
+
+void step(const QString &point)
+{
+    if (stepHook())
+        stepHook()(point);
+}
 
 class Reader
 {
@@ -104,11 +121,32 @@ private:
     QString m_openError;
 };
 
+// A report entry: "reportInfo/", a folder "reportInfo/<folder>/" or a file
+// "reportInfo/<folder>/<file>"; nothing deeper or shallower. The staged path
+// of a file, empty for the folders; false for any other shape.
+bool reportEntryShape(const QString &path, QString *staged)
+{
+    const QStringList parts = path.mid(reportsEntry().size() + 1).split(QLatin1Char('/'));
+    for (const QString &part : parts.mid(0, parts.size() - 1))
+        if (part.isEmpty() || part == QLatin1String("."))
+            return false;
+    const QString last = parts.last();
+    if (parts.size() == 1 && last.isEmpty())
+        return true; // "reportInfo/"
+    if (parts.size() == 2 && last.isEmpty())
+        return true; // a patient folder
+    if (parts.size() != 2 || last.isEmpty() || last == QLatin1String("."))
+        return false;
+    *staged = QStringLiteral("reports/") + parts.join(QLatin1Char('/'));
+    return true;
+}
+
 // Every entry checked before anything is written; folders are left to the
 // paths of the files. The database's side files are passed over: beside a
 // restored database they would be read as its own journal.
-ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *folders)
+ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *folders, bool *carriesReports)
 {
+    const QString reportsPrefix = reportsEntry() + QLatin1Char('/');
     const zip_int64_t count = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
@@ -131,25 +169,37 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
             return refused(Refusal::Unsafe,
                            QStringLiteral("entry %1 refused (kind %2)").arg(i).arg(int(problem)));
         const QString path = QString::fromUtf8(decodedName);
-        if (path.endsWith(QLatin1Char('/'))) {
+        QString staged = QStringLiteral("images/") + path;
+        const bool report = path.startsWith(reportsPrefix);
+        if (report) {
+            *carriesReports = true;
+            staged.clear();
+            if (!reportEntryShape(path, &staged))
+                return refused(Refusal::Unsafe, QStringLiteral("entry %1 is no report file").arg(i));
+            if (staged.isEmpty())
+                continue;
+        } else if (path.endsWith(QLatin1Char('/'))) {
             folders->append(path);
             continue;
         }
-        if (isDatabaseSideFile(path))
+        if (!report && isDatabaseSideFile(path))
             continue;
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
             st.size > zip_uint64_t(std::numeric_limits<qint64>::max() / 2))
             return refused(Refusal::CannotRead, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
-        files->append({index, path, qint64(st.size)});
+        if (report && st.size > zip_uint64_t(kMaxReportFileBytes))
+            return refused(Refusal::CannotRead,
+                           QStringLiteral("entry %1: a report of %2 bytes").arg(i).arg(st.size));
+        files->append({index, path, qint64(st.size), staged});
     }
-    if (files->isEmpty())
-        return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no files"));
     const QString database = databaseFileName();
     for (const FileEntry &entry : qAsConst(*files))
         if (entry.path == database)
             return {};
+    if (files->isEmpty())
+        return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no files"));
     return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no %1").arg(database));
 }
 
@@ -280,77 +330,85 @@ bool extractEntry(zip_t *za, const FileEntry &entry, const QString &target, qint
     return ok;
 }
 
-struct Move {
-    QString target;
-    QString backup; // empty when nothing stood at the target
-};
-
-void rollBack(const QVector<Move> &moves, const QString &staging)
+bool present(const QString &path)
 {
-    for (int i = moves.size() - 1; i >= 0; --i) {
-        const Move &m = moves.at(i);
-        QFile::remove(m.target);
-        if (!m.backup.isEmpty())
-            QDir().rename(m.backup, m.target);
-    }
-    QDir(staging).removeRecursively();
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
-// Moves the staged files in; the replaced files go to the backup folder,
-// from which a failure puts them back. After success the folder stays
-// (ImportBackup), unless nothing was replaced.
-bool moveIntoPlace(const QVector<FileEntry> &files, const QString &staging, const QString &backup,
-                   const QString &imagesDir, QString *error)
+// What the moves will do, before any of them runs: the live database's side
+// files leave with it, each archive file replaces the file of its name or
+// lands beside the others. A folder where a file should go stops the import
+// here.
+bool planMoves(const QVector<FileEntry> &files, const QString &imagesDir, const QString &reportsDir,
+               bool carriesReports, ImportJournal::Plan *plan, QString *error)
 {
-    QVector<Move> moves;
-    QDir dir;
-    for (const FileEntry &entry : files) {
-        const QString source = staging + QLatin1Char('/') + entry.path;
-        const QString target = imagesDir + QLatin1Char('/') + entry.path;
-        if (!QFileInfo::exists(source))
-            continue; // a later entry of the same name was moved already
-        // The old database's journal would be read as the new one's and
-        // "rolled back" into it: it leaves with the file it belongs to.
-        if (entry.path == databaseFileName()) {
-            for (const char *suffix : {"-journal", "-wal", "-shm"}) {
-                const QString side = target + QLatin1String(suffix);
-                if (!QFileInfo::exists(side))
-                    continue;
-                Move sideMove{side, backup + QLatin1Char('/') + entry.path + QLatin1String(suffix)};
-                if (!dir.mkpath(backup) || !dir.rename(side, sideMove.backup)) {
-                    setError(error, QStringLiteral("cannot set aside %1").arg(side));
-                    rollBack(moves, staging);
-                    QDir(backup).removeRecursively();
-                    return false;
-                }
-                moves.append(sideMove);
-            }
-        }
-        Move move{target, QString()};
-        const QFileInfo existing(target);
-        bool ok = true;
-        if (existing.exists() || existing.isSymLink()) {
-            if (existing.isDir() && !existing.isSymLink()) {
-                ok = false;
-            } else {
-                move.backup = backup + QLatin1Char('/') + entry.path;
-                ok = dir.mkpath(QFileInfo(move.backup).absolutePath()) && dir.rename(target, move.backup);
-            }
-        }
-        if (ok) {
-            ok = dir.mkpath(QFileInfo(target).absolutePath()) && dir.rename(source, target);
-            if (!ok && !move.backup.isEmpty())
-                dir.rename(move.backup, target);
-        }
-        if (!ok) {
-            setError(error, QStringLiteral("cannot put %1 in place").arg(entry.path));
-            rollBack(moves, staging);
-            QDir(backup).removeRecursively();
+    QSet<QString> planned;
+    auto add = [&](const QString &name) {
+        const QFileInfo existing(imagesDir + QLatin1Char('/') + name);
+        if (existing.isDir() && !existing.isSymLink()) {
+            setError(error, QStringLiteral("cannot put %1 in place").arg(name));
             return false;
         }
-        moves.append(move);
+        const bool replaced = existing.exists() || existing.isSymLink();
+        plan->items.append({name, replaced, replaced ? existing.size() : 0});
+        planned.insert(name);
+        return true;
+    };
+    for (const FileEntry &entry : files) {
+        if (!entry.staged.startsWith(QLatin1String("images/")) || planned.contains(entry.path))
+            continue;
+        // The old database's journal would be read as the new one's and
+        // "rolled back" into it.
+        if (entry.path == databaseFileName())
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                if (present(imagesDir + QLatin1Char('/') + entry.path + QLatin1String(suffix)) &&
+                    !add(entry.path + QLatin1String(suffix)))
+                    return false;
+        if (!add(entry.path))
+            return false;
     }
-    QDir(staging).removeRecursively();
+    if (carriesReports) {
+        plan->reportsDir = reportsDir;
+        plan->reportsExisted = present(reportsDir);
+    }
+    return true;
+}
+
+// Runs the plan: each replaced file goes to the backup folder, the staged
+// file takes its place; then the reports folder is swapped whole. The journal
+// says "moving" throughout, so a process that dies here is undone at the
+// next start; a failure here is undone now.
+bool runMoves(const ImportJournal::Plan &plan, const QString &staging, const QString &backup,
+              const QString &imagesDir, QString *error)
+{
+    QDir dir;
+    int moved = 0;
+    for (const ImportJournal::Item &item : plan.items) {
+        const QString target = imagesDir + QLatin1Char('/') + item.name;
+        const QString source = staging + QStringLiteral("/images/") + item.name;
+        const QString kept = backup + QLatin1Char('/') + item.name;
+        bool ok = true;
+        if (item.replaced)
+            ok = dir.mkpath(QFileInfo(kept).absolutePath()) && dir.rename(target, kept);
+        if (ok && present(source))
+            ok = dir.mkpath(QFileInfo(target).absolutePath()) && dir.rename(source, target);
+        if (!ok) {
+            setError(error, QStringLiteral("cannot put %1 in place").arg(item.name));
+            return false;
+        }
+        step(QStringLiteral("moved %1").arg(++moved));
+    }
+    if (!plan.reportsDir.isEmpty()) {
+        const QString kept = backup + QLatin1Char('/') + ImportJournal::keptReportsName();
+        if ((plan.reportsExisted && !(dir.mkpath(backup) && dir.rename(plan.reportsDir, kept))) ||
+            !dir.mkpath(QFileInfo(plan.reportsDir).absolutePath()) ||
+            !dir.rename(staging + QStringLiteral("/reports"), plan.reportsDir)) {
+            setError(error, QStringLiteral("cannot put the reports folder in place"));
+            return false;
+        }
+        step(QStringLiteral("reports moved"));
+    }
     return true;
 }
 
@@ -383,6 +441,58 @@ bool snapshotDatabase(const QString &file, const QString &target, QString *error
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// Adds one file of the reports folder under `name`; false with the reason.
+bool addFile(zip_t *za, const QString &path, const QByteArray &name, QString *error)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t *source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &err);
+    if (!source) {
+        setError(error, path + QStringLiteral(": ") + zipErrorText(&err));
+        zip_error_fini(&err);
+        return false;
+    }
+    zip_error_fini(&err);
+    const zip_int64_t index = zip_file_add(za, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        setError(error, path + QStringLiteral(": ") + zipErrorText(za));
+        return false;
+    }
+    zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel);
+    return true;
+}
+
+// "reportInfo/" and every file of every patient folder (their markers too).
+// A name the import would refuse cannot come back from the archive either:
+// it is left out with a warning rather than making the whole backup
+// unusable.
+bool addReports(zip_t *za, const QString &reportsDir, QString *error)
+{
+    const QByteArray root = reportsEntry().toUtf8() + '/';
+    if (zip_dir_add(za, root.constData(), ZIP_FL_ENC_UTF_8) < 0) {
+        setError(error, zipErrorText(za));
+        return false;
+    }
+    const QDir reports(reportsDir);
+    const auto sorted = QDir::Name | QDir::IgnoreCase;
+    for (const QString &folder :
+         reports.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, sorted)) {
+        const QDir patient(reports.filePath(folder));
+        for (const QString &file : patient.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, sorted)) {
+            const QByteArray name = root + folder.toUtf8() + '/' + file.toUtf8();
+            if (checkEntryName(name) != EntryProblem::None) {
+                qWarning() << "patient data export: report file left out, its name cannot be restored:"
+                           << patient.filePath(file);
+                continue;
+            }
+            if (!addFile(za, patient.filePath(file), name, error))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -458,7 +568,8 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude)
     return out;
 }
 
-bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *error, const Progress &progress)
+bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QString &zipPath,
+                   QString *error, const Progress &progress)
 {
     const QStringList files = dataSetFiles(imagesDir, zipPath);
     if (files.isEmpty()) {
@@ -515,6 +626,10 @@ bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *er
         // shrink further; the fastest level keeps a large backup short.
         zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel);
     }
+    if (!reportsDir.isEmpty() && !addReports(za, reportsDir, error)) {
+        zip_discard(za);
+        return false;
+    }
     // The files are read and the archive written here, into a temporary file
     // beside the target that replaces it only at the end.
     if (progress)
@@ -528,27 +643,43 @@ bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *er
     return true;
 }
 
-QString stagingDir(const QString &imagesDir)
+QString reportsEntry()
 {
-    return QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) + QStringLiteral(".import-staging");
+    return QStringLiteral("reportInfo");
 }
 
-ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QDateTime &now,
-                           const Progress &progress)
+void setStepHookForTesting(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+QString stagingDir(const QString &imagesDir)
+{
+    return ImportJournal::stagingDir(imagesDir);
+}
+
+ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QString &reportsDir,
+                           const QDateTime &now, const Progress &progress)
 {
     Reader reader(zipPath);
     if (!reader.get())
         return refused(Refusal::CannotRead, reader.openError());
     QVector<FileEntry> files;
     QStringList folders;
-    ImportResult result = collectEntries(reader.get(), &files, &folders);
+    bool carriesReports = false;
+    ImportResult result = collectEntries(reader.get(), &files, &folders, &carriesReports);
     if (!result.ok())
         return result;
+    if (carriesReports && reportsDir.isEmpty())
+        carriesReports = false; // a caller without reports restores the images alone
 
     const QString images = QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath());
+    const QString reports =
+        carriesReports ? QDir::cleanPath(QFileInfo(reportsDir).absoluteFilePath()) : QString();
     qint64 total = 0;
     for (const FileEntry &entry : files)
-        total += entry.size;
+        if (carriesReports || entry.staged.startsWith(QLatin1String("images/")))
+            total += entry.size;
     // The staging folder and the images folder share the working folder's
     // disk with the database and the exposures still to come.
     const QStorageInfo disk(QFileInfo(images).absolutePath());
@@ -556,46 +687,73 @@ ImportResult importArchive(const QString &zipPath, const QString &imagesDir, con
         return refused(Refusal::TooLarge,
                        QStringLiteral("%1 bytes to extract, %2 free").arg(total).arg(disk.bytesAvailable()));
 
+    QString error;
+    if (!ImportJournal::begin(images, &error))
+        return refused(Refusal::NotWritable, error);
+    // From here on every way out closes the journal or leaves it to the next
+    // start.
+    auto refuse = [&](Refusal refusal, const QString &detail) {
+        ImportJournal::close(images);
+        return refused(refusal, detail);
+    };
     const QString staging = stagingDir(images);
     QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging))
-        return refused(Refusal::NotWritable, QStringLiteral("cannot create the staging folder"));
+    if (!QDir().mkpath(staging + QStringLiteral("/images")) ||
+        (carriesReports && !QDir().mkpath(staging + QStringLiteral("/reports"))))
+        return refuse(Refusal::NotWritable, QStringLiteral("cannot create the staging folder"));
     qint64 done = 0;
+    int staged = 0;
     for (const FileEntry &entry : files) {
-        const QString target = staging + QLatin1Char('/') + entry.path;
-        QString error;
+        if (!carriesReports && !entry.staged.startsWith(QLatin1String("images/")))
+            continue;
+        const QString target = staging + QLatin1Char('/') + entry.staged;
         bool writeFailed = false;
-        if (!insideFolder(staging, target)) {
-            result = refused(Refusal::Unsafe, QStringLiteral("%1 leaves the folder").arg(entry.path));
-        } else if (!extractEntry(reader.get(), entry, target, &done, total, progress, &error, &writeFailed)) {
-            result = refused(writeFailed ? Refusal::NotWritable : Refusal::CannotRead, error);
-        }
-        if (!result.ok()) {
-            QDir(staging).removeRecursively();
-            return result;
-        }
+        if (!insideFolder(staging, target))
+            return refuse(Refusal::Unsafe, QStringLiteral("%1 leaves the folder").arg(entry.path));
+        if (!extractEntry(reader.get(), entry, target, &done, total, progress, &error, &writeFailed))
+            return refuse(writeFailed ? Refusal::NotWritable : Refusal::CannotRead, error);
+        step(QStringLiteral("staged %1").arg(++staged));
     }
-    result = checkStagedDatabase(staging + QLatin1Char('/') + databaseFileName());
-    if (!result.ok()) {
-        QDir(staging).removeRecursively();
+    step(QStringLiteral("staged"));
+    result = checkStagedDatabase(staging + QStringLiteral("/images/") + databaseFileName());
+    if (!result.ok())
+        return refuse(result.refusal, result.detail);
+    step(QStringLiteral("checked"));
+
+    ImportJournal::Plan plan;
+    const QString backup = ImportBackup::newFolder(images, now);
+    plan.backupName = QFileInfo(backup).fileName();
+    if (!planMoves(files, images, reports, carriesReports, &plan, &error))
+        return refuse(Refusal::NotWritable, error);
+    if (!ImportJournal::startMoving(images, plan, &error))
+        return refuse(Refusal::NotWritable, error);
+    step(QStringLiteral("moving"));
+    if (!runMoves(plan, staging, backup, images, &error)) {
+        result = refused(Refusal::NotWritable, error);
+        if (!ImportJournal::rollBack(images, plan))
+            result.keptDir = backup;
         return result;
     }
-    const QString backup = ImportBackup::newFolder(images, now);
-    QString error;
-    if (!moveIntoPlace(files, staging, backup, images, &error))
-        return refused(Refusal::NotWritable, error);
+    // Every file is in place: from here a start finishes the import.
+    if (!ImportJournal::setMoved(images, &error))
+        qWarning() << "patient data import: journal not advanced:" << error;
+    step(QStringLiteral("moved"));
+    ImportJournal::close(images);
+    step(QStringLiteral("closed"));
     for (const QString &folder : folders)
         QDir().mkpath(images + QLatin1Char('/') + folder);
     if (QDir(backup).isEmpty())
         QDir().rmdir(backup);
-    else
+    else if (QFileInfo::exists(backup))
         result.backupDir = backup;
     return result;
 }
 
-bool importArchive(const QString &zipPath, const QString &imagesDir, QString *error, const Progress &progress)
+bool importArchive(const QString &zipPath, const QString &imagesDir, const QString &reportsDir,
+                   QString *error, const Progress &progress)
 {
-    const ImportResult result = importArchive(zipPath, imagesDir, QDateTime::currentDateTime(), progress);
+    const ImportResult result =
+        importArchive(zipPath, imagesDir, reportsDir, QDateTime::currentDateTime(), progress);
     if (!result.ok())
         setError(error, result.detail);
     return result.ok();

@@ -8,7 +8,10 @@
 
 // Backup and restore of the patient data set: every regular, visible file
 // directly inside the images folder (the main database and the numbered
-// images), as one ZIP archive (ZIP64 when it grows past the classic limits).
+// images) under its bare name, and the patients' report folders under
+// "reportInfo/<folder>/<file>", as one ZIP archive (ZIP64 when it grows past
+// the classic limits). Accounts and settings (the configuration database),
+// calibration files and report templates are not part of it.
 //
 // Threads: any; the functions touch only the files named by their arguments.
 // They run on a pool thread in the program, so they report through their
@@ -49,6 +52,11 @@ const char *refusalText(Refusal refusal);
 
 // Free space an import leaves at least, for the database and new exposures.
 inline constexpr qint64 kFreeSpaceReserve = qint64(1) << 30;
+// A report file beyond this is no report the editor wrote.
+inline constexpr qint64 kMaxReportFileBytes = qint64(64) << 20;
+
+// Top-level archive folder of the report folders.
+QString reportsEntry();
 
 // Bare name of the main database in the folder, and the side files SQLite
 // keeps beside it while it writes ("-journal", "-wal", "-shm"), which belong
@@ -63,34 +71,49 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude = QString
 
 // Writes the archive to `zipPath`, replacing a file that is there. The main
 // database goes in as a snapshot SQLite takes of it (VACUUM INTO), so rows
-// written meanwhile cannot tear it. The file appears only when everything was
-// written; on failure nothing is left at `zipPath` (an older file there
-// stays) and `error` names the cause.
-bool exportArchive(const QString &imagesDir, const QString &zipPath, QString *error = nullptr,
-                   const Progress &progress = {});
+// written meanwhile cannot tear it. With a `reportsDir`, the archive carries
+// its patient folders (an empty "reportInfo/" when there are none, so that a
+// restore knows there were none); an empty text leaves reports out. The file
+// appears only when everything was written; on failure nothing is left at
+// `zipPath` (an older file there stays) and `error` names the cause.
+bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QString &zipPath,
+                   QString *error = nullptr, const Progress &progress = {});
 
 struct ImportResult {
     Refusal refusal = Refusal::None;
     QString detail;    // for the log
     QString backupDir; // where the replaced files are kept; empty when none were replaced
+    // A failed import whose old set could not be put back whole: the files
+    // it had set aside wait here, and the next start tries again.
+    QString keptDir;
     bool ok() const { return refusal == Refusal::None; }
 };
 
-// Restores an archive into `imagesDir`: every entry is checked before anything
-// is written; the archive must fit the free space with the reserve; entries
-// are extracted into a staging folder beside `imagesDir` and compared with
-// their stored size and checksum; the staged main database must pass its
-// integrity check and hold the program's tables. Only then are the files
-// moved in, over files of the same name; the replaced files go to a backup
-// folder dated `now` (ImportBackup). Files the archive does not hold stay. On
-// any failure the staging folder is removed and `imagesDir` is as it was.
-ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QDateTime &now,
-                           const Progress &progress = {});
+// Restores an archive into `imagesDir` and `reportsDir`: every entry is
+// checked before anything is written; the archive must fit the free space
+// with the reserve; entries are extracted into a staging folder beside
+// `imagesDir` and compared with their stored size and checksum; the staged
+// main database must pass its integrity check and hold the program's tables.
+// Only then are the files moved in, over files of the same name; the replaced
+// files go to a backup folder dated `now` (ImportBackup). Files the archive
+// does not hold stay. An archive with report folders replaces the reports
+// folder whole (the old one is kept as "reportInfo" in the backup folder);
+// one without leaves it alone. The import runs as one transaction
+// (ImportJournal): on any failure, and at the next start after the process
+// died in it, `imagesDir` and `reportsDir` are as they were.
+ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QString &reportsDir,
+                           const QDateTime &now, const Progress &progress = {});
 // The same, dated now, with the detail as the only report.
-bool importArchive(const QString &zipPath, const QString &imagesDir, QString *error = nullptr,
-                   const Progress &progress = {});
+bool importArchive(const QString &zipPath, const QString &imagesDir, const QString &reportsDir,
+                   QString *error = nullptr, const Progress &progress = {});
 
 // Staging folder used by importArchive, beside `imagesDir`.
 QString stagingDir(const QString &imagesDir);
+
+// Tests stop an import at a named point ("staged 1", "staged", "checked",
+// "moving", "moved 3" after the third move, "reports moved", "moved",
+// "closed"), for instance by killing the process there. Empty: none.
+using StepHook = std::function<void(const QString &point)>;
+void setStepHookForTesting(StepHook hook);
 
 } // namespace PatientArchive

@@ -1,7 +1,11 @@
+#include "PrivilegeSkip.h"
 #include "DialogSeam.h"
+#include "ImportJournal.h"
 #include "Patient.h"
+#include "PatientArchive.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
+#include "print_file_manager.h"
 
 #include <QFile>
 #include <QListView>
@@ -27,6 +31,7 @@ class tst_PatientDataArchive : public QObject
     std::unique_ptr<Patient> m_w;
     QString m_chosen;        // what the file dialog answers
     QVector<bool> m_choices; // save (true) or open, per dialog shown
+    QStringList m_starts;    // the start path of each save dialog shown
     int m_warnings = 0;
     QString m_warningTitle;
     int m_restarts = 0;
@@ -50,6 +55,7 @@ class tst_PatientDataArchive : public QObject
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
@@ -75,8 +81,12 @@ private slots:
         m_db = std::make_unique<Model>();
         m_chosen.clear();
         m_choices.clear();
+        m_starts.clear();
         m_warnings = 0;
         m_restarts = 0;
+        // The report editor's folders below the working directory.
+        PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(m_dir.path());
+        QDir(m_dir.filePath("reportInfo")).removeRecursively();
         Patient::setArchiveSeams([this] { ++m_restarts; },
                                  [this](QMessageBox *box) {
                                      ++m_warnings;
@@ -87,8 +97,9 @@ private slots:
             return m_chosen;
         });
         DialogSeam::setSaveFile(
-            [this](QWidget *, const QString &, const QString &, const QString &, QString *) {
+            [this](QWidget *, const QString &, const QString &start, const QString &, QString *) {
                 m_choices << true;
+                m_starts << start;
                 return m_chosen;
             });
     }
@@ -99,6 +110,11 @@ private slots:
         Patient::setArchiveSeams({}, {});
         DialogSeam::setOpenFile({});
         DialogSeam::setSaveFile({});
+        PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting({});
+        PatientArchive::setStepHookForTesting({});
+        // Settles an import a failed test left unsettled, as a start would.
+        QProcess::execute("chattr", {"-i", m_dir.filePath("images")});
+        ImportJournal::recover(m_dir.filePath("images"));
     }
 
     void exportRefusedWhenTheListShowsNoPatient()
@@ -136,6 +152,8 @@ private slots:
         addPatient(*m_db, "B", "2");
         writeFile("images/1.bmp", "first image");
         writeFile("images/2.bmp", "second image");
+        writeFile("reportInfo/A1/.patient-id", "1");
+        writeFile("reportInfo/A1/1.xml", "report of A");
         openManager();
         QSignalSpy restarts(m_w.get(), &Patient::restart_signal);
 
@@ -148,12 +166,15 @@ private slots:
         unzip.start("unzip", {"-Z1", m_chosen});
         QVERIFY(unzip.waitForFinished());
         QCOMPARE(QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"1.bmp", "2.bmp", "VintrasolSQL.db"}));
+                 QStringList({"1.bmp", "2.bmp", "VintrasolSQL.db", "reportInfo/", "reportInfo/A1/.patient-id",
+                              "reportInfo/A1/1.xml"}));
 
         // Changes after the backup, undone by the import; a newer image stays.
         m_db->deletePatient(1);
         writeFile("images/1.bmp", "changed");
         writeFile("images/3.bmp", "newer image");
+        writeFile("reportInfo/A1/1.xml", "changed report");
+        writeFile("reportInfo/B2/1.xml", "newer report");
         QCOMPARE(patientCount(), 1);
 
         button("input_data")->click();
@@ -171,12 +192,110 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(readFile(m_dir.filePath(kept.first() + "/1.bmp")), QByteArray("changed"));
         QVERIFY(QFileInfo::exists(m_dir.filePath(kept.first() + "/VintrasolSQL.db")));
+        QCOMPARE(readFile(m_dir.filePath(kept.first() + "/reportInfo/B2/1.xml")), QByteArray("newer report"));
         QCOMPARE(restarts.count(), 1);
         QVERIFY(m_w->isEnabled());
         QCOMPARE(patientCount(), 2);
         QCOMPARE(readFile("images/1.bmp"), QByteArray("first image"));
         QCOMPARE(readFile("images/3.bmp"), QByteArray("newer image"));
         QVERIFY(QFileInfo::exists("images/icon"));
+        // The reports are those of the backup.
+        QCOMPARE(readFile("reportInfo/A1/1.xml"), QByteArray("report of A"));
+        QVERIFY(!QFileInfo::exists("reportInfo/B2"));
+    }
+
+    void exportNamesTheArchiveZip_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain name") << "backup"
+                                    << "backup.zip";
+        QTest::newRow("with .zip") << "backup.zip"
+                                   << "backup.zip";
+        QTest::newRow("dotted folder, plain name") << "a.b/backup"
+                                                   << "a.b/backup.zip";
+        QTest::newRow("another extension kept") << "backup.bak"
+                                                << "backup.bak";
+    }
+
+    void exportNamesTheArchiveZip()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFile::remove(m_dir.filePath(written));
+        addPatient(*m_db, "A", "1");
+        QVERIFY(QDir().mkpath(m_dir.filePath("a.b")));
+        openManager();
+        m_chosen = m_dir.filePath(typed);
+        button("output_data")->click();
+        waitForBusyText("患者数据导出成功");
+        QVERIFY(QFileInfo(m_dir.filePath(written)).isFile());
+        if (typed != written)
+            QVERIFY(!QFileInfo::exists(m_chosen));
+        QCOMPARE(m_starts, QStringList{QString()});
+        QFile::remove(m_dir.filePath(written));
+    }
+
+    // "backup" typed while backup.zip exists: the dialog comes back with
+    // backup.zip chosen, so that it is the dialog that asks about replacing
+    // it; cancelled there, the older archive stays.
+    void exportAsksAgainBeforeAZipOfThatNameIsReplaced()
+    {
+        addPatient(*m_db, "A", "1");
+        writeFile(m_dir.filePath("backup.zip"), "an older archive");
+        openManager();
+        m_chosen = m_dir.filePath("backup");
+        DialogSeam::setSaveFile(
+            [this](QWidget *, const QString &, const QString &start, const QString &, QString *) {
+                m_starts << start;
+                return m_starts.size() == 1 ? m_chosen : QString();
+            });
+        button("output_data")->click();
+        QCOMPARE(m_starts, QStringList({QString(), m_dir.filePath("backup.zip")}));
+        QVERIFY(m_w->isEnabled());
+        QCOMPARE(readFile(m_dir.filePath("backup.zip")), QByteArray("an older archive"));
+        QVERIFY(!QFileInfo::exists(m_chosen));
+    }
+
+    // The images folder turns immutable after the first move: the import
+    // fails and cannot put the old files back. The notice names where they
+    // are kept, and they are still there.
+    void failedRollBackNamesTheKeptFolder()
+    {
+        addPatient(*m_db, "A", "1");
+        writeFile("images/1.bmp", "first image");
+        openManager();
+        m_chosen = m_dir.filePath("backup.zip");
+        button("output_data")->click();
+        waitForBusyText("患者数据导出成功");
+        writeFile("images/1.bmp", "changed");
+
+        const QString images = m_dir.filePath("images");
+        const QStringList earlier = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
+        bool immutable = false;
+        PatientArchive::setStepHookForTesting([&](const QString &at) {
+            if (at == QLatin1String("moved 1"))
+                immutable = QProcess::execute("chattr", {"+i", images}) == 0;
+        });
+        button("input_data")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_w->isEnabled(), 20000);
+        QProcess::execute("chattr", {"-i", images});
+        if (!immutable)
+            QSKIP_PRIVILEGE("chattr +i is not available here");
+        QStringList kept = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
+        for (const QString &old : earlier)
+            kept.removeAll(old);
+        QCOMPARE(kept.size(), 1);
+        const QString folder = m_dir.filePath(kept.first());
+        QCOMPARE(readFile(folder + "/1.bmp"), QByteArray("changed"));
+        const QString text = busyBox()->text();
+        QVERIFY2(text.startsWith("患者数据导入失败，请重试！\n"), qPrintable(text));
+        QVERIFY2(text.contains("原有数据未能全部恢复。"), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(folder)), qPrintable(text));
+        QCOMPARE(m_restarts, 0);
+        // The next start puts it back.
+        QCOMPARE(int(ImportJournal::recover(images).state), int(ImportJournal::Recovery::State::RolledBack));
+        QCOMPARE(readFile("images/1.bmp"), QByteArray("changed"));
     }
 
     // The general line first, then the reason from the archive unit's table.
@@ -235,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PatientDataArchive)
+QTEST_PRIVILEGE_MAIN(tst_PatientDataArchive)
 #include "tst_patientdataarchive.moc"

@@ -4,6 +4,8 @@
 // database reset between tests and a reader of raw table rows. TestSupport.h
 // adds the notice recorder for tests of windows.
 
+#include <QByteArray>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -44,3 +46,7 @@ void forgetDatabaseConnections();
 // directory), read through a private connection as texts, so checks do not go
 // through the code under test.
 QList<QStringList> readRowTexts(const QString &file, const QString &sql);
+
+// Every file and folder below root, hidden ones too (relative path -> bytes;
+// folders as "name/" with no bytes), to compare whole folder trees.
+QMap<QString, QByteArray> folderContents(const QString &root);

@@ -299,6 +299,30 @@ private slots:
         QTest::keyRelease(view, Qt::Key_Escape);
         QTRY_VERIFY(view.isNull());
     }
+
+    // While another window holds the main window disabled, the thumbnails
+    // still show their images' grey levels, not a tinted picture.
+    void thumbnailsKeepTheirGreyWhileDisabled()
+    {
+        QVERIFY(!addResult(*model, patient.recordId, levelImage(90, QSize(200, 150))).isEmpty());
+        choose(*w, patient);
+        QLabel *thumbnail = w->thumbnailLabels()[0];
+        w->setEnabled(false);
+        const QImage seen = thumbnail->grab().toImage();
+        w->setEnabled(true);
+        const QRect picture = thumbnail->contentsRect().adjusted(4, 4, -4, -4);
+        int tinted = 0;
+        for (int y = picture.top(); y <= picture.bottom(); y += 5)
+            for (int x = picture.left(); x <= picture.right(); x += 5) {
+                const QColor c = seen.pixelColor(x, y);
+                tinted +=
+                    std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 12;
+            }
+        QVERIFY2(
+            tinted == 0,
+            qPrintable(
+                QString("%1 tinted, e.g. %2").arg(tinted).arg(seen.pixelColor(picture.center()).name())));
+    }
 };
 
 QTEST_MAIN(tst_WorkbenchCells)

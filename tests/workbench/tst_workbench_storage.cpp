@@ -525,7 +525,7 @@ private slots:
         if (cause == "readonly") {
             immutable = QProcess::execute("chattr", {"+i", database}) == 0;
             if (!immutable)
-                QSKIP("no way to make the database read-only here");
+                QSKIP_PRIVILEGE("no way to make the database read-only here");
         } else {
             other.setDatabaseName(database);
             QVERIFY(other.open());

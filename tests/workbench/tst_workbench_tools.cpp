@@ -6,13 +6,18 @@
 #include "Hint_Setting.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
+#include "MeasurementTable.h"
 #include "TextDialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace workbench_test;
 
@@ -123,6 +128,43 @@ class tst_WorkbenchTools : public QObject, public MainWindowFixture
         clickAt(b);
     }
 
+    // The real mouse road: QTest events on the current cell, at positions
+    // on its image, reach the window as a user's do.
+    QWidget *cell() { return w->cellWidget(w->currentCell()); }
+    QPoint inCell(QPoint onImage) { return label()->mapTo(cell(), onImage); }
+    void clickByMouse(QPoint at) { QTest::mouseClick(cell(), Qt::LeftButton, {}, inCell(at)); }
+    void measureByMouse(QPoint a, QPoint b)
+    {
+        clickByMouse(a);
+        QTest::mouseMove(cell(), inCell((a + b) / 2));
+        QTest::mouseMove(cell(), inCell(b));
+        clickByMouse(b);
+    }
+    // What the cell shows.
+    QImage shown() { return label()->pixmap(Qt::ReturnByValue).toImage(); }
+
+    // Green pixels by their distance from the line through a and b: on the
+    // stroke (up to 2.5 px), just beside it (2.5 to 6 px, where a text set
+    // on the line would be) and clear of it.
+    struct Beside {
+        int onLine = 0, touching = 0, clear = 0;
+    };
+    static Beside greenBeside(const QImage &img, QPointF a, QPointF b)
+    {
+        Beside out;
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.green() < 215 || c.red() > 40 || c.blue() > 40)
+                    continue;
+                const double dist = std::abs(d.x() * (y - a.y()) - d.y() * (x - a.x())) / length;
+                (dist <= 2.5 ? out.onLine : dist < 6 ? out.touching : out.clear) += 1;
+            }
+        return out;
+    }
+
     QLineEdit *calibrationEdit() { return w->distanceWindow()->findChild<QLineEdit *>("distance"); }
     // What the calibration window offers when it opens; it is closed again.
     QString calibrationShows()
@@ -196,8 +238,9 @@ private slots:
             release(b);
         }
         QCOMPARE(w->imageHistory().count(), 2);
-        const QImage step = w->imageHistory().current();
-        QCOMPARE(step.size(), label()->size());
+        // The step keeps the image's own size; the cell shows it where the mouse went.
+        QCOMPARE(w->imageHistory().current().size(), QSize(600, 400));
+        const QImage step = shown();
         QVERIFY(countNear(step, QRect(a, b).adjusted(-50, -50, 50, 50), kGreen) > 20);
         QCOMPARE(countNear(step, QRect(b + QPoint(60, 60), QSize(100, 100)), kGreen), 0);
 
@@ -219,7 +262,7 @@ private slots:
         clickAt(second);
         QCOMPARE(w->imageHistory().count(), 3);
         QCOMPARE(w->toolSession().angleState(), 0);
-        const QImage step = w->imageHistory().current();
+        const QImage step = shown();
         // Both rays and the text at the vertex.
         QVERIFY(countNear(step, QRect(200, 145, 80, 10), kGreen) > 20);
         QVERIFY(countNear(step, QRect(145, 50, 10, 80), kGreen) > 20);
@@ -275,7 +318,7 @@ private slots:
         QCOMPARE(w->toolSession().angleState(), 0);
         click("next");
         QCOMPARE(w->imageHistory().index(), 1);
-        QVERIFY(countNear(w->workingImage(), QRect(150, 95, 80, 10), kGreen) > 20);
+        QVERIFY(countNear(shown(), QRect(150, 95, 80, 10), kGreen) > 20);
     }
 
     // A new image ends a half-made angle and a pending second click, so a
@@ -309,9 +352,10 @@ private slots:
         click("measure_distance");
         measure(QPoint(50, 40), QPoint(250, 40));
         QCOMPARE(w->imageHistory().count(), 2);
-        // The text starts at the first point.
-        QVERIFY(countNear(w->imageHistory().current(), QRect(50, 40, 60, 25), kGreen) > 20);
+        // The text stands below the middle of the line, where there is more room.
+        QVERIFY(countNear(shown(), QRect(110, 46, 80, 25), kGreen) > 20);
         const QImage measured = w->imageHistory().current();
+        const QImage measuredShown = shown();
         QVERIFY(calibrationShows().toDouble() > 0);
 
         calibrationEdit()->setText("10");
@@ -320,9 +364,9 @@ private slots:
         QCOMPARE(calibrationShows(), QString("10"));
         QCOMPARE(w->imageHistory().count(), 2); // the distance step is replaced
         QVERIFY(w->imageHistory().current() != measured);
-        // The redraw writes above the first point; below it the step is as before.
-        const QRect below = measured.rect().adjusted(0, 80, 0, 0);
-        QCOMPARE(w->imageHistory().current().copy(below), measured.copy(below));
+        // The redraw writes the line and its text; further below the picture is as before.
+        const QRect below = measuredShown.rect().adjusted(0, 80, 0, 0);
+        QCOMPARE(shown().copy(below), measuredShown.copy(below));
 
         // A second calibration replaces the first instead of compounding it,
         // and the same raw length later reads the real length.
@@ -380,6 +424,211 @@ private slots:
         click("measure_distance");
         measure(QPoint(50, 100), QPoint(250, 100));
         QCOMPARE(calibrationShows(), QString::number(before.toDouble() * 2, 'g', 6));
+    }
+
+    // A distance drawn with the mouse reads what the independent table says
+    // for the image's width and the width it is shown at.
+    void distanceByMouseReadsTheTable_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("across") << "window cell across" << QPoint(60, 80) << QPoint(260, 80);
+        QTest::newRow("diagonal") << "window cell diagonal" << QPoint(250, 300) << QPoint(100, 180);
+    }
+    void distanceByMouseReadsTheTable()
+    {
+        QFETCH(QString, row);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QCOMPARE(distanceTable(row, "dx").toInt(), to.x() - from.x());
+        QCOMPARE(distanceTable(row, "dy").toInt(), to.y() - from.y());
+        const int imageWidth = distanceTable(row, "image_width").toInt();
+        loadImage(QSize(imageWidth, imageWidth * 13 / 10));
+        // The table's drawn width is the width this window shows the image at.
+        QCOMPARE(label()->width(), distanceTable(row, "drawn_width").toInt());
+        click("measure_distance");
+        measureByMouse(from, to);
+        QCOMPARE(w->imageHistory().count(), 2);
+        const double mm = calibrationShows().toDouble();
+        QVERIFY2(std::abs(mm - distanceTable(row, "mm").toDouble()) < 1e-3, qPrintable(QString::number(mm)));
+    }
+
+    // An annotated image stored and opened again keeps its size and measures
+    // what the original did; an export keeps the size too.
+    void storedImageMeasuresAsTheOriginal()
+    {
+        const QSize size(1000, 1300);
+        loadImage(size);
+        click("measure_distance");
+        const QPoint a(60, 80), b(260, 80);
+        measureByMouse(a, b);
+        const double before = calibrationShows().toDouble();
+        QVERIFY(before > 0);
+
+        const QString exported = QDir::current().absoluteFilePath("exported.bmp");
+        DialogSeam::setSaveFile(
+            [&](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
+                *selected = "BMP(*.bmp)";
+                return exported;
+            });
+        click("output_photo");
+        DialogSeam::setSaveFile({});
+        QCOMPARE(QImageReader(exported).size(), size);
+
+        click("photo_save");
+        QCOMPARE(w->imageList().size(), 2);
+        const QString stored = w->imageList().last().toObject().value("img_url").toString();
+        QCOMPARE(QImageReader(stored).size(), size);
+        // The stored image is the one shown now; the same two points on it.
+        QCOMPARE(w->cellListIndex(w->currentCell()), 1);
+        QVERIFY(countNear(shown(), QRect(a, b).adjusted(0, -3, 0, 3), kGreen) > 100);
+        click("measure_distance");
+        measureByMouse(a, b);
+        const double after = calibrationShows().toDouble();
+        QVERIFY2(std::abs(after - before) <= before / 100,
+                 qPrintable(QString("%1 %2").arg(before).arg(after)));
+    }
+
+    // Double-clicking another cell chooses it; the double-click's clicks
+    // leave no distance half made there.
+    void doubleClickedCellStartsTheToolsAfresh()
+    {
+        loadImage(QSize(600, 400), 2);
+        w->sWindowDivision_2();
+        // Cell 1 shows the older image, cell 0 the newer one.
+        QTest::mouseDClick(w->cellWidget(1), Qt::LeftButton);
+        QTest::mouseClick(w->thumbnailLabels()[0], Qt::LeftButton);
+        QTest::mouseDClick(w->cellWidget(0), Qt::LeftButton);
+        QCOMPARE(w->currentCell(), 0);
+        QVERIFY(w->cellLoaded(1));
+
+        click("measure_distance");
+        clickByMouse(QPoint(50, 50));
+        QVERIFY(w->toolSession().secondClickPending());
+        // A user's double-click: a click, the double-click, its release.
+        QWidget *other = w->cellWidget(1);
+        const QPoint at = other->rect().center();
+        QTest::mouseClick(other, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(other, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(other, Qt::LeftButton, {}, at);
+        QCOMPARE(w->currentCell(), 1);
+        QVERIFY(!w->toolSession().secondClickPending());
+        QCOMPARE(w->imageHistory().count(), 1);
+
+        // The next click on the new cell's image is a first point.
+        clickByMouse(QPoint(80, 60));
+        QVERIFY(w->toolSession().secondClickPending());
+        QCOMPARE(w->imageHistory().count(), 1);
+    }
+
+    // The length stands beside its line, never struck through by it: while
+    // the line follows the mouse, once finished, and when redrawn by a
+    // calibration.
+    void lengthTextClearOfItsLine_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("across") << QPoint(60, 80) << QPoint(260, 80);
+        QTest::newRow("down") << QPoint(120, 40) << QPoint(120, 220);
+        QTest::newRow("diagonal") << QPoint(60, 60) << QPoint(240, 200);
+        QTest::newRow("near the bottom edge") << QPoint(60, -8) << QPoint(260, -8);
+        QTest::newRow("short") << QPoint(150, 100) << QPoint(170, 110);
+    }
+    void lengthTextClearOfItsLine()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        loadImage(QSize(600, 400));
+        // Negative heights count from the image's bottom edge.
+        const int h = label()->height();
+        if (from.y() < 0) {
+            from.ry() += h;
+            to.ry() += h;
+        }
+        click("measure_distance");
+        clickAt(from);
+        move(to);
+        const Beside live = greenBeside(shown(), from, to);
+        clickAt(to);
+        const Beside finished = greenBeside(shown(), from, to);
+        w->distancechange(calibrationShows().toDouble() * 2);
+        QCOMPARE(w->imageHistory().count(), 2);
+        const Beside redrawn = greenBeside(shown(), from, to);
+        for (const Beside &drawn : {live, finished, redrawn}) {
+            QVERIFY(drawn.onLine > 10);
+            QVERIFY2(drawn.clear > 40, qPrintable(QString::number(drawn.clear))); // the text
+            QCOMPARE(drawn.touching, 0);
+        }
+    }
+
+    // Saving in the calibration window says success only when the scale was
+    // taken, and the window follows the image shown.
+    void calibrationWindowFollowsTheImage()
+    {
+        loadImage(QSize(600, 400), 2);
+        auto *status = w->distanceWindow()->findChild<QLabel *>("save_time");
+        const auto saveSays = [&](const QString &typed) {
+            calibrationEdit()->setText(typed);
+            QString said;
+            QTimer::singleShot(100, this, [&] { said = status->text(); });
+            w->distanceWindow()->findChild<QPushButton *>("save")->click();
+            return said;
+        };
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(250, 40));
+        w->findChild<QAction *>("distance_setting")->trigger();
+        const QString first = calibrationEdit()->text();
+        QVERIFY(first.toDouble() > 0);
+
+        // Another image, nothing measured on it: the window offers no length.
+        QTest::mouseClick(w->thumbnailLabels()[0], Qt::LeftButton);
+        QCOMPARE(calibrationEdit()->text(), QString("0"));
+        QCOMPARE(saveSays("10"), QString("无校正数据 "));
+
+        // A length the main window has no measurement for is refused, and
+        // the window says so.
+        w->findChild<QAction *>("distance_setting")->trigger();
+        w->distanceWindow()->getvalue(7.5);
+        QCOMPARE(saveSays("10"), QString("本图像未测量长度 "));
+
+        // Measured here: the open window offers the new length, and a save
+        // that is taken says so.
+        w->findChild<QAction *>("distance_setting")->trigger();
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(150, 40));
+        QVERIFY(calibrationEdit()->text().toDouble() > 0);
+        QVERIFY(calibrationEdit()->text() != first);
+        QCOMPARE(saveSays("10"), QString("校正成功 "));
+        QCOMPARE(calibrationShows(), QString("10"));
+    }
+
+    // With the last image deleted there is no length left to calibrate.
+    void calibrationWindowForgetsADeletedImage()
+    {
+        loadImage();
+        click("measure_distance");
+        measure(QPoint(50, 40), QPoint(250, 40));
+        w->findChild<QAction *>("distance_setting")->trigger();
+        QVERIFY(calibrationEdit()->text().toDouble() > 0);
+        w->dele_photo_fuction();
+        QVERIFY(w->imageList().isEmpty());
+        QCOMPARE(calibrationEdit()->text(), QString("0"));
+        QCOMPARE(calibrationShows(), QString("0"));
+    }
+
+    // Undoing a rotation shows the image at the size it had before.
+    void undoneRotationKeepsTheShownSize()
+    {
+        loadImage(QSize(1000, 1300));
+        const QSize before = label()->size();
+        click("rotate90");
+        const QSize turned = label()->size();
+        QVERIFY(turned.width() > turned.height());
+        click("back");
+        QCOMPARE(label()->size(), before);
+        click("next");
+        QCOMPARE(label()->size(), turned);
     }
 
     void calibrationWithoutMeasurement()
@@ -458,9 +707,9 @@ private slots:
         loadImage();
         click("loupe");
         move(QPoint(20, 100)); // too near the left edge
-        QCOMPARE(countNear(w->workingImage(), w->workingImage().rect(), Qt::white), 0);
+        QCOMPARE(countNear(shown(), shown().rect(), Qt::white), 0);
         move(QPoint(150, 120));
-        QVERIFY(countNear(w->workingImage(), QRect(150 - 92, 120 - 92, 184, 184), Qt::white) > 50);
+        QVERIFY(countNear(shown(), QRect(150 - 92, 120 - 92, 184, 184), Qt::white) > 50);
         clickAt(QPoint(150, 120));
         QCOMPARE(w->imageHistory().count(), 1);
     }
@@ -474,7 +723,7 @@ private slots:
         const QPoint at(120, 90);
         pressTextChoosing(at, 2);
         QCOMPARE(w->imageHistory().count(), 2);
-        const QImage step = w->imageHistory().current();
+        const QImage step = shown();
         QVERIFY(countNear(step, QRect(at, QSize(80, 25)), kGreen) > 20);
         QCOMPARE(countNear(step, QRect(0, 0, at.x(), step.height()), kGreen), 0);
         QCOMPARE(countNear(step, QRect(0, 0, step.width(), at.y()), kGreen), 0);
@@ -494,7 +743,7 @@ private slots:
         QVERIFY(w->textDialog()->isHidden());
         QVERIFY(edit->text().isEmpty());
         QCOMPARE(w->imageHistory().count(), 2);
-        QVERIFY(countNear(w->imageHistory().current(), QRect(at, QSize(80, 25)), kGreen) > 20);
+        QVERIFY(countNear(shown(), QRect(at, QSize(80, 25)), kGreen) > 20);
     }
 
     void presetEditorSavesAndUpdatesTheMenu()
@@ -546,7 +795,7 @@ private slots:
         click("insert_implant");
         clickAt(QPoint(40, 100));
         move(QPoint(250, 100));
-        QVERIFY(countNear(w->workingImage(), QRect(40, 50, 220, 100), picked) > 20);
+        QVERIFY(countNear(shown(), QRect(40, 50, 220, 100), picked) > 20);
 
         // Cancelling keeps the colour.
         DialogSeam::setPickColor([](const QColor &, QWidget *, const QString &) { return QColor(); });

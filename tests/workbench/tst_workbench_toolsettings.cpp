@@ -2,7 +2,11 @@
 // and the text tool's menu: a tool window comes forward whenever it is
 // opened and stays tied above the main window; the menu reads on a dark panel
 // and stays on screen whatever the presets hold, in either direction.
+#include "AskDialog.h"
+#include "Hint_Setting.h"
 #include "MainWindowFixture.h"
+#include "Patient.h"
+#include "deviceconfig.h"
 
 #include <QAction>
 #include <QDialog>
@@ -10,6 +14,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -226,6 +231,87 @@ private slots:
         w->findChild<QPushButton *>("hint_text")->click();
         pressText(at, customEntry(), preset);
         QCOMPARE(shownImage(), fromMenu);
+    }
+
+    // A shortened preset's ellipsis stands at the end of the text in its own
+    // reading direction, whichever way the menu runs.
+    void ellipsisAtTheTextsEnd_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<Qt::LayoutDirection>("menu");
+        const QString latin = longPreset();
+        const QString arabic = QString::fromUtf8("تسوس في الجذر الأمامي للسن ").repeated(20);
+        QTest::newRow("latin in a right-to-left menu") << latin << Qt::RightToLeft;
+        QTest::newRow("latin in a left-to-right menu") << latin << Qt::LeftToRight;
+        QTest::newRow("arabic in a left-to-right menu") << arabic << Qt::LeftToRight;
+        QTest::newRow("arabic in a right-to-left menu") << arabic << Qt::RightToLeft;
+    }
+    void ellipsisAtTheTextsEnd()
+    {
+        QFETCH(QString, preset);
+        QFETCH(Qt::LayoutDirection, menu);
+        QVERIFY(model->updateHintText(1, preset));
+        w->update_hint_Menu();
+        const QString entry = presetEntries().first()->text();
+        const int ellipsis = entry.indexOf(QChar(0x2026));
+        QVERIFY(ellipsis > 0);
+
+        // Laid out as the menu lays it out: the paragraph runs the menu's way.
+        QTextLayout layout(entry, textMenu()->font());
+        QTextOption option;
+        option.setTextDirection(menu);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const auto leading = [&](int i) { return line.cursorToX(&i, QTextLine::Leading); };
+        const qreal dots = leading(ellipsis);
+        const bool rightToLeft = preset.isRightToLeft();
+        for (int i = 0; i < ellipsis; i += 7)
+            QVERIFY2(
+                rightToLeft ? leading(i) > dots : leading(i) < dots,
+                qPrintable(QString("character %1 at %2, ellipsis at %3").arg(i).arg(leading(i)).arg(dots)));
+    }
+
+    // Without a window manager a window opens where the program puts it: the
+    // secondary windows open over the middle of the main window, not over
+    // its menu bar in the screen's corner.
+    void windowsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("preset texts") << "preset texts";
+        QTest::newRow("device settings") << "device settings";
+        QTest::newRow("patient manager") << "patient manager";
+        QTest::newRow("delete prompt") << "delete prompt";
+    }
+    void windowsOpenOverTheMainWindow()
+    {
+        QFETCH(QString, window);
+        QWidget *opened = nullptr;
+        if (window == "preset texts") {
+            w->findChild<QAction *>("hint_text_setting")->trigger();
+            opened = w->hintWindow();
+        } else if (window == "device settings") {
+            w->sDevice();
+            opened = w->deviceConfigWindow();
+        } else if (window == "patient manager") {
+            w->init_doctor("admin");
+            opened = w->patientWindow();
+        } else {
+            w->findChild<QPushButton *>("dele_photo")->click();
+            opened = w->askDialog();
+        }
+        QVERIFY(opened && opened->isVisible());
+        const QRect main = w->frameGeometry();
+        const QRect shown = opened->frameGeometry();
+        if (shown.width() <= main.width() && shown.height() <= main.height()) {
+            // Within a window frame's few pixels.
+            const QPoint off = shown.center() - main.center();
+            QVERIFY2(std::abs(off.x()) <= 8 && std::abs(off.y()) <= 8,
+                     qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+        } else {
+            QVERIFY(main.contains(shown.topLeft()));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ToolGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ToolGeometry
@@ -70,6 +71,29 @@ QRect textRect(const QPointF &press, const QSize &image)
 {
     return QRect(static_cast<int>(press.x()), static_cast<int>(press.y()),
                  static_cast<int>(image.width() - press.x()), static_cast<int>(image.height() - press.y()));
+}
+
+QRectF distanceLabelRect(const QLineF &line, const QSizeF &text, const QSizeF &image)
+{
+    // Half the pen and a little air between the stroke and the text.
+    constexpr qreal kClearance = 1 + 5;
+    const qreal length = line.length();
+    // A line of no length counts as a horizontal one.
+    const QPointF normal = length > 0 ? QPointF(-line.dy() / length, line.dx() / length) : QPointF(0, -1);
+    const QPointF half(text.width() / 2, text.height() / 2);
+    // How far the box's centre must lie from the line so that no corner reaches it.
+    const qreal offset = std::abs(normal.x()) * half.x() + std::abs(normal.y()) * half.y() + kClearance;
+    const auto boxOn = [&](qreal side) {
+        return QRectF(line.center() + side * offset * normal - half, text);
+    };
+    const auto room = [&](const QRectF &box) {
+        return std::min({box.left(), box.top(), image.width() - box.right(), image.height() - box.bottom()});
+    };
+    const QRectF one = boxOn(1), other = boxOn(-1);
+    QRectF box = room(one) >= room(other) ? one : other;
+    box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, image.width() - box.width())));
+    box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, image.height() - box.height())));
+    return box;
 }
 
 } // namespace ToolGeometry

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 
 // Where the mouse is with respect to the image of the current cell, and the
 // other mouse rules of the drawing tools. Pure functions; positions are in
@@ -61,5 +64,10 @@ bool dragMoved(const QPoint &pressScreen, const QPoint &releaseScreen);
 QRect shapeRect(const QPointF &press, const QPointF &current);
 // Room for a text from the press point to the image's bottom-right corner.
 QRect textRect(const QPointF &press, const QSize &image);
+// Where a distance's text of the given size goes on an image of the given
+// size: centred beside the middle of the line and clear of it, on the side
+// with more room to the image's edges, pulled back inside the image where it
+// fits. A text on the line would be struck through and misread.
+QRectF distanceLabelRect(const QLineF &line, const QSizeF &text, const QSizeF &image);
 
 } // namespace ToolGeometry

@@ -13,6 +13,22 @@ QImage ToolSession::displayCopy(const QImage &image, const QSize &display)
     return image.scaled(display, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
+QSize ToolSession::displayCopySize(const QImage &image, const QSize &display)
+{
+    if (image.isNull() || display.width() <= 0 || display.height() <= 0)
+        return image.size();
+    // As QImage::scaled sizes its result.
+    return image.size().scaled(display, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
+}
+
+QSizeF ToolSession::scaleOf(const QImage &image, const QImage &step, const QSize &display)
+{
+    const QSize copy = displayCopySize(step, display);
+    if (copy.isEmpty() || image.isNull())
+        return QSizeF(1, 1);
+    return QSizeF(double(image.width()) / copy.width(), double(image.height()) / copy.height());
+}
+
 QColor ToolSession::colour(const char *key) const
 {
     return s.colours->value(QString::fromLatin1(key), QColor("#ff0000"));
@@ -31,6 +47,8 @@ void ToolSession::endMeasurement(bool clicks)
         *s.angleState = 0;
         *s.secondClickPending = false;
         s.freehandPoints->clear();
+        figure = nullptr;
+        pressedSinceStart = false;
     }
 }
 
@@ -52,12 +70,13 @@ bool ToolSession::calibrate(double realMm)
     return true;
 }
 
-void ToolSession::showImage(const QString &key)
+bool ToolSession::showImage(const QString &key)
 {
     if (key == shownImage)
-        return;
+        return false;
     shownImage = key;
     resetMeasurement();
+    return true;
 }
 
 ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
@@ -76,10 +95,13 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.undo = *s.toolMode == ToolAngle && *s.angleState == 2 && f.canUndo;
         *s.toolMode = ToolPan;
         *s.secondClickPending = false;
+        figure = nullptr;
         e.cursor = Qt::OpenHandCursor;
         e.showStep = true;
         return e;
     }
+    if (p.button == Qt::LeftButton)
+        pressedSinceStart = true;
     if (p.button != Qt::LeftButton || !f.showsImage || !onImage(p.pos, f.view))
         return e;
     *s.leftPressed = true;
@@ -92,15 +114,19 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.cursor = Qt::ClosedHandCursor;
         break;
     case ToolText:
-        *s.working = displayCopy(f.step, f.display);
+        *s.working = f.step;
         *s.pressPoint = pos;
         // The chosen entry paints through text(). The menu takes the
         // button's release, so the press ends here.
         e.textMenu = true;
         *s.leftPressed = false;
         break;
+    case ToolLine:
     case ToolCircle:
     case ToolRect:
+        figure = nullptr; // a new stroke
+        *s.pressPoint = pos;
+        break;
     case ToolDistance:
     case ToolImplant:
         *s.pressPoint = pos;
@@ -110,11 +136,19 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
             *s.pressPoint = pos;
             *s.angleState = 1;
         } else if (*s.angleState == 1) {
+            // The first ray ends where it was clicked.
             *s.angleSecondPoint = pos;
-            e.push = Push::WorkingDisplayCopy;
+            figure = [vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
+                ToolPainter::paintLine(image, QLineF(vertex, pos), c, k);
+            };
+            commit(f, e);
             *s.angleState = 2;
         } else {
-            e.push = Push::WorkingDisplayCopy;
+            figure = [vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
+                      c = colour("drawArc")](QImage &image, const QSizeF &k) {
+                ToolPainter::paintAngle(image, vertex, first, pos, c, k);
+            };
+            commit(f, e);
             *s.angleState = 0;
         }
         break;
@@ -139,36 +173,41 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
         return e; // the line waits for the release
     if (mode == ToolLoupe) {
         if (f.showsImage && loupeShown(p.pos, f.view)) {
-            *s.working = displayCopy(f.step, f.display);
-            if ((f.display.width() == 0 || f.display.height() == 0) && f.cell.isValid())
-                e.display = CellGeometry::displaySize(f.cell);
-            const QImage source = *s.working;
-            ToolPainter::paintLoupe(*s.working, source, s.currentPoint->toPoint());
-            e.showWorking = true;
+            QSize display = f.display;
+            if ((display.width() == 0 || display.height() == 0) && f.cell.isValid()) {
+                display = CellGeometry::displaySize(f.cell);
+                e.display = display;
+            }
+            previewImage = displayCopy(f.step, display);
+            const QImage source = previewImage;
+            ToolPainter::paintLoupe(previewImage, source, s.currentPoint->toPoint());
+            e.showPreview = true;
         }
         if (*s.loupeDragging)
             e.labelPos = panned;
         return e;
     }
     if ((p.buttons & Qt::LeftButton) && *s.leftPressed) {
-        *s.working = displayCopy(f.step, f.display);
-        const QPointF d = *s.currentPoint - *s.pressPoint;
-        const QRect shape = shapeRect(*s.pressPoint, *s.pressPoint + QPointF(d.x(), d.y()));
+        const QRect shape = shapeRect(*s.pressPoint, *s.currentPoint);
         if (mode == ToolLine) {
             s.freehandPoints->append(*s.currentPoint);
-            ToolPainter::paintPolyline(*s.working, *s.freehandPoints, colour("line"));
-            e.showWorking = true;
+            showFigure(f, e,
+                       [points = *s.freehandPoints, c = colour("line")](QImage &image, const QSizeF &k) {
+                           ToolPainter::paintPolyline(image, points, c, k);
+                       });
         } else if (mode == ToolPan) {
             if (onCell(p.pos, f.view)) {
                 e.labelPos = panned;
                 endMeasurement();
             }
         } else if (mode == ToolCircle) {
-            ToolPainter::paintEllipse(*s.working, shape, colour("drawCircle"));
-            e.showWorking = true;
+            showFigure(f, e, [shape, c = colour("drawCircle")](QImage &image, const QSizeF &k) {
+                ToolPainter::paintEllipse(image, shape, c, k);
+            });
         } else if (mode == ToolRect) {
-            ToolPainter::paintRect(*s.working, shape, colour("drawRect"));
-            e.showWorking = true;
+            showFigure(f, e, [shape, c = colour("drawRect")](QImage &image, const QSizeF &k) {
+                ToolPainter::paintRect(image, shape, c, k);
+            });
         }
         return e;
     }
@@ -177,8 +216,6 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
             *s.angleState = 0;
         if (*s.angleState != 0)
             anglePreview(f, e);
-        else
-            *s.working = displayCopy(f.step, f.display);
         return e;
     }
     if (on && *s.secondClickPending && mode == ToolDistance) {
@@ -186,9 +223,9 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
         return e;
     }
     if (on && *s.secondClickPending && mode == ToolImplant) {
-        *s.working = displayCopy(f.step, f.display);
-        ToolPainter::paintImplant(*s.working, *s.pressPoint, *s.currentPoint, colour("Implant"));
-        e.showWorking = true;
+        showFigure(f, e,
+                   [from = *s.pressPoint, to = *s.currentPoint, c = colour("Implant")](
+                       QImage &image, const QSizeF &k) { ToolPainter::paintImplant(image, from, to, c, k); });
         return e;
     }
     if ((p.buttons & Qt::RightButton) && *s.rightPressed && f.showsImage) {
@@ -212,8 +249,11 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
     }
     if (p.button != Qt::LeftButton)
         return e;
-    // Also a release whose press did not land on the image.
+    // Also a release whose press did not land on the image, but not one whose
+    // press came before the image was shown.
     *s.leftPressed = false;
+    if (!pressedSinceStart)
+        return e;
     switch (*s.toolMode) {
     case ToolPan:
         e.cursor = Qt::OpenHandCursor;
@@ -221,18 +261,19 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
     case ToolLine:
         s.freehandPoints->clear();
         if (f.showsImage)
-            e.push = Push::Working;
+            commit(f, e);
         break;
     case ToolText:
     case ToolCircle:
     case ToolRect:
         if (f.showsImage)
-            e.push = Push::Working;
+            commit(f, e);
         break;
     case ToolDistance:
     case ToolImplant:
         *s.secondClickPending = !*s.secondClickPending;
         if (*s.secondClickPending) {
+            figure = nullptr;
             // A second click without a move in between measures nothing,
             // not the previous distance.
             if (*s.toolMode == ToolDistance) {
@@ -243,7 +284,7 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
         }
         if (!f.showsImage)
             break;
-        e.push = Push::Working;
+        commit(f, e);
         if (*s.toolMode == ToolDistance) {
             *s.lastDistanceRawMm = *s.liveDistanceRawMm;
             *s.lastDistanceMm = *s.liveDistanceRawMm * *s.mmFactor;
@@ -267,7 +308,7 @@ std::optional<QSize> ToolSession::wheel(const QPointF &pos, int angleDeltaY, con
     return wheelStep(f.display, angleDeltaY);
 }
 
-ToolSession::Effect ToolSession::text(const QString &text)
+ToolSession::Effect ToolSession::text(const QString &text, const Frame &f)
 {
     Effect e;
     std::optional<QColor> pen;
@@ -277,47 +318,74 @@ ToolSession::Effect ToolSession::text(const QString &text)
         pen = colour("distance");
     else if (*s.toolMode == ToolAngle)
         pen = colour("drawArc");
-    ToolPainter::paintText(*s.working, *s.pressPoint, text, pen);
-    e.showWorking = true;
-    if (*s.toolMode == ToolText)
-        e.push = Push::Working;
+    const Figure paint = [press = *s.pressPoint, text, pen](QImage &image, const QSizeF &k) {
+        ToolPainter::paintText(image, press, text, pen, k);
+    };
+    if (*s.toolMode == ToolText) {
+        figure = paint;
+        commit(f, e);
+    } else {
+        // Shown on the picture but not kept.
+        showFigure(f, e, paint);
+        figure = nullptr;
+    }
     return e;
 }
 
-// Each preview paints on a fresh display copy and shows it once.
+void ToolSession::showFigure(const Frame &f, Effect &e, Figure paint)
+{
+    previewImage = displayCopy(f.step, f.display);
+    paint(previewImage, QSizeF(1, 1));
+    figure = std::move(paint);
+    e.showPreview = true;
+}
+
+void ToolSession::commit(const Frame &f, Effect &e)
+{
+    *s.working = f.step;
+    if (figure)
+        figure(*s.working, scaleOf(*s.working, f.step, f.display));
+    figure = nullptr;
+    e.push = Push::Working;
+}
+
 void ToolSession::distancePreview(const Frame &f, Effect &e)
 {
-    *s.working = displayCopy(f.step, f.display);
-    const QColor pen = colour("distance");
+    const QSize copy = displayCopySize(f.step, f.display);
     const int imageWidth = Measurement::orientedImageWidth(f.original, f.step.size());
     *s.liveDistanceRawMm =
-        Measurement::distanceMm(*s.pressPoint, *s.currentPoint, 1.0, imageWidth, s.working->width());
+        Measurement::distanceMm(*s.pressPoint, *s.currentPoint, 1.0, imageWidth, copy.width());
     *s.lastDistanceLine = QLineF(*s.pressPoint, *s.currentPoint);
-    ToolPainter::paintLine(*s.working, *s.lastDistanceLine, pen);
-    ToolPainter::paintText(*s.working, *s.pressPoint,
-                           Measurement::lengthText(*s.liveDistanceRawMm * *s.mmFactor), pen);
-    e.showWorking = true;
+    showFigure(f, e,
+               [line = *s.lastDistanceLine,
+                text = Measurement::lengthText(*s.liveDistanceRawMm * *s.mmFactor), c = colour("distance")](
+                   QImage &image, const QSizeF &k) { ToolPainter::paintDistance(image, line, text, c, k); });
 }
 
 void ToolSession::anglePreview(const Frame &f, Effect &e)
 {
-    *s.working = displayCopy(f.step, f.display);
-    if (*s.angleState == 1)
-        ToolPainter::paintLine(*s.working, QLineF(*s.pressPoint, *s.currentPoint), colour("drawArc"));
-    else
-        ToolPainter::paintAngle(*s.working, *s.pressPoint, *s.angleSecondPoint, *s.currentPoint,
-                                colour("drawArc"));
-    e.showWorking = true;
+    if (*s.angleState == 1) {
+        showFigure(f, e,
+                   [line = QLineF(*s.pressPoint, *s.currentPoint), c = colour("drawArc")](
+                       QImage &image, const QSizeF &k) { ToolPainter::paintLine(image, line, c, k); });
+        return;
+    }
+    showFigure(f, e,
+               [vertex = *s.pressPoint, first = *s.angleSecondPoint, second = *s.currentPoint,
+                c = colour("drawArc")](QImage &image, const QSizeF &k) {
+                   ToolPainter::paintAngle(image, vertex, first, second, c, k);
+               });
 }
 
 QImage ToolSession::redrawnDistance(const QImage &previousStep, const QSize &display,
                                     const QSize &original) const
 {
-    QImage image = displayCopy(previousStep, display);
+    QImage image = previousStep;
+    const QSize copy = displayCopySize(previousStep, display);
     const int imageWidth = Measurement::orientedImageWidth(original, image.size());
     const double mm = Measurement::distanceMm(s.lastDistanceLine->p1(), s.lastDistanceLine->p2(), *s.mmFactor,
-                                              imageWidth, image.width());
-    ToolPainter::paintDistanceLabel(image, *s.lastDistanceLine, Measurement::lengthText(mm),
-                                    colour("distance"));
+                                              imageWidth, copy.width());
+    ToolPainter::paintDistance(image, *s.lastDistanceLine, Measurement::lengthText(mm), colour("distance"),
+                               scaleOf(image, previousStep, display));
     return image;
 }

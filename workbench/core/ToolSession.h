@@ -12,13 +12,22 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // The drawing tools' state machine: presses, moves, releases and wheel turns
-// on the current cell become drawings on the working image and requests to
-// the window (push, show, move the label, set sliders). It works on storage
-// that its owner keeps (the main window's tool members), as ImageHistory
-// does, and touches no widget. GUI thread.
+// on the current cell become drawings and requests to the window (push,
+// show, move the label, set sliders). It works on storage that its owner
+// keeps (the main window's tool members), as ImageHistory does, and touches
+// no widget. GUI thread.
+//
+// The user draws on the display copy, and positions are display-copy pixels.
+// What follows the mouse is painted on a fresh display copy (preview()), so a
+// move costs no more than showing the image. A finished stroke is painted
+// once more onto the current step at the step's own size, positions and pen
+// widths scaled by step / display copy, and becomes the working image: a
+// stored or exported image keeps the pixels of the image it came from and
+// measures the same.
 //
 // The length calibration belongs to the image it was made on: showImage()
 // with another image's key returns the scale to its default and forgets the
@@ -49,7 +58,7 @@ public:
         double *lastDistanceMm;
         double *mmFactor;
         bool *lastIsDistance;                  // the current step ends with a finished distance
-        QImage *working;                       // what the cell shows, at the display size
+        QImage *working;                       // the image behind the cell, at the step's size
         const QHash<QString, QColor> *colours; // by tool key; red when missing
     };
 
@@ -77,22 +86,22 @@ public:
 
     enum class Push {
         None,
-        Working,            // the working image as it is
-        WorkingDisplayCopy, // the working image scaled to the display size
+        Working, // the working image as it is
     };
 
     // What the window does with an event's outcome, in this order: undo,
     // cursor, label position, display size, sliders (brightness first),
-    // show the current step, show the working image, push, open the text
-    // menu. After a push with distanceFinished it calls finishDistance().
+    // show the current step, show preview() as it is, push the working
+    // image (which shows it), open the text menu. After a push with distanceFinished it
+    // calls finishDistance().
     struct Effect {
         bool undo = false;
         std::optional<Qt::CursorShape> cursor;
         std::optional<QPoint> labelPos;
         std::optional<QSize> display;
         std::optional<ToolGeometry::Adjustment> sliders;
-        bool showStep = false; // the current step without any drawing
-        bool showWorking = false;
+        bool showStep = false;    // the current step without any drawing
+        bool showPreview = false; // preview(), already at the display size
         Push push = Push::None;
         bool distanceFinished = false;
         bool textMenu = false; // the preset texts' menu at the press
@@ -108,7 +117,7 @@ public:
     std::optional<QSize> wheel(const QPointF &pos, int angleDeltaY, const Frame &f);
     // A text chosen for the last press, painted with the active tool's pen;
     // only the text tool makes it a step.
-    Effect text(const QString &text);
+    Effect text(const QString &text, const Frame &f);
 
     // Scales lengths so that the last finished distance reads realMm; false
     // (and nothing changes) when no distance was measured on this image or
@@ -120,14 +129,18 @@ public:
     // forgets a half-made angle, a pending second click and a freehand line.
     void endMeasurement(bool clicks = false);
     // The image now shown, by a key that tells images apart (its file). A
-    // different image measures with the default scale.
-    void showImage(const QString &key);
+    // different image measures with the default scale; true when it was one.
+    bool showImage(const QString &key);
     // The measurement state of a freshly shown image.
     void resetMeasurement();
 
-    // The step before the current one at the display size with the last
+    // The step before the current one, at its own size, with the last
     // distance drawn again at the current factor.
     QImage redrawnDistance(const QImage &previousStep, const QSize &display, const QSize &original) const;
+
+    // What follows the mouse: a display copy of the current step with the
+    // stroke being drawn (or the loupe).
+    const QImage &preview() const { return previewImage; }
 
     int mode() const { return *s.toolMode; }
     int angleState() const { return *s.angleState; }
@@ -135,12 +148,30 @@ public:
 
     // The image scaled to fill the display size; unchanged when either is empty.
     static QImage displayCopy(const QImage &image, const QSize &display);
+    // Its size, without scaling anything.
+    static QSize displayCopySize(const QImage &image, const QSize &display);
+    // Pixels of image per pixel of the display copy of step: 1 for a display
+    // copy, step / display copy for the step itself.
+    static QSizeF scaleOf(const QImage &image, const QImage &step, const QSize &display);
 
 private:
+    // A stroke in display-copy positions, painted onto an image of any scale.
+    using Figure = std::function<void(QImage &, const QSizeF &)>;
+
     QColor colour(const char *key) const;
+    // Paints the figure on a fresh display copy and keeps it for commit().
+    void showFigure(const Frame &f, Effect &e, Figure figure);
+    // The kept figure painted onto the current step at its own size, as the
+    // working image to push; the step unchanged when nothing was drawn.
+    void commit(const Frame &f, Effect &e);
     void distancePreview(const Frame &f, Effect &e);
     void anglePreview(const Frame &f, Effect &e);
 
     Storage s;
     QString shownImage;
+    QImage previewImage;
+    Figure figure;
+    // A left press came since the image was shown; a release without one
+    // (the end of the double-click that chose a cell) is no click here.
+    bool pressedSinceStart = false;
 };

@@ -1,6 +1,7 @@
 // What a killed run leaves between the pipeline's hand-over and the stored
 // image, and what the next start makes of it.
 
+#include "PrivilegeSkip.h"
 #include "DailyLog.h"
 #include "InterruptedRun.h"
 #include "MainDatabase.h"
@@ -127,7 +128,7 @@ private slots:
     {
         const QString images = QDir::current().absoluteFilePath("images");
         if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", images}) != 0)
-            QSKIP("no right to mount a file system here");
+            QSKIP_PRIVILEGE("no right to mount a file system here");
         const auto unmount = qScopeGuard([&] {
             resetDatabases();
             QProcess::execute("umount", {images});
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_InterruptedRun)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_InterruptedRun)
 #include "tst_interruptedrun.moc"

@@ -382,7 +382,7 @@ private slots:
             QVERIFY(QDir().mkpath(disk));
             mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) == 0;
             if (!mounted)
-                QSKIP("no right to mount a file system here");
+                QSKIP_PRIVILEGE("no right to mount a file system here");
             QFile filler(disk + "/filler");
             QVERIFY(filler.open(QIODevice::WriteOnly));
             const QByteArray block(1024, 'f');

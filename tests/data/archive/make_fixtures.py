@@ -173,4 +173,28 @@ def grows_beyond(path, stated, actual):
 
 # 8 MiB of zeros (8 KiB deflated) that claim to be 1000 bytes.
 grows_beyond("grows_beyond.zip", 1000, 8 << 20)
+# Report entries of the wrong shape or size: a patient folder holds files only,
+# and a report is far below 64 MiB.
+REPORT = b"<report><patientName>Li</patientName></report>\n"
+report_shapes = {
+    "report_too_deep.zip": "reportInfo/Li7/sub/1.xml",
+    "report_at_top.zip": "reportInfo/1.xml",
+    "report_dot_folder.zip": "reportInfo/./1.xml",
+}
+for file, name in report_shapes.items():
+    archive(file, [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644), ("reportInfo/", b"", 0o40755),
+                   (name, REPORT, 0o100644)])
+with zipfile.ZipFile("report_huge.zip", "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr(DB_NAME, GOOD_DB)
+    z.writestr("reportInfo/Li7/1.xml", b" " * ((64 << 20) + 1))
+
+# A report whose stored checksum does not match its bytes (the last entry).
+archive("report_bad_checksum.zip", [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644),
+                                    ("reportInfo/Li7/1.xml", REPORT, 0o100644)])
+data = bytearray(open("report_bad_checksum.zip", "rb").read())
+pos = data.rfind(b"PK\x03\x04")
+name_len, extra_len = struct.unpack_from("<HH", data, pos + 26)
+data[pos + 30 + name_len + extra_len] ^= 0xFF
+open("report_bad_checksum.zip", "wb").write(bytes(data))
+
 print("crc of GOOD:", hex(zlib.crc32(GOOD)))

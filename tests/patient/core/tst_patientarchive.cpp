@@ -4,7 +4,6 @@
 #include "TestWorkDir.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -59,19 +58,7 @@ class tst_PatientArchive : public QObject
     }
 
     // Every file below `root` (relative path -> bytes), folders as "name/".
-    static QMap<QString, QByteArray> snapshot(const QString &root)
-    {
-        QMap<QString, QByteArray> out;
-        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString rel = QDir(root).relativeFilePath(path);
-            out.insert(it.fileInfo().isDir() ? rel + QLatin1Char('/') : rel,
-                       it.fileInfo().isDir() ? QByteArray() : readFile(path));
-        }
-        return out;
-    }
+    static QMap<QString, QByteArray> snapshot(const QString &root) { return folderContents(root); }
 
     static QStringList unzipNames(const QString &zip)
     {
@@ -118,9 +105,17 @@ class tst_PatientArchive : public QObject
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 
+    // The reports folder where the program keeps it: beside images/.
+    static QString reportsBeside(const QString &images)
+    {
+        return QFileInfo(images).absolutePath() + QStringLiteral("/reportInfo");
+    }
+
     static int refusalOf(const QString &zip, const QString &images)
     {
-        return int(PatientArchive::importArchive(zip, images, QDateTime::currentDateTime()).refusal);
+        return int(
+            PatientArchive::importArchive(zip, images, reportsBeside(images), QDateTime::currentDateTime())
+                .refusal);
     }
 
 private slots:
@@ -150,8 +145,9 @@ private slots:
         const QString zip = m_dir.filePath("out.zip");
         QVector<double> fractions;
         QString error;
-        QVERIFY2(PatientArchive::exportArchive(images, zip, &error, [&](double f) { fractions << f; }),
-                 qPrintable(error));
+        QVERIFY2(
+            PatientArchive::exportArchive(images, QString(), zip, &error, [&](double f) { fractions << f; }),
+            qPrintable(error));
         // Listing order: by name ignoring case.
         QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
         for (const char *name : {"1.bmp", "15.bmp"})
@@ -169,11 +165,11 @@ private slots:
         const QString images = makeDataSet("images");
         const QString zip = images + "/backup.zip";
         writeFile(zip, "an older file in the way");
-        QVERIFY(PatientArchive::exportArchive(images, zip));
+        QVERIFY(PatientArchive::exportArchive(images, QString(), zip));
         QVERIFY(!unzipNames(zip).contains("backup.zip"));
         QCOMPARE(unzipNames(zip).size(), 5);
         // Exporting again over the archive replaces it.
-        QVERIFY(PatientArchive::exportArchive(images, zip));
+        QVERIFY(PatientArchive::exportArchive(images, QString(), zip));
         QCOMPARE(unzipNames(zip).size(), 5);
     }
 
@@ -191,7 +187,7 @@ private slots:
         const QString zip = m_dir.filePath(target);
         const bool wasFolder = QFileInfo(zip).isDir();
         QString error;
-        QVERIFY(!PatientArchive::exportArchive(images, zip, &error));
+        QVERIFY(!PatientArchive::exportArchive(images, QString(), zip, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(QFileInfo(zip).isDir(), wasFolder);
         if (!wasFolder)
@@ -201,7 +197,8 @@ private slots:
     void exportOfAnEmptyFolderFails()
     {
         QDir().mkpath(m_dir.filePath("images/icon"));
-        QVERIFY(!PatientArchive::exportArchive(m_dir.filePath("images"), m_dir.filePath("out.zip")));
+        QVERIFY(
+            !PatientArchive::exportArchive(m_dir.filePath("images"), QString(), m_dir.filePath("out.zip")));
         QVERIFY(!QFileInfo::exists(m_dir.filePath("out.zip")));
     }
 
@@ -259,6 +256,11 @@ private slots:
         QTest::newRow("empty_database.zip") << "empty_database.zip" << int(R::DatabaseUnusable);
         QTest::newRow("foreign_database.zip") << "foreign_database.zip" << int(R::DatabaseUnusable);
         QTest::newRow("old_database.zip") << "old_database.zip" << int(R::DatabaseUnusable);
+        // Report entries: a patient folder holds files only, of report size.
+        for (const char *f : {"report_too_deep.zip", "report_at_top.zip", "report_dot_folder.zip"})
+            QTest::newRow(f) << QString::fromLatin1(f) << int(R::Unsafe);
+        QTest::newRow("report_huge.zip") << "report_huge.zip" << int(R::CannotRead);
+        QTest::newRow("report_bad_checksum.zip") << "report_bad_checksum.zip" << int(R::CannotRead);
     }
 
     void hostileArchiveChangesNothing()
@@ -266,9 +268,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, refusal);
         const QString images = makeDataSet("work/images");
+        writeFile(m_dir.filePath("work/reportInfo/Li7/1.xml"), "the clinic's report");
         const auto before = snapshot(m_dir.filePath("work"));
-        const PatientArchive::ImportResult result =
-            PatientArchive::importArchive(fixture(file), images, QDateTime::currentDateTime());
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(
+            fixture(file), images, reportsBeside(images), QDateTime::currentDateTime());
         QCOMPARE(int(result.refusal), refusal);
         QVERIFY(!result.detail.isEmpty());
         QVERIFY(result.backupDir.isEmpty());
@@ -307,7 +310,7 @@ private slots:
     {
         const QString source = makeDataSet("a/images");
         const QString zip = m_dir.filePath("a/backup.zip");
-        QVERIFY(PatientArchive::exportArchive(source, zip));
+        QVERIFY(PatientArchive::exportArchive(source, QString(), zip));
 
         const QString target = m_dir.filePath("b/images");
         writeFile(target + "/1.bmp", "older content");
@@ -322,8 +325,8 @@ private slots:
             {"VintrasolSQL.db-journal", "the live database's journal"}};
         QVector<double> fractions;
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-        const PatientArchive::ImportResult result =
-            PatientArchive::importArchive(zip, target, when, [&](double f) { fractions << f; });
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(
+            zip, target, reportsBeside(target), when, [&](double f) { fractions << f; });
         QVERIFY2(result.ok(), qPrintable(result.detail));
         // The replaced files wait beside the folder, under the import's time.
         QCOMPARE(result.backupDir, m_dir.filePath("b/images-before-import-20260304-050607"));
@@ -350,7 +353,7 @@ private slots:
         writeFile(images + "/VintrasolSQL.db-journal", "");
         writeFile(images + "/VintrasolSQL.db-wal", "");
         const QString zip = m_dir.filePath("out.zip");
-        QVERIFY(PatientArchive::exportArchive(images, zip));
+        QVERIFY(PatientArchive::exportArchive(images, QString(), zip));
         QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
 
         // A journal in an archive is not restored beside the database.
@@ -364,8 +367,8 @@ private slots:
     {
         const QString images = m_dir.filePath("fresh/images");
         QVERIFY(QDir().mkpath(images));
-        const PatientArchive::ImportResult result =
-            PatientArchive::importArchive(fixture("with_folder.zip"), images, QDateTime::currentDateTime());
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(
+            fixture("with_folder.zip"), images, reportsBeside(images), QDateTime::currentDateTime());
         QVERIFY2(result.ok(), qPrintable(result.detail));
         QVERIFY(result.backupDir.isEmpty());
         QCOMPARE(QDir(m_dir.filePath("fresh")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -418,7 +421,7 @@ private slots:
         for (int n = 0; n < 4; ++n) {
             const QString zip = m_dir.filePath(QStringLiteral("live/out%1.zip").arg(n));
             QString error;
-            QVERIFY2(PatientArchive::exportArchive(images, zip, &error), qPrintable(error));
+            QVERIFY2(PatientArchive::exportArchive(images, QString(), zip, &error), qPrintable(error));
             const QString copy = m_dir.filePath(QStringLiteral("live/copy%1.db").arg(n));
             writeFile(copy, unzipContent(zip, "VintrasolSQL.db"));
             QCOMPARE(sqlite3(copy, "PRAGMA quick_check"), QString("ok"));
@@ -485,10 +488,108 @@ private slots:
         QVERIFY2(note.endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
     }
 
+    // Two patient folders with their markers, as the report editor leaves
+    // them; files beside the folders and deeper folders are no reports.
+    void makeReports(const QString &reports, const QByteArray &tag)
+    {
+        QDir(reports).removeRecursively();
+        writeFile(reports + "/Li7/.patient-id", "7");
+        writeFile(reports + "/Li7/1.xml", "<report>Li 1 " + tag + "</report>");
+        writeFile(reports + "/Li7/2.xml", "<report>Li 2 " + tag + "</report>");
+        writeFile(reports + "/Wang12/.patient-id", "12");
+        writeFile(reports + "/Wang12/1.xml", "<report>Wang 1 " + tag + "</report>");
+    }
+
+    void exportCarriesTheReportFolders()
+    {
+        const QString images = makeDataSet("a/images");
+        const QString reports = m_dir.filePath("a/reportInfo");
+        makeReports(reports, "a");
+        writeFile(reports + "/stray.txt", "not in a patient folder");
+        writeFile(reports + "/Li7/deeper/x.xml", "not a report of the folder");
+        const QString zip = m_dir.filePath("out.zip");
+        QVERIFY(PatientArchive::exportArchive(images, reports, zip));
+        QCOMPARE(unzipNames(zip),
+                 QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db", "reportInfo/",
+                              "reportInfo/Li7/.patient-id", "reportInfo/Li7/1.xml", "reportInfo/Li7/2.xml",
+                              "reportInfo/Wang12/.patient-id", "reportInfo/Wang12/1.xml"}));
+        QCOMPARE(unzipContent(zip, "reportInfo/Wang12/1.xml"), QByteArray("<report>Wang 1 a</report>"));
+
+        // No reports yet: the archive still says it carries them (none).
+        QVERIFY(PatientArchive::exportArchive(images, m_dir.filePath("a/none"), zip));
+        QCOMPARE(unzipNames(zip).mid(5), QStringList({"reportInfo/"}));
+    }
+
+    void importReplacesTheReportsAndKeepsTheOldOnes_data()
+    {
+        QTest::addColumn<bool>("hadReports");
+        QTest::newRow("reports in place") << true;
+        QTest::newRow("no reports yet") << false;
+    }
+
+    void importReplacesTheReportsAndKeepsTheOldOnes()
+    {
+        QFETCH(bool, hadReports);
+        const QString source = makeDataSet("a/images");
+        makeReports(m_dir.filePath("a/reportInfo"), "archived");
+        const QString zip = m_dir.filePath("a/backup.zip");
+        QVERIFY(PatientArchive::exportArchive(source, m_dir.filePath("a/reportInfo"), zip));
+
+        const QString target = makeDataSet("b/images");
+        const QString reports = m_dir.filePath("b/reportInfo");
+        const QMap<QString, QByteArray> old = {
+            {"Li7/", {}},   {"Li7/.patient-id", "7"},   {"Li7/1.xml", "<report>Li 1 today</report>"},
+            {"Zhao3/", {}}, {"Zhao3/.patient-id", "3"}, {"Zhao3/1.xml", "a report made after the backup"}};
+        if (hadReports)
+            for (auto it = old.begin(); it != old.end(); ++it)
+                if (!it.key().endsWith('/'))
+                    writeFile(reports + "/" + it.key(), it.value());
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(zip, target, reports, when);
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        const QMap<QString, QByteArray> archived = {{"Li7/", {}},
+                                                    {"Li7/.patient-id", "7"},
+                                                    {"Li7/1.xml", "<report>Li 1 archived</report>"},
+                                                    {"Li7/2.xml", "<report>Li 2 archived</report>"},
+                                                    {"Wang12/", {}},
+                                                    {"Wang12/.patient-id", "12"},
+                                                    {"Wang12/1.xml", "<report>Wang 1 archived</report>"}};
+        QCOMPARE(snapshot(reports), archived);
+        // The replaced reports wait beside the replaced images.
+        const QString kept = m_dir.filePath("b/images-before-import-20260304-050607/reportInfo");
+        QCOMPARE(QFileInfo::exists(kept), hadReports);
+        if (hadReports)
+            QCOMPARE(snapshot(kept), old);
+        QCOMPARE(QDir(m_dir.filePath("b")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"images", "images-before-import-20260304-050607", "reportInfo"}));
+    }
+
+    // An archive written before reports were carried restores the images and
+    // leaves the reports where they are.
+    void olderArchiveLeavesTheReportsAlone()
+    {
+        const QString source = makeDataSet("a/images");
+        const QString zip = m_dir.filePath("a/backup.zip");
+        QVERIFY(PatientArchive::exportArchive(source, QString(), zip));
+        QVERIFY(!unzipNames(zip).contains("reportInfo/"));
+
+        const QString target = makeDataSet("b/images");
+        writeFile(target + "/1.bmp", "changed");
+        const QString reports = m_dir.filePath("b/reportInfo");
+        makeReports(reports, "today");
+        const auto before = snapshot(reports);
+        const PatientArchive::ImportResult result =
+            PatientArchive::importArchive(zip, target, reports, QDateTime::currentDateTime());
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        QCOMPARE(readFile(target + "/1.bmp"), bmpBytes(1));
+        QCOMPARE(snapshot(reports), before);
+        QVERIFY(!QFileInfo::exists(result.backupDir + "/reportInfo"));
+    }
+
     void folderEntriesBecomeFolders()
     {
         const QString images = makeDataSet("images");
-        QVERIFY(PatientArchive::importArchive(fixture("with_folder.zip"), images));
+        QVERIFY(PatientArchive::importArchive(fixture("with_folder.zip"), images, reportsBeside(images)));
         QVERIFY(QFileInfo(images + "/sub").isDir());
         QCOMPARE(readFile(images + "/sub/7.bmp").size(), 66);
         QCOMPARE(readFile(images + "/8.bmp").size(), 66);
@@ -500,14 +601,14 @@ private slots:
     {
         const QString source = makeDataSet("a/images");
         const QString zip = m_dir.filePath("a/backup.zip");
-        QVERIFY(PatientArchive::exportArchive(source, zip));
+        QVERIFY(PatientArchive::exportArchive(source, QString(), zip));
 
         const QString target = m_dir.filePath("work/images");
         writeFile(target + "/1.bmp", "older one");
         writeFile(target + "/2.bmp/inside", "a folder where a file should go");
         const auto before = snapshot(m_dir.filePath("work"));
         QString error;
-        QVERIFY(!PatientArchive::importArchive(zip, target, &error));
+        QVERIFY(!PatientArchive::importArchive(zip, target, reportsBeside(target), &error));
         QVERIFY(error.contains("2.bmp"));
         QCOMPARE(snapshot(m_dir.filePath("work")), before);
     }

@@ -1,3 +1,4 @@
+#include "PrivilegeSkip.h"
 #include "ReportDocument.h"
 #include "ReportFileFixture.h"
 #include "ReportXml.h"
@@ -148,7 +149,7 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
 {
     SmallDiskFixture disk;
     if (!disk.mounted())
-        QSKIP("mounting a small file system needs root");
+        QSKIP_PRIVILEGE("mounting a small file system needs root");
     auto *files = PRINT::FILEMANAGER::print_file_manager::get_instance();
 
     DocumentFixture d;
@@ -306,5 +307,5 @@ void tst_ReportDocument::displayCopyHasTheBoxSize()
     QVERIFY(d.document.displayCopy(path, QSize(100, 300), {}).isNull());
 }
 
-QTEST_GUILESS_MAIN(tst_ReportDocument)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportDocument)
 #include "tst_reportdocument.moc"

@@ -1,3 +1,4 @@
+#include "PrivilegeSkip.h"
 #include "ReportFileFixture.h"
 #include "ReportFolder.h"
 
@@ -281,7 +282,7 @@ void tst_ReportFolder::markerNotWrittenFailsTheSave()
     }
     // An immutable marker cannot be replaced, while the folder still takes files.
     if (QProcess::execute("chattr", {"+i", marker}) != 0)
-        QSKIP("needs root and a file system with the immutable attribute");
+        QSKIP_PRIVILEGE("needs root and a file system with the immutable attribute");
     auto release = qScopeGuard([&] { QProcess::execute("chattr", {"-i", marker}); });
 
     QVERIFY(!f.files->save_patient_report("2", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
@@ -348,5 +349,5 @@ void tst_ReportFolder::legacyFoldersAreSettledOnce()
     QVERIFY(f.files->get_report_list("Sun", "15", kBorn).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_ReportFolder)
+QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFolder)
 #include "tst_reportfolder.moc"

@@ -297,6 +297,42 @@ private slots:
         QCOMPARE(loupeShown(pos, CellView{QRect(0, 0, 1000, 1000), QRect(0, 0, 300, 200)}), shown);
     }
 
+    // A distance's text beside its line: the box's nearest corner 6 px from
+    // the line (1 px of pen, 5 px of air), on the side with more room.
+    void distanceLabel_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<QSizeF>("image");
+        QTest::addColumn<QRectF>("box");
+        const QSizeF big(400, 400);
+        // Text 40 x 20 throughout: a horizontal line needs its centre 10 + 6 px off.
+        QTest::newRow("horizontal, more room below")
+            << QLineF(100, 100, 200, 100) << big << QRectF(130, 106, 40, 20);
+        QTest::newRow("horizontal, near the bottom edge")
+            << QLineF(100, 390, 200, 390) << big << QRectF(130, 364, 40, 20);
+        QTest::newRow("horizontal, drawn right to left")
+            << QLineF(200, 100, 100, 100) << big << QRectF(130, 106, 40, 20);
+        QTest::newRow("vertical, near the left edge")
+            << QLineF(10, 50, 10, 250) << big << QRectF(16, 140, 40, 20);
+        // Centre 27.2132 px off along (0.7071, -0.7071): 20 and 10 px of the
+        // box along the normal, both times 0.7071, and 6.
+        QTest::newRow("diagonal, more room up right")
+            << QLineF(100, 100, 200, 200) << big << QRectF(149.2426, 120.7574, 40, 20);
+        QTest::newRow("point") << QLineF(200, 100, 200, 100) << big << QRectF(180, 106, 40, 20);
+        QTest::newRow("image smaller than the text")
+            << QLineF(5, 15, 25, 15) << QSizeF(30, 30) << QRectF(0, 10, 40, 20);
+    }
+    void distanceLabel()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(QSizeF, image);
+        QFETCH(QRectF, box);
+        const QRectF got = distanceLabelRect(line, QSizeF(40, 20), image);
+        QVERIFY2(std::abs(got.left() - box.left()) < 1e-3 && std::abs(got.top() - box.top()) < 1e-3 &&
+                     got.size() == box.size(),
+                 qPrintable(QString("%1,%2").arg(got.left()).arg(got.top())));
+    }
+
     void wheel_data()
     {
         QTest::addColumn<QSize>("before");

@@ -2,6 +2,7 @@
 // on a shown image, the effects they ask for, and the distance scale of each
 // image. Expected readings come from tests/data/workbench/measurement/measurement.py.
 #include "ImageHistory.h"
+#include "MeasurementTable.h"
 #include "ToolSession.h"
 
 #include <QFile>
@@ -20,16 +21,7 @@ const QPoint kScreen(1000, 500);
 // One reading of the oracle table, by row name and column.
 QString oracle(const QString &row, const QString &column)
 {
-    QFile f(QStringLiteral(TEST_SOURCE_DIR "/tests/data/workbench/measurement/distances.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    const QStringList header = QString::fromUtf8(f.readLine()).trimmed().split(',');
-    while (!f.atEnd()) {
-        const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(',');
-        if (cells.first() == row)
-            return cells.value(header.indexOf(column));
-    }
-    return QString();
+    return workbench_test::distanceTable(row, column);
 }
 
 // The window's part: the tools' storage, a real history ring, and the
@@ -115,8 +107,8 @@ struct Bench {
 
     // What an effect asked for, one letter each: u undo, c closed hand,
     // o open hand, p label moved, a sliders set, t current step shown,
-    // s working image shown, W working image pushed, C its display copy
-    // pushed, d distance finished, m text menu; "-" for nothing.
+    // s preview shown, W working image pushed, d distance finished, m text
+    // menu; "-" for nothing.
     QString apply(const ToolSession::Effect &e)
     {
         QString t;
@@ -138,16 +130,13 @@ struct Bench {
         }
         if (e.showStep)
             t += 't';
-        if (e.showWorking)
+        if (e.showPreview)
             t += 's';
-        if (e.push != ToolSession::Push::None) {
-            const QImage image =
-                e.push == ToolSession::Push::Working ? working : ToolSession::displayCopy(working, display);
-            history.push(image, SliderPositions{sliders.contrast, sliders.brightness, 10});
-            working = image;
+        if (e.push == ToolSession::Push::Working) {
+            history.push(working, SliderPositions{sliders.contrast, sliders.brightness, 10});
             tools.endMeasurement();
             ++pushes;
-            t += e.push == ToolSession::Push::Working ? 'W' : 'C';
+            t += 'W';
         }
         if (e.distanceFinished) {
             tools.finishDistance();
@@ -231,15 +220,15 @@ private slots:
                                                     << "- - s" << 0 << true << int(ToolDistance);
         QTest::newRow("distance, move beside the image") << int(ToolDistance) << "L50,50 l50,50 m350,60"
                                                          << "- - -" << 0 << true << int(ToolDistance);
-        // Angle: vertex, first ray (its display copy a step), closing click (a step).
+        // Angle: vertex, first ray (a step), closing click (a step).
         QTest::newRow("angle") << int(ToolAngle) << "L50,50 l50,50 m90,50 L90,50 l90,50 m50,20 L50,20 l50,20"
-                               << "- - s C - s C -" << 0 << false << int(ToolAngle);
+                               << "- - s W - s W -" << 0 << false << int(ToolAngle);
         QTest::newRow("angle, two clicks") << int(ToolAngle) << "L50,50 l50,50 m90,50 L90,50 l90,50"
-                                           << "- - s C -" << 2 << false << int(ToolAngle);
+                                           << "- - s W -" << 2 << false << int(ToolAngle);
         // A right press ends any tool in panning; after the first ray it steps back.
         QTest::newRow("angle, right press after the first ray")
             << int(ToolAngle) << "L50,50 l50,50 L90,50 l90,50 R60,60 r60,60 m60,60"
-            << "- - C - uot - -" << 0 << false << int(ToolPan);
+            << "- - W - uot - -" << 0 << false << int(ToolPan);
         QTest::newRow("distance, right press between clicks")
             << int(ToolDistance) << "L50,50 l50,50 R60,60 r60,60"
             << "- - ot -" << 0 << false << int(ToolPan);
@@ -324,7 +313,7 @@ private slots:
     {
         QTest::addColumn<int>("tool");
         QTest::addColumn<QString>("effects");
-        QTest::newRow("text") << int(ToolText) << "sW";
+        QTest::newRow("text") << int(ToolText) << "W"; // the push shows it
         QTest::newRow("distance") << int(ToolDistance) << "s";
         QTest::newRow("pan") << int(ToolPan) << "s";
     }
@@ -336,13 +325,14 @@ private slots:
         b.tools.select(ToolText);
         b.run("L40,60");
         b.tools.select(tool);
-        QCOMPARE(b.apply(b.tools.text("caries")), effects);
-        // Painted from the press point on.
-        QVERIFY(b.working.pixelColor(30, 65) == QColor(90, 90, 90));
+        QCOMPARE(b.apply(b.tools.text("caries", b.frame())), effects);
+        // Painted from the press point on: kept in the text tool, only shown in the others.
+        const QImage shown = tool == ToolText ? b.working : b.tools.preview();
+        QVERIFY(shown.pixelColor(30, 65) == QColor(90, 90, 90));
         bool painted = false;
         for (int y = 55; y < 85 && !painted; ++y)
             for (int x = 40; x < 120 && !painted; ++x)
-                painted = b.working.pixelColor(x, y) != QColor(90, 90, 90);
+                painted = shown.pixelColor(x, y) != QColor(90, 90, 90);
         QVERIFY(painted);
     }
 
@@ -458,11 +448,62 @@ private slots:
         QVERIFY(b.tools.calibrate(10.0));
         const QImage before = b.history.slot(b.history.index() - 1);
         const QImage redrawn = b.tools.redrawnDistance(before, b.display, b.original);
-        QCOMPARE(redrawn.size(), QSize(685, 340));
+        QCOMPARE(redrawn.size(), QSize(1370, 680));
         QVERIFY(redrawn != b.history.current());
-        // Nothing but the line and its text above the first point changes.
-        QCOMPARE(redrawn.copy(0, 220, 685, 120),
-                 ToolSession::displayCopy(before, b.display).copy(0, 220, 685, 120));
+        // Nothing but the line (y 400 at the image's size) and its text beside it changes.
+        QCOMPARE(redrawn.copy(0, 500, 1370, 180), before.copy(0, 500, 1370, 180));
+        QCOMPARE(redrawn.copy(0, 0, 1370, 300), before.copy(0, 0, 1370, 300));
+    }
+
+    // A finished stroke is stored at the step's own size: drawn on a display
+    // copy half as large, its pixels lie at twice the positions.
+    void strokesKeepTheImagesSize_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("stroke"); // a point on the stroke, at the image's size
+        QTest::addColumn<QPoint>("clear");  // a point the stroke leaves alone
+        QTest::newRow("rectangle") << int(ToolRect) << "L50,50 M90,80 l90,80" << QPoint(100, 130)
+                                   << QPoint(140, 130);
+        QTest::newRow("line") << int(ToolLine) << "L50,50 M50,60 M50,90 l50,90" << QPoint(100, 150)
+                              << QPoint(120, 150);
+        QTest::newRow("distance") << int(ToolDistance) << "L20,150 l20,150 m200,150 L200,150 l200,150"
+                                  << QPoint(300, 300) << QPoint(300, 250);
+        QTest::newRow("angle") << int(ToolAngle) << "L50,150 l50,150 m200,150 L200,150 l200,150"
+                               << QPoint(300, 300) << QPoint(300, 320);
+    }
+    void strokesKeepTheImagesSize()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, script);
+        QFETCH(QPoint, stroke);
+        QFETCH(QPoint, clear);
+        Bench b(QSize(1370, 680), QSize(685, 340));
+        b.colours["drawRect"] = b.colours["line"] = b.colours["distance"] = b.colours["drawArc"] = Qt::green;
+        b.tools.select(tool);
+        b.run(script);
+        QCOMPARE(b.pushes, 1);
+        const QImage step = b.history.current();
+        QCOMPARE(step.size(), QSize(1370, 680));
+        QCOMPARE(step.pixelColor(stroke), QColor(Qt::green));
+        QCOMPARE(step.pixelColor(clear), QColor(90, 90, 90));
+    }
+
+    // A release whose press came before the image was shown (the end of the
+    // double-click that chose a cell) is no click on it.
+    void releaseWithoutPressSinceTheImageWasShown()
+    {
+        Bench b;
+        b.tools.select(ToolDistance);
+        b.run("L50,50 l50,50 m90,60");
+        QVERIFY(b.secondClickPending);
+        b.tools.endMeasurement(true);
+        QCOMPARE(b.run("l90,60"), QString("-"));
+        QVERIFY(!b.secondClickPending);
+        // The next click is the first of a new distance.
+        QCOMPARE(b.run("L70,70 l70,70"), QString("- -"));
+        QVERIFY(b.secondClickPending);
+        QCOMPARE(b.pushes, 0);
     }
 
     // Forgetting clicks: what the window does when the steps they drew on are gone.

@@ -84,6 +84,9 @@ def main():
             ("zero length", 0, 0, 1.0, 1370, 1370),
             ("turned image", 0, 200, 1.0, 1360, 476),
             ("half-size display copy", 200, 0, 1.0, 1370, 685),
+            # A 1000 x 1300 image in the main window's cell: shown 365 px wide.
+            ("window cell across", 200, 0, 1.0, 1000, 365),
+            ("window cell diagonal", -150, -120, 1.0, 1000, 365),
         ]:
             mm = distance(*row[1:])
             w.writerow([*row, repr(mm), f"{mm:.1f}mm"])
