@@ -4,11 +4,13 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "PasswordHash.h"
+#include "ScreenFit.h"
 #include "TextFit.h"
 #include "ui_Forget.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QScreen>
 
 namespace
 {
@@ -141,6 +143,17 @@ void Forget::closeEvent(QCloseEvent *event)
         field->setReadOnly(false);
     m_recovered = false;
     QWidget::closeEvent(event);
+}
+
+void Forget::showEvent(QShowEvent *event)
+{
+    // It replaces the centred login window: a window manager would otherwise
+    // put it in the screen's corner, and without one it stays there.
+    if (!testAttribute(Qt::WA_Moved)) {
+        if (const QScreen *where = screen())
+            move(ScreenFit::centred(frameGeometry().size(), where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
 }
 
 void Forget::showResult(const QString &style, const QString &text)

@@ -13,7 +13,8 @@ class Ui_Forget;
 // on the answers are read-only and OK closes the window, so the password
 // shown stays the one in force until the next showing. Five wrong attempts lock the phone
 // out for a while (kept in the configuration database). Closing only hides the window and empties the
-// answers; every close emits windowClose(). GUI thread only.
+// answers; every close emits windowClose(). It opens centred on its screen, where
+// the login window was, until the user moves it. GUI thread only.
 class Forget : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showResult(const QString &style, const QString &text);

@@ -8,6 +8,7 @@
 #include "PatientEditors.h"
 #include "PatientListModel.h"
 #include "PatientRules.h"
+#include "ScreenFit.h"
 #include "ShowAbove.h"
 #include "doctorname.h"
 #include "GenderMark.h"
@@ -431,6 +432,9 @@ void Patient::showPatientInfo(const QJsonObject &info)
     m_ui->doctor->setText(doctor.isEmpty() ? m_doctorPhone : doctor);
     m_ui->nurse->setText(nurse.isEmpty() ? m_doctorPhone : nurse);
     m_ui->deal_date->setText(jsonText(info, "created_at").left(10));
+    // A text longer than its field shows its beginning, not its end.
+    for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
+        field->setCursorPosition(0);
     m_currentId = QString::number(id);
     m_currentStar = jsonNumber(info, "star") == 1;
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
@@ -593,6 +597,9 @@ void Patient::ClickdeleteButton_patient(const QModelIndex &index)
     m_deleteDialog->setPatientName(m_tableModel->index(row, NameColumn).data().toString());
     setStaysOnTop(false);
     setEnabled(false);
+    // Over the manager whose row it names: left to itself it opens in the
+    // screen's corner, over the main window's menu.
+    m_deleteDialog->move(ScreenFit::centred(m_deleteDialog->frameGeometry().size(), frameGeometry()));
     showAbove(m_deleteDialog);
 }
 

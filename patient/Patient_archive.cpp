@@ -189,7 +189,10 @@ void Patient::showArchiveProgress(const QString &text, int percent)
 {
     if (!m_archiveBusy)
         return;
-    m_busyBox->setText(text + QStringLiteral("\n%1%").arg(percent));
+    // A line of digits alone has no direction of its own and would stand at
+    // the left under right-aligned Arabic lines: the mark gives it the window's.
+    const QChar mark(layoutDirection() == Qt::RightToLeft ? 0x200F : 0x200E);
+    m_busyBox->setText(text + QLatin1Char('\n') + mark + QStringLiteral("%1%").arg(percent));
 }
 
 void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder)

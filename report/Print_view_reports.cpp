@@ -5,6 +5,7 @@
 #include "AskDialog.h"
 #include "ReportDocument.h"
 #include "Report_widget.h"
+#include "ScreenFit.h"
 #include "message.h"
 
 #include <QDateTime>
@@ -119,6 +120,10 @@ void Print_view::on_load_report_clicked()
 {
     if (editTemplateFlag)
         return;
+    // Over the editor it belongs to; left to itself it opens in the screen's
+    // corner or at the screen's edge.
+    if (reportWidget->isHidden())
+        reportWidget->move(ScreenFit::centred(reportWidget->frameGeometry().size(), frameGeometry()));
     reportWidget->show();
     // Without a window manager a window shown again keeps its old place in
     // the stack, which may be below the editor.

@@ -199,6 +199,10 @@ void Reading::on_printer_clicked()
     emit updatePrintView(ui->patient_id->text());
     emit edit_template_function_signals();
     print_window->close();
+    // Over this window the first time, not over its menu in the screen's
+    // corner; later where the user left it.
+    if (!print_window->testAttribute(Qt::WA_Moved))
+        centre_on_window(print_window);
     print_window->showNormal();
 }
 

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void newPasswordShownWholeInEveryLanguage_data();
     void newPasswordShownWholeInEveryLanguage();
     void closingForgetsShownPassword();
+    void recoveryOpensCentredAndReopensWhereItWas();
 };
 
 void tst_LoginAccounts::initTestCase()
@@ -636,6 +638,23 @@ void tst_LoginAccounts::closingForgetsShownPassword()
     QVERIFY(!result->isVisibleTo(&window));
     QVERIFY(!result->text().contains(QStringLiteral("您的新密码是")));
     QVERIFY(part<QLineEdit>(&window, "newPassword")->text().isEmpty());
+}
+
+void tst_LoginAccounts::recoveryOpensCentredAndReopensWhereItWas()
+{
+    // It takes the centred login window's place, not the screen's corner.
+    Forget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY(qAbs(window.geometry().center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(window.geometry().center().y() - available.center().y()) <= 1);
+
+    const QPoint dragged = window.pos() + QPoint(30, 20);
+    window.move(dragged);
+    window.close();
+    window.show();
+    QCOMPARE(window.pos(), dragged);
 }
 
 QTEST_MAIN(tst_LoginAccounts)

@@ -94,6 +94,7 @@ private slots:
     void calendarLanguage_data();
     void calendarLanguage();
     void createAndCancelButtonsStandApart();
+    void genderChoicesStandApart();
     void opensBlankAndRefusesUnchosenGenderOrBirthday_data();
     void opensBlankAndRefusesUnchosenGenderOrBirthday();
 };
@@ -105,6 +106,17 @@ void tst_NewPatient::createAndCancelButtonsStandApart()
     const QRect cancel = field<QPushButton>("cancel")->geometry();
     QCOMPARE(create.center().y(), cancel.center().y());
     QVERIFY2(cancel.left() - create.right() > 6, "the two buttons touch");
+}
+
+void tst_NewPatient::genderChoicesStandApart()
+{
+    // The second choice's circle must not touch the first choice's text
+    // (a longer word such as the Russian one ends right at the button's edge).
+    openDialog();
+    const QRect man = field<QRadioButton>("man")->geometry();
+    const QRect woman = field<QRadioButton>("woman")->geometry();
+    QCOMPARE(man.center().y(), woman.center().y());
+    QVERIFY2(woman.left() - man.right() > 10, qPrintable(QString("gap %1").arg(woman.left() - man.right())));
 }
 
 void tst_NewPatient::createsPatientAndRecordAndSendsSelection()

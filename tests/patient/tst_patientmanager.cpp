@@ -124,6 +124,7 @@ private slots:
     void search_data();
     void search();
     void deleteAsksForPressedRowAndCancelKeepsAll();
+    void deleteAsksOverTheManagerAndPaneShowsNameStart();
     void deleteConfirmedRemovesRowAndPatientOnly();
     void deleteAfterFilterAsksForPressedRow();
     void deletingChosenPatientClearsMainWindow();
@@ -473,6 +474,29 @@ void tst_PatientManager::deleteAsksForPressedRowAndCancelKeepsAll()
     dialog->close();
     QVERIFY(m_w->isEnabled());
     QCOMPARE(scalar("SELECT COUNT(*) FROM patients").toInt(), 4);
+}
+
+void tst_PatientManager::deleteAsksOverTheManagerAndPaneShowsNameStart()
+{
+    // A name longer than the pane's field, as a clinic may type it.
+    const QString name = QString("Maximiliano Alejandro Fernandez de la Vega-Santos y Montenegro");
+    addPatient(*m_db, name, "", kDoctor, stamp(QDateTime::currentDateTime()));
+    openManager();
+    m_w->move(260, 170);
+    QTRY_COMPARE(m_w->pos(), QPoint(260, 170));
+    clickCell(0, 5);
+    DeletepatientItem *dialog = deleteDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    // The question stands over the manager it belongs to, not in the
+    // screen's corner.
+    QVERIFY2(m_w->frameGeometry().contains(dialog->frameGeometry()),
+             qPrintable(QString("dialog at %1,%2").arg(dialog->x()).arg(dialog->y())));
+    // The pane shows the beginning of the name being deleted.
+    auto *shown = field<QLineEdit>("name");
+    QCOMPARE(shown->text(), name);
+    QVERIFY(shown->fontMetrics().horizontalAdvance(name) > shown->width());
+    QCOMPARE(shown->cursorPosition(), 0);
+    dialog->close();
 }
 
 void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()

@@ -113,6 +113,7 @@ private slots:
     void loadedImagesKeepTheirBoxSize();
     void reportOverItsCostKeepsThePages();
     void listStandsAboveTheEditor();
+    void listOpensOverTheEditor();
     void titleAndPrintJobName();
 };
 
@@ -1242,6 +1243,18 @@ void tst_PrintView::listStandsAboveTheEditor()
         QVERIFY(list.raises > 0);
         m_view->reportWidget->hide();
     }
+}
+
+void tst_PrintView::listOpensOverTheEditor()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->move(140, 90);
+    QTRY_COMPARE(m_view->pos(), QPoint(140, 90));
+    m_view->on_load_report_clicked();
+    QWidget *list = m_view->reportWidget;
+    QVERIFY(list->isVisible());
+    QVERIFY2(m_view->frameGeometry().contains(list->frameGeometry()),
+             qPrintable(QString("list at %1,%2").arg(list->x()).arg(list->y())));
 }
 
 void tst_PrintView::titleAndPrintJobName()

@@ -204,6 +204,28 @@ private slots:
         QCOMPARE(view.at(0).at(0).toString(), QString::number(p.id));
         QCOMPARE(rebuild.size(), 1);
     }
+
+    void reportEditorOpensOverThisWindowThenWhereLeft()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->move(120, 70);
+        QTRY_COMPARE(w->pos(), QPoint(120, 70));
+        click("printer");
+        QWidget *editor = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Print_view") && top->isVisible())
+                editor = top;
+        QVERIFY(editor && editor->isVisible());
+        // Not in the screen's corner over this window's menu.
+        QVERIFY2(w->frameGeometry().contains(editor->frameGeometry()),
+                 qPrintable(QString("editor at %1,%2").arg(editor->x()).arg(editor->y())));
+        const QPoint moved = editor->pos() + QPoint(40, 25);
+        editor->move(moved);
+        click("printer");
+        QCOMPARE(editor->pos(), moved);
+        editor->close();
+    }
 };
 
 QTEST_MAIN(tst_WorkbenchPatient)
