@@ -26,8 +26,8 @@ QString dateFormat(const QLocale &locale);
 
 // Installs Qt's own translation for locale ("qtbase_<name>.qm") from every
 // one of folders that has one; where two translate a text, the earlier
-// folder's wins. The file of the earliest installed, or empty when no folder
-// has one (Qt ships none for some languages).
+// folder's wins. The file of the earliest folder that has one, or empty when
+// none has (Qt ships none for some languages).
 QString installQtTranslation(QCoreApplication &app, const QLocale &locale, const QStringList &folders);
 
 } // namespace LanguageLocale
