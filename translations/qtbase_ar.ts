@@ -48,4 +48,11 @@
       <translation>اختر لونًا من الشّاشة (&amp;P)</translation>
     </message>
   </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>Cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+  </context>
 </TS>

@@ -48,4 +48,11 @@
       <translation>برداشتن رنگ از صفحهٔ نمایش (&amp;P)</translation>
     </message>
   </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>Cancel</source>
+      <translation>انصراف</translation>
+    </message>
+  </context>
 </TS>

@@ -60,15 +60,15 @@ private slots:
             if (button->isVisible() && !button->text().isEmpty())
                 spills << LanguageFit::paintedButtonSpill(button);
         const bool rightToLeft = dialog.layoutDirection() == Qt::RightToLeft;
-        const QString cancel =
-            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+        // A text the override leaves to Qt's own catalogue.
+        const QString ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
         dialog.close();
         QApplication::setFont(applicationFont);
         qDeleteAll(qApp->findChildren<QTranslator *>());
         QApplication::setLayoutDirection(Qt::LeftToRight);
 
         QVERIFY(rightToLeft);
-        QVERIFY2(cancel != QLatin1String("Cancel"), "Qt's own catalogue was not installed");
+        QVERIFY2(ok != QLatin1String("OK") && ok != QLatin1String("&OK"), "Qt's own catalogue was not installed");
         spills.removeAll(QString());
         QVERIFY2(spills.isEmpty(), qPrintable(spills.join(QStringLiteral("; "))));
     }
