@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Write the Qt-dialog catalogues of the languages Qt ships none for.
+"""Write the program's own catalogues of Qt's dialog texts.
 
-Reads translations/qtbase.tsv (context, source, Vietnamese, Thai) and writes
-translations/qtbase_vi.ts and translations/qtbase_th.ts, which the build
-compiles next to the program's own catalogues. Run by
-scripts/update_translations.sh.
+Reads translations/qtbase.tsv (context, source, Vietnamese, Thai: the
+languages Qt ships no catalogue for) and translations/qtbase_rtl.tsv (context,
+source, Arabic, Persian: mended texts of Qt's catalogues) and writes
+translations/qtbase_<code>.ts for each language, which the build compiles next
+to the program's own catalogues. Run by scripts/update_translations.sh.
 """
 
 import sys
@@ -12,7 +13,11 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 TS_DIR = Path(__file__).resolve().parent.parent / "translations"
-LANGUAGES = (("vi", 2), ("th", 3))  # language code, column of the table
+# table, its two languages' names, and code and column of each
+TABLES = (
+    ("qtbase.tsv", "Vietnamese and Thai", (("vi", 2), ("th", 3))),
+    ("qtbase_rtl.tsv", "Arabic and Persian", (("ar", 2), ("fa", 3))),
+)
 
 
 def unescape(text):
@@ -27,14 +32,14 @@ def unescape(text):
     return "".join(out)
 
 
-def read_table():
+def read_table(name, languages):
     rows = []
-    for number, line in enumerate((TS_DIR / "qtbase.tsv").read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate((TS_DIR / name).read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
         if len(fields) != 4 or not all(fields):
-            sys.exit(f"qtbase.tsv:{number}: want context, source, Vietnamese and Thai")
+            sys.exit(f"{name}:{number}: want context, source, {languages}")
         rows.append([unescape(f) for f in fields])
     return rows
 
@@ -57,10 +62,11 @@ def write(code, column, rows):
 
 
 def main():
-    rows = read_table()
-    for code, column in LANGUAGES:
-        write(code, column, rows)
-        print(f"qtbase_{code}.ts: {len(rows)} texts")
+    for name, languages, columns in TABLES:
+        rows = read_table(name, languages)
+        for code, column in columns:
+            write(code, column, rows)
+            print(f"qtbase_{code}.ts: {len(rows)} texts")
 
 
 if __name__ == "__main__":

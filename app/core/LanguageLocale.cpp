@@ -58,15 +58,20 @@ QString dateFormat(const QLocale &locale)
 
 QString installQtTranslation(QCoreApplication &app, const QLocale &locale, const QStringList &folders)
 {
-    for (const QString &folder : folders) {
+    // Installed last to first: the translator installed last is asked first,
+    // so an earlier folder's catalogue mends single texts of a later one's
+    // and leaves it all the others.
+    QString winner;
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
         auto *translator = new QTranslator(&app);
-        if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), *folder)) {
             QCoreApplication::installTranslator(translator);
-            return translator->filePath();
+            winner = translator->filePath();
+        } else {
+            delete translator;
         }
-        delete translator;
     }
-    return QString();
+    return winner;
 }
 
 } // namespace LanguageLocale

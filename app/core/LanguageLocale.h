@@ -24,9 +24,10 @@ std::optional<QLocale> forCode(const QString &code);
 // be taken for each other in any language.
 QString dateFormat(const QLocale &locale);
 
-// Installs Qt's own translation for locale ("qtbase_<name>.qm") from the
-// first of folders that has one. The file installed, or empty when no
-// folder has it (Qt ships none for some languages).
+// Installs Qt's own translation for locale ("qtbase_<name>.qm") from every
+// one of folders that has one; where two translate a text, the earlier
+// folder's wins. The file of the earliest folder that has one, or empty when
+// none has (Qt ships none for some languages).
 QString installQtTranslation(QCoreApplication &app, const QLocale &locale, const QStringList &folders);
 
 } // namespace LanguageLocale

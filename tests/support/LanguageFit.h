@@ -3,10 +3,15 @@
 // Text-fit checks over the twelve interface languages.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
@@ -71,6 +76,85 @@ inline QString labelOverflow(const QLabel *label)
         .arg(needed.height())
         .arg(area.width())
         .arg(area.height());
+}
+
+// Empty when nothing paint paints (given where its text may go) falls
+// outside that area, else how far it spills. Painted on a wide white sheet,
+// text unclipped, so what a widget's own clipping cuts off shows: shaping
+// split at a shortcut mark or a glyph hanging past its advance can paint
+// wider than any measurement says.
+template <typename Paint> QString paintedSpill(const QString &what, const QSize &area, Paint paint)
+{
+    const int margin = area.height() + 40;
+    QImage sheet(area + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    const QRect inside(QPoint(margin, margin), area);
+    {
+        QPainter painter(&sheet);
+        paint(painter, inside);
+    }
+    int left = inside.left(), right = inside.right();
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    if (left >= inside.left() && right <= inside.right())
+        return QString();
+    return QStringLiteral("%1 paints %2 px past its start or end")
+        .arg(what)
+        .arg(qMax(inside.left() - left, right - inside.right()));
+}
+
+// Empty when the label's one line of text, painted as the label paints it
+// (shortcut mark underlined where it has a buddy), stays in its contents.
+inline QString paintedLabelSpill(const QLabel *label)
+{
+    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) | Qt::TextDontClip;
+    flags |= label->buddy() ? int(Qt::TextShowMnemonic) : 0;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return paintedSpill(QStringLiteral("label \"%1\"").arg(label->text()), label->contentsRect().size(),
+                        [&](QPainter &painter, const QRect &area) {
+                            painter.setFont(label->font());
+                            painter.setLayoutDirection(label->layoutDirection());
+                            label->style()->drawItemText(&painter, area, flags, palette, true, label->text(),
+                                                         QPalette::WindowText);
+                        });
+}
+
+// A style as named that paints its item texts unclipped.
+class UnclippedTextStyle : public QProxyStyle
+{
+public:
+    explicit UnclippedTextStyle(const QString &name) : QProxyStyle(QStyleFactory::create(name)) {}
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override
+    {
+        QProxyStyle::drawItemText(painter, rect, flags | Qt::TextDontClip, palette, enabled, text, role);
+    }
+};
+
+// Empty when the push button's text and icon, painted as the application's
+// style paints them, stay in the button's contents area.
+inline QString paintedButtonSpill(const QAbstractButton *button)
+{
+    UnclippedTextStyle style(QApplication::style()->objectName());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    const QRect contents = style.subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return paintedSpill(QStringLiteral("button \"%1\"").arg(button->text()), contents.size(),
+                        [&](QPainter &painter, const QRect &area) {
+                            option.rect = area;
+                            painter.setFont(button->font());
+                            painter.setLayoutDirection(button->layoutDirection());
+                            style.drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
+                        });
 }
 
 } // namespace LanguageFit

@@ -68,7 +68,8 @@ private slots:
 
     // Expected texts as Debian's Qt catalogues (qttranslations5-l10n) have
     // them; for Vietnamese and Thai, for which Qt has none, as the program's
-    // own catalogues of Qt's texts have them.
+    // own catalogues of Qt's texts have them; the colour dialog's Arabic and
+    // Persian shortcuts moved out of the word, Qt's other texts kept.
     void qtDialogsSpeakTheStoredLanguage_data()
     {
         QTest::addColumn<QString>("stored");
@@ -80,9 +81,9 @@ private slots:
         };
         row("ch", "基本颜色(&B)", "查找范围：");
         row("spain", "Colores &básicos", "Ver en:");
-        row("Arabic", "الألوان الأ&ساسيّة", "اعثر في:");
+        row("Arabic", "الألوان الأساسيّة (&B)", "اعثر في:");
         row("Russian", "&Основные цвета", "Перейти к:");
-        row("Persian", "رن&گ‌های پایه", "جستجو در:");
+        row("Persian", "رنگ‌های پایه (&B)", "جستجو در:");
         row("Thai", "สีพื้นฐาน(&B)", "ค้นหาใน:");
         row("Vietnamese", "Màu &cơ bản", "Tìm trong:");
         row("unknown", "&Basic colors", "Look in:");
@@ -103,19 +104,27 @@ private slots:
         QCOMPARE(gotLookIn, lookIn);
     }
 
+    void ownQtCataloguesUseQtsTexts_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("languages Qt lacks") << QStringLiteral("qtbase.tsv");
+        QTest::newRow("mended right to left") << QStringLiteral("qtbase_rtl.tsv");
+    }
+
     // The program's own catalogues of Qt's texts only work where context and
     // source are exactly Qt's: each is one that Qt's French catalogue knows.
     void ownQtCataloguesUseQtsTexts()
     {
+        QFETCH(QString, table);
         QTranslator french;
         QVERIFY(
             french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
-        QFile table(QStringLiteral(TEST_SOURCE_DIR "/translations/qtbase.tsv"));
-        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        QFile file(QStringLiteral(TEST_SOURCE_DIR "/translations/") + table);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList unknown;
         int rows = 0;
-        while (!table.atEnd()) {
-            const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).chopped(1);
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
             const QStringList fields = line.split(QLatin1Char('\t'));
