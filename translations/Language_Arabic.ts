@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>لم يتم حفظ الصورة: قاعدة البيانات تالفة</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>تعذر فتح دليل المستخدم: لا يوجد على هذا الحاسوب برنامج يفتح ملفات PDF. الدليل موجود هنا:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

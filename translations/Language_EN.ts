@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Image not saved: the database is damaged</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>The user manual could not be opened: no program on this computer opens PDF files. The manual is here:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Image non enregistrée : la base de données est endommagée</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Impossible d&apos;ouvrir le manuel d&apos;utilisation : aucun programme de cet ordinateur n&apos;ouvre les fichiers PDF. Le manuel se trouve ici :</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

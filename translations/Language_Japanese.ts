@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>画像を保存できません：データベースが破損しています</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>取扱説明書を開けませんでした。このコンピューターには PDF ファイルを開くプログラムがありません。取扱説明書の場所：</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

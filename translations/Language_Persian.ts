@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>تصویر ذخیره نشد: پایگاه داده آسیب دیده است</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>راهنمای کاربر باز نشد: هیچ برنامه‌ای در این رایانه فایل‌های PDF را باز نمی‌کند. راهنما اینجاست:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Imagem não salva: o banco de dados está danificado</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Não foi possível abrir o manual do usuário: nenhum programa deste computador abre arquivos PDF. O manual está aqui:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Imagen no guardada: la base de datos está dañada</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>No se pudo abrir el manual de usuario: ningún programa de este equipo abre archivos PDF. El manual está aquí:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

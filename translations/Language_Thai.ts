@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>ไม่ได้บันทึกภาพ: ฐานข้อมูลเสียหาย</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>เปิดคู่มือผู้ใช้ไม่ได้: คอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมเปิดไฟล์ PDF คู่มืออยู่ที่:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

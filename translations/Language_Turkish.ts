@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Görüntü kaydedilmedi: veritabanı hasarlı</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Kullanım kılavuzu açılamadı: bu bilgisayarda PDF dosyalarını açan bir program yok. Kılavuzun yeri:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1384,6 +1384,10 @@
         <source>图像未能保存：数据库已损坏</source>
         <translation>Chưa lưu ảnh: cơ sở dữ liệu bị hỏng</translation>
     </message>
+    <message>
+        <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
+        <translation>Không mở được hướng dẫn sử dụng: máy tính này không có chương trình mở tệp PDF. Hướng dẫn nằm tại:</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

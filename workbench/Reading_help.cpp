@@ -171,8 +171,20 @@ void Reading::sManualOpen()
         message_dialog->showMessage(tr("无产品说明书！"), 3000);
         return;
     }
-    for (const QString &path : manuals)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(path).absolutePath()));
+    // Without a PDF viewer nothing opens; the notice then says where the
+    // files are, so that they can be copied or opened elsewhere.
+    // A path keeps its left-to-right order inside right-to-left text too.
+    const QChar ltrMark(0x200E);
+    QStringList unopened;
+    for (const QString &path : manuals) {
+        const QString absolute = QDir(path).absolutePath();
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(absolute)))
+            unopened << ltrMark + QDir::toNativeSeparators(absolute) + ltrMark;
+    }
+    if (!unopened.isEmpty())
+        message_dialog->showMessage(tr("无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：") +
+                                        QLatin1Char('\n') + unopened.join(QLatin1Char('\n')),
+                                    15000);
 }
 
 void Reading::on_update_software_triggered()

@@ -442,13 +442,16 @@ private slots:
         QVERIFY2(title.contains(QRegularExpression("\\d{4}-\\d{2}-\\d{2}")), qPrintable(title));
 
         // Every heading is listed in the contents with the page it is printed on.
+        // The contents start on page 2 and run on up to the first chapter's page.
         const int pages = pdfPages(path);
         QHash<QString, int> listed;
         const QRegularExpression entry(QStringLiteral("^\\s*(\\S.*?)\\s{2,}(\\d+)\\s*$"));
-        for (const QString &line : pdfText(path, 2, true).split('\n')) {
-            const auto m = entry.match(line);
-            if (m.hasMatch())
-                listed.insert(m.captured(1).simplified(), m.captured(2).toInt());
+        for (int page = 2; page <= pages && (page == 2 || page < listed.value(chapters.first(), 3)); ++page) {
+            for (const QString &line : pdfText(path, page, true).split('\n')) {
+                const auto m = entry.match(line);
+                if (m.hasMatch())
+                    listed.insert(m.captured(1).simplified(), m.captured(2).toInt());
+            }
         }
         for (const QString &heading : chapters + sections) {
             QVERIFY2(listed.contains(heading), qPrintable("not in the contents: " + heading));

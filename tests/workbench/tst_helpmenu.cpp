@@ -317,6 +317,30 @@ private slots:
         QCOMPARE(ManualList::manualFiles("./manual").size(), opened.size());
     }
 
+    // With no program for PDF files (no handler and no viewer on this
+    // platform) nothing opens: one notice names every manual's full path,
+    // long enough to be written down.
+    void manualsWithoutViewer()
+    {
+        QVERIFY(QDir().mkpath("manual"));
+        for (const QString &name : {"b.pdf", "A user.pdf"})
+            writeFile("manual/" + name);
+        QDesktopServices::unsetUrlHandler("file");
+        auto w = makeWindow();
+        trigger(*w, "manual");
+        QDesktopServices::setUrlHandler("file", &m_opened, "open");
+
+        // Each path between left-to-right marks, so that Arabic and Persian
+        // keep its slashes in place.
+        const QString mark(QChar(0x200E));
+        const QString folder = QDir::currentPath() + "/manual/";
+        QCOMPARE(notices().texts(),
+                 QStringList{"无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：\n" + mark + folder +
+                             "A user.pdf" + mark + "\n" + mark + folder + "b.pdf" + mark});
+        QVERIFY(notices().notices().first().ms >= 10000);
+        QVERIFY(m_opened.urls.isEmpty());
+    }
+
     // Arabic and Persian mirror the interface, but the FDI chart keeps the
     // patient's right on the viewer's left.
     void toothChartKeepsItsSidesRightToLeft()
