@@ -323,7 +323,7 @@ private slots:
     void manualsWithoutViewer()
     {
         QVERIFY(QDir().mkpath("manual"));
-        for (const QString &name : {"b.pdf", "A user.pdf"})
+        for (const QString &name : QStringList{"b.pdf", "A user.pdf"})
             writeFile("manual/" + name);
         QDesktopServices::unsetUrlHandler("file");
         auto w = makeWindow();
