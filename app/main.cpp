@@ -22,7 +22,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSharedMemory>
@@ -124,16 +123,9 @@ int main(int argc, char *argv[])
     // database only, so that no folder is given away for a failed read).
     if (MainDatabase().getMaxResultId() >= 0) {
         QString why;
-        const auto patientOf = [](const QString &id, ReportFolder::Patient *patient) {
-            bool isNumber = false;
-            const QJsonObject info = MainDatabase().getPatientInfo(id.toInt(&isNumber));
-            if (!isNumber || info.isEmpty() || info.value("id").toInt() != id.toInt())
-                return false;
-            *patient = {info.value("name").toString(), info.value("created_at").toString()};
-            return true;
-        };
-        if (!ReportFolder::settleLegacyFolders(
-                PRINT::FILEMANAGER::print_file_manager::applicationFolder() + "/reportInfo", patientOf, &why))
+        if (!ReportFolder::settleLegacyFolders(PRINT::FILEMANAGER::print_file_manager::applicationFolder() +
+                                                   "/reportInfo",
+                                               ReportFolder::mainDatabaseLookup(), &why))
             qWarning() << "report folders not settled:" << why;
     }
 

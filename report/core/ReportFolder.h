@@ -59,6 +59,9 @@ struct Patient {
 };
 // The patient of an id; false when the database holds none.
 using PatientLookup = std::function<bool(const QString &patientId, Patient *patient)>;
+// The lookup in the program's main database (a connection of the calling
+// thread); a text that is no number names nobody.
+PatientLookup mainDatabaseLookup();
 
 // Once per reports folder, at start (a flag file remembers it): every folder
 // from before identity markers that holds reports gets the full marker of the
