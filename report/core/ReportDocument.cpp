@@ -2,7 +2,6 @@
 
 #include "AppSettings.h"
 #include "ReportImage.h"
-#include "ReportNames.h"
 
 #include <QDebug>
 #include <QDir>
@@ -78,15 +77,17 @@ ReportDocument::Refusal ReportDocument::save(const Patient &patient, int templat
     print_file_manager *files = print_file_manager::get_instance();
     const QString stamp = now.toString("yyyy/MM/dd hh:mm:ss");
     if (s.name->isEmpty()) {
-        QStringList names;
-        for (const QStringList &entry : files->get_report_list(patient.name, patient.id, patient.created))
-            names << entry.value(0);
-        *s.name = ReportNames::nextReportName(names);
+        // Numbered by the file layer in the folder it writes to, never over a file there.
+        const QString name = files->save_new_patient_report(patient.id, patient.name, templateIndex, *s.texts,
+                                                            *s.images, layout, patient.created);
+        if (name.isEmpty())
+            return Refusal::WriteFailed;
+        *s.name = name;
         *s.created = stamp;
-    }
-    if (!files->save_patient_report(*s.name, patient.id, patient.name, templateIndex, *s.texts, *s.images,
-                                    layout, patient.created))
+    } else if (!files->save_patient_report(*s.name, patient.id, patient.name, templateIndex, *s.texts,
+                                           *s.images, layout, patient.created)) {
         return Refusal::WriteFailed;
+    }
     *s.updated = stamp;
     return Refusal::None;
 }

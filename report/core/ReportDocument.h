@@ -73,10 +73,10 @@ public:
     // Forgets the name and times: the next save makes a new report.
     void forgetName();
 
-    // Saves the content as the report of the patient: a new report gets the
-    // next free number and now as its creation time. On success the
-    // modification time is now; on failure it stays what it was (the name and
-    // creation time a new report got stay, so a retry writes the same file).
+    // Saves the content as the report of the patient: a new report gets a
+    // number unused in the folder it goes to and now as its creation time. On
+    // success the modification time is now; on failure it stays what it was,
+    // and a new report stays new (nothing was written).
     Refusal save(const Patient &patient, int templateIndex, const QDomNode &layout, const QDateTime &now);
 
     // Reads and judges the patient's report: the file's size and nesting, the

@@ -1,7 +1,9 @@
 #include "ReportFolder.h"
 
+#include "DailyLog.h"
 #include "FileWrite.h"
 #include "MainDatabase.h"
+#include "ReportNames.h"
 #include "ReportXml.h"
 
 #include <QDebug>
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMap>
+#include <QSet>
 
 namespace ReportFolder
 {
@@ -19,9 +23,11 @@ namespace
 
 const QString kIdKey = QStringLiteral("id=");
 const QString kCreatedKey = QStringLiteral("created_at=");
+const QString kCopySuffix = QStringLiteral(".previous");
 
 struct Marker {
-    enum Kind { None, IdOnly, Full, Unreadable };
+    // Empty: a marker file with nothing in it (a write cut short).
+    enum Kind { None, Empty, IdOnly, Full, Unreadable };
     Kind kind = None;
     QString id;
     QString created;
@@ -38,9 +44,10 @@ Marker readMarker(const QString &folder)
         return marker;
     }
     const QString text = QString::fromUtf8(file.read(1024)).trimmed();
-    // A marker emptied by a write cut short says nothing, like none.
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        marker.kind = Marker::Empty;
         return marker;
+    }
     if (!text.contains('=')) {
         marker.kind = Marker::IdOnly;
         marker.id = text;
@@ -62,12 +69,15 @@ Marker readMarker(const QString &folder)
     return marker;
 }
 
-bool writeMarker(const QString &folder, const QString &patientId, const QString &patientCreated,
-                 QString *error)
+bool marks(const Marker &marker, const QString &patientId, const QString &patientCreated)
+{
+    return marker.kind == Marker::Full && marker.id == patientId && marker.created == patientCreated;
+}
+
+bool writeMarker(const QString &folder, const QByteArray &bytes, QString *error)
 {
     // Whole or not at all: the old marker stays until the new one reads back.
-    const FileWrite::Result written =
-        FileWrite::replaceWhole(QDir(folder).filePath(markerName()), markerText(patientId, patientCreated));
+    const FileWrite::Result written = FileWrite::replaceWhole(QDir(folder).filePath(markerName()), bytes);
     if (!written.ok() && error)
         *error = QStringLiteral("folder marker not written (%1): %2").arg(written.text(), folder);
     return written.ok();
@@ -95,6 +105,12 @@ QFileInfoList reportFiles(const QString &folder)
     return reports;
 }
 
+QStringList subfolders(const QDir &root)
+{
+    // Older versions named some folders with a leading dot.
+    return root.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // What the reports of a folder say about whose they are.
 enum class Names { NoReports, Unnamed, Current, Other, Mixed };
 
@@ -118,7 +134,7 @@ Names storedNames(const QString &folder, const QString &patientName)
     return current ? Names::Current : Names::Unnamed;
 }
 
-// Mine: the full marker names this patient. Legacy: no full marker, and the
+// The rule for folders not yet settled. Legacy: no full marker, and the
 // current name and id are all the evidence and agree (shown; marked on the
 // next save). Free: no marker of another patient and no report. Shared: an
 // unmarked folder of this name whose reports name this patient and another.
@@ -130,7 +146,7 @@ Claim claimOf(const QString &folder, const QString &patientName, const QString &
     const Marker marker = readMarker(folder);
     switch (marker.kind) {
     case Marker::Full:
-        return marker.id == patientId && marker.created == patientCreated ? Claim::Mine : Claim::Foreign;
+        return marks(marker, patientId, patientCreated) ? Claim::Mine : Claim::Foreign;
     case Marker::Unreadable:
         return Claim::Foreign;
     case Marker::IdOnly:
@@ -138,6 +154,7 @@ Claim claimOf(const QString &folder, const QString &patientName, const QString &
             return Claim::Foreign;
         break;
     case Marker::None:
+    case Marker::Empty:
         // Without a marker the folder's name is the only tie to an id.
         if (!joined)
             return Claim::Foreign;
@@ -151,32 +168,125 @@ Claim claimOf(const QString &folder, const QString &patientName, const QString &
     case Names::Unnamed:
         return joined ? Claim::Legacy : Claim::Foreign;
     case Names::Mixed:
-        return marker.kind == Marker::None ? Claim::Shared : Claim::Foreign;
+        return marker.kind == Marker::IdOnly ? Claim::Foreign : Claim::Shared;
     case Names::Other:
         break;
     }
     return Claim::Foreign;
 }
 
-// Moves the reports of a shared folder that name patientName into the
-// patient's own folder. A move keeps the file (and its creation time); a
-// name already taken there gets the next free number.
-void takeOwnReports(const QString &shared, const QString &own, const QString &patientName)
+// The first folder whose full marker names the patient.
+QString markedFolder(const QDir &root, const QString &patientId, const QString &patientCreated)
 {
-    for (const QFileInfo &info : reportFiles(shared)) {
-        if (storedPatientName(info.filePath()) != patientName)
-            continue;
-        QString target = QDir(own).filePath(info.fileName());
-        for (int n = 1; QFileInfo::exists(target); ++n)
-            target = QDir(own).filePath(QStringLiteral("%1.xml").arg(n));
-        if (!QFile::rename(info.filePath(), target))
-            qWarning() << "report not moved out of a shared folder" << info.filePath() << target;
+    for (const QString &name : subfolders(root)) {
+        if (marks(readMarker(root.filePath(name)), patientId, patientCreated))
+            return root.filePath(name);
     }
+    return QString();
+}
+
+// Makes a new folder for the patient with its full marker; empty on failure.
+QString newFolder(const QDir &root, const QString &patientName, const QString &patientId,
+                  const QString &patientCreated, QString *error)
+{
+    const QString own = root.filePath(
+        folderName(patientName, patientId,
+                   root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)));
+    if (!QDir().mkpath(own)) {
+        if (error)
+            *error = QStringLiteral("folder not created: %1").arg(own);
+        return QString();
+    }
+    return writeMarker(own, markerText(patientId, patientCreated), error) ? own : QString();
+}
+
+// Moves a report into folder, with the copy an interrupted save left beside
+// it, which belongs to that report alone. A number taken there gives it an
+// unused one. A move keeps the file, so its creation time too.
+bool moveReport(const QFileInfo &report, const QString &folder, QString *error)
+{
+    const QDir to(folder);
+    QString name = report.fileName();
+    if (QFileInfo::exists(to.filePath(name)) || QFileInfo::exists(to.filePath(name + kCopySuffix)))
+        name = unusedReportName(folder) + QStringLiteral(".xml");
+    const QString target = to.filePath(name);
+    if (!QFile::rename(report.filePath(), target)) {
+        if (error)
+            *error = QStringLiteral("report not moved: %1 to %2").arg(report.filePath(), target);
+        return false;
+    }
+    const QString copy = report.filePath() + kCopySuffix;
+    if (QFileInfo::exists(copy) && !QFile::rename(copy, target + kCopySuffix)) {
+        if (error)
+            *error = QStringLiteral("report copy not moved: %1 to %2").arg(copy, target + kCopySuffix);
+        return false;
+    }
+    return true;
+}
+
+// Moves the reports of a shared folder that name patientName into the
+// patient's own folder.
+bool takeOwnReports(const QString &shared, const QString &own, const QString &patientName, QString *error)
+{
+    bool ok = true;
+    for (const QFileInfo &info : reportFiles(shared)) {
+        if (storedPatientName(info.filePath()) == patientName && !moveReport(info, own, error))
+            ok = false;
+    }
+    return ok;
 }
 
 QString joinedName(const QString &patientName, const QString &patientId)
 {
     return pathComponent(patientName + patientId);
+}
+
+// The id of the one patient whose name and id join to folderName, trying
+// each run of digits that ends it; empty when none or several do.
+QString onlyJoinedId(const QString &folderName, const PatientLookup &patientOf)
+{
+    QString found;
+    for (int start = folderName.size() - 1; start > 0 && folderName.at(start).isDigit(); --start) {
+        const QString id = folderName.mid(start);
+        Patient patient;
+        if (!patientOf(id, &patient) || joinedName(patient.name, id) != folderName)
+            continue;
+        if (!found.isEmpty())
+            return QString();
+        found = id;
+    }
+    return found;
+}
+
+QString flagPath(const QString &reportsFolder)
+{
+    return QDir(reportsFolder).filePath(QStringLiteral(".identity-markers"));
+}
+
+// At most length UTF-16 units of text, a character never cut in two.
+QString leftWhole(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    const int end = length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+    return text.left(qMax(0, end));
+}
+
+bool isReservedDeviceName(const QString &name)
+{
+    // Windows takes the part before the first dot, spaces at its end dropped.
+    QString base = name.section('.', 0, 0);
+    while (base.endsWith(' '))
+        base.chop(1);
+    base = base.toUpper();
+    static const QSet<QString> plain = {"CON", "PRN", "AUX", "NUL"};
+    if (plain.contains(base))
+        return true;
+    if (base.size() != 4 || !(base.startsWith("COM") || base.startsWith("LPT")))
+        return false;
+    const QChar digit = base.at(3);
+    return (digit >= '1' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2) ||
+           digit == QChar(0x00B3);
 }
 
 } // namespace
@@ -189,7 +299,7 @@ QString markerName()
 bool isBookkeeping(const QString &fileName)
 {
     return fileName == markerName() || fileName.endsWith(QStringLiteral(".saving")) ||
-           fileName.endsWith(QStringLiteral(".previous"));
+           fileName.endsWith(kCopySuffix);
 }
 
 QByteArray markerText(const QString &patientId, const QString &patientCreated)
@@ -207,11 +317,74 @@ QString pathComponent(const QString &text)
     return component;
 }
 
+QString windowsSafeName(const QString &text, int maxLength)
+{
+    auto cut = [maxLength](const QString &s) { return leftWhole(s, maxLength); };
+    auto clean = [](QString s) {
+        static const QString forbidden = QStringLiteral(":*?\"<>|\\/");
+        for (QChar &c : s) {
+            if (c.unicode() < 0x20 || forbidden.contains(c))
+                c = '_';
+        }
+        for (int i = s.size() - 1; i >= 0 && (s.at(i) == '.' || s.at(i) == ' '); --i)
+            s[i] = '_';
+        // Hidden on Linux, and "." and ".." are no folders of their own.
+        for (int i = 0; i < s.size() && s.at(i) == '.'; ++i)
+            s[i] = '_';
+        if (s.isEmpty() || isReservedDeviceName(s))
+            s.prepend('_');
+        return s;
+    };
+    QString name = clean(cut(text));
+    // The prefix may take it past the limit; cut again, and the name no
+    // longer starts with a reserved one.
+    if (name.size() > maxLength)
+        name = clean(cut(name));
+    return name;
+}
+
+QString folderName(const QString &patientName, const QString &patientId, const QStringList &taken)
+{
+    for (int n = 0;; ++n) {
+        QString tail = n == 0 ? patientId : QStringLiteral("_") + patientId;
+        if (n > 1)
+            tail += QStringLiteral("_%1").arg(n);
+        // The id and its number stay whole; the name gives way.
+        const QString name = windowsSafeName(leftWhole(patientName, kMaxFolderName - tail.size()) + tail);
+        if (!taken.contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+}
+
+QString unusedReportName(const QString &folder)
+{
+    // The list's rule, then past every number a file uses: a copy a save left
+    // keeps its number while its report is gone.
+    QStringList reports;
+    QSet<QString> used;
+    for (const QString &file : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        used.insert(file.section('.', 0, 0));
+        if (!isBookkeeping(file) && !file.startsWith('.'))
+            reports << QFileInfo(file).baseName();
+    }
+    int n = ReportNames::nextReportName(reports).toInt();
+    while (used.contains(QString::number(n)))
+        ++n;
+    return QString::number(n);
+}
+
+bool isSettled(const QString &reportsFolder)
+{
+    return QFileInfo::exists(flagPath(reportsFolder));
+}
+
 bool servesPatient(const QString &folder, const QString &patientName, const QString &patientId,
                    const QString &patientCreated)
 {
     if (patientCreated.isEmpty() || !QFileInfo(folder).isDir())
         return false;
+    if (isSettled(QFileInfo(folder).path()))
+        return marks(readMarker(folder), patientId, patientCreated);
     const bool joined = QFileInfo(folder).fileName() == joinedName(patientName, patientId);
     const Claim claim = claimOf(folder, patientName, patientId, patientCreated, joined);
     return claim == Claim::Mine || claim == Claim::Legacy || (joined && claim == Claim::Free);
@@ -232,52 +405,104 @@ PatientLookup mainDatabaseLookup()
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error)
 {
     const QDir root(reportsFolder);
-    const QString flag = root.filePath(QStringLiteral(".identity-markers"));
-    if (!root.exists() || QFileInfo::exists(flag))
+    if (isSettled(reportsFolder))
         return true;
+    if (!QDir().mkpath(reportsFolder)) {
+        if (error)
+            *error = QStringLiteral("reports folder not created: %1").arg(reportsFolder);
+        return false;
+    }
     bool ok = true;
+    QStringList nobodys;
     auto write = [&](const QString &folder, const QByteArray &bytes) {
-        const FileWrite::Result written = FileWrite::replaceWhole(QDir(folder).filePath(markerName()), bytes);
-        if (!written.ok()) {
+        if (!writeMarker(folder, bytes, error))
             ok = false;
-            if (error)
-                *error = QStringLiteral("folder marker not written (%1): %2").arg(written.text(), folder);
-        }
     };
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    auto leaveToNobody = [&](const QString &folder, const QString &id) {
+        write(folder, markerText(id, QString()));
+        nobodys << folder;
+    };
+    // The patient a stored name and the folder's name point at, when the
+    // database agrees: its id is what the folder name leaves after the name.
+    auto ownerOf = [&](const QString &folderName, const QString &storedName, QString *id, Patient *patient) {
+        const QString prefix = pathComponent(storedName);
+        if (storedName.isEmpty() || !folderName.startsWith(prefix))
+            return false;
+        *id = folderName.mid(prefix.size());
+        return !id->isEmpty() && patientOf(*id, patient) && patient->name == storedName &&
+               !patient->created.isEmpty();
+    };
+    for (const QString &name : subfolders(root)) {
         const QString folder = root.filePath(name);
         const Marker marker = readMarker(folder);
-        if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reportFiles(folder).isEmpty())
+        const QFileInfoList reports = reportFiles(folder);
+        if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
             continue;
-        // The id: the marker's, or what the folder name leaves after a stored patient name.
-        QString id = marker.id;
-        if (marker.kind == Marker::None) {
-            for (const QFileInfo &info : reportFiles(folder)) {
-                const QString prefix = pathComponent(storedPatientName(info.filePath()));
-                if (prefix != "_" && name.startsWith(prefix)) {
-                    id = name.mid(prefix.size());
-                    break;
+        QMap<QString, QFileInfoList> byName;
+        for (const QFileInfo &info : reports) {
+            const QString stored = storedPatientName(info.filePath());
+            if (!stored.isEmpty())
+                byName[stored] << info;
+        }
+        if (marker.kind != Marker::IdOnly && byName.size() > 1) {
+            // Shared by patients whose names and ids join alike: each takes its own.
+            bool moved = true;
+            for (auto group = byName.cbegin(); group != byName.cend(); ++group) {
+                QString id;
+                Patient patient;
+                if (!ownerOf(name, group.key(), &id, &patient))
+                    continue;
+                QString own = markedFolder(root, id, patient.created);
+                if (own.isEmpty())
+                    own = newFolder(root, patient.name, id, patient.created, error);
+                if (own.isEmpty()) {
+                    moved = false;
+                    continue;
                 }
+                for (const QFileInfo &info : group.value())
+                    moved = moveReport(info, own, error) && moved;
             }
+            // A failed move leaves the folder as it is, for the next start.
+            if (!moved) {
+                ok = false;
+                continue;
+            }
+            if (reportFiles(folder).isEmpty())
+                QDir().rmdir(folder); // stays while a copy or a hidden file is left in it
+            else
+                leaveToNobody(folder, QString());
+            continue;
+        }
+        // The id: the marker's, or what the folder name leaves after a stored
+        // patient name, or else the one id whose patient's name joins to it.
+        QString id = marker.id;
+        if (marker.kind != Marker::IdOnly) {
+            for (auto group = byName.cbegin(); group != byName.cend() && id.isEmpty(); ++group) {
+                const QString prefix = pathComponent(group.key());
+                if (name.startsWith(prefix))
+                    id = name.mid(prefix.size());
+            }
+            if (byName.isEmpty())
+                id = onlyJoinedId(name, patientOf);
         }
         Patient patient;
-        if (!id.isEmpty() && patientOf(id, &patient) && !patient.created.isEmpty()) {
-            const bool joined = name == joinedName(patient.name, id);
-            const Claim claim = claimOf(folder, patient.name, id, patient.created, joined);
-            if (claim == Claim::Shared)
-                continue;
-            if (claim == Claim::Legacy) {
-                write(folder, markerText(id, patient.created));
-                continue;
-            }
+        if (!id.isEmpty() && patientOf(id, &patient) && !patient.created.isEmpty() &&
+            claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
+                Claim::Legacy) {
+            write(folder, markerText(id, patient.created));
+            continue;
         }
-        write(folder, markerText(id, QString()));
+        leaveToNobody(folder, id);
+    }
+    for (const QString &folder : qAsConst(nobodys)) {
         qInfo() << "report folder matches no patient, left to nobody:" << folder;
+        DailyLog::record(QStringLiteral("report folder left to no patient: %1").arg(folder));
     }
     if (ok) {
-        const FileWrite::Result written = FileWrite::replaceWhole(flag, QByteArrayLiteral("1\n"));
+        const FileWrite::Result written =
+            FileWrite::replaceWhole(flagPath(reportsFolder), QByteArrayLiteral("1\n"));
         if (!written.ok() && error)
-            *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flag);
+            *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flagPath(reportsFolder));
         ok = written.ok();
     }
     return ok;
@@ -294,48 +519,45 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
     if (patientCreated.isEmpty())
         return fail(QStringLiteral("the patient's creation time, part of its identity, is not known"));
     const QDir root(reportsFolder);
+    // The marker names the patient wherever the folder is and whatever it is called.
+    const QString marked = markedFolder(root, patientId, patientCreated);
+    if (!marked.isEmpty())
+        return marked;
+    if (isSettled(reportsFolder))
+        return create ? newFolder(root, patientName, patientId, patientCreated, error) : QString();
+
     const QString joined = root.filePath(joinedName(patientName, patientId));
     // Claims a folder for the patient on a save: a full marker before anything is written into it.
-    auto take = [&](const QString &folder, Claim claim) {
-        if (!create || claim == Claim::Mine)
+    auto take = [&](const QString &folder) {
+        if (!create)
             return folder;
         QString why;
-        return writeMarker(folder, patientId, patientCreated, &why) ? folder : fail(why);
+        return writeMarker(folder, markerText(patientId, patientCreated), &why) ? folder : fail(why);
     };
     bool joinedTaken = false;
     bool joinedShared = false;
     if (QFileInfo(joined).isDir()) {
         const Claim claim = claimOf(joined, patientName, patientId, patientCreated, true);
-        if (claim == Claim::Mine || claim == Claim::Legacy || claim == Claim::Free)
-            return take(joined, claim);
+        if (claim == Claim::Legacy || claim == Claim::Free)
+            return take(joined);
         joinedTaken = true;
         joinedShared = claim == Claim::Shared;
     }
-    // A renamed patient, or one whose joined name another patient has: its
-    // marker finds its folder.
-    const QStringList candidates = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : candidates) {
+    // An id-only marker of the patient's id finds a renamed patient's folder.
+    for (const QString &name : subfolders(root)) {
         const QString folder = root.filePath(name);
-        if (folder == joined)
-            continue;
-        const Claim claim = claimOf(folder, patientName, patientId, patientCreated, false);
-        if (claim == Claim::Mine || claim == Claim::Legacy)
-            return take(folder, claim);
+        if (folder != joined &&
+            claimOf(folder, patientName, patientId, patientCreated, false) == Claim::Legacy)
+            return take(folder);
     }
     if (!create)
         return joinedTaken ? QString() : joined;
-    QString own = joined;
-    for (int n = 1; QFileInfo::exists(own); ++n) {
-        const QString suffix = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
-        own = root.filePath(pathComponent(patientName) + "_" + pathComponent(patientId) + suffix);
-    }
-    if (!QDir().mkpath(own))
-        return fail(QStringLiteral("folder not created: %1").arg(own));
     QString why;
-    if (!writeMarker(own, patientId, patientCreated, &why))
+    const QString own = newFolder(root, patientName, patientId, patientCreated, &why);
+    if (own.isEmpty())
         return fail(why);
-    if (joinedShared)
-        takeOwnReports(joined, own, patientName);
+    if (joinedShared && !takeOwnReports(joined, own, patientName, &why))
+        qWarning() << "shared report folder not split whole:" << why;
     return own;
 }
 

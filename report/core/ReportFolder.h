@@ -1,33 +1,36 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // Which folder below the reports folder holds one patient's reports.
 //
-// A folder is named after the patient's name and id joined, as it always was,
-// and carries a marker file naming the patient it serves by id and creation
-// time (patients.created_at, which no edit changes). An id alone is no
-// identity: a database restored from an older backup or brought from another
-// installation gives the same id to another person, and the marker then no
-// longer matches, so the folder is nobody's and is never shown. The marker,
-// not the folder name, decides: a renamed patient finds the folder by its
-// marker, and a patient whose joined name collides with another's ("Li" 12
-// and "Li1" 2) gets a folder of its own ("Li1_2").
+// A folder carries a marker file naming the patient it serves by id and
+// creation time (patients.created_at, which no edit changes). An id alone is
+// no identity: a database restored from an older backup or brought from
+// another installation gives the same id to another person, and the marker
+// then no longer matches, so the folder is nobody's and is never shown. The
+// marker, not the folder name, decides: a renamed patient finds the folder by
+// its marker. A new folder's name only has to be a valid, unique path on
+// every target (folderName); existing folders keep theirs.
 //
 // Folders from before identity markers (a marker holding the id only, or
-// none) are shown only where the patient's current name and id are all the
-// evidence there is, and nothing contradicts it: an id-only marker naming the
-// patient's id, or an unmarked folder named after name and id joined, in
-// which every report that names its patient names this patient's current
-// name. Anything else (another name in a report, an unmarked folder under
-// another name) is left to nobody. Such a folder gets a full marker at the
-// patient's next save; an unmarked folder whose reports name two patients is
-// then split, each patient's reports moving to a folder of its own.
+// none) are settled once per reports folder, at start, while the database is
+// still the one they were written with (settleLegacyFolders). From then on
+// the full marker alone decides: an unmarked folder, an id-only or emptied
+// marker names nobody, whatever the folder is called.
 //
-// Reading (create false) never writes: claiming, splitting and marking happen
-// on a save only. GUI thread only.
+// Until the settling has run, the old rule stands: such a folder is shown
+// only where the patient's current name and id are all the evidence there is
+// and nothing contradicts it (an id-only marker naming the patient's id, or
+// an unmarked folder named after name and id joined, in which every report
+// that names its patient names this patient's current name); it gets the
+// full marker at the patient's next save, and an unmarked folder whose
+// reports name two patients is then split.
+//
+// Reading (create false) never writes. GUI thread only.
 namespace ReportFolder
 {
 
@@ -52,6 +55,10 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
 bool servesPatient(const QString &folder, const QString &patientName, const QString &patientId,
                    const QString &patientCreated);
 
+// The name of a new report in folder: a number that no file there uses, as a
+// report or as a save's copy of one, so a new report never replaces another.
+QString unusedReportName(const QString &folder);
+
 // A patient as the main database holds it, for settleLegacyFolders.
 struct Patient {
     QString name;
@@ -63,20 +70,51 @@ using PatientLookup = std::function<bool(const QString &patientId, Patient *pati
 // thread); a text that is no number names nobody.
 PatientLookup mainDatabaseLookup();
 
-// Once per reports folder, at start (a flag file remembers it): every folder
-// from before identity markers that holds reports gets the full marker of the
-// patient its id and names agree with (as above), or, when nothing agrees, a
-// marker keeping its id with no creation time, which names nobody. From then
-// on the marker alone decides, so a later import cannot hand such a folder
-// to another person of the same id and name. Call it only while the main
-// database is the one the folders were written with and can be read; an
-// unmarked folder whose reports name two patients is left for its split.
-// False, with the reason in error, when a marker could not be written; the
-// flag is then not set and the next start tries again.
+// Whether settleLegacyFolders has finished for reportsFolder. An imported
+// reports folder comes without the flag, and is settled with the imported
+// database at the next start.
+bool isSettled(const QString &reportsFolder);
+
+// Once per reports folder, at start (a flag file remembers it; a missing
+// reports folder is made, settled from the first). Every folder from before
+// identity markers that holds reports is tied to an identity:
+// - an unmarked folder whose reports name several patients is split: the
+//   reports naming a patient that the database holds under that name, and an
+//   id the folder name gives after it, move to that patient's folder (a copy
+//   a save left beside a report moves with it; a number already taken there
+//   gives the report an unused one);
+// - a folder whose id and names agree with one patient (as above) gets that
+//   patient's full marker;
+// - anything else, and what a split leaves, gets a marker with no creation
+//   time, which names nobody; these folders are listed in the daily log.
+// Call it only while the main database is the one the folders were written
+// with and can be read. False, with the reason in error, when a folder, a
+// marker or a move failed; the flag is then not set and the next start
+// carries on from where this one stopped.
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error);
 
-// One file-name component: path separators become underscores and names the
-// file system treats specially get a harmless prefix.
+// A folder name for a new folder of the patient that Windows and Linux both
+// accept and that differs, ignoring case, from every name in taken: the name
+// and id joined ("Wang12"), else the name, an underscore and the id
+// ("Wang_12"), then with "_2", "_3"... added.
+QString folderName(const QString &patientName, const QString &patientId, const QStringList &taken);
+
+// Longest folder name folderName makes, in UTF-16 units: the reports' paths
+// stay well inside Windows' 260 characters, and a name's UTF-8 bytes inside
+// Linux's 255.
+constexpr int kMaxFolderName = 64;
+
+// text as one path component valid on Windows: characters it forbids
+// (: * ? " < > | \ / and control characters), a trailing dot or space and
+// a leading dot (hidden on Linux) become underscores, a reserved device name (CON, PRN, AUX, NUL, COM1-9,
+// LPT1-9, in any case, with or without an extension) gets an underscore in
+// front, an empty text becomes "_"; at most maxLength UTF-16 units, a
+// character never cut in two.
+QString windowsSafeName(const QString &text, int maxLength = kMaxFolderName);
+
+// One file-name component as older versions made it: path separators become
+// underscores and names the file system treats specially get a harmless
+// prefix. The names of folders from before identity markers follow it.
 QString pathComponent(const QString &text);
 
 } // namespace ReportFolder

@@ -487,12 +487,10 @@ QString print_file_manager::reportFile(const QString &patientName, const QString
     return folder + "/" + ReportFolder::pathComponent(reportName) + ".xml";
 }
 
-bool print_file_manager::save_patient_report(const QString &reportName, const QString &patientId,
-                                             const QString &patientName, int templateIndex,
-                                             const TextPages &textData, const TextPages &imageData,
-                                             const QDomNode &templateNode, const QString &patientCreated)
+QByteArray print_file_manager::reportBytes(const QString &patientName, int templateIndex,
+                                           const TextPages &textData, const TextPages &imageData,
+                                           const QDomNode &templateNode)
 {
-    qInfo() << "save_patient_report" << textData << imageData;
     QDomDocument doc;
     QDomElement root = doc.createElement("report");
     doc.appendChild(root);
@@ -504,22 +502,15 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
     if (!templateNode.isNull())
         xmlData.appendChild(doc.importNode(templateNode, true));
     root.appendChild(xmlData);
+    return serialise(doc, 1);
+}
 
-    const QString reportsFolder = applicationFolder() + "/reportInfo";
-    if (!QDir(reportsFolder).exists())
-        QDir().mkpath(reportsFolder);
-    qDebug() << "reportDir" << reportsFolder;
-    QString error;
-    const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
-    if (path.isEmpty()) {
-        qWarning() << "无法保存报告文件："
-                   << "no folder for" << reportName << error;
-        return false;
-    }
+bool print_file_manager::writeReport(const QString &path, const QString &reportName, const QByteArray &bytes)
+{
     // Putting the old bytes back after a failed write touches the file; its
     // modification time must still tell when the report last changed.
     const QDateTime modified = QFileInfo(path).lastModified();
-    const QByteArray bytes = serialise(doc, 1);
+    QString error;
     if (!rewriteKeepingCreation(path, bytes, error)) {
         // A full disk often leaves the file layer without a reason of its own.
         const QStorageInfo disk(QFileInfo(path).absolutePath());
@@ -537,6 +528,52 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
         return false;
     }
     return true;
+}
+
+bool print_file_manager::save_patient_report(const QString &reportName, const QString &patientId,
+                                             const QString &patientName, int templateIndex,
+                                             const TextPages &textData, const TextPages &imageData,
+                                             const QDomNode &templateNode, const QString &patientCreated)
+{
+    qInfo() << "save_patient_report" << textData << imageData;
+    const QString reportsFolder = applicationFolder() + "/reportInfo";
+    if (!QDir(reportsFolder).exists())
+        QDir().mkpath(reportsFolder);
+    qDebug() << "reportDir" << reportsFolder;
+    QString error;
+    const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
+    if (path.isEmpty()) {
+        qWarning() << "无法保存报告文件："
+                   << "no folder for" << reportName << error;
+        return false;
+    }
+    return writeReport(path, reportName,
+                       reportBytes(patientName, templateIndex, textData, imageData, templateNode));
+}
+
+QString print_file_manager::save_new_patient_report(const QString &patientId, const QString &patientName,
+                                                    int templateIndex, const TextPages &textData,
+                                                    const TextPages &imageData, const QDomNode &templateNode,
+                                                    const QString &patientCreated)
+{
+    const QString reportsFolder = applicationFolder() + "/reportInfo";
+    if (!QDir(reportsFolder).exists())
+        QDir().mkpath(reportsFolder);
+    QString error;
+    // The folder first: making it the patient's may move reports into it.
+    const QString folder = patientFolder(patientName, patientId, patientCreated, true, &error);
+    if (folder.isEmpty()) {
+        qWarning() << "无法保存报告文件："
+                   << "no folder for a new report" << error;
+        return QString();
+    }
+    // The one instance writes reports on the GUI thread only: nothing takes
+    // the number between the choice and the write.
+    const QString name = ReportFolder::unusedReportName(folder);
+    const QString path = folder + "/" + name + ".xml";
+    return writeReport(path, name, reportBytes(patientName, templateIndex, textData, imageData, templateNode))
+               ? name
+               : QString();
 }
 
 QJsonObject print_file_manager::read_patient_report(const QString &patientName, const QString &patientId,

@@ -86,6 +86,13 @@ public:
     bool save_patient_report(const QString &reportName, const QString &patientId, const QString &patientName,
                              int templateIndex, const TextPages &textData, const TextPages &imageData,
                              const QDomNode &templateNode, const QString &patientCreated);
+    // Writes a new report into the patient's folder under a number no file of
+    // that folder uses (ReportFolder::unusedReportName), chosen once the
+    // folder is the patient's; never over an existing file. The number taken,
+    // or an empty text when nothing was written.
+    QString save_new_patient_report(const QString &patientId, const QString &patientName, int templateIndex,
+                                    const TextPages &textData, const TextPages &imageData,
+                                    const QDomNode &templateNode, const QString &patientCreated);
     // Keys present only for elements present; empty on failure. templateNode
     // receives the stored layout (null when stored empty), unchanged without one.
     QJsonObject read_patient_report(const QString &patientName, const QString &patientId,
@@ -105,6 +112,11 @@ public:
 
 private:
     print_file_manager();
+    // The report file's bytes.
+    static QByteArray reportBytes(const QString &patientName, int templateIndex, const TextPages &textData,
+                                  const TextPages &imageData, const QDomNode &templateNode);
+    // Writes bytes to the report at path, keeping the previous version on failure.
+    static bool writeReport(const QString &path, const QString &reportName, const QByteArray &bytes);
     bool readTemplateDocument(QDomDocument &doc);
     // Path of the patient's folder, or empty when a name cannot be a path.
     static QString patientFolder(const QString &patientName, const QString &patientId,

@@ -80,6 +80,7 @@ private slots:
     void thumbnailClicksFillAndClearSelectedBoxes();
     void saveNumbersReportsAndRewritesTheSameFile();
     void newNumberNeverReplacesAReport();
+    void newReportAfterASplitKeepsTheMovedReport();
     void reloadSwitchesTemplateAndRestoresContent();
     void layoutIsRestoredFromTheReport();
     void unreadableReportKeepsThePages();
@@ -405,6 +406,44 @@ void tst_PrintView::newNumberNeverReplacesAReport()
     QDomNode layout;
     QCOMPARE(files->read_patient_report("Wang", id, "3", layout, created()).value("textData").toArray(),
              (QJsonArray{QJsonArray{"three"}}));
+}
+
+// A folder from before identity markers that the patient's report "1" shares
+// with another patient's: the first save moves her report to a folder of her
+// own, and the new report must not land on it.
+void tst_PrintView::newReportAfterASplitKeepsTheMovedReport()
+{
+    open(addPatient("Li", "2000-06-01", "1", 0));
+    const QString id = m_view->patientInfo.value("id").toString();
+    const QString shared = m_appDir.path() + "/reportInfo/Li" + id;
+    QVERIFY(QDir().mkpath(shared));
+    for (const auto &[file, name, text] :
+         {std::tuple{"1.xml", "Li", "old of Li"}, {"2.xml", "Li1", "of Li1"}}) {
+        QFile report(shared + "/" + file);
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        report.write(QString("<report><patientName>%1</patientName><textData><textVector><text>%2</text>"
+                             "</textVector></textData></report>")
+                         .arg(name, text)
+                         .toUtf8());
+    }
+    m_view->textEditsArray[0][0]->setText("new of Li");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+
+    auto *files = print_file_manager::get_instance();
+    QCOMPARE(m_view->currReportName, QString("2"));
+    QDomNode layout;
+    QCOMPARE(files->read_patient_report("Li", id, "1", layout, created()).value("textData").toArray(),
+             (QJsonArray{QJsonArray{"old of Li"}}));
+    QCOMPARE(files->read_patient_report("Li", id, "2", layout, created())
+                 .value("textData")
+                 .toArray()
+                 .first()
+                 .toArray()
+                 .first()
+                 .toString(),
+             QString("new of Li"));
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 2);
 }
 
 void tst_PrintView::reloadSwitchesTemplateAndRestoresContent()

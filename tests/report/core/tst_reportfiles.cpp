@@ -155,15 +155,15 @@ void tst_ReportFiles::namesStayOneFolder_data()
     QTest::newRow("backslash") << "..\\.."
                                << ""
                                << "1"
-                               << "reportInfo/.._../1.xml";
+                               << "reportInfo/_____/1.xml";
     QTest::newRow("dot dot") << ".."
                              << ""
                              << "1"
-                             << "reportInfo/_../1.xml";
+                             << "reportInfo/__/1.xml";
     QTest::newRow("dot") << "."
                          << ""
                          << "1"
-                         << "reportInfo/_./1.xml";
+                         << "reportInfo/_/1.xml";
     QTest::newRow("empty") << ""
                            << ""
                            << "1"

@@ -1,3 +1,4 @@
+#include "DailyLog.h"
 #include "PrivilegeSkip.h"
 #include "ReportFileFixture.h"
 #include "ReportFolder.h"
@@ -12,6 +13,8 @@
 
 // Reports follow their patient: folders are found by the patient they serve
 // (id and creation time), not by the name they were made under.
+Q_DECLARE_METATYPE(ReportFolder::Patient)
+
 class tst_ReportFolder : public QObject
 {
     Q_OBJECT
@@ -26,7 +29,53 @@ private slots:
     void sharedFolderIsSplitOnASave();
     void markerNotWrittenFailsTheSave();
     void legacyFoldersAreSettledOnce();
+    void settlingSplitsSharedFolders_data();
+    void settlingSplitsSharedFolders();
+    void settledFoldersAreFoundByMarkerAlone_data();
+    void settledFoldersAreFoundByMarkerAlone();
+    void newReportTakesAnUnusedNumber_data();
+    void newReportTakesAnUnusedNumber();
+    void folderNamesWindowsAccepts_data();
+    void folderNamesWindowsAccepts();
 };
+
+using Files = QMap<QString, QByteArray>;               // path below the reports folder: bytes
+using Patients = QMap<QString, ReportFolder::Patient>; // id: the database's row
+
+static ReportFolder::PatientLookup lookupIn(const Patients &rows)
+{
+    return [rows](const QString &id, ReportFolder::Patient *patient) {
+        if (!rows.contains(id))
+            return false;
+        *patient = rows.value(id);
+        return true;
+    };
+}
+
+// A report as older versions wrote it, naming its patient.
+static QByteArray report(const QString &storedName, const QString &text)
+{
+    const QString patient =
+        storedName.isEmpty() ? QString() : "<patientName>" + storedName + "</patientName>";
+    return QString("<report>%1<textData><textVector><text>%2</text></textVector></textData></report>")
+        .arg(patient, text)
+        .toUtf8();
+}
+
+static QByteArray fullMarker(const QString &id, const QString &created)
+{
+    return ("id=" + id + "\ncreated_at=" + created + "\n").toUtf8();
+}
+
+static void lay(const QString &root, const Files &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + "/" + it.key()).path()));
+        QFile file(root + "/" + it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(it.value()), qint64(it.value().size()));
+    }
+}
 
 static QStringList names(const QList<QStringList> &list)
 {
@@ -320,17 +369,9 @@ void tst_ReportFolder::legacyFoldersAreSettledOnce()
                                                            {"14", {"Li", kBorn}},
                                                            {"4", {"Li1", kBorn}},
                                                            {"17", {"Zhou", "2022-02-02 12:00:00"}}};
-    auto lookup = [](const QMap<QString, ReportFolder::Patient> &rows) {
-        return [rows](const QString &id, ReportFolder::Patient *patient) {
-            if (!rows.contains(id))
-                return false;
-            *patient = rows.value(id);
-            return true;
-        };
-    };
     const QString marker = "/" + ReportFolder::markerName();
     QString error;
-    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookup(database), &error), qPrintable(error));
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn(database), &error), qPrintable(error));
     QCOMPARE(readBytes(root + "/Wang12" + marker), QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
     QCOMPARE(readBytes(root + "/Zhao13" + marker), QByteArray("id=13\ncreated_at=\n"));
     QCOMPARE(readBytes(root + "/Sun15" + marker), QByteArray("id=15\ncreated_at=\n"));
@@ -343,10 +384,298 @@ void tst_ReportFolder::legacyFoldersAreSettledOnce()
     // An import later: patient 12 is another Wang, and 15 another Sun.
     const auto settled = snapshot(root);
     QVERIFY(ReportFolder::settleLegacyFolders(
-        root, lookup({{"12", {"Wang", "2019-09-09 09:09:09"}}, {"15", {"Sun", kBorn}}}), &error));
+        root, lookupIn({{"12", {"Wang", "2019-09-09 09:09:09"}}, {"15", {"Sun", kBorn}}}), &error));
     QCOMPARE(snapshot(root), settled);
     QVERIFY(f.files->get_report_list("Wang", "12", "2019-09-09 09:09:09").isEmpty());
     QVERIFY(f.files->get_report_list("Sun", "15", kBorn).isEmpty());
+}
+
+// Shared folders are split at the settling, while the database is the one
+// the reports were written with; a save's copy travels with its report.
+void tst_ReportFolder::settlingSplitsSharedFolders_data()
+{
+    QTest::addColumn<Files>("before");
+    QTest::addColumn<Patients>("database");
+    QTest::addColumn<Files>("after");
+    QTest::addColumn<QStringList>("leftToNobody"); // folders the daily log names
+
+    const QString other = "2024-01-01 08:00:00";
+    const Files shared = {{"Li12/1.xml", report("Li", "of Li")},
+                          {"Li12/1.xml.previous", report("Li", "of Li, before")},
+                          {"Li12/2.xml", report("Li1", "of Li1")}};
+    QTest::newRow("both patients known") << shared << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+                                         << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                                                  {"Li_12/1.xml", report("Li", "of Li")},
+                                                  {"Li_12/1.xml.previous", report("Li", "of Li, before")},
+                                                  {"Li1_2/.patient-id", fullMarker("2", other)},
+                                                  {"Li1_2/2.xml", report("Li1", "of Li1")}}
+                                         << QStringList();
+    QTest::newRow("one patient gone") << shared << Patients{{"12", {"Li", kBorn}}}
+                                      << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                                               {"Li_12/1.xml", report("Li", "of Li")},
+                                               {"Li_12/1.xml.previous", report("Li", "of Li, before")},
+                                               {"Li12/.patient-id", fullMarker("", "")},
+                                               {"Li12/2.xml", report("Li1", "of Li1")}}
+                                      << QStringList{"Li12"};
+    Files alreadyOwn = shared;
+    alreadyOwn.insert("Li_12/.patient-id", fullMarker("12", kBorn));
+    alreadyOwn.insert("Li_12/1.xml", report("Li", "written after markers"));
+    QTest::newRow("number taken in the patient's folder")
+        << alreadyOwn << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+        << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                 {"Li_12/1.xml", report("Li", "written after markers")},
+                 {"Li_12/2.xml", report("Li", "of Li")},
+                 {"Li_12/2.xml.previous", report("Li", "of Li, before")},
+                 {"Li1_2/.patient-id", fullMarker("2", other)},
+                 {"Li1_2/2.xml", report("Li1", "of Li1")}}
+        << QStringList();
+    Files unnamed = shared;
+    unnamed.insert("Li12/3.xml", report("", "whose?"));
+    QTest::newRow("a report naming nobody stays")
+        << unnamed << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+        << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                 {"Li_12/1.xml", report("Li", "of Li")},
+                 {"Li_12/1.xml.previous", report("Li", "of Li, before")},
+                 {"Li1_2/.patient-id", fullMarker("2", other)},
+                 {"Li1_2/2.xml", report("Li1", "of Li1")},
+                 {"Li12/.patient-id", fullMarker("", "")},
+                 {"Li12/3.xml", report("", "whose?")}}
+        << QStringList{"Li12"};
+    QTest::newRow("unnamed reports, one patient joins to the name")
+        << Files{{"Wang12/1.xml", report("", "unnamed")}} << Patients{{"12", {"Wang", kBorn}}}
+        << Files{{"Wang12/.patient-id", fullMarker("12", kBorn)}, {"Wang12/1.xml", report("", "unnamed")}}
+        << QStringList();
+    QTest::newRow("unnamed reports, two patients join to the name")
+        << Files{{"Li12/1.xml", report("", "unnamed")}}
+        << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+        << Files{{"Li12/.patient-id", fullMarker("", "")}, {"Li12/1.xml", report("", "unnamed")}}
+        << QStringList{"Li12"};
+}
+
+void tst_ReportFolder::settlingSplitsSharedFolders()
+{
+    QFETCH(Files, before);
+    QFETCH(Patients, database);
+    QFETCH(Files, after);
+    QFETCH(QStringList, leftToNobody);
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    lay(root, before);
+    const QString log = f.dir.path() + "/log";
+    QVERIFY(QDir().mkpath(log));
+    DailyLog::install(log);
+    auto restore = qScopeGuard([] { DailyLog::uninstall(); });
+
+    QString error;
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn(database), &error), qPrintable(error));
+    DailyLog::uninstall();
+    Files settled = snapshot(root);
+    QVERIFY(settled.remove(".identity-markers"));
+    QCOMPARE(settled, after);
+    // A folder the split emptied is gone.
+    QSet<QString> folders;
+    for (const QString &path : after.keys())
+        folders.insert(path.section('/', 0, 0));
+    QCOMPARE(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders.size());
+
+    QString logged;
+    for (const QFileInfo &day : QDir(log).entryInfoList(QDir::Files))
+        logged += QString::fromUtf8(readBytes(day.filePath()));
+    for (const QString &folder : {QString("Li12"), QString("Li_12"), QString("Li1_2"), QString("Wang12")})
+        QCOMPARE(logged.contains(QRegularExpression("/" + folder + "\\b")), leftToNobody.contains(folder));
+
+    // Each patient sees exactly the reports naming them, under their creation time only.
+    for (auto row = database.cbegin(); row != database.cend(); ++row) {
+        QStringList expected;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QString name = QFileInfo(it.key()).fileName();
+            if (name.endsWith(".xml") && after.value(QFileInfo(it.key()).path() + "/.patient-id") ==
+                                             fullMarker(row.key(), row.value().created))
+                expected << QFileInfo(name).baseName();
+        }
+        QCOMPARE(names(f.files->get_report_list(row.value().name, row.key(), row.value().created)), expected);
+        QVERIFY(f.files->get_report_list(row.value().name, row.key(), "2030-01-01 00:00:00").isEmpty());
+    }
+}
+
+// Once settled, only a full marker ties a folder to a patient: a folder
+// without one (brought in later, or its marker emptied or cut to an id) is
+// nobody's, whatever its name and reports say, and a save goes elsewhere.
+void tst_ReportFolder::settledFoldersAreFoundByMarkerAlone_data()
+{
+    QTest::addColumn<bool>("hasMarker");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("full marker of the patient") << true << fullMarker("12", kBorn) << true;
+    QTest::newRow("no marker") << false << QByteArray() << false;
+    QTest::newRow("marker emptied") << true << QByteArray() << false;
+    QTest::newRow("marker of the id alone") << true << QByteArray("12\n") << false;
+    QTest::newRow("marker cut to the id line") << true << QByteArray("id=12\n") << false;
+    QTest::newRow("marker without a creation time") << true << fullMarker("12", "") << false;
+}
+
+void tst_ReportFolder::settledFoldersAreFoundByMarkerAlone()
+{
+    QFETCH(bool, hasMarker);
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, shown);
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    QString error;
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn({}), &error), qPrintable(error));
+    Files folder = {{"Wang12/1.xml", report("Wang", "of Wang")}};
+    if (hasMarker)
+        folder.insert("Wang12/.patient-id", marker);
+    lay(root, folder);
+    const auto before = snapshot(root);
+
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), shown ? QStringList{"1"} : QStringList());
+    QCOMPARE(ReportFolder::servesPatient(root + "/Wang12", "Wang", "12", kBorn), shown);
+    QCOMPARE(snapshot(root), before);
+
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
+    const QString savedIn = shown ? "Wang12" : "Wang_12";
+    QCOMPARE(readBytes(root + "/" + savedIn + "/.patient-id"), fullMarker("12", kBorn));
+    if (!shown) {
+        QCOMPARE(readBytes(root + "/Wang12/1.xml"), report("Wang", "of Wang"));
+        QCOMPARE(readBytes(root + "/Wang12/.patient-id"), before.value("Wang12/.patient-id"));
+    }
+    QCOMPARE(firstText(f.files, "Wang", "12", "1"), QString("new"));
+}
+
+// A new report never replaces a file of the folder it goes to: neither a
+// report nor the copy a cut-short save left of one.
+void tst_ReportFolder::newReportTakesAnUnusedNumber_data()
+{
+    QTest::addColumn<QStringList>("present"); // files of the patient's folder
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("empty") << QStringList() << "1";
+    QTest::newRow("one report") << QStringList{"1.xml"} << "2";
+    QTest::newRow("count plus one taken") << QStringList{"1.xml", "2.xml"} << "3";
+    QTest::newRow("gap below the count") << QStringList{"2.xml", "3.xml"} << "4";
+    QTest::newRow("copy whose report is gone") << QStringList{"1.xml.previous"} << "2";
+    QTest::newRow("copy at the next number") << QStringList{"1.xml", "2.xml.previous"} << "3";
+    QTest::newRow("a save's working file") << QStringList{"1.xml.saving"} << "2";
+}
+
+void tst_ReportFolder::newReportTakesAnUnusedNumber()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, number);
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    Files folder = {{"Wang12/.patient-id", fullMarker("12", kBorn)}};
+    for (const QString &file : present)
+        folder.insert("Wang12/" + file, report("Wang", file));
+    lay(root, folder);
+
+    const QString name =
+        f.files->save_new_patient_report("12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn);
+    QCOMPARE(name, number);
+    Files after = snapshot(root);
+    QVERIFY(after.contains("Wang12/" + number + ".xml"));
+    after.remove("Wang12/" + number + ".xml");
+    QCOMPARE(after, folder);
+    QCOMPARE(firstText(f.files, "Wang", "12", number), QString("new"));
+}
+
+// Windows refuses these in a path component, whatever the file system.
+static QString windowsObjection(const QString &name)
+{
+    if (name.isEmpty())
+        return "empty";
+    if (name.size() > ReportFolder::kMaxFolderName)
+        return "too long";
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || QString(R"(<>:"/\|?*)").contains(c))
+            return QString("character %1").arg(c.unicode());
+    }
+    if (name.endsWith('.') || name.endsWith(' '))
+        return "trailing dot or space";
+    static const QRegularExpression reserved(R"(^(CON|PRN|AUX|NUL|COM[1-9¹²³]|LPT[1-9¹²³]) *(\..*)?$)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (reserved.match(name).hasMatch())
+        return "reserved";
+    return QString();
+}
+
+void tst_ReportFolder::folderNamesWindowsAccepts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("folder");
+
+    const QString a63(63, 'a');
+    QTest::newRow("plain") << "Wang"
+                           << "12" << QStringList() << "Wang12";
+    QTest::newRow("Chinese") << "王芳"
+                             << "7" << QStringList() << "王芳7";
+    QTest::newRow("forbidden characters") << R"(a:b*c?d"e<f>g|h\i/j)"
+                                          << "3" << QStringList() << "a_b_c_d_e_f_g_h_i_j3";
+    QTest::newRow("control characters") << "Li\tWang\nZ\x01"
+                                        << "3" << QStringList() << "Li_Wang_Z_3";
+    QTest::newRow("dot inside") << "Li."
+                                << "3" << QStringList() << "Li.3";
+    QTest::newRow("no name") << ""
+                             << "5" << QStringList() << "5";
+    QTest::newRow("reserved by joining") << "COM"
+                                         << "1" << QStringList() << "_COM1";
+    QTest::newRow("reserved, lower case") << "lpt"
+                                          << "9" << QStringList() << "_lpt9";
+    QTest::newRow("reserved with an extension") << "nul.x"
+                                                << "" << QStringList() << "_nul.x";
+    QTest::newRow("reserved, spaces before the extension") << "AUX  .txt"
+                                                           << "" << QStringList() << "_AUX  .txt";
+    QTest::newRow("not reserved: longer") << "CONSOLE"
+                                          << "" << QStringList() << "CONSOLE";
+    QTest::newRow("not reserved: COM0") << "COM"
+                                        << "0" << QStringList() << "COM0";
+    QTest::newRow("not reserved: two digits") << "COM"
+                                              << "10" << QStringList() << "COM10";
+    QTest::newRow("trailing dot") << "Li"
+                                  << "." << QStringList() << "Li_";
+    QTest::newRow("trailing dots and spaces") << "Li. ."
+                                              << "" << QStringList() << "Li___";
+    QTest::newRow("only dots") << ".."
+                               << "" << QStringList() << "__";
+    QTest::newRow("leading dot") << ".Wang"
+                                 << "12" << QStringList() << "_Wang12";
+    QTest::newRow("empty") << ""
+                           << "" << QStringList() << "_";
+    QTest::newRow("taken, ignoring case") << "Wang"
+                                          << "12" << QStringList{"wang12"} << "Wang_12";
+    QTest::newRow("taken twice") << "Wang"
+                                 << "12" << QStringList{"Wang12", "WANG_12"} << "Wang_12_2";
+    QTest::newRow("taken thrice") << "Wang"
+                                  << "12" << QStringList{"Wang12", "Wang_12", "Wang_12_2"} << "Wang_12_3";
+    QTest::newRow("long name, id kept")
+        << QString(70, 'a') << "12345" << QStringList() << QString(59, 'a') + "12345";
+    QTest::newRow("long name, taken")
+        << QString(70, 'a') << "12" << QStringList{QString(62, 'a') + "12"} << QString(61, 'a') + "_12";
+    QTest::newRow("a character not cut in two") << a63 + "😀b"
+                                                << "" << QStringList() << a63;
+    QTest::newRow("reserved and long")
+        << "CON." + QString(70, 'x') << "" << QStringList() << "_CON." + QString(59, 'x');
+}
+
+void tst_ReportFolder::folderNamesWindowsAccepts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, folder);
+    const QString made = ReportFolder::folderName(name, id, taken);
+    QCOMPARE(made, folder);
+    QCOMPARE(windowsObjection(made), QString());
+    QVERIFY(!taken.contains(made, Qt::CaseInsensitive));
+    // And Linux makes it, not hidden.
+    QVERIFY(!made.startsWith('.'));
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(made));
+    QVERIFY(QFileInfo(dir.path() + "/" + made).isDir());
 }
 
 QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFolder)
