@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -206,9 +207,14 @@ private slots:
         QCOMPARE(entries.size(), 7);
         QVERIFY(entries[0]->text().size() < preset.size());
         QVERIFY(entries[0]->text().startsWith(preset.left(20)));
-        QCOMPARE(entries[0]->toolTip(), preset);
+        const auto tipReads = [](const QAction *entry) {
+            QTextDocument tip;
+            tip.setHtml(entry->toolTip());
+            return tip.toPlainText();
+        };
+        QCOMPARE(tipReads(entries[0]), preset);
         QCOMPARE(entries[1]->text(), QString("caries"));
-        QCOMPARE(entries[1]->toolTip(), QString("caries"));
+        QCOMPARE(tipReads(entries[1]), QString("caries"));
     }
 
     // The shortened entry draws the same as the whole text typed by hand.
