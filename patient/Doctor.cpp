@@ -5,6 +5,7 @@
 #include "ClinicHttp.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "ScreenFit.h"
 #include "doctorname.h"
 #include "message.h"
 #include "WindowScaling.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <QUuid>
@@ -29,6 +31,21 @@ constexpr int kSaveResultMs = 1000;
 QString jsonText(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+// A button reads "&" as the mark of its shortcut letter: it shows an escaped
+// copy, and the value as typed is kept beside it for the save.
+constexpr char kValueProperty[] = "clinicValue";
+
+void showValue(QPushButton *button, const QString &value)
+{
+    button->setText(QString(value).replace(QLatin1Char('&'), QLatin1String("&&")));
+    button->setProperty(kValueProperty, value);
+}
+
+QString valueOf(const QPushButton *button)
+{
+    return button->property(kValueProperty).toString();
 }
 
 } // namespace
@@ -48,6 +65,8 @@ Doctor::Doctor(QWidget *parent) : QWidget(parent)
     fixSizeForScreenDpi(this, "Doctor");
 
     m_ui->address->installEventFilter(this);
+    // The address reads as typed, markup included.
+    m_ui->address->setTextFormat(Qt::PlainText);
 
     const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
     if (language == QLatin1String("Arabic") || language == QLatin1String("Persian"))
@@ -68,11 +87,11 @@ void Doctor::loadClinicInfo(const QString &phone)
     m_doctorPhone = phone;
     m_ui->address->setText(tr("无地址信息"));
     if (info.isEmpty()) {
-        m_ui->clinic_name->setText(tr("Kavrel影像系统"));
-        m_ui->clinic_code->setText(phone);
+        showValue(m_ui->clinic_name, tr("Kavrel影像系统"));
+        showValue(m_ui->clinic_code, phone);
     } else {
-        m_ui->clinic_name->setText(jsonText(info, "clinicname"));
-        m_ui->clinic_code->setText(jsonText(info, "cliniccode"));
+        showValue(m_ui->clinic_name, jsonText(info, "clinicname"));
+        showValue(m_ui->clinic_code, jsonText(info, "cliniccode"));
         const QString address = jsonText(info, "imgpath");
         if (!address.isEmpty())
             m_ui->address->setText(address);
@@ -84,10 +103,10 @@ void Doctor::setClinicInfo(QString info, int isname)
 {
     switch (isname) {
     case 0:
-        m_ui->clinic_name->setText(info);
+        showValue(m_ui->clinic_name, info);
         break;
     case 1:
-        m_ui->clinic_code->setText(info);
+        showValue(m_ui->clinic_code, info);
         break;
     case 2:
         m_ui->address->setText(info);
@@ -99,6 +118,9 @@ void Doctor::setClinicInfo(QString info, int isname)
 
 void Doctor::askClinicFact(int type)
 {
+    // A window of its own: without a place it opens at the screen's corner.
+    if (m_nameDialog->isHidden())
+        m_nameDialog->move(ScreenFit::centred(m_nameDialog->frameGeometry().size(), frameGeometry()));
     m_nameDialog->show();
     m_nameDialog->setClinicMode(type);
     if (!m_inputConnected) {
@@ -138,8 +160,8 @@ void Doctor::on_save_clicked()
     m_saving = true;
     const bool exists = !m_model->getPersonalInfo(m_doctorPhone).isEmpty();
     m_ui->save_time->show();
-    const QString name = m_ui->clinic_name->text();
-    const QString code = m_ui->clinic_code->text();
+    const QString name = valueOf(m_ui->clinic_name);
+    const QString code = valueOf(m_ui->clinic_code);
     const QString address = m_ui->address->text();
     const bool ok = exists ? m_model->updatePersonalInfo(m_doctorPhone, name, code, address)
                            : m_model->insertPersonalInfo(m_doctorPhone, name, code, address);
@@ -205,8 +227,8 @@ void Doctor::getDoctorInfoByHttpFinish(QNetworkReply *reply)
     // The logged-in doctor stays the key of local saves, whatever the service
     // reports as the phone.
     m_ui->address->setText(jsonText(obj, "phone"));
-    m_ui->clinic_name->setText(jsonText(obj, "clinic_name"));
-    m_ui->clinic_code->setText(jsonText(obj, "clinic_code"));
+    showValue(m_ui->clinic_name, jsonText(obj, "clinic_name"));
+    showValue(m_ui->clinic_code, jsonText(obj, "clinic_code"));
 }
 
 void Doctor::loadPictureByHttp(const QString &url)

@@ -3,6 +3,7 @@
 #include "ui_Print_view.h"
 
 #include "DatabaseCheck.h"
+#include "PathText.h"
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
@@ -137,7 +138,7 @@ void Print_view::use_default_template(int index)
     qWarning().noquote() << "template file unusable, built-in templates used:" << path << int(problem)
                          << "copy:" << copy;
     const QString text =
-        tr("模板文件无法使用，本次使用默认模板") + "\n" + QDir::toNativeSeparators(path) + "\n" + reason;
+        tr("模板文件无法使用，本次使用默认模板") + "\n" + PathText::shown(path) + "\n" + reason;
     // After the pages are built: the notice runs its own event loop.
     QMetaObject::invokeMethod(
         this, [this, text] { messageDialog->showMessage(text, 3000); }, Qt::QueuedConnection);

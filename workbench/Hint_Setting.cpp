@@ -36,9 +36,18 @@ QLineEdit *Hint_Setting::line(int i) const
 
 void Hint_Setting::showEvent(QShowEvent *event)
 {
-    for (int i = 1; i <= 7; ++i)
-        line(i)->setText(m_model->getHintText(i));
+    if (m_reloadOnShow) {
+        m_reloadOnShow = false;
+        for (int i = 1; i <= 7; ++i)
+            line(i)->setText(m_model->getHintText(i));
+    }
     QWidget::showEvent(event);
+}
+
+void Hint_Setting::closeEvent(QCloseEvent *event)
+{
+    m_reloadOnShow = true;
+    QWidget::closeEvent(event);
 }
 
 void Hint_Setting::on_pushButton_clicked()

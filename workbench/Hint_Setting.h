@@ -4,6 +4,7 @@
 
 class Model;
 class QLineEdit;
+class QCloseEvent;
 class QShowEvent;
 class message;
 
@@ -30,8 +31,10 @@ private slots:
     void on_pushButton_2_clicked();
 
 protected:
-    // Reloads the stored texts each time, so an unsaved edit is dropped.
+    // Opening the editor reloads the stored texts, so an edit left unsaved at
+    // its close is dropped; a show after minimising keeps the typing.
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLineEdit *line(int i) const;
@@ -41,4 +44,5 @@ private:
     message *m_message = nullptr;
     // The notice runs a nested event loop; a second save waits for the first.
     bool m_saving = false;
+    bool m_reloadOnShow = true;
 };

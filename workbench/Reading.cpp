@@ -259,6 +259,7 @@ void Reading::sEnablePage(bool enable)
 void Reading::sMycenter()
 {
     doctor_window->loadClinicInfo(current_doctor_phone);
+    centre_on_window(doctor_window);
     doctor_window->showNormal();
 }
 

@@ -3,6 +3,7 @@
 
 #include "AppConstants.h"
 #include "AppSettings.h"
+#include "PathText.h"
 #include "LanguageSwitch.h"
 #include "Localconfig.h"
 #include "ManualList.h"
@@ -173,13 +174,11 @@ void Reading::sManualOpen()
     }
     // Without a PDF viewer nothing opens; the notice then says where the
     // files are, so that they can be copied or opened elsewhere.
-    // A path keeps its left-to-right order inside right-to-left text too.
-    const QChar ltrMark(0x200E);
     QStringList unopened;
     for (const QString &path : manuals) {
         const QString absolute = QDir(path).absolutePath();
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(absolute)))
-            unopened << ltrMark + QDir::toNativeSeparators(absolute) + ltrMark;
+            unopened << PathText::shown(absolute);
     }
     if (!unopened.isEmpty())
         message_dialog->showMessage(tr("无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：") +

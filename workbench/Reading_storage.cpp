@@ -3,6 +3,7 @@
 #include "ui_Reading.h"
 
 #include "AskDialog.h"
+#include "PathText.h"
 #include "CellGeometry.h"
 #include "AppSettings.h"
 #include "DialogSeam.h"
@@ -203,7 +204,7 @@ QString Reading::unrecorded_text(const QString &keptFile) const
 {
     return keptFile.isEmpty() ? tr("原始图像也未能保存。")
                               : tr("原始图像已保存为：%1")
-                                    .arg(QDir::toNativeSeparators(QFileInfo(keptFile).absoluteFilePath()));
+                                    .arg(PathText::shown(QFileInfo(keptFile).absoluteFilePath()));
 }
 
 bool Reading::refuse_without_patient_images()

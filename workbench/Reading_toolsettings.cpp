@@ -9,12 +9,14 @@
 #include "Hint_Setting.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "PresetMenuText.h"
 #include "ScreenFit.h"
 #include "TextDialog.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QMenu>
+#include <QTextDocument>
 #include <QWindow>
 
 namespace
@@ -85,15 +87,13 @@ void Reading::update_hint_Menu()
     const QFontMetrics metrics(hint_menu->font());
     for (int i = 0; i < 7; ++i) {
         const QString text = model->getHintText(i + 1);
-        QString shown = metrics.elidedText(text, Qt::ElideRight, kHintMenuTextWidth);
-        // The ellipsis is neutral: at the end of a right-to-left text in a
-        // left-to-right menu (or the other way round) it would stand at the
-        // text's start. A mark of the text's own direction keeps it at the end.
-        if (shown != text)
-            shown += text.isRightToLeft() ? QChar(0x200F) : QChar(0x200E);
+        const QString shown = PresetMenuText::shown(text, metrics, kHintMenuTextWidth);
         hint_actions[i]->setData(text);
         hint_actions[i]->setText(shown);
-        hint_actions[i]->setToolTip(text);
+        // Always rich text, so a preset that looks like markup reads as
+        // typed; wrapped at spaces, so a long one stays on the screen.
+        hint_actions[i]->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+        hint_actions[i]->setVisible(!shown.isEmpty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PasswordHash.h"
 
 #include <QByteArray>
+#include <atomic>
 #include <sodium.h>
 
 namespace
@@ -12,16 +13,30 @@ bool sodiumReady()
     return ready;
 }
 
+std::atomic<PasswordHash::Cost> g_cost{PasswordHash::Cost::Interactive};
+
 } // namespace
+
+void PasswordHash::setCost(Cost cost)
+{
+    g_cost.store(cost, std::memory_order_relaxed);
+}
+
+PasswordHash::Cost PasswordHash::cost()
+{
+    return g_cost.load(std::memory_order_relaxed);
+}
 
 QString PasswordHash::hash(const QString &password)
 {
     if (!sodiumReady())
         return QString();
     const QByteArray plain = password.toUtf8();
+    const bool light = cost() == Cost::Light;
+    const unsigned long long ops = light ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = light ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()), ops, mem) != 0)
         return QString();
     return QString::fromLatin1(out);
 }

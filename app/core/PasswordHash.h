@@ -7,6 +7,14 @@
 class PasswordHash
 {
 public:
+    // The work factor of new hashes; a stored hash carries its own, so any
+    // hash verifies whatever is set now. The program keeps Interactive; test
+    // fixtures, which make hundreds of accounts, take Light: the same code at
+    // libsodium's lowest limits.
+    enum class Cost { Interactive, Light };
+    static void setCost(Cost cost);
+    static Cost cost();
+
     // An encoded Argon2id hash; empty when hashing fails (out of memory).
     static QString hash(const QString &password);
     static bool isHash(const QString &stored);

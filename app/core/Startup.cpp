@@ -5,6 +5,7 @@
 #include "DatabaseCheck.h"
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
+#include "PathText.h"
 #include "PrivateFiles.h"
 #include "StoreFailure.h"
 
@@ -22,11 +23,9 @@
 namespace
 {
 
-// A path keeps its left-to-right order inside right-to-left text too.
 QString shownPath(const QString &path)
 {
-    const QChar ltrMark(0x200E);
-    return ltrMark + QDir::toNativeSeparators(path) + ltrMark;
+    return PathText::shown(path);
 }
 
 } // namespace

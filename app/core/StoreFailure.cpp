@@ -1,5 +1,7 @@
 #include "StoreFailure.h"
 
+#include "PathText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStorageInfo>
@@ -35,11 +37,9 @@ qint64 available(const QString &folder)
     return info.isValid() ? info.bytesAvailable() : -1;
 }
 
-// Paths keep their left-to-right order inside right-to-left text too.
 QString shownPath(const QString &path)
 {
-    const QChar ltrMark(0x200E);
-    return ltrMark + QDir::toNativeSeparators(path) + ltrMark;
+    return PathText::shown(path);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ImportBackup.h"
 
+#include "PathText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +73,7 @@ QString startFailureNote(const QString &imagesDir)
     if (kept.isEmpty())
         return {};
     return QCoreApplication::translate("ImportBackup", "导入前被替换的患者数据保存在：%1")
-        .arg(QDir::toNativeSeparators(kept.first()));
+        .arg(PathText::shown(kept.first()));
 }
 
 } // namespace ImportBackup

@@ -1,6 +1,7 @@
 #include "ImportJournal.h"
 
 #include "ImportBackup.h"
+#include "PathText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -349,10 +350,8 @@ QString noticeTitle()
 
 QString keptFolderLine(const QString &folder)
 {
-    // A path keeps its left-to-right order inside right-to-left text too.
-    const QChar ltrMark(0x200E);
     return QCoreApplication::translate("ImportBackup", "导入前被替换的患者数据保存在：%1")
-        .arg(ltrMark + QDir::toNativeSeparators(folder) + ltrMark);
+        .arg(PathText::shown(folder));
 }
 
 QString noticeText(const Recovery &recovery)

@@ -9,9 +9,15 @@
 #include "LanguageFit.h"
 #include "TestSupport.h"
 #include "TextDialog.h"
+#include "ImportBackup.h"
+#include "ImportJournal.h"
+#include "PathText.h"
 #include "doctorname.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
@@ -48,6 +54,34 @@ int leftIn(QWidget *window, const char *name)
     if (!button)
         qFatal("no button %s", name);
     return button->mapTo(window, QPoint(0, 0)).x();
+}
+
+// Whether the characters of path, found in text, stand left to right when
+// text is laid out as a right-to-left paragraph.
+bool readsLeftToRight(const QString &text, const QString &path)
+{
+    const int start = text.indexOf(path);
+    if (start < 0)
+        return false;
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    qreal previous = -1e9;
+    for (int i = start; i < start + path.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        if (runs.isEmpty() || runs.first().positions().isEmpty())
+            return false;
+        const qreal x = runs.first().positions().first().x();
+        if (x <= previous)
+            return false;
+        previous = x;
+    }
+    return true;
 }
 
 } // namespace
@@ -120,6 +154,39 @@ private slots:
         // And back.
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCOMPARE(places(rtl.get()), form);
+    }
+
+    // A path inside a right-to-left notice keeps its own order: each of its
+    // characters stands right of the one before it, separators at the ends too.
+    void pathsKeepTheirOrderInRightToLeftNotices_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("Arabic") << QStringLiteral(TEST_RUN_DIR "/language/Language_Arabic.qm");
+        QTest::newRow("Persian") << QStringLiteral(TEST_RUN_DIR "/language/Language_Persian.qm");
+    }
+    void pathsKeepTheirOrderInRightToLeftNotices()
+    {
+        QFETCH(QString, translation);
+        const auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("images-before-import-20261217-093015"));
+        QVERIFY(QDir().mkpath(folder));
+        const auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        const QString kept = QDir::current().absoluteFilePath(QStringLiteral("images/unrecorded-20261217-093015.bmp"));
+        const QString sentence = QCoreApplication::translate("Reading", "原始图像已保存为：%1");
+        QVERIFY(sentence.at(0).script() == QChar::Script_Arabic);
+
+        const QList<QPair<QString, QString>> notices = {
+            {ImportJournal::keptFolderLine(folder), folder},
+            {ImportBackup::startFailureNote(QStringLiteral("images")), folder},
+            {sentence.arg(PathText::shown(kept)), kept},
+            {sentence.arg(PathText::shown(QStringLiteral("images/"))), QStringLiteral("images/")},
+        };
+        for (const auto &n : notices)
+            QVERIFY2(readsLeftToRight(n.first, n.second), qPrintable(n.first));
+        // The check sees the fault it guards against: a bare path in the same
+        // sentence gives its leading separator to the sentence.
+        QVERIFY(!readsLeftToRight(sentence.arg(kept), kept));
     }
 
     // The questions the prompts ask, in the languages written right to left.

@@ -53,10 +53,9 @@ int32_t FPDSYS_CALL fakeInvoke(int32_t, int32_t command, FpdCmdParam *params, in
         if (g_script.eventBeforeReturn) {
             deliver(command);
         } else {
-            g_eventThread = std::thread([command] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                deliver(command);
-            });
+            // From a thread of its own, as the library does; it may land before
+            // Invoke returns or during the wait, and the loader must keep both.
+            g_eventThread = std::thread([command] { deliver(command); });
         }
     }
     return g_script.invokeResult;
@@ -118,6 +117,16 @@ FpdSysExports completeExports()
     return e;
 }
 
+// Joins the fake's event thread however the test ends, before the loader it
+// calls into is destroyed: declare it after the loader.
+struct EventThreadJoin {
+    ~EventThreadJoin()
+    {
+        if (g_eventThread.joinable())
+            g_eventThread.join();
+    }
+};
+
 } // namespace
 
 class tst_FpdSysLoader : public QObject
@@ -142,14 +151,18 @@ private slots:
         QTest::addColumn<bool>("sendEvent");
         QTest::addColumn<bool>("beforeReturn");
         QTest::addColumn<int>("expected");
+        // An event that must end the wait comes from another thread and the
+        // wait is long, so a slow machine cannot turn it into a time-out; an
+        // event that must be ignored comes before Invoke returns, so the short
+        // wait's time-out proves it was seen and ignored.
         QTest::newRow("done at once") << 0 << 4 << false << 0 << false << false << 0;
         QTest::newRow("error at once") << 7 << 4 << false << 0 << false << false << 7;
         QTest::newRow("pending, succeeded") << 1 << 4 << false << 0 << true << false << 0;
         QTest::newRow("pending, failed with 3") << 1 << 5 << false << 3 << true << false << 3;
         QTest::newRow("pending, aborted") << 1 << 6 << false << 9 << true << false << 2;
         QTest::newRow("completion overtakes return") << 1 << 4 << false << 0 << true << true << 0;
-        QTest::newRow("event of another command") << 1 << 4 << true << 0 << true << false << 22;
-        QTest::newRow("other event id ignored") << 1 << 7 << false << 0 << true << false << 22;
+        QTest::newRow("event of another command") << 1 << 4 << true << 0 << true << true << 22;
+        QTest::newRow("other event id ignored") << 1 << 7 << false << 0 << true << true << 22;
         QTest::newRow("no event") << 1 << 4 << false << 0 << false << false << 22;
     }
     void synchronousCommand()
@@ -170,10 +183,10 @@ private slots:
         g_script.eventBeforeReturn = beforeReturn;
         FpdSysLoader loader;
         g_loader = &loader;
+        EventThreadJoin joinBeforeLoaderGoes;
         QCOMPARE(loader.useExports(completeExports()), 0);
-        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, 150), expected);
-        if (g_eventThread.joinable())
-            g_eventThread.join();
+        const int waitMs = expected == Fpd::ErrTimeout ? 150 : 60000;
+        QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, waitMs), expected);
     }
 
     void parameterListCarriesUncountedTimeout()
@@ -182,6 +195,7 @@ private slots:
         g_script.invokeResult = 0;
         FpdSysLoader loader;
         g_loader = &loader;
+        EventThreadJoin joinBeforeLoaderGoes;
         loader.useExports(completeExports());
         QCOMPARE(loader.invokeWithIntParams(Fpd::CmdSetCorrectOption, {1441792}, 2000), 0);
         QCOMPARE(g_script.seenCount, 1);
@@ -196,8 +210,10 @@ private slots:
         g_script.eventForOtherCommand = true;
         g_script.param2 = 5;
         g_script.eventId = 5;
+        g_script.eventBeforeReturn = true; // seen before the wait, never racing the calls below
         FpdSysLoader loader;
         g_loader = &loader;
+        EventThreadJoin joinBeforeLoaderGoes;
         loader.useExports(completeExports());
         QCOMPARE(loader.invokeWithIntParams(Fpd::CmdConnect, {}, 100), 22);
         loader.onSdkEvent(1, 4, 0, "", 999, 0, 0);
@@ -213,6 +229,7 @@ private slots:
         g_script.sendEvent = false;
         FpdSysLoader loader;
         g_loader = &loader;
+        EventThreadJoin joinBeforeLoaderGoes;
         loader.useExports(completeExports());
         std::atomic<int32_t> result{-1};
         g_invokeCalls = 0;

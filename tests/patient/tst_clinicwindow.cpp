@@ -5,7 +5,9 @@
 #include "TestSupport.h"
 #include "doctorname.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -110,6 +112,35 @@ private slots:
         QCOMPARE(altered.count(), 1);
         QVERIFY(field<QLabel>(w, "save_time")->text().startsWith("更新成功 "));
         QCOMPARE(stored(kDoctor), QStringList({"New clinic", "N2", "1 Main Street"}));
+    }
+
+    // What was typed is shown and stored as typed: an ampersand marks no
+    // shortcut letter, markup is not taken as markup.
+    void typedTextsShowAndStoreAsTyped()
+    {
+        Doctor w;
+        w.loadClinicInfo(kDoctor);
+        w.show();
+        const QString name = "Smith & Sons <b>Dental</b>";
+        const QString code = "A&1";
+        const QString address = "<i>1 Main</i> & Co";
+        field<QPushButton>(w, "clinic_name")->click();
+        answer(name);
+        field<QPushButton>(w, "clinic_code")->click();
+        answer(code);
+        QTest::mouseClick(field<QLabel>(w, "address"), Qt::LeftButton);
+        answer(address);
+        for (const auto &[button, typed] : {std::pair{"clinic_name", name}, std::pair{"clinic_code", code}}) {
+            // A button draws "&&" as one ampersand and a lone "&" as a mark.
+            const QString text = shown(w, button);
+            QVERIFY2(QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
+            QCOMPARE(QString(text).replace("&&", "&"), typed);
+        }
+        QLabel *shownAddress = field<QLabel>(w, "address");
+        QCOMPARE(shownAddress->text(), address);
+        QVERIFY(shownAddress->textFormat() == Qt::PlainText || !Qt::mightBeRichText(shownAddress->text()));
+        field<QPushButton>(w, "save")->click();
+        QCOMPARE(stored(kDoctor), QStringList({name, code, address}));
     }
 
     void failedSaveStillClosesWithoutSignal()

@@ -21,6 +21,14 @@ inline int result(int failures)
 {
     return failures == 0 && skipped() ? kPrivilegeSkipCode : failures;
 }
+
+// For a program with a main() of its own (a child mode, say): run the tests
+// and end with the skip code. tests/architecture/check_privilege_skip.py
+// refuses a program that skips for want of privilege and ends otherwise.
+inline int exec(QObject *test, int argc, char **argv)
+{
+    return result(QTest::qExec(test, argc, argv));
+}
 } // namespace privilege_skip
 
 #define QSKIP_PRIVILEGE(reason)                                                                              \

@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "MainDatabase.h"
+#include "PasswordHash.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -57,6 +58,9 @@ QString temporaryTemplate()
 
 TestWorkDir::TestWorkDir(int options) : m_dir(temporaryTemplate()), m_previous(QDir::currentPath())
 {
+    // Accounts made by tests hash at the lowest cost; the program's own cost
+    // keeps a test of its own.
+    PasswordHash::setCost(PasswordHash::Cost::Light);
     if (!m_dir.isValid())
         return;
     QDir::setCurrent(m_dir.path());

@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShowEvent>
 #include <QSlider>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -766,12 +769,58 @@ private slots:
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows[6], (QStringList{"7", "text 7"}));
 
+        // Minimising and restoring keeps what was typed; the restore's show
+        // is sent by hand, since this platform has no window manager.
+        w->hintWindow()->show();
+        w->hintWindow()->findChild<QLineEdit *>("lineEdit_2")->setText("typing");
+        w->hintWindow()->showMinimized();
+        w->hintWindow()->showNormal();
+        QShowEvent restored;
+        QApplication::sendEvent(w->hintWindow(), &restored);
+        QCOMPARE(w->hintWindow()->findChild<QLineEdit *>("lineEdit_2")->text(), QString("typing"));
+        w->hintWindow()->close();
+
         // An edit left with cancel is gone at the next opening.
         w->hintWindow()->show();
         w->hintWindow()->findChild<QLineEdit *>("lineEdit_3")->setText("unsaved");
         w->hintWindow()->findChild<QPushButton *>("pushButton_2")->click();
         w->hintWindow()->show();
         QCOMPARE(w->hintWindow()->findChild<QLineEdit *>("lineEdit_3")->text(), QString("text 3"));
+    }
+
+    void presetMenuShowsEachPresetAsTyped_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("menuReads"); // empty: no row
+        QTest::newRow("ampersand") << "Caries & plaque"
+                                   << "Caries & plaque";
+        QTest::newRow("tab") << "Root\tcanal"
+                             << "Root canal";
+        QTest::newRow("markup") << "<b>bold</b> & <a href=x>link</a>"
+                                << "<b>bold</b> & <a href=x>link</a>";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("spaces only") << "   " << "";
+    }
+    void presetMenuShowsEachPresetAsTyped()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, menuReads);
+        model->updateHintText(4, preset);
+        w->update_hint_Menu();
+        QAction *action = w->hintAction(3);
+        QCOMPARE(action->isVisible(), !menuReads.isEmpty());
+        QCOMPARE(action->data().toString(), preset);
+        if (menuReads.isEmpty())
+            return;
+        // What a menu draws: "&&" is one ampersand, a single "&" a shortcut
+        // mark, a tab the start of the shortcut column.
+        QVERIFY2(QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+        QVERIFY(!action->text().contains(QLatin1Char('\t')));
+        QCOMPARE(QString(action->text()).replace("&&", "&"), menuReads);
+        // The tip wraps, so runs of blanks read as one space there.
+        QTextDocument tip;
+        tip.setHtml(action->toolTip());
+        QCOMPARE(tip.toPlainText(), preset.simplified());
     }
 
     void coloursAreStoredAndSurviveARestart()

@@ -3,6 +3,7 @@
 // opened and stays tied above the main window; the menu reads on a dark panel
 // and stays on screen whatever the presets hold, in either direction.
 #include "AskDialog.h"
+#include "Doctor.h"
 #include "Hint_Setting.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -206,9 +208,14 @@ private slots:
         QCOMPARE(entries.size(), 7);
         QVERIFY(entries[0]->text().size() < preset.size());
         QVERIFY(entries[0]->text().startsWith(preset.left(20)));
-        QCOMPARE(entries[0]->toolTip(), preset);
+        const auto tipReads = [](const QAction *entry) {
+            QTextDocument tip;
+            tip.setHtml(entry->toolTip());
+            return tip.toPlainText();
+        };
+        QCOMPARE(tipReads(entries[0]), preset);
         QCOMPARE(entries[1]->text(), QString("caries"));
-        QCOMPARE(entries[1]->toolTip(), QString("caries"));
+        QCOMPARE(tipReads(entries[1]), QString("caries"));
     }
 
     // The shortened entry draws the same as the whole text typed by hand.
@@ -283,6 +290,8 @@ private slots:
         QTest::newRow("device settings") << "device settings";
         QTest::newRow("patient manager") << "patient manager";
         QTest::newRow("delete prompt") << "delete prompt";
+        QTest::newRow("clinic information") << "clinic information";
+        QTest::newRow("clinic name input") << "clinic name input";
     }
     void windowsOpenOverTheMainWindow()
     {
@@ -297,12 +306,30 @@ private slots:
         } else if (window == "patient manager") {
             w->init_doctor("admin");
             opened = w->patientWindow();
+        } else if (window.startsWith("clinic")) {
+            w->sMycenter();
+            opened = w->doctorWindow();
         } else {
             w->findChild<QPushButton *>("dele_photo")->click();
             opened = w->askDialog();
         }
+        QWidget *owner = w.get();
+        if (window == "clinic name input") {
+            owner = opened;
+            opened->findChild<QPushButton *>("clinic_name")->click();
+            opened = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->inherits("doctorname") && top->isVisible())
+                    opened = top;
+        }
+        const auto closeAll = qScopeGuard([&] {
+            if (opened)
+                opened->close();
+            if (owner != w.get())
+                owner->close();
+        });
         QVERIFY(opened && opened->isVisible());
-        const QRect main = w->frameGeometry();
+        const QRect main = owner->frameGeometry();
         const QRect shown = opened->frameGeometry();
         if (shown.width() <= main.width() && shown.height() <= main.height()) {
             // Within a window frame's few pixels.

@@ -69,6 +69,24 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("s3cret!")));
     }
 
+    void programHashesAtInteractiveCost()
+    {
+        // The fixture lightens the cost; the program's own setting must stay
+        // libsodium's interactive one (64 MiB, two passes), which the hash
+        // string names, and light hashes still verify under it.
+        const QString light = PasswordHash::hash(QStringLiteral("Abc123"));
+        PasswordHash::setCost(PasswordHash::Cost::Interactive);
+        const QString full = PasswordHash::hash(QStringLiteral("Abc123"));
+        PasswordHash::setCost(PasswordHash::Cost::Light);
+        QVERIFY2(full.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")), qPrintable(full));
+        QVERIFY2(!light.contains(QStringLiteral("m=65536,t=2")), qPrintable(light));
+        PasswordHash::setCost(PasswordHash::Cost::Interactive);
+        QVERIFY(PasswordHash::verify(light, QStringLiteral("Abc123")));
+        QVERIFY(PasswordHash::verify(full, QStringLiteral("Abc123")));
+        QVERIFY(!PasswordHash::verify(full, QStringLiteral("abc123")));
+        PasswordHash::setCost(PasswordHash::Cost::Light);
+    }
+
     void checkLogin_data()
     {
         QTest::addColumn<QString>("phone");

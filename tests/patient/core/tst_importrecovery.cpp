@@ -327,7 +327,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     tst_ImportRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return privilege_skip::exec(&test, argc, argv);
 }
 
 #include "tst_importrecovery.moc"
