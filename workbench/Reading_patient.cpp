@@ -103,9 +103,13 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
     // An image still uploading keeps its patient and tooth (from the start
     // of its acquisition), so the choice ends during an upload too. The
     // manager pads ids ("000002") and the new-patient form does not ("2").
+    // An armed sensor's next frame belongs to the patient it was armed for:
+    // the arming ends here, so the next patient's tooth choice arms anew.
     if (!PatientRules::samePatient(id, current_patient_id)) {
         clear_chose_tooth();
         tooth_chosen.store(false, std::memory_order_release);
+        exposing.store(false, std::memory_order_release);
+        emit stop_expose_signal();
     }
     // "-1" is the manager saying the shown patient is gone: nothing may hang
     // new results on it any more.
