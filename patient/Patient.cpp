@@ -536,7 +536,6 @@ void Patient::patientItem_2(QModelIndex index)
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
                          jsonText(info, "birthday"));
     close();
-    m_selectedId = id;
 }
 
 void Patient::closeEvent(QCloseEvent *event)
@@ -623,8 +622,7 @@ void Patient::deletepatientItem()
     if (row >= 0)
         m_tableModel->removeRowAt(row);
     showFirstRow();
-    if (id == m_selectedId)
-        emit selectPatientID(QStringLiteral("-1"), QString(), QString(), QString(), QString());
+    emit patientDeleted(id);
 }
 
 void Patient::deletepatientdone()

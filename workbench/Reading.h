@@ -276,6 +276,9 @@ public:
 
 public slots:
     void sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday);
+    // The patient manager deleted this patient: the window lets go of it
+    // when it is the one shown.
+    void sPatientDeleted(int id);
     void sEditPatientName(QString name);
     void alterClinic();
     void sAdd_result(int chose_tooth, QString iamge_url);

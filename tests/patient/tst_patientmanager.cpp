@@ -541,12 +541,16 @@ void tst_PatientManager::deleteAfterFilterAsksForPressedRow()
 
 void tst_PatientManager::deletingChosenPatientClearsMainWindow()
 {
+    // The manager cannot know whom the main window shows (the new-patient
+    // form chooses too): every deletion is announced by number, and the
+    // main window decides.
     const QDateTime now = QDateTime::currentDateTime();
     const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
-    addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    const int b = addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
     addPatient(*m_db, "c", "", kDoctor, stamp(now.addSecs(-180)));
     openManager();
     QSignalSpy chosen(m_w.get(), &Patient::selectPatientID);
+    QSignalSpy deleted(m_w.get(), &Patient::patientDeleted);
     doubleClickCell(0, 2);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.takeFirst().first().toString(), PatientRules::paddedId(a));
@@ -556,13 +560,15 @@ void tst_PatientManager::deletingChosenPatientClearsMainWindow()
     clickCell(1, 2); // b: another patient
     clickCell(1, 5);
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
-    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.takeFirst(), QVariantList({b}));
 
     clickCell(0, 2); // a: the chosen one
     clickCell(0, 5);
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first(), QVariantList({"-1", "", "", "", ""}));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first(), QVariantList({a}));
+    QCOMPARE(chosen.count(), 0);
 }
 
 void tst_PatientManager::deleteUsesNumberRecordedAtRequest()
