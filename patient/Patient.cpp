@@ -547,6 +547,12 @@ void Patient::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A question left open would still delete its patient after the
+    // manager is gone and leave the reopened one disabled.
+    if (m_deleteDialog->isVisible()) {
+        m_deleteId = -1;
+        m_deleteDialog->close();
+    }
     emit readingPageEnable(true);
     event->accept();
 }

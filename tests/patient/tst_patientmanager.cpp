@@ -131,6 +131,7 @@ private slots:
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
     void closeRefusedWhileBusyAllowedWhileConfirming();
+    void closingManagerWithQuestionOpenCancelsIt();
     void replacedListStartsAtTheFirstRow_data();
     void replacedListStartsAtTheFirstRow();
     void lineUpdatedInPlaceKeepsThePosition();
@@ -627,6 +628,36 @@ void tst_PatientManager::closeRefusedWhileBusyAllowedWhileConfirming()
     QCOMPARE(closing.count(), 1);
     deleteDialog()->findChild<QPushButton *>("cancel")->click();
     QVERIFY(!m_w->isVisible()); // answering does not bring the closed manager back
+}
+
+// The question belongs to the manager: closing the manager answers it
+// "cancel", so it neither stays on screen nor deletes later, and the manager
+// opens again usable.
+void tst_PatientManager::closingManagerWithQuestionOpenCancelsIt()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
+    addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    QSignalSpy deleted(m_w.get(), &Patient::patientDeleted);
+    clickCell(0, 5); // a
+    DeletepatientItem *dialog = deleteDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(m_w->close());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!m_w->isVisible());
+
+    // A click that still reached the question deletes nothing.
+    dialog->findChild<QPushButton *>("ensure")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {a}).toInt(), 1);
+    QCOMPARE(deleted.count(), 0);
+
+    m_w->setDoctorPhone(kDoctor);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(m_w->isEnabled());
+    QVERIFY(m_w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(ids().size(), 2);
 }
 
 void tst_PatientManager::replacedListStartsAtTheFirstRow_data()
