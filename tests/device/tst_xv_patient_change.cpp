@@ -148,6 +148,24 @@ private slots:
             QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}), 15000);
         QTRY_COMPARE(w->imageList().size(), 1);
     }
+
+    // The arming holds the patient, not the first tooth: the same patient's
+    // choice moved to another tooth before the shot stamps that tooth.
+    void xvFrameTakesTheToothTheSamePatientMovedTo()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        const auto label = [this](int tooth) {
+            return w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
+        };
+        QTest::mouseClick(label(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        QTest::mouseClick(label(11), Qt::LeftButton);
+        QCOMPARE(w->toothChoice().firstChosen(), 11);
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 11 images/1.bmp"}, 15000);
+    }
 };
 
 QTEST_MAIN(tst_XvPatientChange)
