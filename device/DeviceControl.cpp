@@ -143,11 +143,18 @@ void DeviceControl::app_exit_slot()
 
 void DeviceControl::expose_slot()
 {
-    if (!isXvType())
+    if (!isXvType() || m_exit)
         return;
     const int code = device_xv_expose();
-    if (code == 0)
+    if (code == 0) {
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
+            m_armedChoiceOpen = true;
+        }
+        emit exposure_armed();
         return;
+    }
     qDebug() << "device_xv_expose:" << code;
     if (code == Xv::ErrNoCalibration)
         showCalibrationWarning();
@@ -196,6 +203,7 @@ void DeviceControl::forgetAcquisitionTooth()
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_acquisitionTooth = -1;
+    m_armedChoiceOpen = false;
 }
 
 void DeviceControl::update_now_tooth_slot(int now_tooth)
@@ -205,6 +213,11 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
         m_toothFlags.fill(false);
         if (now_tooth >= 1 && now_tooth <= int(m_toothFlags.size()))
             m_toothFlags[size_t(now_tooth - 1)] = true;
+        const int tooth = ResultStamp::firstChosenTooth(m_toothFlags);
+        if (tooth == 0)
+            m_armedChoiceOpen = false;
+        else if (m_armedChoiceOpen)
+            m_acquisitionTooth = tooth;
     }
     qDebug() << "now tooth:" << now_tooth;
 }
@@ -240,7 +253,13 @@ void DeviceControl::device_state_monitor()
                 // tooth withdrawn by a patient change after it cannot reach
                 // the frame; a connection change forgets it.
                 std::lock_guard<std::mutex> g(m_lock);
-                m_acquisitionTooth = step.report == 2 ? ResultStamp::firstChosenTooth(m_toothFlags) : -1;
+                // An armed XV sensor took its tooth at the arming.
+                if (step.report != 2) {
+                    m_acquisitionTooth = -1;
+                    m_armedChoiceOpen = false;
+                } else if (!xv || m_acquisitionTooth < 0) {
+                    m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
+                }
             }
             // A clinic's support reads when the sensor came and went.
             if (step.report <= 1)
@@ -264,11 +283,11 @@ void DeviceControl::device_state_monitor()
                 }
                 emit change_device_state(3);
                 if (step.rearm)
-                    expose_slot();
+                    rearm();
             }
         }
         if (step.takeXvTimeout && xv_timeout.exchange(false))
-            expose_slot();
+            rearm();
         if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
             forgetAcquisitionTooth();
             emit expose_failed_signal(ExposeTimedOut);
@@ -288,6 +307,14 @@ void DeviceControl::device_state_monitor()
     std::lock_guard<std::mutex> g(m_monitorMutex);
     m_monitorDone = true;
     m_monitorWake.notify_all();
+}
+
+void DeviceControl::rearm()
+{
+    // Armed on the GUI thread, after the frame's announcements: the window
+    // records whose arming it is at the same moment, so a patient chosen
+    // meanwhile is never mixed with the tooth of the one before.
+    QMetaObject::invokeMethod(this, &DeviceControl::expose_slot, Qt::QueuedConnection);
 }
 
 void DeviceControl::take_ready_frames()
@@ -347,6 +374,7 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         std::lock_guard<std::mutex> g(m_lock);
         tooth = m_acquisitionTooth >= 0 ? m_acquisitionTooth : ResultStamp::firstChosenTooth(m_toothFlags);
         m_acquisitionTooth = -1;
+        m_armedChoiceOpen = false;
     }
     const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
     if (m_held.load(std::memory_order_acquire)) {

@@ -19,9 +19,10 @@ class Model;
 // Coordinates the configured sensor: opens and closes it, arms exposures and
 // turns every finished frame into a stamped, numbered result image.
 //
-// Lives on the GUI thread; its slots run there, except expose_slot when the
-// monitor re-arms the sensor itself. The signals are emitted on the monitor's
-// pool thread, so receivers on the GUI thread get them queued, in order.
+// Lives on the GUI thread and its slots run there; the monitor posts its
+// re-arms there too. The signals are emitted on the monitor's pool thread, so
+// receivers on the GUI thread get them queued, in order; exposure_armed and
+// device_error_signal come from expose_slot, on the GUI thread.
 class DeviceControl : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,10 @@ signals:
     void change_device_state(int state);
     // The "XV" sensor refused to arm an exposure.
     void device_error_signal();
+    // The "XV" sensor was armed, within expose_slot: the frame of this
+    // arming carries the tooth chosen now and belongs to the patient the
+    // receiver shows now, whenever it arrives.
+    void exposure_armed();
     // One finished acquisition: chose_tooth is the chosen FDI number and
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
     // chose_tooth is 0 when no tooth was chosen.
@@ -88,6 +93,8 @@ private:
     bool isXvType() const;
     // The acquisition ended without a frame to stamp.
     void forgetAcquisitionTooth();
+    // Arms the XV sensor again, from the monitor.
+    void rearm();
     // The sensor type last read from the settings; any thread.
     QString currentType() const;
     // Pauses the monitor for ms; exit and close cut it short.
@@ -100,9 +107,13 @@ private:
     bool m_acquiringSeen = false;
     std::atomic<bool> m_exit{false};
     std::array<bool, 85> m_toothFlags{};
-    // The tooth chosen when the acquisition in flight began (-1: none seen);
-    // the frame is stamped and filed with it, whatever was chosen since.
+    // The tooth chosen when the acquisition in flight began, or when the XV
+    // sensor was armed (-1: none seen); the frame is stamped and filed with
+    // it, whatever was chosen since.
     int m_acquisitionTooth = -1;
+    // An XV arming's tooth follows its choice to another tooth until the
+    // choice is withdrawn; a later choice is the next arming's.
+    bool m_armedChoiceOpen = false;
     std::atomic<bool> m_held{false};
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
@@ -110,7 +121,7 @@ private:
     Device_iRay *m_deviceIRay = nullptr;
     Dialog_Device *m_dialogDevice = nullptr;
 
-    // Guards m_deviceType, m_toothFlags and m_acquisitionTooth.
+    // Guards m_deviceType, m_toothFlags, m_acquisitionTooth and m_armedChoiceOpen.
     mutable std::mutex m_lock;
     // A close reports the sensor disconnected even when it is back before
     // the monitor looks again.

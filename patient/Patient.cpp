@@ -536,7 +536,6 @@ void Patient::patientItem_2(QModelIndex index)
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
                          jsonText(info, "birthday"));
     close();
-    m_selectedId = id;
 }
 
 void Patient::closeEvent(QCloseEvent *event)
@@ -547,6 +546,12 @@ void Patient::closeEvent(QCloseEvent *event)
         m_message->showMessage(tr("患者数据导入/导出中，请勿操作！"), 3000);
         event->ignore();
         return;
+    }
+    // A question left open would still delete its patient after the
+    // manager is gone and leave the reopened one disabled.
+    if (m_deleteDialog->isVisible()) {
+        m_deleteId = -1;
+        m_deleteDialog->close();
     }
     emit readingPageEnable(true);
     event->accept();
@@ -623,8 +628,7 @@ void Patient::deletepatientItem()
     if (row >= 0)
         m_tableModel->removeRowAt(row);
     showFirstRow();
-    if (id == m_selectedId)
-        emit selectPatientID(QStringLiteral("-1"), QString(), QString(), QString(), QString());
+    emit patientDeleted(id);
 }
 
 void Patient::deletepatientdone()

@@ -53,9 +53,11 @@ public:
 signals:
     void windowEnable(bool);
     void readingPageEnable(bool);
-    // id, name, phone, latest visit date, birthday; "-1" and four empty
-    // texts clear the main window's patient.
+    // id, name, phone, latest visit date, birthday.
     void selectPatientID(QString, QString, QString, QString, QString);
+    // The patient with this number was deleted; whoever shows it lets go,
+    // however it was chosen.
+    void patientDeleted(int id);
     void restart_signal();
     // True from the start of a patient-data import, false when it is
     // refused; a successful import ends in the restart instead.
@@ -149,7 +151,6 @@ private:
     QString m_nextPageUrl;
     DeletepatientItem *m_deleteDialog = nullptr;
     doctorname *m_nameDialog = nullptr;
-    int m_selectedId = -1;
     Ui::patient *m_ui = nullptr;
 
     // Number of the patient awaiting delete confirmation; the row may move

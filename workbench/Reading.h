@@ -276,6 +276,9 @@ public:
 
 public slots:
     void sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday);
+    // The patient manager deleted this patient: the window lets go of it
+    // when it is the one shown.
+    void sPatientDeleted(int id);
     void sEditPatientName(QString name);
     void alterClinic();
     void sAdd_result(int chose_tooth, QString iamge_url);
@@ -419,7 +422,7 @@ private:
     bool file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path);
     // The patient chosen now, as an acquisition beginning would record it.
     AcquisitionOwner::Selection current_selection() const;
-    // Who the image in flight belongs to (device state 2 to its row).
+    // Who the image in flight belongs to (arming or device state 2 to its row).
     AcquisitionOwner acquisition_owner;
     // Set between the start of a patient-data import and its end.
     bool sensor_held = false;
@@ -437,6 +440,8 @@ private:
 public slots:
     void device_state_changed(int state);
     void device_error_slot();
+    // The sensor was armed: its frame belongs to the patient shown now.
+    void device_armed();
     // An exposure timed out: show it, unlock the chart, arm again for the
     // chosen tooth.
     void device_expose_failed(int cause);

@@ -23,7 +23,8 @@ constexpr int kFailureHoldMs = 3000;
 void Reading::device_state_changed(int state)
 {
     // The image of an acquisition belongs to the patient chosen when it
-    // began, also when no tooth was chosen (a flat panel fires regardless).
+    // began, also when no tooth was chosen (a flat panel fires regardless),
+    // or when the sensor was armed for it.
     if (state == 2)
         acquisition_owner.begin(current_selection());
     else if (state != 1)
@@ -96,6 +97,11 @@ void Reading::device_hint_text(int epoch, const QString &text)
 {
     if (device_status.acceptsHint(epoch))
         ui->label_device->setText(text);
+}
+
+void Reading::device_armed()
+{
+    acquisition_owner.arm(current_selection());
 }
 
 void Reading::device_error_slot()

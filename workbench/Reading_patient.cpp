@@ -53,6 +53,7 @@ void Reading::init_doctor(const QString &phone)
 
     connect(patient_window, &Patient::readingPageEnable, this, &Reading::sEnablePage);
     connect(patient_window, &Patient::selectPatientID, this, &Reading::sPatientInfo);
+    connect(patient_window, &Patient::patientDeleted, this, &Reading::sPatientDeleted);
     connect(new_patient_dialog, &new_patient::selectPatientID, this, &Reading::sPatientInfo,
             Qt::UniqueConnection);
     connect(patient_window, &Patient::restart_signal, this, [this] { close(); });
@@ -103,12 +104,16 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
     // An image still uploading keeps its patient and tooth (from the start
     // of its acquisition), so the choice ends during an upload too. The
     // manager pads ids ("000002") and the new-patient form does not ("2").
+    // An armed sensor's next frame belongs to the patient it was armed for:
+    // the arming ends here, so the next patient's tooth choice arms anew.
     if (!PatientRules::samePatient(id, current_patient_id)) {
         clear_chose_tooth();
         tooth_chosen.store(false, std::memory_order_release);
+        exposing.store(false, std::memory_order_release);
+        emit stop_expose_signal();
     }
-    // "-1" is the manager saying the shown patient is gone: nothing may hang
-    // new results on it any more.
+    // "-1": the shown patient is gone; nothing may hang new results on it
+    // any more.
     if (id == "-1") {
         current_patient_id.clear();
         current_patient_name.clear();
@@ -129,6 +134,14 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
     }
     current_record_id = current_patient_id.isEmpty() ? QString() : model->getRecordId(id);
     set_record_and_reload(current_record_id);
+}
+
+void Reading::sPatientDeleted(int id)
+{
+    // Whoever is shown, however chosen (manager or new-patient form); the
+    // ids compare whatever their padding.
+    if (PatientRules::samePatient(QString::number(id), current_patient_id))
+        sPatientInfo(QStringLiteral("-1"), QString(), QString(), QString(), QString());
 }
 
 void Reading::load_patient_info(const QString &id)

@@ -7,6 +7,7 @@
 #include "CellGeometry.h"
 #include "AppSettings.h"
 #include "DialogSeam.h"
+#include "FrameFiling.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
 #include "InterruptedRun.h"
@@ -149,30 +150,42 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     // An image without a chosen tooth (0) is stored like an imported one, so
     // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
-    // The patient chosen when the acquisition began, whoever is chosen now.
+    // The patient of the arming or acquisition, whoever is chosen now.
     const AcquisitionOwner::Selection owner = acquisition_owner.ownerOf(current_selection());
     acquisition_owner.end();
-    if (sensor_held) {
-        // The patient data is being replaced: a row now would land in the
-        // set on its way out, or hang on an id of the incoming one.
+    FrameFiling::Facts facts;
+    facts.held = sensor_held;
+    facts.owner = owner;
+    facts.frameExists = QFileInfo::exists(iamge_url);
+    facts.shownId = current_patient_id;
+    // Not asked while the database is being replaced.
+    if (!sensor_held && !owner.id.isEmpty()) {
+        const QJsonObject stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
+        if (!stored.isEmpty())
+            facts.ownerRow = stored.value(QStringLiteral("id")).toInt() == 0 ? FrameFiling::OwnerRow::Missing
+                                                                             : FrameFiling::OwnerRow::Present;
+    }
+    const FrameFiling::Verdict verdict = FrameFiling::decide(facts);
+    switch (verdict) {
+    case FrameFiling::Verdict::KeepHeld:
         keep_unfiled_frame(iamge_url, StoreFailure::text(StoreFailure::SensorHeld), true);
         return;
-    }
-    if (owner.id.isEmpty() || owner.recordId.isEmpty() || !QFileInfo::exists(iamge_url)) {
-        keep_unfiled_frame(iamge_url, owner.id.isEmpty() ? tr("请先选择患者！") : tr("结果新建失败"));
+    case FrameFiling::Verdict::KeepNoPatient:
+        keep_unfiled_frame(iamge_url, tr("请先选择患者！"));
         return;
-    }
-    // Deleted while its image was in flight: ids are never given out again,
-    // so a missing row means the patient is gone. (An unreadable database
-    // gives no answer at all and fails at the insert with its own notice.)
-    const QJsonObject stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
-    if (!stored.isEmpty() && stored.value(QStringLiteral("id")).toInt() == 0) {
+    case FrameFiling::Verdict::KeepFailed:
+        keep_unfiled_frame(iamge_url, tr("结果新建失败"));
+        return;
+    case FrameFiling::Verdict::KeepDeleted:
         keep_unfiled_frame(iamge_url, tr("该图像的患者已被删除，图像未归档"));
         return;
+    case FrameFiling::Verdict::FileShown:
+    case FrameFiling::Verdict::FileElsewhere:
+        break;
     }
     if (!file_detector_frame(owner, chose_tooth, iamge_url))
         return;
-    const bool ownerShown = PatientRules::samePatient(owner.id, current_patient_id);
+    const bool ownerShown = verdict == FrameFiling::Verdict::FileShown;
     // The corrected image is stored and shown before the notice, which holds
     // this slot for its whole time.
     const bool corrected =

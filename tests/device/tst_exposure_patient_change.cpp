@@ -266,6 +266,69 @@ private slots:
         QCOMPARE(w->toothChoice().firstChosen(), kept ? 36 : 0);
     }
 
+    // A deletion in the manager reaches the main window for whichever
+    // patient it shows, chosen in the manager or through the new-patient
+    // form: she is let go exactly when she is the one deleted, and an image
+    // import stores nothing on a deleted patient.
+    void deletionReachesTheShownPatientHoweverChosen_data()
+    {
+        QTest::addColumn<bool>("shownViaForm");
+        QTest::addColumn<bool>("deleteShown");
+        QTest::newRow("manager choice deleted") << false << true;
+        QTest::newRow("another deleted, manager choice stays") << false << false;
+        QTest::newRow("form choice deleted") << true << true;
+        QTest::newRow("earlier manager choice deleted, form choice stays") << true << false;
+    }
+    void deletionReachesTheShownPatientHoweverChosen()
+    {
+        QFETCH(bool, shownViaForm);
+        QFETCH(bool, deleteShown);
+        setUpWindow(WithPatient, [] {
+            QDir("images").removeRecursively();
+            QDir().mkpath("images");
+        });
+        m_other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        w->init_doctor("admin");
+        QVERIFY(QTest::qWaitForWindowExposed(w->patientWindow()));
+        QTRY_VERIFY(managerRow(patient) >= 0);
+        clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
+        QTRY_VERIFY(w->isEnabled());
+        TestPatient shown = patient;
+        TestPatient gone = deleteShown ? patient : m_other;
+        if (shownViaForm) {
+            createPatientInForm();
+            shown = m_other;
+            gone = deleteShown ? m_other : patient;
+        }
+        QCOMPARE(w->currentPatientId().toInt(), shown.id);
+
+        openManager();
+        QTRY_VERIFY(managerRow(gone) >= 0);
+        const int row = managerRow(gone);
+        clickManagerCell(row, PatientListModel::NameColumn);
+        clickManagerCell(row, PatientListModel::DeleteColumn);
+        QTRY_VERIFY(deleteDialog());
+        child<QPushButton>(deleteDialog(), "ensure")->click();
+        w->patientWindow()->close();
+        QTRY_VERIFY(w->isEnabled());
+        QCOMPARE(w->currentPatientId().isEmpty(), deleteShown);
+        if (!deleteShown)
+            QCOMPARE(w->currentPatientId().toInt(), shown.id);
+
+        QVERIFY(levelImage(70).save("picked.bmp", "BMP"));
+        DialogSeam::setOpenFile([](QWidget *, const QString &, const QString &, const QString &) {
+            return QStringLiteral("picked.bmp");
+        });
+        m_notices.clear();
+        child<QPushButton>(w.get(), "input_photo")->click();
+        if (deleteShown) {
+            QVERIFY(filedRows().isEmpty());
+            QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+        } else {
+            QCOMPARE(filedRows(), QStringList{shown.recordId + " 0 images/1.bmp"});
+        }
+    }
+
     // From the start of a patient-data import to its refusal the sensor is
     // held: the tooth choice ends, the chart takes no tooth, the busy box
     // says so, and a frame that arrives is kept aside, out of the images

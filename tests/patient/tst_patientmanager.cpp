@@ -131,6 +131,7 @@ private slots:
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
     void closeRefusedWhileBusyAllowedWhileConfirming();
+    void closingManagerWithQuestionOpenCancelsIt();
     void replacedListStartsAtTheFirstRow_data();
     void replacedListStartsAtTheFirstRow();
     void lineUpdatedInPlaceKeepsThePosition();
@@ -541,12 +542,16 @@ void tst_PatientManager::deleteAfterFilterAsksForPressedRow()
 
 void tst_PatientManager::deletingChosenPatientClearsMainWindow()
 {
+    // The manager cannot know whom the main window shows (the new-patient
+    // form chooses too): every deletion is announced by number, and the
+    // main window decides.
     const QDateTime now = QDateTime::currentDateTime();
     const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
-    addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    const int b = addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
     addPatient(*m_db, "c", "", kDoctor, stamp(now.addSecs(-180)));
     openManager();
     QSignalSpy chosen(m_w.get(), &Patient::selectPatientID);
+    QSignalSpy deleted(m_w.get(), &Patient::patientDeleted);
     doubleClickCell(0, 2);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.takeFirst().first().toString(), PatientRules::paddedId(a));
@@ -556,13 +561,15 @@ void tst_PatientManager::deletingChosenPatientClearsMainWindow()
     clickCell(1, 2); // b: another patient
     clickCell(1, 5);
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
-    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.takeFirst(), QVariantList({b}));
 
     clickCell(0, 2); // a: the chosen one
     clickCell(0, 5);
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first(), QVariantList({"-1", "", "", "", ""}));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first(), QVariantList({a}));
+    QCOMPARE(chosen.count(), 0);
 }
 
 void tst_PatientManager::deleteUsesNumberRecordedAtRequest()
@@ -621,6 +628,36 @@ void tst_PatientManager::closeRefusedWhileBusyAllowedWhileConfirming()
     QCOMPARE(closing.count(), 1);
     deleteDialog()->findChild<QPushButton *>("cancel")->click();
     QVERIFY(!m_w->isVisible()); // answering does not bring the closed manager back
+}
+
+// The question belongs to the manager: closing the manager answers it
+// "cancel", so it neither stays on screen nor deletes later, and the manager
+// opens again usable.
+void tst_PatientManager::closingManagerWithQuestionOpenCancelsIt()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "a", "", kDoctor, stamp(now.addSecs(-60)));
+    addPatient(*m_db, "b", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    QSignalSpy deleted(m_w.get(), &Patient::patientDeleted);
+    clickCell(0, 5); // a
+    DeletepatientItem *dialog = deleteDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(m_w->close());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!m_w->isVisible());
+
+    // A click that still reached the question deletes nothing.
+    dialog->findChild<QPushButton *>("ensure")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {a}).toInt(), 1);
+    QCOMPARE(deleted.count(), 0);
+
+    m_w->setDoctorPhone(kDoctor);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(m_w->isEnabled());
+    QVERIFY(m_w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(ids().size(), 2);
 }
 
 void tst_PatientManager::replacedListStartsAtTheFirstRow_data()

@@ -1,0 +1,172 @@
+// The XV sensor's frame after a patient change: the sensor is armed for the
+// patient and tooth chosen then, and the device is only looked at every
+// 200 ms, so the doctor may choose the next patient after the shot before
+// the acquisition is even reported. The frame still belongs to the arming.
+// Driven through the simulated XV library: a relay on its event callback
+// changes the patient a set time after the shot and lets the frame come
+// only afterwards.
+
+#include "MainWindowFixture.h"
+
+#include "SensorTestSupport.h"
+#include "XvCallLog.h"
+#include "XvLibrary.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace workbench_test;
+
+namespace
+{
+
+std::atomic<XvEventCallback> g_programEvents{nullptr};
+// Runs on the sensor's thread when an exposure starts, in place of passing
+// the event on; empty: passed on as it came.
+std::function<void(XvEventCallback)> g_atShot;
+
+const XvFunctions &linked()
+{
+    static const XvFunctions table = xvLinkedLibrary();
+    return table;
+}
+
+int XV_CALL relayEvent(int id)
+{
+    const XvEventCallback program = g_programEvents.load();
+    if (id == Xv::EvtExposureStarted && g_atShot) {
+        g_atShot(program);
+        return 1;
+    }
+    return program ? program(id) : 1;
+}
+
+void XV_CALL relaySetEvent(XvEventCallback callback, void *context)
+{
+    g_programEvents = callback;
+    linked().setEventCallback(relayEvent, context);
+}
+
+// "record tooth path" per results row, by id.
+QStringList filedRows()
+{
+    QStringList rows;
+    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+    q.exec("SELECT record_id, tooth, img_url FROM results ORDER BY id");
+    while (q.next())
+        rows << QString("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    return rows;
+}
+
+} // namespace
+
+class tst_XvPatientChange : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    NoticeRecorder m_notices;
+
+private slots:
+    void initTestCase()
+    {
+        sensor_test::installSimulatedSensors();
+        // A small sensor that connects and reads out at once: the frame's
+        // timing is the relay's alone.
+        QVERIFY(writeXvSettings(300, 400));
+        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
+        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        XvFunctions table = linked();
+        table.setEventCallback = relaySetEvent;
+        setXvLibrary(table);
+    }
+
+    void cleanupTestCase() { setXvLibrary(xvLinkedLibrary()); }
+
+    void cleanup()
+    {
+        g_atShot = nullptr;
+        shutDownWindow();
+    }
+
+    void xvFrameAfterPatientChangeStaysWithItsArming_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        for (int ms : {0, 50, 100, 150, 190})
+            QTest::newRow(qPrintable(QString("%1 ms").arg(ms))) << ms;
+    }
+    void xvFrameAfterPatientChangeStaysWithItsArming()
+    {
+        QFETCH(int, afterMs);
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
+        QVERIFY(w->isToothChosen());
+        QTRY_VERIFY(w->isExposing());
+
+        Reading *window = w.get();
+        const auto chooseOther = [window, other] {
+            QMetaObject::invokeMethod(
+                window,
+                [window, other] {
+                    window->sPatientInfo(other.idText(), "Han Meimei", "13800000000", "2024-05-02",
+                                         "1992-06-07");
+                },
+                Qt::BlockingQueuedConnection);
+        };
+        // At 0 ms the program learns of the shot only after the change.
+        g_atShot = [afterMs, chooseOther](XvEventCallback program) {
+            if (afterMs == 0)
+                chooseOther();
+            if (program)
+                program(Xv::EvtExposureStarted);
+            if (afterMs > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+                chooseOther();
+            }
+        };
+        m_notices.clear();
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 15000);
+        QCOMPARE(w->currentPatientId(), other.idText());
+        QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
+                                                         patient.idText() + ")"));
+        QVERIFY(w->imageList().isEmpty()); // the list shows the new patient's images
+
+        // Nothing of the first patient stays armed: the next frame is the
+        // new patient's, without the old tooth.
+        g_atShot = nullptr;
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            filedRows(),
+            QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}), 15000);
+        QTRY_COMPARE(w->imageList().size(), 1);
+    }
+
+    // The arming holds the patient, not the first tooth: the same patient's
+    // choice moved to another tooth before the shot stamps that tooth.
+    void xvFrameTakesTheToothTheSamePatientMovedTo()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        const auto label = [this](int tooth) {
+            return w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
+        };
+        QTest::mouseClick(label(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        QTest::mouseClick(label(11), Qt::LeftButton);
+        QCOMPARE(w->toothChoice().firstChosen(), 11);
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 11 images/1.bmp"}, 15000);
+    }
+};
+
+QTEST_MAIN(tst_XvPatientChange)
+#include "tst_xv_patient_change.moc"
