@@ -485,7 +485,8 @@ private slots:
         QVERIFY(QDir().mkpath(third));
         QCOMPARE(ImportBackup::folders(images), QStringList({third, second, first}));
         const QString note = ImportBackup::startFailureNote(images);
-        QVERIFY2(note.endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
+        // Direction marks around the path keep it whole in right-to-left text.
+        QVERIFY2(QString(note).remove(QChar(0x200E)).endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
     }
 
     // Two patient folders with their markers, as the report editor leaves
