@@ -148,12 +148,18 @@ private:
     // Saves from the new-report prompt: a saved report makes way for a blank one.
     void save_and_start_new();
     void use_default_template(int index);
-    // A report's image checked like an import; null with the file's name put
-    // into `unusable` when it may not or cannot be shown.
-    QImage report_image(const QString &path, QStringList *unusable) const;
+    // What the user is told of a report that was not saved.
+    QString save_failure_text(ReportDocument::Refusal refusal) const;
+    // A failed report or template write, with the disk's cause when it gave one.
+    QString write_failure_text(StoreFailure::Reason cause, bool isTemplate) const;
     // The patient the editor shows, as the report document needs it: who
     // owns which folder and which images a report may show.
     ReportDocument::Patient report_patient() const;
+    // The layout template index's pages are built from: the file's, or the
+    // built-in one while the file's cannot be used.
+    QDomNode template_layout(int index);
+    // The size an image box's picture is decoded for.
+    static QSize image_box_size(const QLabel *label);
     QPixmap missing_image_pixmap(const QSize &size) const;
     void paint_missing_image(QPainter &painter, const QRect &area) const;
     void clear_boxes();
@@ -167,6 +173,8 @@ private:
 
     // The report's content and rules, on the members above.
     std::unique_ptr<ReportDocument> m_document;
+    // The layout the pages were built from, which a save stores with the report.
+    QDomNode m_pageLayout;
     QVBoxLayout *thumbnailLayout = nullptr;
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.

@@ -86,7 +86,7 @@ ReportDocument::Refusal ReportDocument::save(const Patient &patient, int templat
     }
     if (!files->save_patient_report(*s.name, patient.id, patient.name, templateIndex, *s.texts, *s.images,
                                     layout, patient.created))
-        return Refusal::WriteFailed;
+        return files->lastWriteFailure().tooLarge ? Refusal::TooLarge : Refusal::WriteFailed;
     *s.updated = stamp;
     return Refusal::None;
 }
@@ -205,4 +205,17 @@ QImage ReportDocument::displayCopy(const QString &path, const QSize &boxSize,
     if (target.isValid() && image.size() != target)
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+}
+
+QHash<QString, QImage> ReportDocument::pictures(const QHash<QString, QVector<QSize>> &boxSizes,
+                                                const QStringList &patientImages) const
+{
+    QHash<QString, QImage> decoded;
+    for (auto it = boxSizes.cbegin(); it != boxSizes.cend(); ++it) {
+        QSize largest(1, 1);
+        for (const QSize &box : it.value())
+            largest = largest.expandedTo(box);
+        decoded.insert(it.key(), displayCopy(it.key(), largest, patientImages));
+    }
+    return decoded;
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDomNode>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -61,7 +62,9 @@ public:
         TextPages images;
     };
 
-    enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, WriteFailed };
+    // TooLarge: the whole file would exceed what its reader takes; WriteFailed:
+    // the report files say why (lastWriteFailure).
+    enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, TooLarge, WriteFailed };
 
     ReportDocument(const Storage &storage, const Limits &limits);
 
@@ -93,6 +96,12 @@ public:
     // boxes show it, decoded no larger than needed; null when it may not or
     // cannot be shown (the path's verdict is logged).
     QImage displayCopy(const QString &path, const QSize &boxSize, const QStringList &patientImages) const;
+    // The pictures of a report's image boxes, for the screen and for paper
+    // alike: each different path of boxSizes (the box sizes that show it)
+    // decoded once, at the size its largest box needs, as displayCopy gives
+    // it; a path that may not or cannot be shown maps to a null image.
+    QHash<QString, QImage> pictures(const QHash<QString, QVector<QSize>> &boxSizes,
+                                    const QStringList &patientImages) const;
     // Whether the image at path may be shown at all in a report of the
     // patient whose results rows name patientImages.
     bool mayShow(const QString &path, const QStringList &patientImages) const;
