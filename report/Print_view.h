@@ -12,7 +12,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
 
 class AskDialog;
 class CustomRectItemFactory;
@@ -40,6 +39,10 @@ class Print_view;
 class Print_view : public QWidget
 {
     Q_OBJECT
+
+    // The report's content and rules; the fixed names below refer into it,
+    // so it is built first.
+    ReportDocument m_document{*PRINT::FILEMANAGER::print_file_manager::get_instance()};
 
 public:
     explicit Print_view(QWidget *parent = nullptr);
@@ -84,18 +87,18 @@ public:
     bool modifiedFlag = false;
     CustomRectItemFactory *rectFactory = nullptr;
     bool horizontalFlag = false;
-    int pageCount = 0;
+    int &pageCount = m_document.pageCount;
     int lastPageItemCount = 0;
-    int tpIndex = 0;
-    QDomNode reportXmlNode;
+    int &tpIndex = m_document.templateIndex;
+    QDomNode &reportXmlNode = m_document.storedLayout;
     QVector<QPixmap *> pixmapList;
-    PRINT::FILEMANAGER::BoxPages textBoxsArray;
-    PRINT::FILEMANAGER::BoxPages imageBoxsArray;
-    PRINT::FILEMANAGER::TextPages textData;
-    PRINT::FILEMANAGER::TextPages imageData;
-    QString currReportName;
-    QString createTime;
-    QString updataTime;
+    PRINT::FILEMANAGER::BoxPages &textBoxsArray = m_document.textBoxes;
+    PRINT::FILEMANAGER::BoxPages &imageBoxsArray = m_document.imageBoxes;
+    PRINT::FILEMANAGER::TextPages &textData = m_document.texts;
+    PRINT::FILEMANAGER::TextPages &imageData = m_document.images;
+    QString &currReportName = m_document.name;
+    QString &createTime = m_document.created;
+    QString &updataTime = m_document.updated;
     QVector<QVector<QTextEdit *>> textEditsArray;
     QVector<QVector<QLabel *>> imageLabelsArray;
     QVector<QVector<SelectableProxyWidget *>> textProxyArray;
@@ -171,10 +174,6 @@ private:
     void fit_page(int index);
     void set_draw_mode(int mode);
 
-    // The report's content and rules, on the members above.
-    std::unique_ptr<ReportDocument> m_document;
-    // The layout the pages were built from, which a save stores with the report.
-    QDomNode m_pageLayout;
     QVBoxLayout *thumbnailLayout = nullptr;
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.

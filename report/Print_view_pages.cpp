@@ -94,7 +94,7 @@ void Print_view::creat_currTempLatePixmap(int index)
         m_defaultTemplates.remove(index);
     else
         use_default_template(index);
-    m_pageLayout = template_layout(index);
+    m_document.pageLayout = template_layout(index);
     for (int i = 0; i < pageCount; ++i)
         pixmapList.append(draw_page(i, true, false));
 }
@@ -329,6 +329,5 @@ void Print_view::reset_report_view()
         m_Scene->removeItem(item);
         delete item;
     }
-    m_pageLayout = QDomNode();
-    m_document->clear();
+    m_document.clear();
 }

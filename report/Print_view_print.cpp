@@ -84,7 +84,7 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
                 boxSizes[path].append(ReportLayout::imagePlacement(QSize(1, 1), box).target.size());
         }
     }
-    const QHash<QString, QImage> pictures = m_document->pictures(boxSizes, report_patient().imagePaths);
+    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, report_patient().imagePaths);
     for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
         for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
             const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);

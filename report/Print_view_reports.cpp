@@ -69,13 +69,12 @@ bool Print_view::save_report()
     const QScopedValueRollback<bool> busy(m_busy, true);
     const ReportDocument::Patient patient = report_patient();
     const int index = ui->comboBox_template->currentIndex();
-    if (m_document->isNew())
+    if (m_document.isNew())
         qDebug() << "currReportName.isEmpty()";
     get_report_content();
-    // The layout the pages were built from, also when it is the built-in one.
-    // The layout the pages show: a loaded report keeps its own, whatever the
-    // template became since.
-    const auto refusal = m_document->save(patient, index, m_pageLayout, QDateTime::currentDateTime());
+    // Stored with the layout the pages show: a loaded report keeps its own,
+    // whatever the template became since.
+    const auto refusal = m_document.save(patient, index, QDateTime::currentDateTime());
     const bool saved = refusal == ReportDocument::Refusal::None;
     if (saved) {
         reportWidget->setReportList(currReportName, createTime, updataTime);
@@ -92,7 +91,7 @@ QString Print_view::save_failure_text(ReportDocument::Refusal refusal) const
 {
     switch (refusal) {
     case ReportDocument::Refusal::TooLong:
-        return tr("保存失败：一个文本框中的文字超过 %1 个字符").arg(m_document->limits().textLength);
+        return tr("保存失败：一个文本框中的文字超过 %1 个字符").arg(m_document.limits().textLength);
     case ReportDocument::Refusal::TooLarge:
         return tr("保存失败：报告过大，无法再次打开");
     case ReportDocument::Refusal::WriteFailed:
@@ -129,7 +128,7 @@ void Print_view::get_report_content()
             entries.append(label->toolTip());
         paths.append(entries);
     }
-    m_document->setContent(texts, paths);
+    m_document.setContent(texts, paths);
 }
 
 void Print_view::update_report_list()
@@ -167,7 +166,7 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
     const ReportDocument::Patient patient = report_patient();
-    const auto report = m_document->read(patient, reportName);
+    const auto report = m_document.read(patient, reportName);
     if (!report) {
         messageDialog->showMessage(tr("报告读取失败"), 2000);
         return;
@@ -195,13 +194,13 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         reset_report_view();
         PRINT::FILEMANAGER::print_file_manager::parse_template_node(report->layout, pageCount, textBoxsArray,
                                                                     imageBoxsArray);
-        m_pageLayout = report->layout;
+        m_document.pageLayout = report->layout;
         creat_reportTempLatePixmap();
         qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
         update_scene_pages();
         creat_edit_area();
     }
-    m_document->adopt(*report, reportName, createTime, updataTime);
+    m_document.adopt(*report, reportName, createTime, updataTime);
 
     // Boxes the report has no entry for are emptied too, or the previous
     // report's content would show and be saved into this one.
@@ -220,7 +219,7 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
                 boxSizes[imageData[g][i]].append(image_box_size(imageLabelsArray[g][i]));
         }
     }
-    const QHash<QString, QImage> pictures = m_document->pictures(boxSizes, patient.imagePaths);
+    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, patient.imagePaths);
     QHash<QString, QPixmap> pixmaps;
     QStringList unusable;
     for (int g = 0; g < imageData.size() && g < imageLabelsArray.size(); ++g) {

@@ -15,27 +15,15 @@
 // One report as content and rules, without widgets: its layout (pages and the
 // text and image boxes on them), what the boxes hold (texts, image paths), its
 // name and times, what a save and a load do with the patient's report files,
-// and what one report may cost. It works on storage its owner keeps (the
-// editor's members), so the editor shows and edits the same data.
-// GUI thread (it uses the report file manager).
+// and what one report may cost. The editor's fixed member names refer to this
+// document's state, so the editor shows and edits the same data.
+// GUI thread (it uses the report files).
 class ReportDocument
 {
 public:
     using BoxPages = PRINT::FILEMANAGER::BoxPages;
     using TextPages = PRINT::FILEMANAGER::TextPages;
-
-    struct Storage {
-        int *pageCount;
-        BoxPages *textBoxes;  // centimetres, by page
-        BoxPages *imageBoxes; // centimetres, by page
-        TextPages *texts;     // what the text boxes hold, by page
-        TextPages *images;    // the image paths of the image boxes, by page
-        QString *name;        // empty while the report was never saved
-        QString *created;     // "yyyy/MM/dd hh:mm:ss"
-        QString *updated;
-        QDomNode *storedLayout; // the layout the last loaded report was saved with
-        int *templateIndex;     // the template the last loaded report names
-    };
+    using ReportFiles = PRINT::FILEMANAGER::print_file_manager;
 
     // What one report may cost, judged before any of it is built. A box's
     // text is typed by hand, a few hundred characters; the images are those
@@ -66,21 +54,36 @@ public:
     // the report files say why (lastWriteFailure).
     enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, TooLarge, WriteFailed };
 
-    ReportDocument(const Storage &storage, const Limits &limits);
+    explicit ReportDocument(ReportFiles &files);
+    ReportDocument(ReportFiles &files, const Limits &limits);
 
-    // No pages, no content, no name: the state before a layout is built.
+    // The report's state; the editor reads and fills it directly.
+    int pageCount = 0;
+    BoxPages textBoxes;  // centimetres, by page
+    BoxPages imageBoxes; // centimetres, by page
+    TextPages texts;     // what the text boxes hold, by page
+    TextPages images;    // the image paths of the image boxes, by page
+    QString name;        // empty while the report was never saved
+    QString created;     // "yyyy/MM/dd hh:mm:ss"
+    QString updated;
+    QDomNode storedLayout; // the layout the last loaded report was saved with
+    int templateIndex = 0; // the template the last loaded report names
+    QDomNode pageLayout;   // the layout the pages were built from, which a save stores
+
+    // No pages, no layout, no content, no name: the state before a layout is built.
     void clear();
     // The report's content as the boxes hold it now.
     void setContent(const TextPages &texts, const TextPages &images);
-    bool isNew() const { return s.name->isEmpty(); }
+    bool isNew() const { return name.isEmpty(); }
     // Forgets the name and times: the next save makes a new report.
     void forgetName();
 
-    // Saves the content as the report of the patient: a new report gets the
-    // next free number and now as its creation time. On success the
-    // modification time is now; on failure it stays what it was (the name and
-    // creation time a new report got stay, so a retry writes the same file).
-    Refusal save(const Patient &patient, int templateIndex, const QDomNode &layout, const QDateTime &now);
+    // Saves the content, with the layout of the pages, as the patient's
+    // report of template index: a new report gets the next free number and
+    // now as its creation time. On success the modification time is now; on
+    // failure it stays what it was (the name and creation time a new report
+    // got stay, so a retry writes the same file).
+    Refusal save(const Patient &patient, int index, const QDateTime &now);
 
     // Reads and judges the patient's report: the file's size and nesting, the
     // stored layout's pages and boxes, every text's length and the pixels of
@@ -88,7 +91,8 @@ public:
     std::optional<Report> read(const Patient &patient, const QString &reportName,
                                Refusal *why = nullptr) const;
     // Makes a read report this one, under its name and times.
-    void adopt(const Report &report, const QString &name, const QString &created, const QString &updated);
+    void adopt(const Report &report, const QString &reportName, const QString &createdAt,
+               const QString &updatedAt);
 
     // The template index a report's stored template name stands for.
     static int templateIndexOf(const QString &templateName);
@@ -112,6 +116,6 @@ private:
     qint64 onePicturePixels() const;
     QString imagesFolder() const;
 
-    Storage s;
+    ReportFiles &m_files;
     Limits m_limits;
 };
