@@ -5,6 +5,7 @@
 #include "PatientButtonDelegate.h"
 #include "PatientEditors.h"
 #include "PatientRules.h"
+#include "StoredTextEntry.h"
 #include "doctorname.h"
 #include "GenderMark.h"
 #include "message.h"
@@ -36,6 +37,7 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     m_nameDialog = new doctorname;
     m_ui = new Ui::editpatient;
     m_ui->setupUi(this);
+    StoredTextEntry::guard(this);
     setWindowTitle(tr("编辑患者"));
     styleGenderChoice(m_ui->man, m_ui->women);
 

@@ -6,6 +6,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientRules.h"
+#include "StoredTextEntry.h"
 #include "message.h"
 #include "ui_new_patient.h"
 
@@ -31,6 +32,7 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     m_askDialog = new AskDialog;
     m_ui = new Ui::new_patient;
     m_ui->setupUi(this);
+    StoredTextEntry::guard(this);
     styleGenderChoice(m_ui->man, m_ui->woman);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);

@@ -37,10 +37,6 @@ QDate &todayOverride()
 
 Print_view::Print_view(QWidget *parent) : QWidget(parent)
 {
-    m_document = std::make_unique<ReportDocument>(
-        ReportDocument::Storage{&pageCount, &textBoxsArray, &imageBoxsArray, &textData, &imageData,
-                                &currReportName, &createTime, &updataTime, &reportXmlNode, &tpIndex},
-        ReportDocument::Limits());
     model = new Model;
     thumbnailLayout = new QVBoxLayout;
     reportWidget = new Report_widget;

@@ -12,7 +12,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
 
 class AskDialog;
 class CustomRectItemFactory;
@@ -40,6 +39,10 @@ class Print_view;
 class Print_view : public QWidget
 {
     Q_OBJECT
+
+    // The report's content and rules; the fixed names below refer into it,
+    // so it is built first.
+    ReportDocument m_document{*PRINT::FILEMANAGER::print_file_manager::get_instance()};
 
 public:
     explicit Print_view(QWidget *parent = nullptr);
@@ -84,18 +87,18 @@ public:
     bool modifiedFlag = false;
     CustomRectItemFactory *rectFactory = nullptr;
     bool horizontalFlag = false;
-    int pageCount = 0;
+    int &pageCount = m_document.pageCount;
     int lastPageItemCount = 0;
-    int tpIndex = 0;
-    QDomNode reportXmlNode;
+    int &tpIndex = m_document.templateIndex;
+    QDomNode &reportXmlNode = m_document.storedLayout;
     QVector<QPixmap *> pixmapList;
-    PRINT::FILEMANAGER::BoxPages textBoxsArray;
-    PRINT::FILEMANAGER::BoxPages imageBoxsArray;
-    PRINT::FILEMANAGER::TextPages textData;
-    PRINT::FILEMANAGER::TextPages imageData;
-    QString currReportName;
-    QString createTime;
-    QString updataTime;
+    PRINT::FILEMANAGER::BoxPages &textBoxsArray = m_document.textBoxes;
+    PRINT::FILEMANAGER::BoxPages &imageBoxsArray = m_document.imageBoxes;
+    PRINT::FILEMANAGER::TextPages &textData = m_document.texts;
+    PRINT::FILEMANAGER::TextPages &imageData = m_document.images;
+    QString &currReportName = m_document.name;
+    QString &createTime = m_document.created;
+    QString &updataTime = m_document.updated;
     QVector<QVector<QTextEdit *>> textEditsArray;
     QVector<QVector<QLabel *>> imageLabelsArray;
     QVector<QVector<SelectableProxyWidget *>> textProxyArray;
@@ -148,12 +151,18 @@ private:
     // Saves from the new-report prompt: a saved report makes way for a blank one.
     void save_and_start_new();
     void use_default_template(int index);
-    // A report's image checked like an import; null with the file's name put
-    // into `unusable` when it may not or cannot be shown.
-    QImage report_image(const QString &path, QStringList *unusable) const;
+    // What the user is told of a report that was not saved.
+    QString save_failure_text(ReportDocument::Refusal refusal) const;
+    // A failed report or template write, with the disk's cause when it gave one.
+    QString write_failure_text(StoreFailure::Reason cause, bool isTemplate) const;
     // The patient the editor shows, as the report document needs it: who
     // owns which folder and which images a report may show.
     ReportDocument::Patient report_patient() const;
+    // The layout template index's pages are built from: the file's, or the
+    // built-in one while the file's cannot be used.
+    QDomNode template_layout(int index);
+    // The size an image box's picture is decoded for.
+    static QSize image_box_size(const QLabel *label);
     QPixmap missing_image_pixmap(const QSize &size) const;
     void paint_missing_image(QPainter &painter, const QRect &area) const;
     void clear_boxes();
@@ -165,8 +174,6 @@ private:
     void fit_page(int index);
     void set_draw_mode(int mode);
 
-    // The report's content and rules, on the members above.
-    std::unique_ptr<ReportDocument> m_document;
     QVBoxLayout *thumbnailLayout = nullptr;
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.

@@ -9,6 +9,7 @@
 #include "MyGraphicsView.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
+#include "ReportTextEdit.h"
 #include "SelectableProxyWidget.h"
 #include "TextFit.h"
 #include "message.h"
@@ -94,8 +95,21 @@ void Print_view::creat_currTempLatePixmap(int index)
         m_defaultTemplates.remove(index);
     else
         use_default_template(index);
+    m_document.pageLayout = template_layout(index);
     for (int i = 0; i < pageCount; ++i)
         pixmapList.append(draw_page(i, true, false));
+}
+
+QDomNode Print_view::template_layout(int index)
+{
+    return m_defaultTemplates.contains(index)
+               ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
+               : fileManager->get_template_node(index);
+}
+
+QSize Print_view::image_box_size(const QLabel *label)
+{
+    return label->maximumSize().boundedTo(QSize(800, 800));
 }
 
 void Print_view::use_default_template(int index)
@@ -176,7 +190,7 @@ void Print_view::creat_edit_area()
         QVector<SelectableProxyWidget *> textProxies, imageProxies;
         const bool hasPage = i < m_Scene->m_ImageItemArray.size();
         for (const QRectF &box : textBoxsArray.at(i)) {
-            auto *edit = new QTextEdit;
+            auto *edit = new ReportTextEdit;
             edit->setStyleSheet("font-size: 24px;");
             auto *proxy = new SelectableProxyWidget;
             proxy->setWidget(edit);
@@ -316,5 +330,5 @@ void Print_view::reset_report_view()
         m_Scene->removeItem(item);
         delete item;
     }
-    m_document->clear();
+    m_document.clear();
 }

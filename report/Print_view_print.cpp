@@ -24,19 +24,6 @@ ReportDocument::Patient Print_view::report_patient() const
             model->patientImagePaths(id.toInt())};
 }
 
-QImage Print_view::report_image(const QString &path, QStringList *unusable) const
-{
-    QImage image;
-    if (m_document->mayShow(path, report_patient().imagePaths))
-        image = QImageReader(path).read();
-    if (image.isNull() && !path.isEmpty()) {
-        qWarning() << "report image not shown" << path;
-        if (unusable && !unusable->contains(path))
-            unusable->append(path);
-    }
-    return image;
-}
-
 void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const
 {
     painter.save();
@@ -86,37 +73,38 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             painter.drawText(area, textData.value(i).value(j), option);
         }
     }
-    // Each different image is decoded once and dropped when its boxes are
-    // drawn: a report naming one large image many times costs it once.
-    QStringList order;
+    // One rule for screen and paper: the same check, each different image
+    // decoded once at the size of its largest box, the patient asked once.
+    QHash<QString, QVector<QSize>> boxSizes;
     for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
         for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
+            const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
             const QString path = imageData.value(i).value(j);
-            if (!path.isEmpty() && !order.contains(path))
-                order.append(path);
+            if (ReportLayout::isPlaced(box) && !path.isEmpty())
+                boxSizes[path].append(ReportLayout::imagePlacement(QSize(1, 1), box).target.size());
         }
     }
-    for (const QString &path : qAsConst(order)) {
-        const QImage image = report_image(path, nullptr);
-        for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
-            for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
-                const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
-                if (!ReportLayout::isPlaced(box) || imageData.value(i).value(j) != path)
-                    continue;
-                QPainter painter(&pages[i]);
-                if (image.isNull()) {
-                    // Missing on paper as on screen: a marked box, not a blank one.
-                    paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
-                    continue;
-                }
-                const ReportLayout::ImagePlacement placement =
-                    ReportLayout::imagePlacement(image.size(), box);
-                const QImage scaled =
-                    image.transformed(QTransform().rotate(90), Qt::FastTransformation)
-                        .scaled(placement.scaledRotated, Qt::KeepAspectRatio, Qt::FastTransformation);
-                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-                painter.drawImage(placement.target, scaled);
+    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, report_patient().imagePaths);
+    for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
+        for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
+            const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
+            const QString path = imageData.value(i).value(j);
+            if (!ReportLayout::isPlaced(box) || path.isEmpty())
+                continue;
+            QPainter painter(&pages[i]);
+            const QImage picture = pictures.value(path);
+            if (picture.isNull()) {
+                // Missing on paper as on screen: a marked box, not a blank one.
+                paint_missing_image(painter, ReportLayout::imagePlacement(QSize(1, 1), box).target);
+                continue;
             }
+            // The picture comes quarter-turned; the placement is of the upright one.
+            const ReportLayout::ImagePlacement placement =
+                ReportLayout::imagePlacement(picture.size().transposed(), box);
+            const QImage scaled =
+                picture.scaled(placement.scaledRotated, Qt::KeepAspectRatio, Qt::FastTransformation);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.drawImage(placement.target, scaled);
         }
     }
     return pages;

@@ -6,6 +6,7 @@
 #include "ReportDocument.h"
 #include "Report_widget.h"
 #include "ScreenFit.h"
+#include "StoredText.h"
 #include "message.h"
 
 #include <QDateTime>
@@ -68,24 +69,48 @@ bool Print_view::save_report()
     const QScopedValueRollback<bool> busy(m_busy, true);
     const ReportDocument::Patient patient = report_patient();
     const int index = ui->comboBox_template->currentIndex();
-    if (m_document->isNew())
+    if (m_document.isNew())
         qDebug() << "currReportName.isEmpty()";
     get_report_content();
-    // The layout the pages were built from, also when it is the built-in one.
-    const QDomNode layout = m_defaultTemplates.contains(index)
-                                ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
-                                : fileManager->get_template_node(index);
-    const auto refusal = m_document->save(patient, index, layout, QDateTime::currentDateTime());
+    // Stored with the layout the pages show: a loaded report keeps its own,
+    // whatever the template became since.
+    const auto refusal = m_document.save(patient, index, QDateTime::currentDateTime());
     const bool saved = refusal == ReportDocument::Refusal::None;
     if (saved) {
         reportWidget->setReportList(currReportName, createTime, updataTime);
         messageDialog->showMessage(tr("保存成功"), 1000);
     } else {
         qWarning() << "report not saved" << currReportName << int(refusal);
-        messageDialog->showMessage(tr("保存失败"), 1000);
+        messageDialog->showMessage(save_failure_text(refusal), 2000);
     }
     update_report_list();
     return saved;
+}
+
+QString Print_view::save_failure_text(ReportDocument::Refusal refusal) const
+{
+    switch (refusal) {
+    case ReportDocument::Refusal::TooLong:
+        return tr("保存失败：一个文本框中的文字超过 %1 个字符").arg(m_document.limits().textLength);
+    case ReportDocument::Refusal::TooLarge:
+        return tr("保存失败：报告过大，无法再次打开");
+    case ReportDocument::Refusal::WriteFailed:
+        return write_failure_text(fileManager->lastWriteFailure().cause, false);
+    default:
+        return tr("保存失败");
+    }
+}
+
+QString Print_view::write_failure_text(StoreFailure::Reason cause, bool isTemplate) const
+{
+    switch (cause) {
+    case StoreFailure::DiskFull:
+        return isTemplate ? tr("模板保存失败：磁盘已满") : tr("保存失败：磁盘已满");
+    case StoreFailure::FolderNotWritable:
+        return isTemplate ? tr("模板保存失败：文件夹不可写") : tr("保存失败：文件夹不可写");
+    default:
+        return isTemplate ? tr("模板保存失败") : tr("保存失败");
+    }
 }
 
 void Print_view::get_report_content()
@@ -94,7 +119,7 @@ void Print_view::get_report_content()
     for (const auto &page : qAsConst(textEditsArray)) {
         QVector<QString> entries;
         for (const QTextEdit *edit : page)
-            entries.append(edit->toPlainText());
+            entries.append(StoredText::storable(edit->toPlainText()));
         texts.append(entries);
     }
     for (const auto &page : qAsConst(imageLabelsArray)) {
@@ -103,7 +128,7 @@ void Print_view::get_report_content()
             entries.append(label->toolTip());
         paths.append(entries);
     }
-    m_document->setContent(texts, paths);
+    m_document.setContent(texts, paths);
 }
 
 void Print_view::update_report_list()
@@ -141,44 +166,61 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
     const ReportDocument::Patient patient = report_patient();
-    const auto report = m_document->read(patient, reportName);
+    const auto report = m_document.read(patient, reportName);
     if (!report) {
         messageDialog->showMessage(tr("报告读取失败"), 2000);
         return;
     }
     qInfo() << "json" << reportName << report->layout.nodeType();
+    // The combo's change builds fresh pages of the template.
+    bool fresh = false;
     if (report->templateIndex != ui->comboBox_template->currentIndex()) {
         qInfo() << "tpIndextpIndex" << report->templateIndex;
         ui->comboBox_template->setCurrentIndex(report->templateIndex);
+        fresh = true;
     }
     qInfo() << "node内容" << report->layout.toElement().tagName() << report->layout.toElement().text();
     const int index = report->templateIndex;
-    const QDomNode current = m_defaultTemplates.contains(index)
-                                 ? PRINT::FILEMANAGER::print_file_manager::defaultTemplateNode(index)
-                                 : fileManager->get_template_node(ui->comboBox_template->currentIndex());
-    // A report without a stored layout keeps the template's pages.
+    // Pages are always built anew, from the template or the report's own
+    // layout: pages left by the report shown before would otherwise decide
+    // which boxes this one gets.
     if (report->layout.isNull() ||
-        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(report->layout, current)) {
+        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(report->layout, template_layout(index))) {
         qInfo() << "domNodeisSame";
+        if (!fresh)
+            build_template_pages(index);
     } else {
         qInfo() << "!domNodeisSame";
         reset_report_view();
         PRINT::FILEMANAGER::print_file_manager::parse_template_node(report->layout, pageCount, textBoxsArray,
                                                                     imageBoxsArray);
+        m_document.pageLayout = report->layout;
         creat_reportTempLatePixmap();
         qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
         update_scene_pages();
         creat_edit_area();
     }
-    m_document->adopt(*report, reportName, createTime, updataTime);
+    m_document.adopt(*report, reportName, createTime, updataTime);
 
     // Boxes the report has no entry for are emptied too, or the previous
     // report's content would show and be saved into this one.
     clear_boxes();
     for (int g = 0; g < textData.size() && g < textEditsArray.size(); ++g) {
+        // Plain text: what looks like markup is what the doctor wrote.
         for (int i = 0; i < textData[g].size() && i < textEditsArray[g].size(); ++i)
-            textEditsArray[g][i]->setText(textData[g][i]);
+            textEditsArray[g][i]->setPlainText(textData[g][i]);
     }
+    // The box's own size, not the file's, and each different image decoded
+    // once, however often the report names it.
+    QHash<QString, QVector<QSize>> boxSizes;
+    for (int g = 0; g < imageData.size() && g < imageLabelsArray.size(); ++g) {
+        for (int i = 0; i < imageData[g].size() && i < imageLabelsArray[g].size(); ++i) {
+            if (!imageData[g][i].isEmpty())
+                boxSizes[imageData[g][i]].append(image_box_size(imageLabelsArray[g][i]));
+        }
+    }
+    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, patient.imagePaths);
+    QHash<QString, QPixmap> pixmaps;
     QStringList unusable;
     for (int g = 0; g < imageData.size() && g < imageLabelsArray.size(); ++g) {
         for (int i = 0; i < imageData[g].size() && i < imageLabelsArray[g].size(); ++i) {
@@ -189,16 +231,16 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
             label->setMargin(10);
             label->setScaledContents(true);
             label->setAlignment(Qt::AlignCenter);
-            const QSize box = label->maximumSize().boundedTo(QSize(800, 800));
-            // The box's own size, not the file's: a large image costs a
-            // screen's worth of pixels, however often the report names it.
-            const QImage picture = m_document->displayCopy(path, box, patient.imagePaths);
+            const QImage picture = pictures.value(path);
             if (!picture.isNull()) {
-                label->setPixmap(QPixmap::fromImage(picture));
+                auto shown = pixmaps.find(path);
+                if (shown == pixmaps.end())
+                    shown = pixmaps.insert(path, QPixmap::fromImage(picture));
+                label->setPixmap(*shown);
             } else if (!path.isEmpty()) {
                 if (!unusable.contains(path))
                     unusable.append(path);
-                label->setPixmap(missing_image_pixmap(box));
+                label->setPixmap(missing_image_pixmap(image_box_size(label)));
             }
         }
     }

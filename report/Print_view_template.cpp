@@ -130,7 +130,7 @@ void Print_view::on_save_template_clicked()
         qDebug() << "save_template_configuration" << name << saved;
         if (!saved) {
             // The drawing stays so that nothing is lost; the user can retry.
-            messageDialog->showMessage(tr("模板保存失败"), 2000);
+            messageDialog->showMessage(write_failure_text(fileManager->lastWriteFailure().cause, true), 2000);
             return;
         }
         editTemplateFlag = false;

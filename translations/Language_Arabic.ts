@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>تعذر عرض صور التقرير هذه:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>فشل الحفظ: يحتوي مربع نص على أكثر من %1 حرف</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>فشل الحفظ: التقرير أكبر من أن يُفتح مرة أخرى</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>فشل حفظ القالب: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>فشل الحفظ: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>فشل حفظ القالب: لا يمكن الكتابة في المجلد</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>فشل الحفظ: لا يمكن الكتابة في المجلد</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

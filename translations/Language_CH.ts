@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>报告中的图片无法显示：</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>保存失败：一个文本框中的文字超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>保存失败：报告过大，无法再次打开</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>模板保存失败：磁盘已满</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>保存失败：磁盘已满</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>模板保存失败：文件夹不可写</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>保存失败：文件夹不可写</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>These images of the report cannot be shown:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Save failed: a text box holds more than %1 characters</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Save failed: the report is too large to be opened again</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>The template could not be saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Save failed: the disk is full</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>The template could not be saved: the folder is not writable</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Save failed: the folder is not writable</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

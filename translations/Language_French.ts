@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Ces images du rapport ne peuvent pas être affichées :</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Échec de l&apos;enregistrement : une zone de texte contient plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Échec de l&apos;enregistrement : le rapport est trop volumineux pour être rouvert</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>Échec de l&apos;enregistrement du modèle : le disque est plein</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Échec de l&apos;enregistrement : le disque est plein</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>Échec de l&apos;enregistrement du modèle : le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Échec de l&apos;enregistrement : le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>レポートの次の画像を表示できません：</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>保存に失敗しました：テキストボックスの文字数が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>保存に失敗しました：レポートが大きすぎて再び開けません</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>テンプレートの保存に失敗しました：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>保存に失敗しました：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>テンプレートの保存に失敗しました：フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>保存に失敗しました：フォルダーに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>این تصاویر گزارش نمایش داده نمی‌شوند:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>ذخیره نشد: یک کادر متن بیش از %1 نویسه دارد</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>ذخیره نشد: گزارش برای بازشدن دوباره بیش از حد بزرگ است</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>ذخیره الگو ناموفق بود: دیسک پر است</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>ذخیره نشد: دیسک پر است</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>ذخیره الگو ناموفق بود: پوشه قابل نوشتن نیست</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>ذخیره نشد: پوشه قابل نوشتن نیست</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Estas imagens do relatório não podem ser exibidas:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Falha ao salvar: uma caixa de texto tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Falha ao salvar: o relatório é grande demais para ser aberto novamente</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>Falha ao salvar o modelo: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Falha ao salvar: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>Falha ao salvar o modelo: a pasta não permite gravação</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Falha ao salvar: a pasta não permite gravação</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

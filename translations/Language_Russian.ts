@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Эти изображения отчёта нельзя показать:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Ошибка сохранения: в текстовом поле больше %1 символов</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Ошибка сохранения: отчёт слишком велик, чтобы открыть его снова</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>Не удалось сохранить шаблон: диск заполнен</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Ошибка сохранения: диск заполнен</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>Не удалось сохранить шаблон: папка недоступна для записи</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Ошибка сохранения: папка недоступна для записи</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

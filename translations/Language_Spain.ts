@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Estas imágenes del informe no se pueden mostrar:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Error al guardar: un cuadro de texto tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Error al guardar: el informe es demasiado grande para volver a abrirlo</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>No se pudo guardar la plantilla: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Error al guardar: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>No se pudo guardar la plantilla: la carpeta no admite escritura</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Error al guardar: la carpeta no admite escritura</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>ไม่สามารถแสดงภาพเหล่านี้ของรายงานได้:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>บันทึกไม่สำเร็จ: กล่องข้อความมีอักขระเกิน %1 ตัว</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>บันทึกไม่สำเร็จ: รายงานใหญ่เกินกว่าจะเปิดได้อีก</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>บันทึกแม่แบบไม่สำเร็จ: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>บันทึกไม่สำเร็จ: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>บันทึกแม่แบบไม่สำเร็จ: เขียนลงโฟลเดอร์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>บันทึกไม่สำเร็จ: เขียนลงโฟลเดอร์ไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Raporun bu görüntüleri gösterilemiyor:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Kaydedilemedi: bir metin kutusunda %1 karakterden fazlası var</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Kaydedilemedi: rapor yeniden açılamayacak kadar büyük</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>Şablon kaydedilemedi: disk dolu</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Kaydedilemedi: disk dolu</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>Şablon kaydedilemedi: klasöre yazılamıyor</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Kaydedilemedi: klasöre yazılamıyor</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

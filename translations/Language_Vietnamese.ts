@@ -811,6 +811,30 @@
         <source>报告中的图片无法显示：</source>
         <translation>Không thể hiển thị các ảnh này của báo cáo:</translation>
     </message>
+    <message>
+        <source>保存失败：一个文本框中的文字超过 %1 个字符</source>
+        <translation>Lưu thất bại: một ô văn bản có hơn %1 ký tự</translation>
+    </message>
+    <message>
+        <source>保存失败：报告过大，无法再次打开</source>
+        <translation>Lưu thất bại: báo cáo quá lớn để mở lại</translation>
+    </message>
+    <message>
+        <source>模板保存失败：磁盘已满</source>
+        <translation>Không lưu được mẫu: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>保存失败：磁盘已满</source>
+        <translation>Lưu thất bại: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>模板保存失败：文件夹不可写</source>
+        <translation>Không lưu được mẫu: không ghi được vào thư mục</translation>
+    </message>
+    <message>
+        <source>保存失败：文件夹不可写</source>
+        <translation>Lưu thất bại: không ghi được vào thư mục</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

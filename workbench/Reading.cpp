@@ -4,6 +4,7 @@
 #include "AppConstants.h"
 #include "AppShutdown.h"
 #include "AskDialog.h"
+#include "StoredTextEntry.h"
 #include "CalibrationWidget.h"
 #include "Color_choosedialog.h"
 #include "DeviceControl.h"
@@ -101,6 +102,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.
     ui->setupUi(this);
+    StoredTextEntry::guard(this);
     designed_minimum = minimumSize();
 
     connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);

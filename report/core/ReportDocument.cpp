@@ -40,55 +40,59 @@ bool textsFit(const ReportDocument::TextPages &texts, int limit)
 
 } // namespace
 
-ReportDocument::ReportDocument(const Storage &storage, const Limits &limits) : s(storage), m_limits(limits) {}
+ReportDocument::ReportDocument(ReportFiles &files) : ReportDocument(files, Limits()) {}
+
+ReportDocument::ReportDocument(ReportFiles &files, const Limits &limits) : m_files(files), m_limits(limits) {}
 
 void ReportDocument::clear()
 {
-    *s.pageCount = 0;
-    s.textBoxes->clear();
-    s.imageBoxes->clear();
-    s.texts->clear();
-    s.images->clear();
+    pageCount = 0;
+    textBoxes.clear();
+    imageBoxes.clear();
+    texts.clear();
+    images.clear();
+    pageLayout = QDomNode();
     forgetName();
 }
 
 void ReportDocument::forgetName()
 {
-    s.name->clear();
-    s.created->clear();
-    s.updated->clear();
+    name.clear();
+    created.clear();
+    updated.clear();
 }
 
-void ReportDocument::setContent(const TextPages &texts, const TextPages &images)
+void ReportDocument::setContent(const TextPages &newTexts, const TextPages &newImages)
 {
-    *s.texts = texts;
-    *s.images = images;
+    texts = newTexts;
+    images = newImages;
 }
 
-ReportDocument::Refusal ReportDocument::save(const Patient &patient, int templateIndex,
-                                             const QDomNode &layout, const QDateTime &now)
+ReportDocument::Refusal ReportDocument::save(const Patient &patient, int index, const QDateTime &now)
 {
     // A report without a page holds nothing and could not be shown again.
-    if (*s.pageCount <= 0 || s.texts->isEmpty())
+    if (pageCount <= 0 || texts.isEmpty())
         return Refusal::NoPage;
     // Never write what a load would refuse.
-    if (!textsFit(*s.texts, m_limits.textLength))
+    if (!textsFit(texts, m_limits.textLength))
         return Refusal::TooLong;
-    print_file_manager *files = print_file_manager::get_instance();
     const QString stamp = now.toString("yyyy/MM/dd hh:mm:ss");
-    if (s.name->isEmpty()) {
+    const auto failure = [this] {
+        return m_files.lastWriteFailure().tooLarge ? Refusal::TooLarge : Refusal::WriteFailed;
+    };
+    if (name.isEmpty()) {
         // Numbered by the file layer in the folder it writes to, never over a file there.
-        const QString name = files->save_new_patient_report(patient.id, patient.name, templateIndex, *s.texts,
-                                                            *s.images, layout, patient.created);
-        if (name.isEmpty())
-            return Refusal::WriteFailed;
-        *s.name = name;
-        *s.created = stamp;
-    } else if (!files->save_patient_report(*s.name, patient.id, patient.name, templateIndex, *s.texts,
-                                           *s.images, layout, patient.created)) {
-        return Refusal::WriteFailed;
+        const QString taken = m_files.save_new_patient_report(patient.id, patient.name, index, texts, images,
+                                                              pageLayout, patient.created);
+        if (taken.isEmpty())
+            return failure();
+        name = taken;
+        created = stamp;
+    } else if (!m_files.save_patient_report(name, patient.id, patient.name, index, texts, images, pageLayout,
+                                            patient.created)) {
+        return failure();
     }
-    *s.updated = stamp;
+    updated = stamp;
     return Refusal::None;
 }
 
@@ -101,8 +105,8 @@ std::optional<ReportDocument::Report> ReportDocument::read(const Patient &patien
         return std::nullopt;
     };
     QDomNode layout;
-    const QJsonObject json = print_file_manager::get_instance()->read_patient_report(
-        patient.name, patient.id, reportName, layout, patient.created);
+    const QJsonObject json =
+        m_files.read_patient_report(patient.name, patient.id, reportName, layout, patient.created);
     if (json.isEmpty())
         return refuse(Refusal::Unreadable);
     int pages = 0;
@@ -142,16 +146,16 @@ std::optional<ReportDocument::Report> ReportDocument::read(const Patient &patien
     return report;
 }
 
-void ReportDocument::adopt(const Report &report, const QString &name, const QString &created,
-                           const QString &updated)
+void ReportDocument::adopt(const Report &report, const QString &reportName, const QString &createdAt,
+                           const QString &updatedAt)
 {
-    *s.storedLayout = report.layout;
-    *s.templateIndex = report.templateIndex;
-    *s.texts = report.texts;
-    *s.images = report.images;
-    *s.name = name;
-    *s.created = created;
-    *s.updated = updated;
+    storedLayout = report.layout;
+    templateIndex = report.templateIndex;
+    texts = report.texts;
+    images = report.images;
+    name = reportName;
+    created = createdAt;
+    updated = updatedAt;
 }
 
 int ReportDocument::templateIndexOf(const QString &templateName)
@@ -206,4 +210,17 @@ QImage ReportDocument::displayCopy(const QString &path, const QSize &boxSize,
     if (target.isValid() && image.size() != target)
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+}
+
+QHash<QString, QImage> ReportDocument::pictures(const QHash<QString, QVector<QSize>> &boxSizes,
+                                                const QStringList &patientImages) const
+{
+    QHash<QString, QImage> decoded;
+    for (auto it = boxSizes.cbegin(); it != boxSizes.cend(); ++it) {
+        QSize largest(1, 1);
+        for (const QSize &box : it.value())
+            largest = largest.expandedTo(box);
+        decoded.insert(it.key(), displayCopy(it.key(), largest, patientImages));
+    }
+    return decoded;
 }

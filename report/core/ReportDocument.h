@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDomNode>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,27 +15,15 @@
 // One report as content and rules, without widgets: its layout (pages and the
 // text and image boxes on them), what the boxes hold (texts, image paths), its
 // name and times, what a save and a load do with the patient's report files,
-// and what one report may cost. It works on storage its owner keeps (the
-// editor's members), so the editor shows and edits the same data.
-// GUI thread (it uses the report file manager).
+// and what one report may cost. The editor's fixed member names refer to this
+// document's state, so the editor shows and edits the same data.
+// GUI thread (it uses the report files).
 class ReportDocument
 {
 public:
     using BoxPages = PRINT::FILEMANAGER::BoxPages;
     using TextPages = PRINT::FILEMANAGER::TextPages;
-
-    struct Storage {
-        int *pageCount;
-        BoxPages *textBoxes;  // centimetres, by page
-        BoxPages *imageBoxes; // centimetres, by page
-        TextPages *texts;     // what the text boxes hold, by page
-        TextPages *images;    // the image paths of the image boxes, by page
-        QString *name;        // empty while the report was never saved
-        QString *created;     // "yyyy/MM/dd hh:mm:ss"
-        QString *updated;
-        QDomNode *storedLayout; // the layout the last loaded report was saved with
-        int *templateIndex;     // the template the last loaded report names
-    };
+    using ReportFiles = PRINT::FILEMANAGER::print_file_manager;
 
     // What one report may cost, judged before any of it is built. A box's
     // text is typed by hand, a few hundred characters; the images are those
@@ -61,23 +50,40 @@ public:
         TextPages images;
     };
 
-    enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, WriteFailed };
+    // TooLarge: the whole file would exceed what its reader takes; WriteFailed:
+    // the report files say why (lastWriteFailure).
+    enum class Refusal { None, NoPage, TooLong, Unreadable, BadLayout, TooManyPixels, TooLarge, WriteFailed };
 
-    ReportDocument(const Storage &storage, const Limits &limits);
+    explicit ReportDocument(ReportFiles &files);
+    ReportDocument(ReportFiles &files, const Limits &limits);
 
-    // No pages, no content, no name: the state before a layout is built.
+    // The report's state; the editor reads and fills it directly.
+    int pageCount = 0;
+    BoxPages textBoxes;  // centimetres, by page
+    BoxPages imageBoxes; // centimetres, by page
+    TextPages texts;     // what the text boxes hold, by page
+    TextPages images;    // the image paths of the image boxes, by page
+    QString name;        // empty while the report was never saved
+    QString created;     // "yyyy/MM/dd hh:mm:ss"
+    QString updated;
+    QDomNode storedLayout; // the layout the last loaded report was saved with
+    int templateIndex = 0; // the template the last loaded report names
+    QDomNode pageLayout;   // the layout the pages were built from, which a save stores
+
+    // No pages, no layout, no content, no name: the state before a layout is built.
     void clear();
     // The report's content as the boxes hold it now.
     void setContent(const TextPages &texts, const TextPages &images);
-    bool isNew() const { return s.name->isEmpty(); }
+    bool isNew() const { return name.isEmpty(); }
     // Forgets the name and times: the next save makes a new report.
     void forgetName();
 
-    // Saves the content as the report of the patient: a new report gets a
-    // number unused in the folder it goes to and now as its creation time. On
-    // success the modification time is now; on failure it stays what it was,
-    // and a new report stays new (nothing was written).
-    Refusal save(const Patient &patient, int templateIndex, const QDomNode &layout, const QDateTime &now);
+    // Saves the content, with the layout of the pages, as the patient's
+    // report of template index: a new report gets a number unused in the
+    // folder it goes to and now as its creation time. On success the
+    // modification time is now; on failure it stays what it was, and a new
+    // report stays new (nothing was written).
+    Refusal save(const Patient &patient, int index, const QDateTime &now);
 
     // Reads and judges the patient's report: the file's size and nesting, the
     // stored layout's pages and boxes, every text's length and the pixels of
@@ -85,7 +91,8 @@ public:
     std::optional<Report> read(const Patient &patient, const QString &reportName,
                                Refusal *why = nullptr) const;
     // Makes a read report this one, under its name and times.
-    void adopt(const Report &report, const QString &name, const QString &created, const QString &updated);
+    void adopt(const Report &report, const QString &reportName, const QString &createdAt,
+               const QString &updatedAt);
 
     // The template index a report's stored template name stands for.
     static int templateIndexOf(const QString &templateName);
@@ -93,6 +100,12 @@ public:
     // boxes show it, decoded no larger than needed; null when it may not or
     // cannot be shown (the path's verdict is logged).
     QImage displayCopy(const QString &path, const QSize &boxSize, const QStringList &patientImages) const;
+    // The pictures of a report's image boxes, for the screen and for paper
+    // alike: each different path of boxSizes (the box sizes that show it)
+    // decoded once, at the size its largest box needs, as displayCopy gives
+    // it; a path that may not or cannot be shown maps to a null image.
+    QHash<QString, QImage> pictures(const QHash<QString, QVector<QSize>> &boxSizes,
+                                    const QStringList &patientImages) const;
     // Whether the image at path may be shown at all in a report of the
     // patient whose results rows name patientImages.
     bool mayShow(const QString &path, const QStringList &patientImages) const;
@@ -103,6 +116,6 @@ private:
     qint64 onePicturePixels() const;
     QString imagesFolder() const;
 
-    Storage s;
+    ReportFiles &m_files;
     Limits m_limits;
 };

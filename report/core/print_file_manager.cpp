@@ -3,6 +3,7 @@
 #include "FileWrite.h"
 #include "ReportFolder.h"
 #include "ReportXml.h"
+#include "StoredText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -67,12 +68,37 @@ QByteArray defaultTemplateBytes()
 }
 
 // Whole-file replacement: either the new bytes or the old file, never a part.
-bool writeAtomically(const QString &path, const QByteArray &bytes)
+bool replaceFile(const QString &path, const QByteArray &bytes)
 {
     const FileWrite::Result written = FileWrite::replaceWhole(path, bytes);
     if (!written.ok())
         qWarning() << "template file write failed" << path << written.text();
     return written.ok();
+}
+
+// Folders below parent, to tell afterwards which ones a save made.
+QStringList subfolders(const QString &parent)
+{
+    return QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Removes the folders below parent that a failed save made (those not in
+// before), with the bookkeeping it left in them; a folder holding anything
+// else stays.
+void removeFoldersMadeSince(const QString &parent, const QStringList &before)
+{
+    for (const QString &name : subfolders(parent)) {
+        if (before.contains(name))
+            continue;
+        QDir folder(parent + QLatin1Char('/') + name);
+        const QStringList files = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (!std::all_of(files.cbegin(), files.cend(), ReportFolder::isBookkeeping))
+            continue;
+        for (const QString &file : files)
+            folder.remove(file);
+        if (!QDir(parent).rmdir(name))
+            qWarning() << "folder of a failed save not removed" << folder.path();
+    }
 }
 
 // Writes content over path in place, then reads it back: only bytes found on
@@ -133,7 +159,7 @@ bool rewriteKeepingCreation(const QString &path, const QByteArray &bytes, QStrin
 QDomElement valueElement(QDomDocument &doc, const QString &name, const QString &value)
 {
     QDomElement element = doc.createElement(name);
-    element.appendChild(doc.createTextNode(value));
+    element.appendChild(doc.createTextNode(StoredText::storable(value)));
     return element;
 }
 
@@ -199,7 +225,7 @@ QDomElement pagesElement(QDomDocument &doc, const QString &name, const QString &
         for (const QString &entry : page) {
             QDomElement entryElement = doc.createElement(entryName);
             // An empty text node keeps the start and end tags of an empty box.
-            entryElement.appendChild(doc.createTextNode(entry));
+            entryElement.appendChild(doc.createTextNode(StoredText::storable(entry)));
             pageElement.appendChild(entryElement);
         }
         element.appendChild(pageElement);
@@ -208,6 +234,15 @@ QDomElement pagesElement(QDomDocument &doc, const QString &name, const QString &
 }
 
 } // namespace
+
+bool print_file_manager::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    m_writeFailure = {};
+    if (replaceFile(path, bytes))
+        return true;
+    m_writeFailure.cause = StoreFailure::writeFailure(QFileInfo(path).absolutePath(), bytes.size());
+    return false;
+}
 
 print_file_manager::print_file_manager() : QObject(nullptr)
 {
@@ -266,7 +301,7 @@ bool print_file_manager::init_template_configuration()
     // count as existing, and its defaults would never be written.
     if (!QFile::exists(path)) {
         qDebug() << "初始化模板";
-        if (!writeAtomically(path, defaultTemplateBytes()))
+        if (!replaceFile(path, defaultTemplateBytes()))
             return false;
     }
     m_template_configuration_path = path;
@@ -282,7 +317,7 @@ void print_file_manager::create_template_configuration(const QString &path)
     file.close();
     if (!empty)
         return;
-    writeAtomically(path, defaultTemplateBytes());
+    replaceFile(path, defaultTemplateBytes());
 }
 
 QDomNode print_file_manager::defaultTemplateNode(int index)
@@ -412,6 +447,7 @@ bool print_file_manager::save_template_configuration(const QString &name, const 
 bool print_file_manager::alter_template_node(const QString &elementName, const QDomElement &node)
 {
     qDebug() << "name" << elementName;
+    m_writeFailure = {};
     QDomDocument doc;
     if (!readTemplateDocument(doc))
         return false;
@@ -505,26 +541,37 @@ QByteArray print_file_manager::reportBytes(const QString &patientName, int templ
     return serialise(doc, 1);
 }
 
-bool print_file_manager::writeReport(const QString &path, const QString &reportName, const QByteArray &bytes)
+bool print_file_manager::readableAsSaved(const QByteArray &bytes, const QString &reportName)
+{
+    // Never written when the load would refuse it.
+    QDomDocument check;
+    QString why;
+    if (ReportXml::parse(bytes, check, &why))
+        return true;
+    qWarning() << "report not saved, its reader would refuse it:" << why << reportName;
+    m_writeFailure.tooLarge = true;
+    return false;
+}
+
+bool print_file_manager::writeReport(const QString &path, const QString &reportName, const QByteArray &bytes,
+                                     const std::function<void()> &leaveNothing)
 {
     // Putting the old bytes back after a failed write touches the file; its
     // modification time must still tell when the report last changed.
     const QDateTime modified = QFileInfo(path).lastModified();
     QString error;
     if (!rewriteKeepingCreation(path, bytes, error)) {
-        // A full disk often leaves the file layer without a reason of its own.
-        const QStorageInfo disk(QFileInfo(path).absolutePath());
-        if (disk.isValid() && disk.bytesAvailable() < 2 * bytes.size())
-            error = QStringLiteral("no room on the disk: %1 bytes free, %2 needed (%3)")
-                        .arg(disk.bytesAvailable())
-                        .arg(2 * bytes.size())
-                        .arg(error);
+        // The rewrite needs room for the new bytes and the old ones' copy.
+        m_writeFailure.cause = StoreFailure::writeFailure(QFileInfo(path).absolutePath(), 2 * bytes.size());
+        if (m_writeFailure.cause == StoreFailure::DiskFull)
+            error = QStringLiteral("no room on the disk (%1)").arg(error);
         qWarning() << "无法保存报告文件：" << error << path << reportName;
         QFile kept(path);
         if (modified.isValid() && QFileInfo(path).lastModified() != modified &&
             !(kept.open(QIODevice::ReadOnly) &&
               kept.setFileTime(modified, QFileDevice::FileModificationTime)))
             qWarning() << "report modification time not kept" << path << kept.errorString();
+        leaveNothing();
         return false;
     }
     return true;
@@ -536,19 +583,30 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
                                              const QDomNode &templateNode, const QString &patientCreated)
 {
     qInfo() << "save_patient_report" << textData << imageData;
+    m_writeFailure = {};
+    const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
+    if (!readableAsSaved(bytes, reportName))
+        return false;
     const QString reportsFolder = applicationFolder() + "/reportInfo";
-    if (!QDir(reportsFolder).exists())
-        QDir().mkpath(reportsFolder);
-    qDebug() << "reportDir" << reportsFolder;
+    const QStringList foldersBefore = subfolders(reportsFolder);
+    const bool madeReportsFolder = !QDir(reportsFolder).exists() && QDir().mkpath(reportsFolder);
+    // A failed save leaves no folder of its own behind: an empty one would
+    // be taken for a patient's, and an unmarked one is nobody's.
+    const auto leaveNothing = [&] {
+        removeFoldersMadeSince(reportsFolder, foldersBefore);
+        if (madeReportsFolder)
+            QDir(applicationFolder()).rmdir(QStringLiteral("reportInfo"));
+    };
     QString error;
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
     if (path.isEmpty()) {
         qWarning() << "无法保存报告文件："
                    << "no folder for" << reportName << error;
+        m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder, bytes.size());
+        leaveNothing();
         return false;
     }
-    return writeReport(path, reportName,
-                       reportBytes(patientName, templateIndex, textData, imageData, templateNode));
+    return writeReport(path, reportName, bytes, leaveNothing);
 }
 
 QString print_file_manager::save_new_patient_report(const QString &patientId, const QString &patientName,
@@ -556,24 +614,33 @@ QString print_file_manager::save_new_patient_report(const QString &patientId, co
                                                     const TextPages &imageData, const QDomNode &templateNode,
                                                     const QString &patientCreated)
 {
+    m_writeFailure = {};
+    const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
+    if (!readableAsSaved(bytes, QStringLiteral("(new)")))
+        return QString();
     const QString reportsFolder = applicationFolder() + "/reportInfo";
-    if (!QDir(reportsFolder).exists())
-        QDir().mkpath(reportsFolder);
+    const QStringList foldersBefore = subfolders(reportsFolder);
+    const bool madeReportsFolder = !QDir(reportsFolder).exists() && QDir().mkpath(reportsFolder);
+    const auto leaveNothing = [&] {
+        removeFoldersMadeSince(reportsFolder, foldersBefore);
+        if (madeReportsFolder)
+            QDir(applicationFolder()).rmdir(QStringLiteral("reportInfo"));
+    };
     QString error;
     // The folder first: making it the patient's may move reports into it.
     const QString folder = patientFolder(patientName, patientId, patientCreated, true, &error);
     if (folder.isEmpty()) {
         qWarning() << "无法保存报告文件："
                    << "no folder for a new report" << error;
+        m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder, bytes.size());
+        leaveNothing();
         return QString();
     }
     // The one instance writes reports on the GUI thread only: nothing takes
     // the number between the choice and the write.
     const QString name = ReportFolder::unusedReportName(folder);
     const QString path = folder + "/" + name + ".xml";
-    return writeReport(path, name, reportBytes(patientName, templateIndex, textData, imageData, templateNode))
-               ? name
-               : QString();
+    return writeReport(path, name, bytes, leaveNothing) ? name : QString();
 }
 
 QJsonObject print_file_manager::read_patient_report(const QString &patientName, const QString &patientId,
@@ -590,7 +657,7 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
         return QJsonObject();
     }
     QDomDocument doc;
-    if (!ReportXml::parse(bytes, doc, &why)) {
+    if (!ReportXml::parse(StoredText::withoutRawControls(bytes), doc, &why)) {
         qWarning() << "无法解析 XML 数据" << why << path;
         return QJsonObject();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreFailure.h"
+
 #include <QDomElement>
 #include <QDomNode>
 #include <QJsonObject>
@@ -9,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 namespace PRINT
 {
@@ -71,6 +75,14 @@ public:
     static bool parse_template_node(const QDomNode &node, int &pageCount, BoxPages &textBoxes,
                                     BoxPages &imageBoxes);
     TemplateProblem templateProblem() const { return m_problem; }
+    // Why the last report or template save failed: a report larger than
+    // its own reader takes (nothing was written), or the cause of a write
+    // that went wrong.
+    struct WriteFailure {
+        bool tooLarge = false;
+        StoreFailure::Reason cause = StoreFailure::None;
+    };
+    WriteFailure lastWriteFailure() const { return m_writeFailure; }
     // The built-in layout of template index 0..2, as a fresh file holds it.
     static QDomNode defaultTemplateNode(int index);
     static bool isSameDomNode(const QDomNode &a, const QDomNode &b);
@@ -82,18 +94,22 @@ public:
     // Writes the report into the patient's folder (ReportFolder). A re-saved
     // report is rewritten on the same file, so it keeps its creation time;
     // false when the folder, its marker or any write fails, and then the
-    // previous version is still there byte for byte.
+    // previous version is still there byte for byte and a folder this save
+    // made is gone again. A report its own reader would refuse (ReportXml's
+    // bounds) is not written. Characters XML cannot carry are left out of
+    // every text written.
     bool save_patient_report(const QString &reportName, const QString &patientId, const QString &patientName,
                              int templateIndex, const TextPages &textData, const TextPages &imageData,
                              const QDomNode &templateNode, const QString &patientCreated);
     // Writes a new report into the patient's folder under a number no file of
     // that folder uses (ReportFolder::unusedReportName), chosen once the
     // folder is the patient's; never over an existing file. The number taken,
-    // or an empty text when nothing was written.
+    // or an empty text when nothing was written (lastWriteFailure says why).
     QString save_new_patient_report(const QString &patientId, const QString &patientName, int templateIndex,
                                     const TextPages &textData, const TextPages &imageData,
                                     const QDomNode &templateNode, const QString &patientCreated);
-    // Keys present only for elements present; empty on failure. templateNode
+    // Keys present only for elements present; empty on failure. Raw control
+    // characters that older saves wrote are skipped. templateNode
     // receives the stored layout (null when stored empty), unchanged without one.
     QJsonObject read_patient_report(const QString &patientName, const QString &patientId,
                                     const QString &reportName, QDomNode &templateNode,
@@ -115,8 +131,13 @@ private:
     // The report file's bytes.
     static QByteArray reportBytes(const QString &patientName, int templateIndex, const TextPages &textData,
                                   const TextPages &imageData, const QDomNode &templateNode);
-    // Writes bytes to the report at path, keeping the previous version on failure.
-    static bool writeReport(const QString &path, const QString &reportName, const QByteArray &bytes);
+    // False, with the failure noted, when the report's own reader would
+    // refuse bytes.
+    bool readableAsSaved(const QByteArray &bytes, const QString &reportName);
+    // Writes bytes to the report at path, keeping the previous version on
+    // failure, when leaveNothing also removes what the save made.
+    bool writeReport(const QString &path, const QString &reportName, const QByteArray &bytes,
+                     const std::function<void()> &leaveNothing);
     bool readTemplateDocument(QDomDocument &doc);
     // Path of the patient's folder, or empty when a name cannot be a path.
     static QString patientFolder(const QString &patientName, const QString &patientId,
@@ -125,7 +146,10 @@ private:
                               const QString &patientCreated, const QString &reportName, bool create,
                               QString *error = nullptr);
 
+    bool writeAtomically(const QString &path, const QByteArray &bytes);
+
     TemplateProblem m_problem = TemplateProblem::None;
+    WriteFailure m_writeFailure;
     QString m_print_path;
     QString m_template_configuration_path;
     static print_file_manager *s_instance;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QClipboard>
 #include <QtTest>
 #include <memory>
 
@@ -84,6 +85,25 @@ private slots:
         QCOMPARE(stored("doctor", id), QString("EXTRA"));
         QCOMPARE(stored("star", id), QString("1"));
         QVERIFY(field<QLabel>("save_time")->text().startsWith("保存成功 "));
+    }
+
+    // A form feed pasted from a PDF would make every report of the patient
+    // unreadable: it never enters a field, so never the database.
+    void pastedControlCharacterReachedTheDatabase()
+    {
+        const int id = addPatient(*m_db, "A");
+        open(QString::number(id));
+        for (const char *name : {"name", "phone", "allergy"}) {
+            auto *edit = field<QLineEdit>(name);
+            edit->selectAll();
+            QApplication::clipboard()->setText(QString("Li\x0cQing\x1f"));
+            edit->paste();
+            QCOMPARE(edit->text(), QString("LiQing"));
+        }
+        field<QPushButton>("save")->click();
+        QCOMPARE(m_notices->texts(), QStringList{"更新成功"});
+        QCOMPARE(stored("name", id), QString("LiQing"));
+        QCOMPARE(stored("allergic", id), QString("LiQing"));
     }
 
     void starToggles()

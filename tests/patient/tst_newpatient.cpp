@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +98,30 @@ private slots:
     void genderChoicesStandApart();
     void opensBlankAndRefusesUnchosenGenderOrBirthday_data();
     void opensBlankAndRefusesUnchosenGenderOrBirthday();
+    void pastedControlCharacterReachedTheField_data();
+    void pastedControlCharacterReachedTheField();
 };
+
+void tst_NewPatient::pastedControlCharacterReachedTheField_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *name : {"name", "phone", "allergic", "doctor", "nurse"})
+        QTest::newRow(name) << name;
+}
+
+// A form feed pasted from a PDF would make every report of the patient
+// unreadable: it never enters a field.
+void tst_NewPatient::pastedControlCharacterReachedTheField()
+{
+    QFETCH(QString, field);
+    openDialog();
+    auto *edit = m_w->findChild<QLineEdit *>(field);
+    QApplication::clipboard()->setText(QString("Li\x0cQi\x01ng"));
+    edit->setFocus();
+    edit->paste();
+    QCOMPARE(edit->text(), QString("LiQing"));
+    QCOMPARE(edit->cursorPosition(), 6);
+}
 
 void tst_NewPatient::createAndCancelButtonsStandApart()
 {

@@ -11,17 +11,22 @@
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 #include "print_file_manager.h"
 
 #include "AskDialog.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QMimeData>
 #include <QLayout>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QDomDocument>
 #include <QPushButton>
@@ -116,6 +121,17 @@ private slots:
     void listStandsAboveTheEditor();
     void listOpensOverTheEditor();
     void titleAndPrintJobName();
+    void markupLikeTextWasAlteredOnLoad_data();
+    void markupLikeTextWasAlteredOnLoad();
+    void pastedRichTextAndControlsStayOut();
+    void controlCharacterMadeTheReportUnreadable_data();
+    void controlCharacterMadeTheReportUnreadable();
+    void layoutDependedOnTheReportOpenBefore();
+    void saveWroteTodaysLayoutIntoAnOldReport();
+    void imageDecodedOncePerBox_data();
+    void imageDecodedOncePerBox();
+    void fullDiskSaveSaidNoCauseAndLeftAFolder();
+    void reportTooLargeForItsReaderWasSaved();
 };
 
 namespace
@@ -1170,7 +1186,7 @@ void tst_PrintView::newReportConfirmedStartsBlankOnlyAfterASave()
     m_notices.clear();
     m_view->on_new_report_clicked();
     emit m_view->askDialog->save_report_signals();
-    QCOMPARE(m_notices.texts(), QStringList{"保存失败"});
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败：一个文本框中的文字超过 20000 个字符"});
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), tooLong);
     QCOMPARE(m_view->currReportName, QString("2"));
     QCOMPARE(files->read_patient_report("Wang", id, "2", layout, created()).value("textData").toArray(),
@@ -1307,6 +1323,338 @@ void tst_PrintView::titleAndPrintJobName()
     m_view->on_save_report_clicked();
     QVERIFY(m_view->printReport(printer.get()));
     QCOMPARE(printer->docName(), QString("Wang Fang - 1"));
+}
+
+namespace
+{
+// The texts of every text box, by page, as the boxes show them.
+QVector<QVector<QString>> shownTexts(const Print_view *view)
+{
+    QVector<QVector<QString>> pages;
+    for (const auto &page : view->textEditsArray) {
+        QVector<QString> texts;
+        for (const QTextEdit *edit : page)
+            texts.append(edit->toPlainText());
+        pages.append(texts);
+    }
+    return pages;
+}
+
+// True when every character of the box has the box's own format: no bold,
+// italic or link that markup would have made.
+bool plainRun(const QTextEdit *box)
+{
+    const QTextCharFormat plain = box->document()->begin().charFormat();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontWeight() > QFont::Normal || format.fontItalic() || format.isAnchor())
+                return false;
+        }
+    }
+    return plain.fontWeight() <= QFont::Normal;
+}
+
+// The first text of a report file, read by the DOM parser itself.
+QString storedFirstText(const QString &path)
+{
+    QDomDocument doc;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return QStringLiteral("<unreadable>");
+    return doc.documentElement()
+        .firstChildElement("textData")
+        .firstChildElement("textVector")
+        .firstChildElement("text")
+        .text();
+}
+
+// Bytes this process has read from files so far (Linux); -1 elsewhere.
+qint64 bytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+} // namespace
+
+// Report texts are plain: whatever looks like a tag or an entity is what the
+// doctor wrote, and comes back on screen, on paper and in the file unchanged.
+void tst_PrintView::markupLikeTextWasAlteredOnLoad_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    auto same = [](const char *name, const QString &text) { QTest::newRow(name) << text << text; };
+    same("less and greater", "Lesion 46: size < a few mm\nDensity > normal\nPlan: root canal 46");
+    same("bold tag", "Findings: <b>caries</b> on 36");
+    same("link", "See <a href=\"http://x.example/\">film</a> & notes");
+    same("comment", "before <!-- not a comment --> after");
+    same("entities", "&amp; &lt;b&gt; &#65; AT&T");
+    same("edge spaces", "   indented and trailing   ");
+    same("tabs", "11\t12\t13\n\tindented");
+    same("arabic", QString::fromUtf8("تسوس في السن ٣٦"));
+    same("emoji", QString::fromUtf8("pain 😬 on 36 👍"));
+    same("twenty thousand", QString(20000, QChar('<')));
+    // A pasted Windows line end is one line break in the box.
+    QTest::newRow("crlf") << QString("first\r\nsecond") << QString("first\nsecond");
+}
+
+void tst_PrintView::markupLikeTextWasAlteredOnLoad()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText(typed);
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    const QString folder = "Wang" + m_view->patientInfo.value("id").toString();
+    QCOMPARE(storedFirstText(reportFile(folder + "/1")), expected);
+
+    m_view->save_report_cancel_function();
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), expected);
+    // Shown as text, not formatted.
+    QVERIFY(plainRun(m_view->textEditsArray[0][0]));
+
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("texts.pdf")));
+    m_view->render_report_pages(printer.get());
+    QCOMPARE(m_view->textData.value(0).value(0), expected);
+
+    // Saved again unchanged.
+    m_view->on_save_report_clicked();
+    QCOMPARE(storedFirstText(reportFile(folder + "/1")), expected);
+}
+
+void tst_PrintView::pastedRichTextAndControlsStayOut()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QTextEdit *box = m_view->textEditsArray[0][0];
+    auto *clip = new QMimeData;
+    clip->setHtml("<b>caries</b> on <i>36</i>");
+    clip->setText(QString("caries\x0c on 36"));
+    QApplication::clipboard()->setMimeData(clip);
+    box->setFocus();
+    box->paste();
+    QCOMPARE(box->toPlainText(), QString("caries on 36"));
+    QVERIFY(plainRun(box));
+}
+
+// Every character XML cannot carry, in a report text and in the patient's
+// name (as an older entry stored it): a save that says it succeeded reads
+// back, and a file an older save wrote with it raw reads too.
+void tst_PrintView::controlCharacterMadeTheReportUnreadable_data()
+{
+    QTest::addColumn<QChar>("bad");
+    for (ushort c = 1; c < 0x20; ++c) {
+        if (c != '\t' && c != '\n' && c != '\r')
+            QTest::newRow(qPrintable(QString("U+%1").arg(c, 4, 16, QChar('0')))) << QChar(c);
+    }
+    QTest::newRow("U+FFFE") << QChar(0xFFFE);
+    QTest::newRow("U+FFFF") << QChar(0xFFFF);
+}
+
+void tst_PrintView::controlCharacterMadeTheReportUnreadable()
+{
+    QFETCH(QChar, bad);
+    const QString name = QString("Li") + bad + "Qing";
+    const int patient = addPatient(name, "2000-06-01", "1", 0);
+    open(patient);
+    // The database's text codec already turns U+FFFE and U+FFFF into U+FFFD.
+    if (bad.unicode() < 0x20)
+        QCOMPARE(m_view->patientInfo.value("name").toString(), name);
+    m_view->textEditsArray[0][0]->setPlainText(QString("Lesion") + bad + "46 <b>");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    m_notices.clear();
+    m_view->save_report_cancel_function();
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList());
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
+
+    // A file written raw by an older save: C0 controls in the name and a text.
+    if (bad.unicode() < 0x20) {
+        QString folder;
+        QDirIterator it(m_appDir.path() + "/reportInfo", QDir::Dirs | QDir::NoDotAndDotDot);
+        while (it.hasNext())
+            folder = it.next();
+        QByteArray bytes = readAll(folder + "/1.xml");
+        QVERIFY(bytes.contains("LiQing"));
+        bytes.replace("LiQing", QByteArray("Li") + char(bad.unicode()) + "Qing");
+        bytes.replace("Lesion46", QByteArray("Lesion") + char(bad.unicode()) + "46");
+        QFile old(folder + "/2.xml");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(bytes);
+        old.close();
+        m_view->select_report("2", "c", "u");
+        QCOMPARE(m_notices.texts(), QStringList());
+        QCOMPARE(m_view->currReportName, QString("2"));
+        QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
+    }
+}
+
+// Template A changed after report "1" was saved; report "2" has today's
+// layout. How "2" shows must not depend on whether "1" was shown before it.
+void tst_PrintView::layoutDependedOnTheReportOpenBefore()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText("old layout");
+    m_view->on_save_report_clicked();
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration(
+        "模板A", {{QRectF(1, 1, 5, 5)}}, {{QRectF(8, 8, 5, 5), QRectF(8, 16, 5, 5)}}));
+    m_view->save_report_cancel_function();
+    m_view->textEditsArray[0][0]->setPlainText("new layout");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_view->currReportName, QString("2"));
+    const PRINT::FILEMANAGER::BoxPages todayText{{QRectF(1, 1, 5, 5)}};
+    const PRINT::FILEMANAGER::BoxPages todayImages{{QRectF(8, 8, 5, 5), QRectF(8, 16, 5, 5)}};
+
+    for (const QString &before : {QString(), QString("1")}) {
+        m_view->save_report_cancel_function();
+        if (!before.isEmpty())
+            m_view->select_report(before, "c", "u");
+        m_view->select_report("2", "c", "u");
+        QCOMPARE(m_view->textBoxsArray, todayText);
+        QCOMPARE(m_view->imageBoxsArray, todayImages);
+        QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
+        QCOMPARE(shownTexts(m_view), (QVector<QVector<QString>>{{"new layout"}}));
+    }
+}
+
+void tst_PrintView::saveWroteTodaysLayoutIntoAnOldReport()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText("old layout");
+    m_view->on_save_report_clicked();
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration(
+        "模板A", {{QRectF(1, 1, 5, 5)}, {QRectF(1, 1, 5, 5)}}, {{QRectF(8, 8, 5, 5)}, {}}));
+    m_view->save_report_cancel_function();
+    m_view->select_report("1", "c", "u");
+    m_view->textEditsArray[0][0]->setPlainText("edited");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), (QStringList{"保存成功", "保存成功"}));
+
+    // The file still holds the built-in layout of template A it was made on.
+    QDomNode stored;
+    const QJsonObject saved = print_file_manager::get_instance()->read_patient_report(
+        "Wang", m_view->patientInfo.value("id").toString(), "1", stored, created());
+    QCOMPARE(saved.value("textData").toArray(), (QJsonArray{QJsonArray{"edited"}}));
+    int pages = 0;
+    PRINT::FILEMANAGER::BoxPages text, images;
+    QVERIFY(print_file_manager::parse_template_node(stored, pages, text, images));
+    QCOMPARE(pages, 1);
+    QCOMPARE(text, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 16, 17, 11)}}));
+    QCOMPARE(images, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 4, 17, 11)}}));
+}
+
+// One image named by every box of a page: loading and printing read its file
+// about once, whatever the number of boxes. Counted in bytes the process read.
+void tst_PrintView::imageDecodedOncePerBox_data()
+{
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("load") << false;
+    QTest::newRow("print") << true;
+}
+
+void tst_PrintView::imageDecodedOncePerBox()
+{
+    QFETCH(bool, printing);
+    if (bytesReadSoFar() < 0)
+        QSKIP("no per-process read counter here");
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QImage picture(1500, 1000, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 120, 0));
+    QVERIFY(picture.save("images/wide.bmp"));
+    QVERIFY(recordImage("images/wide.bmp"));
+    const qint64 fileBytes = QFileInfo("images/wide.bmp").size();
+    const int boxes = print_file_manager::MaxBoxesPerPage;
+    QVector<QRectF> grid;
+    for (int i = 0; i < boxes; ++i)
+        grid.append(QRectF(1 + (i % 5) * 4, 1 + (i / 5) * 3.5, 3.5, 3));
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板C", {{QRectF(0, 0, 1, 1)}},
+                                                                            {grid}));
+    const QString id = m_view->patientInfo.value("id").toString();
+    auto *files = print_file_manager::get_instance();
+    const QDomNode layout = files->get_template_node(2);
+    QVERIFY(files->save_patient_report("1", id, "Wang", 2, {{""}}, {{"images/wide.bmp"}}, layout, created()));
+    QVERIFY(files->save_patient_report("2", id, "Wang", 2, {{""}},
+                                       {QVector<QString>(boxes, "images/wide.bmp")}, layout, created()));
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("many.pdf")));
+    qint64 read[2] = {0, 0};
+    for (int report = 0; report < 2; ++report) {
+        m_view->save_report_cancel_function();
+        qint64 start = bytesReadSoFar();
+        m_view->select_report(QString::number(report + 1), "c", "u");
+        QCOMPARE(m_view->imageLabelsArray.value(0).size(), boxes);
+        if (printing) {
+            start = bytesReadSoFar();
+            m_view->render_report_pages(printer.get());
+        }
+        read[report] = bytesReadSoFar() - start;
+    }
+    QCOMPARE(m_notices.texts(), QStringList());
+    QVERIFY2(read[1] < read[0] + fileBytes / 2,
+             qPrintable(QString("one box %1 bytes, %2 boxes %3 bytes").arg(read[0]).arg(boxes).arg(read[1])));
+}
+
+// A full disk: the notice names it, and a first save for a patient leaves
+// no folder behind.
+void tst_PrintView::fullDiskSaveSaidNoCauseAndLeftAFolder()
+{
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP("needs a small file system (root)");
+    delete m_view;
+    print_file_manager::setApplicationFolderForTesting(disk.path());
+    m_view = new Print_view;
+    m_view->resize(1100, 669);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QVERIFY(disk.fill(0));
+    m_view->textEditsArray[0][0]->setPlainText("no room");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败：磁盘已满"});
+    QVERIFY(m_view->reportWidget->model()->rowCount() == 0);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"print"});
+
+    m_notices.clear();
+    m_view->on_edit_template_clicked();
+    m_view->on_save_template_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"模板保存失败：磁盘已满"});
+    disk.unfill();
+    delete m_view;
+    m_view = nullptr;
+    print_file_manager::setApplicationFolderForTesting(m_appDir.path());
+    m_view = new Print_view;
+}
+
+// Many boxes each within the text limit make a file over the reader's size
+// limit: refused with its reason, nothing written.
+void tst_PrintView::reportTooLargeForItsReaderWasSaved()
+{
+    PRINT::FILEMANAGER::BoxPages pages;
+    for (int page = 0; page < 2; ++page) {
+        QVector<QRectF> boxes;
+        for (int i = 0; i < 30; ++i)
+            boxes.append(QRectF(1 + (i % 5) * 4, 1 + (i / 5) * 4.5, 3.5, 4));
+        pages.append(boxes);
+    }
+    QVERIFY(print_file_manager::get_instance()->init_template_configuration());
+    QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", pages, {{}, {}}));
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    QCOMPARE(m_view->textEditsArray.value(1).size(), 30);
+    // "&" is written as five bytes: 60 boxes of 20,000 make about 6 MB.
+    const QString full(ReportDocument::Limits().textLength, QChar('&'));
+    for (const auto &page : qAsConst(m_view->textEditsArray)) {
+        for (QTextEdit *edit : page)
+            edit->setPlainText(full);
+    }
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存失败：报告过大，无法再次打开"});
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_PrintView)

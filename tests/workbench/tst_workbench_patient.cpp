@@ -2,6 +2,8 @@
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -99,6 +101,24 @@ private slots:
         QCOMPARE(w->currentPatientId(), p.idText());
         QCOMPARE(w->currentRecordId(), p.recordId);
         QCOMPARE(w->currentPatientPhone(), QString("13800000000"));
+    }
+
+    // The main panel's fields take no character a report file cannot carry.
+    void pastedControlCharacterReachedTheDatabase()
+    {
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        click("pushButton");
+        for (const char *name : {"patient_name", "patient_allergy"}) {
+            auto *edit = child<QLineEdit>(name);
+            edit->selectAll();
+            QApplication::clipboard()->setText(QString("Li\x0cQing"));
+            edit->paste();
+            QCOMPARE(edit->text(), QString("LiQing"));
+        }
+        click("pushButton_save_patient");
+        QCOMPARE(model->getPatientInfo(p.id).value("name").toString(), QString("LiQing"));
+        QCOMPARE(model->getPatientInfo(p.id).value("allergic").toString(), QString("LiQing"));
     }
 
     void saveRoundTrip()

@@ -13,29 +13,21 @@
 using PRINT::FILEMANAGER::BoxPages;
 using PRINT::FILEMANAGER::TextPages;
 
-// A report's content and rules on storage the test keeps, as the editor keeps
-// its members: saved and read through the real report files.
+// A document on the real report files of a temporary application folder
+// (the ReportFileFixture of each test).
 struct DocumentFixture {
-    int pageCount = 0;
-    BoxPages textBoxes, imageBoxes;
-    TextPages texts, images;
-    QString name, created, updated;
-    QDomNode storedLayout;
-    int templateIndex = 0;
     ReportDocument document;
 
-    explicit DocumentFixture(const ReportDocument::Limits &limits = {})
-        : document({&pageCount, &textBoxes, &imageBoxes, &texts, &images, &name, &created, &updated,
-                    &storedLayout, &templateIndex},
-                   limits)
+    explicit DocumentFixture(const ReportDocument::Limits &limits = ReportDocument::Limits())
+        : document(*PRINT::FILEMANAGER::print_file_manager::get_instance(), limits)
     {
     }
     // One page with one text and one image box, as a template gives it.
     void onePage()
     {
-        pageCount = 1;
-        textBoxes = {{QRectF(2, 16, 17, 11)}};
-        imageBoxes = {{QRectF(2, 4, 17, 11)}};
+        document.pageCount = 1;
+        document.textBoxes = {{QRectF(2, 16, 17, 11)}};
+        document.imageBoxes = {{QRectF(2, 4, 17, 11)}};
     }
 };
 
@@ -82,6 +74,8 @@ private slots:
     void readJudgesTheCostFirst();
     void adoptTakesNameTimesAndContent();
     void displayCopyHasTheBoxSize();
+    void saveStoresTheLayoutOfThePages();
+    void picturesTakeTheLargestBoxOfEachImage();
 };
 
 void tst_ReportDocument::saveNamesOnceAndMovesOnlyTheUpdate()
@@ -91,24 +85,24 @@ void tst_ReportDocument::saveNamesOnceAndMovesOnlyTheUpdate()
     d.onePage();
     d.document.setContent({{"first"}}, {{""}});
     const QDateTime monday(QDate(2026, 3, 2), QTime(9, 5, 7));
-    QCOMPARE(d.document.save(wang, 0, QDomNode(), monday), ReportDocument::Refusal::None);
-    QCOMPARE(d.name, QString("1"));
-    QCOMPARE(d.created, QString("2026/03/02 09:05:07"));
-    QCOMPARE(d.updated, QString("2026/03/02 09:05:07"));
+    QCOMPARE(d.document.save(wang, 0, monday), ReportDocument::Refusal::None);
+    QCOMPARE(d.document.name, QString("1"));
+    QCOMPARE(d.document.created, QString("2026/03/02 09:05:07"));
+    QCOMPARE(d.document.updated, QString("2026/03/02 09:05:07"));
 
     d.document.setContent({{"second"}}, {{""}});
-    QCOMPARE(d.document.save(wang, 0, QDomNode(), monday.addDays(1)), ReportDocument::Refusal::None);
-    QCOMPARE(d.name, QString("1"));
-    QCOMPARE(d.created, QString("2026/03/02 09:05:07"));
-    QCOMPARE(d.updated, QString("2026/03/03 09:05:07"));
+    QCOMPARE(d.document.save(wang, 0, monday.addDays(1)), ReportDocument::Refusal::None);
+    QCOMPARE(d.document.name, QString("1"));
+    QCOMPARE(d.document.created, QString("2026/03/02 09:05:07"));
+    QCOMPARE(d.document.updated, QString("2026/03/03 09:05:07"));
     QCOMPARE(f.files->get_report_list("Wang", "12", kBorn).size(), 1);
 
     // A new report after one was saved gets the next number; the first stays.
     d.document.forgetName();
     QVERIFY(d.document.isNew());
     d.document.setContent({{"third"}}, {{""}});
-    QCOMPARE(d.document.save(wang, 0, QDomNode(), monday.addDays(2)), ReportDocument::Refusal::None);
-    QCOMPARE(d.name, QString("2"));
+    QCOMPARE(d.document.save(wang, 0, monday.addDays(2)), ReportDocument::Refusal::None);
+    QCOMPARE(d.document.name, QString("2"));
     QCOMPARE(d.document.read(wang, "1")->texts, TextPages({{"second"}}));
     QCOMPARE(d.document.read(wang, "2")->texts, TextPages({{"third"}}));
 }
@@ -136,7 +130,7 @@ void tst_ReportDocument::savingNeedsPagesAndBoundedTexts()
         d.onePage();
     d.document.setContent(pages ? TextPages{{QString(length, 'x')}} : TextPages{},
                           pages ? TextPages{{""}} : TextPages{});
-    QCOMPARE(int(d.document.save(wang, 0, QDomNode(), QDateTime::currentDateTime())), refusal);
+    QCOMPARE(int(d.document.save(wang, 0, QDateTime::currentDateTime())), refusal);
     const bool saved = refusal == int(ReportDocument::Refusal::None);
     QCOMPARE(f.files->get_report_list("Wang", "12", kBorn).size(), saved ? 1 : 0);
     if (saved)
@@ -155,7 +149,7 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
     DocumentFixture d;
     d.onePage();
     d.document.setContent({{"first version"}}, {{""}});
-    QCOMPARE(d.document.save(wang, 0, QDomNode(), QDateTime(QDate(2020, 5, 1), QTime(8, 0))),
+    QCOMPARE(d.document.save(wang, 0, QDateTime(QDate(2020, 5, 1), QTime(8, 0))),
              ReportDocument::Refusal::None);
     const QString path = disk.path() + "/reportInfo/Wang12/1.xml";
     {
@@ -172,9 +166,9 @@ void tst_ReportDocument::failedSaveKeepsTheModificationTime()
     d.document.setContent({{QString("second version ").repeated(1000)}}, {{""}});
     // The log tells why, not "Unknown error".
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no room on the disk"));
-    QCOMPARE(d.document.save(wang, 0, QDomNode(), QDateTime(QDate(2026, 5, 1), QTime(8, 0))),
+    QCOMPARE(d.document.save(wang, 0, QDateTime(QDate(2026, 5, 1), QTime(8, 0))),
              ReportDocument::Refusal::WriteFailed);
-    QCOMPARE(d.updated, QString("2020/05/01 08:00:00"));
+    QCOMPARE(d.document.updated, QString("2020/05/01 08:00:00"));
     QCOMPARE(files->get_report_list("Wang", "12", kBorn), QList<QStringList>{listed});
 }
 
@@ -234,8 +228,8 @@ void tst_ReportDocument::readJudgesTheCostFirst()
     limits.imagePixels = 3 * 100 * 50;
     DocumentFixture d(limits);
     d.onePage();
-    d.texts = {{"on the pages"}};
-    d.name = "7";
+    d.document.texts = {{"on the pages"}};
+    d.document.name = "7";
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"x"}}, {{""}}, QDomNode(), kBorn));
     writeBytes(f.dir.path() + "/reportInfo/Wang12/1.xml", reportBytes(texts, paths, layout));
 
@@ -250,8 +244,8 @@ void tst_ReportDocument::readJudgesTheCostFirst()
         QCOMPARE(report->images, TextPages{QVector<QString>(paths.cbegin(), paths.cend())});
     }
     // Reading changes nothing of the report on the pages.
-    QCOMPARE(d.texts, TextPages({{"on the pages"}}));
-    QCOMPARE(d.name, QString("7"));
+    QCOMPARE(d.document.texts, TextPages({{"on the pages"}}));
+    QCOMPARE(d.document.name, QString("7"));
 }
 
 void tst_ReportDocument::adoptTakesNameTimesAndContent()
@@ -266,17 +260,17 @@ void tst_ReportDocument::adoptTakesNameTimesAndContent()
     QVERIFY(report);
     QCOMPARE(report->templateIndex, 1);
     d.document.adopt(*report, "3", "2026/01/01 10:00:00", "2026/01/02 10:00:00");
-    QCOMPARE(d.name, QString("3"));
-    QCOMPARE(d.created, QString("2026/01/01 10:00:00"));
-    QCOMPARE(d.updated, QString("2026/01/02 10:00:00"));
-    QCOMPARE(d.texts, TextPages({{"t1", "t2"}}));
-    QCOMPARE(d.templateIndex, 1);
-    QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(d.storedLayout, layout));
+    QCOMPARE(d.document.name, QString("3"));
+    QCOMPARE(d.document.created, QString("2026/01/01 10:00:00"));
+    QCOMPARE(d.document.updated, QString("2026/01/02 10:00:00"));
+    QCOMPARE(d.document.texts, TextPages({{"t1", "t2"}}));
+    QCOMPARE(d.document.templateIndex, 1);
+    QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(d.document.storedLayout, layout));
 
     d.document.clear();
-    QCOMPARE(d.pageCount, 0);
-    QVERIFY(d.texts.isEmpty() && d.images.isEmpty() && d.textBoxes.isEmpty());
-    QVERIFY(d.name.isEmpty() && d.created.isEmpty() && d.updated.isEmpty());
+    QCOMPARE(d.document.pageCount, 0);
+    QVERIFY(d.document.texts.isEmpty() && d.document.images.isEmpty() && d.document.textBoxes.isEmpty());
+    QVERIFY(d.document.name.isEmpty() && d.document.created.isEmpty() && d.document.updated.isEmpty());
 }
 
 // A box keeps a copy of its size, quarter-turned, whatever the file's size.
@@ -305,6 +299,52 @@ void tst_ReportDocument::displayCopyHasTheBoxSize()
     QVERIFY(d.document.displayCopy(elsewhere, QSize(100, 300), {path, elsewhere}).isNull());
     // Another patient's image under a name of the folder stays out.
     QVERIFY(d.document.displayCopy(path, QSize(100, 300), {}).isNull());
+}
+
+// The layout a report is saved with is the one its pages were built from,
+// not whatever the template file holds today.
+void tst_ReportDocument::saveStoresTheLayoutOfThePages()
+{
+    ReportFileFixture f;
+    QVERIFY(f.files->init_template_configuration());
+    DocumentFixture d;
+    d.onePage();
+    d.document.pageLayout = f.files->get_template_node(0);
+    QVERIFY(f.files->save_template_configuration("模板A", {{QRectF(1, 1, 5, 5)}}, {{QRectF(8, 8, 5, 5)}}));
+    d.document.setContent({{"t"}}, {{""}});
+    QCOMPARE(d.document.save(wang, 0, QDateTime::currentDateTime()), ReportDocument::Refusal::None);
+    const auto report = d.document.read(wang, "1");
+    QVERIFY(report);
+    int pages = 0;
+    BoxPages text, image;
+    QVERIFY(PRINT::FILEMANAGER::print_file_manager::parse_template_node(report->layout, pages, text, image));
+    QCOMPARE(text, BoxPages({{QRectF(2, 16, 17, 11)}}));
+    QCOMPARE(image, BoxPages({{QRectF(2, 4, 17, 11)}}));
+
+    d.document.clear();
+    QVERIFY(d.document.pageLayout.isNull());
+}
+
+// Each different image once, at the size of the largest box naming it; an
+// image the report may not show comes back null.
+void tst_ReportDocument::picturesTakeTheLargestBoxOfEachImage()
+{
+    QTemporaryDir imagesFolder;
+    const QString tall = imagesFolder.filePath("tall.png");
+    const QString other = imagesFolder.filePath("other.png");
+    QImage image(1000, 2000, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(tall));
+    QVERIFY(image.save(other));
+    ReportDocument::Limits limits;
+    limits.imagesFolder = imagesFolder.path();
+    DocumentFixture d(limits);
+    const auto pictures = d.document.pictures(
+        {{tall, {QSize(100, 100), QSize(400, 150), QSize(50, 300)}}, {other, {QSize(100, 100)}}}, {tall});
+    QCOMPARE(pictures.size(), 2);
+    // Upright 1000 x 2000 into the turned box 300 x 400 is 200 x 400; turned, 400 x 200.
+    QCOMPARE(pictures.value(tall).size(), QSize(400, 200));
+    QVERIFY(pictures.value(other).isNull());
 }
 
 QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportDocument)

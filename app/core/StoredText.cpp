@@ -1,0 +1,45 @@
+#include "StoredText.h"
+
+namespace StoredText
+{
+
+bool isStorable(char32_t c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
+QString storable(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c);
+            kept.append(text.at(++i));
+        } else if (isStorable(c.unicode())) {
+            kept.append(c);
+        }
+    }
+    // A text with nothing to remove stays the same object: no copy, and a
+    // null text stays null.
+    return kept.size() == text.size() ? text : kept;
+}
+
+QByteArray withoutRawControls(const QByteArray &utf8)
+{
+    QByteArray kept;
+    kept.reserve(utf8.size());
+    for (const char byte : utf8) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b >= 0x20 || isStorable(b))
+            kept.append(byte);
+    }
+    return kept;
+}
+
+} // namespace StoredText

@@ -1,0 +1,74 @@
+#include "StoredText.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// The characters a stored text keeps: exactly those an XML 1.0 parser takes.
+class tst_StoredText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsWhatXmlCarries_data();
+    void keepsWhatXmlCarries();
+    void rawControlsOfOlderFilesAreSkipped();
+};
+
+void tst_StoredText::keepsWhatXmlCarries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    for (ushort c = 1; c < 0x20; ++c) {
+        const bool allowed = c == 0x09 || c == 0x0A || c == 0x0D;
+        QTest::newRow(qPrintable(QString("U+%1").arg(c, 4, 16, QChar('0'))))
+            << QString("a") + QChar(c) + "b" << (allowed ? QString("a") + QChar(c) + "b" : QString("ab"));
+    }
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b" << QString("ab");
+    QTest::newRow("U+FFFE") << QString("a") + QChar(0xFFFE) + "b" << QString("ab");
+    QTest::newRow("U+FFFF") << QString("a") + QChar(0xFFFF) + "b" << QString("ab");
+    QTest::newRow("lone high surrogate") << QString("a") + QChar(0xD83D) + "b" << QString("ab");
+    QTest::newRow("lone low surrogate") << QString("a") + QChar(0xDE00) << QString("a");
+    const QString emoji = QString::fromUtf8("😬");
+    QTest::newRow("emoji pair") << "x" + emoji + "y"
+                                << "x" + emoji + "y";
+    QTest::newRow("markup and arabic")
+        << QString::fromUtf8("<b>&amp; سن ٣٦</b>") << QString::fromUtf8("<b>&amp; سن ٣٦</b>");
+    QTest::newRow("private use and U+FFFD")
+        << QString(QChar(0xE000)) + QChar(0xFFFD) << QString(QChar(0xE000)) + QChar(0xFFFD);
+}
+
+void tst_StoredText::keepsWhatXmlCarries()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(StoredText::storable(text), kept);
+    // The oracle: Qt's XML parser reads the kept text back whole.
+    QDomDocument written;
+    QDomElement root = written.createElement("r");
+    root.appendChild(written.createTextNode(StoredText::storable(text)));
+    written.appendChild(root);
+    QXmlStreamReader read(written.toByteArray());
+    QVERIFY(read.readNextStartElement());
+    QCOMPARE(read.readElementText(), kept);
+    QVERIFY2(!read.hasError(), qPrintable(read.errorString()));
+}
+
+void tst_StoredText::rawControlsOfOlderFilesAreSkipped()
+{
+    QByteArray bytes("<r>Li\x0cQ\x01ing\t\n");
+    bytes += QString::fromUtf8("牙").toUtf8();
+    bytes += "</r>";
+    // The strict reader refuses the raw bytes and takes them cleaned.
+    QXmlStreamReader raw(bytes);
+    while (!raw.atEnd())
+        raw.readNext();
+    QVERIFY(raw.hasError());
+    QXmlStreamReader cleaned(StoredText::withoutRawControls(bytes));
+    QCOMPARE(cleaned.readNextStartElement(), true);
+    QCOMPARE(cleaned.readElementText(), QString("LiQing\t\n") + QString::fromUtf8("牙"));
+    QVERIFY(!cleaned.hasError());
+}
+
+QTEST_GUILESS_MAIN(tst_StoredText)
+#include "tst_storedtext.moc"
