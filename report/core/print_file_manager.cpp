@@ -231,6 +231,26 @@ void print_file_manager::setApplicationFolderForTesting(const QString &folder)
     folderOverride() = folder;
 }
 
+QString print_file_manager::reportsFolder()
+{
+    return applicationFolder() + QStringLiteral("/reportInfo");
+}
+
+QStringList print_file_manager::removeWriteLeftovers()
+{
+    QStringList folders = {applicationFolder() + QStringLiteral("/print"), reportsFolder()};
+    const QDir reports(reportsFolder());
+    for (const QString &name : reports.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders << reports.filePath(name);
+    QStringList removed;
+    for (const QString &folder : folders)
+        for (const QString &name : FileWrite::removeTemporaries(folder))
+            removed << QDir(folder).filePath(name);
+    for (const QString &path : removed)
+        qWarning() << "removed the temporary file of an interrupted write:" << path;
+    return removed;
+}
+
 QString print_file_manager::templateDisplayName(int index)
 {
     switch (index) {
@@ -471,8 +491,7 @@ QString print_file_manager::patientFolder(const QString &patientName, const QStr
     // NUL cannot be part of a file name; refusing it keeps save, read and list consistent.
     if (patientName.contains(QChar(0)) || patientId.contains(QChar(0)))
         return QString();
-    return ReportFolder::resolve(applicationFolder() + "/reportInfo", patientName, patientId, patientCreated,
-                                 create, error);
+    return ReportFolder::resolve(reportsFolder(), patientName, patientId, patientCreated, create, error);
 }
 
 QString print_file_manager::reportFile(const QString &patientName, const QString &patientId,
@@ -505,10 +524,10 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
         xmlData.appendChild(doc.importNode(templateNode, true));
     root.appendChild(xmlData);
 
-    const QString reportsFolder = applicationFolder() + "/reportInfo";
-    if (!QDir(reportsFolder).exists())
-        QDir().mkpath(reportsFolder);
-    qDebug() << "reportDir" << reportsFolder;
+    const QString reportsRoot = reportsFolder();
+    if (!QDir(reportsRoot).exists())
+        QDir().mkpath(reportsRoot);
+    qDebug() << "reportDir" << reportsRoot;
     QString error;
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
     if (path.isEmpty()) {
