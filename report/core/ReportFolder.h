@@ -52,16 +52,13 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
 bool servesPatient(const QString &folder, const QString &patientName, const QString &patientId,
                    const QString &patientCreated);
 
-// A patient as the main database holds it, for settleLegacyFolders.
+// A patient as the database holds it, for settleLegacyFolders.
 struct Patient {
     QString name;
     QString created; // patients.created_at
 };
 // The patient of an id; false when the database holds none.
 using PatientLookup = std::function<bool(const QString &patientId, Patient *patient)>;
-// The lookup in the program's main database (a connection of the calling
-// thread); a text that is no number names nobody.
-PatientLookup mainDatabaseLookup();
 
 // Once per reports folder, at start (a flag file remembers it): every folder
 // from before identity markers that holds reports gets the full marker of the
