@@ -42,7 +42,7 @@ public:
         QString text;
     };
 
-    // An import cut short, as its recovery left it.
+    // An import cut short or failed, as its recovery left it.
     struct ImportOutcome {
         bool settled = true; // false: the old set could not be put back
         // The refusal's title and text when not settled, translated once the
@@ -55,7 +55,8 @@ public:
         std::function<ImportOutcome()> recoverImport;
         // The line naming the data kept from the last import, for a refusal.
         std::function<QString()> importBackupNote;
-        // After a sound check: old import backups and leftover export copies.
+        // After a sound check: old import backups, the database copies of
+        // killed exports, the temporaries of killed report and template saves.
         std::function<void(const QDateTime &now)> tidyDataSet;
         // Gives report folders from before identity markers theirs; false
         // with the reason when a marker could not be written.
