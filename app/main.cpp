@@ -1,18 +1,11 @@
 #include "AppShutdown.h"
-#include "ConfigDatabase.h"
 #include "DailyLog.h"
-#include "DatabaseCheck.h"
-#include "ImageLeftovers.h"
-#include "InterruptedRun.h"
-#include "ImportBackup.h"
-#include "ImportJournal.h"
-#include "Localconfig.h"
 #include "Login.h"
-#include "MainDatabase.h"
 #include "PrivateFiles.h"
-#include "ReportFolder.h"
+#include "ProgramStart.h"
 #include "RestartRequest.h"
 #include "StartNotice.h"
+#include "StartSequence.h"
 #include "Startup.h"
 #include "TerminationSignals.h"
 #include "print_file_manager.h"
@@ -20,28 +13,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
-#include <QSharedMemory>
-
-namespace
-{
-
-// The installation's language, or English when the configuration database
-// cannot be trusted: its language is unknown then.
-void installLanguage(QApplication &app, bool configReadable)
-{
-    if (configReadable) {
-        auto *config = new Localconfig; // lives until the process ends
-        Startup::installStoredTranslation(app, *config);
-    } else {
-        Startup::installTranslation(app, Startup::translationFileFor(QStringLiteral("en")));
-    }
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -58,75 +30,21 @@ int main(int argc, char *argv[])
     Startup::createWorkFolders();
     DailyLog::install(QStringLiteral("log"));
     PrivateFiles::restrictExisting();
-    PrivateFiles::restrictReports(QCoreApplication::applicationDirPath() + QStringLiteral("/reportInfo"));
+    PrivateFiles::restrictReports(PRINT::FILEMANAGER::print_file_manager::reportsFolder());
 
-    // Both held until main returns. The segment's key depends on the
-    // temporary folder; the lock file does not.
-    QSharedMemory instance(QStringLiteral("kvsm"));
-    QLockFile workDirLock(Startup::lockFilePath());
-    if (!Startup::acquireSingleInstance(instance)) {
-        StartNotice::alreadyRunning()->exec();
-        return 0;
-    }
-    const Startup::Lock lock = Startup::lockWorkingDirectory(workDirLock);
-    switch (lock) {
-    case Startup::Lock::Taken:
+    StartSequence start(app, ProgramStart::hooks());
+    const StartSequence::Verdict verdict = start.run(QDateTime::currentDateTime());
+    switch (verdict.kind) {
+    case StartSequence::Verdict::Kind::Start:
         break;
-    case Startup::Lock::HeldByOther:
+    case StartSequence::Verdict::Kind::AlreadyRunning:
         StartNotice::alreadyRunning()->exec();
         return 0;
-    case Startup::Lock::FolderNotWritable:
-    case Startup::Lock::DiskFull:
-    case Startup::Lock::FileBlocked:
-        qWarning() << "working folder cannot take the lock file:" << QDir::currentPath() << int(lock);
-        installLanguage(app, DatabaseCheck::check(ConfigDatabase::filePath()).state ==
-                                 DatabaseCheck::State::Sound);
-        QMessageBox::critical(nullptr, Startup::lockNoticeTitle(), Startup::lockNotice(lock),
-                              QMessageBox::Ok);
+    case StartSequence::Verdict::Kind::Refused:
+        QMessageBox::critical(nullptr, verdict.title, verdict.text, QMessageBox::Ok);
         return 1;
-    }
-
-    // A data import cut short is finished or undone before anything reads or
-    // tidies images/ (this instance holds the lock, so no import runs now).
-    const ImportJournal::Recovery recovery = ImportJournal::recover(QStringLiteral("images"));
-
-    // Before anything opens a database, so a damaged one is never "repaired"
-    // into an empty one.
-    const QDateTime now = QDateTime::currentDateTime();
-    const Startup::Problems problems = Startup::checkWorkingFolder(now);
-    installLanguage(app, !problems.configUnreadable);
-    if (recovery.state == ImportJournal::Recovery::State::Incomplete) {
-        QMessageBox::critical(nullptr, ImportJournal::noticeTitle(), ImportJournal::noticeText(recovery),
-                              QMessageBox::Ok);
-        return 1;
-    }
-    if (!problems.isEmpty()) {
-        // After a data import the replaced files are the way back.
-        const QString backup = ImportBackup::startFailureNote(QStringLiteral("images"));
-        const QString text = Startup::noticeText(problems);
-        QMessageBox::critical(nullptr, Startup::noticeTitle(problems),
-                              backup.isEmpty() ? text : text + QStringLiteral("\n\n") + backup,
-                              QMessageBox::Ok);
-        return 1;
-    }
-    for (const QString &removed : ImportBackup::pruneAfterSoundStart(QStringLiteral("images"), now))
-        qInfo() << "removed the data kept from an earlier import:" << removed;
-    // Numbered images are judged against the rows only when there were rows
-    // to judge by: a new database beside old images says nothing of them.
-    const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
-    const QString images = QFileInfo(MainDatabase::filePath()).path();
-    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
-    InterruptedRun::keepUnstoredFrame(images);
-    InterruptedRun::reportUncorrected(images);
-    // Report folders from before identity markers get theirs while the
-    // database is still the one they were written with (once; a readable
-    // database only, so that no folder is given away for a failed read).
-    if (MainDatabase().getMaxResultId() >= 0) {
-        QString why;
-        if (!ReportFolder::settleLegacyFolders(PRINT::FILEMANAGER::print_file_manager::applicationFolder() +
-                                                   "/reportInfo",
-                                               ReportFolder::mainDatabaseLookup(), &why))
-            qWarning() << "report folders not settled:" << why;
+    case StartSequence::Verdict::Kind::Ended:
+        return 0;
     }
 
     auto *login = new Login; // builds the main window once shown; lives until the process ends
@@ -141,8 +59,7 @@ int main(int argc, char *argv[])
     // A restored data set is read by a fresh instance; it may start only once
     // this one has let go of the single-instance segment and the lock.
     if (RestartRequest::requested()) {
-        instance.detach();
-        workDirLock.unlock();
+        start.release();
         if (!RestartRequest::startNewInstance(QCoreApplication::applicationFilePath()))
             qWarning() << "restart: the new instance did not start";
     }

@@ -132,6 +132,9 @@ private:
     void showArchiveProgress(const QString &text, int percent);
     void finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder);
     void restartAfterImport();
+    // After an import whose old set could not be put back: text shown in a
+    // box that blocks every window until its restart button is pressed.
+    void holdUntilRestart(const QString &text);
 
     QString m_classifyCaptions[7];
     QString m_currentId;

@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include "PatientListModel.h"
 #include <QThread>
@@ -52,8 +53,7 @@ QString chooseFile(QWidget *parent, bool save, const QString &start = QString())
 // patients' report folders where the report editor keeps them.
 struct DataFolders {
     QString images = QDir::current().absoluteFilePath(QStringLiteral("images"));
-    QString reports =
-        PRINT::FILEMANAGER::print_file_manager::applicationFolder() + QStringLiteral("/reportInfo");
+    QString reports = PRINT::FILEMANAGER::print_file_manager::reportsFolder();
 };
 
 // The export's target. A name typed without extension gets ".zip", so the
@@ -203,15 +203,23 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QS
     } else if (ok) {
         text = tr("患者数据导入成功，2秒后重启生效！");
     } else {
-        text = tr("患者数据导入失败，请重试！");
         const char *reason = PatientArchive::refusalText(PatientArchive::Refusal(refusal));
-        if (*reason)
-            text += QLatin1Char('\n') + QCoreApplication::translate("PatientArchive", reason);
-        // The way back is named: nothing of it was deleted.
-        if (!keptFolder.isEmpty())
-            text += QLatin1Char('\n') +
-                    QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。") +
-                    QLatin1Char('\n') + ImportJournal::keptFolderLine(keptFolder);
+        const QString because =
+            *reason ? QLatin1Char('\n') + QCoreApplication::translate("PatientArchive", reason) : QString();
+        if (!keptFolder.isEmpty()) {
+            // The old set is not back whole: nothing may write to it and no
+            // exposure may be stored on it until a start settles it.
+            qWarning() << "patient data import: the old data set is not back whole; sensor and data writes"
+                       << "held until the restart";
+            holdUntilRestart(tr("患者数据导入失败。") + because + QLatin1Char('\n') +
+                             QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。") +
+                             QLatin1Char('\n') + ImportJournal::keptFolderLine(keptFolder) +
+                             QLatin1Char('\n') + tr("传感器和数据保存已暂停，请重新启动程序。"));
+            return;
+        }
+        // Another try cannot help before the restart that settles the last one.
+        const bool unsettled = PatientArchive::Refusal(refusal) == PatientArchive::Refusal::Unsettled;
+        text = (unsettled ? tr("患者数据导入失败。") : tr("患者数据导入失败，请重试！")) + because;
     }
     m_busyBox->setText(text);
     showAbove(m_busyBox);
@@ -223,6 +231,19 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QS
         emit sensorHold(false);
     m_archiveBusy = false;
     setEnabled(true);
+}
+
+void Patient::holdUntilRestart(const QString &text)
+{
+    // The manager stays busy and the sensor held; the box blocks every
+    // window, so its one button, a restart, is the only way on.
+    m_busyBox->hide();
+    m_busyBox->setText(text);
+    m_busyBox->setWindowModality(Qt::ApplicationModal);
+    m_busyBox->setStandardButtons(QMessageBox::NoButton);
+    QPushButton *restart = m_busyBox->addButton(tr("重新启动"), QMessageBox::AcceptRole);
+    connect(restart, &QPushButton::clicked, this, &Patient::restartAfterImport, Qt::QueuedConnection);
+    showAbove(m_busyBox);
 }
 
 void Patient::restartAfterImport()

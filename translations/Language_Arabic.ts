@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>يرجى الاتصال بالدعم الفني. سيتم إغلاق البرنامج.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>فشلت آخر عملية استيراد لبيانات المرضى.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>أرشيف ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>فشل استيراد بيانات المرضى.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>تم إيقاف المستشعر وحفظ البيانات مؤقتاً، يرجى إعادة تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>إعادة تشغيل البرنامج</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>تتعذر الكتابة في مجلد بيانات المرضى.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>لم تُسوَّ عملية استيراد بيانات المرضى السابقة، يرجى إعادة تشغيل البرنامج أولاً.</translation>
     </message>
 </context>
 <context>

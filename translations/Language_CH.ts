@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>请联系技术支持。程序将退出。</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>上次患者数据导入失败。</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>ZIP 压缩包</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>患者数据导入失败。</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>传感器和数据保存已暂停，请重新启动程序。</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>重新启动</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>无法写入患者数据文件夹。</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>之前的患者数据导入尚未了结，请先重新启动程序。</translation>
     </message>
 </context>
 <context>

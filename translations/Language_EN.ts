@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Please contact technical support. The program will close.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>The last patient data import failed.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>ZIP archive</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>Patient data import failed.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>The sensor and data saving are paused, please restart the program.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Restart</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>The patient data folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>The earlier patient data import is not settled, please restart the program first.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Veuillez contacter le support technique. Le programme va se fermer.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>La dernière importation des données patients a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>Archive ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>L&apos;importation des données patients a échoué.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>Le capteur et l&apos;enregistrement des données sont suspendus, veuillez redémarrer le programme.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Redémarrer</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>Impossible d&apos;écrire dans le dossier des données patients.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>L&apos;importation précédente des données patients n&apos;est pas réglée, veuillez d&apos;abord redémarrer le programme.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>テクニカルサポートにお問い合わせください。プログラムを終了します。</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>前回の患者データのインポートに失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>ZIPアーカイブ</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>患者データのインポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>センサーとデータの保存を停止しました。プログラムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>再起動</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>患者データフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>以前の患者データのインポートが完了していません。先にプログラムを再起動してください。</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>لطفاً با پشتیبانی فنی تماس بگیرید. برنامه بسته می‌شود.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>آخرین وارد کردن داده‌های بیمار ناموفق بود.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>بایگانی ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>وارد کردن داده‌های بیمار ناموفق بود.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>حسگر و ذخیره داده‌ها متوقف شده‌اند، لطفاً برنامه را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>راه‌اندازی مجدد</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>نوشتن در پوشه داده‌های بیماران ممکن نیست.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>وارد کردن قبلی داده‌های بیمار هنوز تمام نشده است، لطفاً ابتدا برنامه را دوباره راه‌اندازی کنید.</translation>
     </message>
 </context>
 <context>

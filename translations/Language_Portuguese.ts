@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Entre em contato com o suporte técnico. O programa será fechado.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>A última importação de dados de pacientes falhou.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>Arquivo ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>A importação de dados de pacientes falhou.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>O sensor e a gravação de dados estão em pausa, reinicie o programa.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Reiniciar</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>Não é possível gravar na pasta de dados de pacientes.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>A importação anterior de dados de pacientes não está resolvida, reinicie primeiro o programa.</translation>
     </message>
 </context>
 <context>

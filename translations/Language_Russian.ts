@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Обратитесь в техническую поддержку. Программа будет закрыта.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>Последний импорт данных пациентов не удался.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>Архив ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>Импорт данных пациентов не удался.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>Датчик и сохранение данных приостановлены, перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Перезапустить</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>Не удаётся записать в папку данных пациентов.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>Предыдущий импорт данных пациентов не завершён, сначала перезапустите программу.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Póngase en contacto con el soporte técnico. El programa se cerrará.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>La última importación de datos de pacientes falló.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>Archivo ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>La importación de datos de pacientes falló.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>El sensor y el guardado de datos están en pausa, reinicie el programa.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Reiniciar</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>No se puede escribir en la carpeta de datos de pacientes.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>La importación anterior de datos de pacientes no está resuelta, reinicie primero el programa.</translation>
     </message>
 </context>
 <context>

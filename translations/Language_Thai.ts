@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>โปรดติดต่อฝ่ายสนับสนุนทางเทคนิค โปรแกรมจะปิดลง</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยครั้งล่าสุดล้มเหลว</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>ไฟล์บีบอัด ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยล้มเหลว</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>เซ็นเซอร์และการบันทึกข้อมูลหยุดชั่วคราว โปรดเริ่มโปรแกรมใหม่</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>เริ่มใหม่</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>ไม่สามารถเขียนลงโฟลเดอร์ข้อมูลผู้ป่วยได้</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>การนำเข้าข้อมูลผู้ป่วยครั้งก่อนยังไม่เสร็จสิ้น โปรดเริ่มโปรแกรมใหม่ก่อน</translation>
     </message>
 </context>
 <context>

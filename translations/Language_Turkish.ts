@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Lütfen teknik destekle iletişime geçin. Program kapanacak.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>Son hasta verisi içe aktarımı başarısız oldu.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>ZIP arşivi</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>Hasta verisi içe aktarımı başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>Sensör ve veri kaydı duraklatıldı, lütfen programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Yeniden başlat</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>Hasta verisi klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>Önceki hasta verisi içe aktarımı sonuçlanmadı, lütfen önce programı yeniden başlatın.</translation>
     </message>
 </context>
 <context>

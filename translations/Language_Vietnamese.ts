@@ -444,6 +444,10 @@
         <source>请联系技术支持。程序将退出。</source>
         <translation>Vui lòng liên hệ hỗ trợ kỹ thuật. Chương trình sẽ đóng.</translation>
     </message>
+    <message>
+        <source>上次患者数据导入失败。</source>
+        <translation>Lần nhập dữ liệu bệnh nhân gần nhất đã thất bại.</translation>
+    </message>
 </context>
 <context>
     <name>Login</name>
@@ -609,6 +613,18 @@
         <source>ZIP 压缩包</source>
         <translation>Tệp nén ZIP</translation>
     </message>
+    <message>
+        <source>患者数据导入失败。</source>
+        <translation>Nhập dữ liệu bệnh nhân thất bại.</translation>
+    </message>
+    <message>
+        <source>传感器和数据保存已暂停，请重新启动程序。</source>
+        <translation>Cảm biến và việc lưu dữ liệu đã tạm dừng, vui lòng khởi động lại chương trình.</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Khởi động lại</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -635,6 +651,10 @@
     <message>
         <source>无法写入患者数据文件夹。</source>
         <translation>Không thể ghi vào thư mục dữ liệu bệnh nhân.</translation>
+    </message>
+    <message>
+        <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
+        <translation>Lần nhập dữ liệu bệnh nhân trước chưa được xử lý xong, vui lòng khởi động lại chương trình trước.</translation>
     </message>
 </context>
 <context>

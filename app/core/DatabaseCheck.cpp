@@ -6,12 +6,15 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace DatabaseCheck
 {
@@ -21,6 +24,8 @@ namespace
 
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+// A lock wait looks for a stop this often.
+constexpr int kLockSliceMs = 100;
 const QString kCopyTimeFormat = QStringLiteral("yyyyMMdd-hhmmss");
 
 bool isLock(const QSqlError &error)
@@ -38,19 +43,10 @@ QByteArray digest(const QString &path)
     return hash.addData(&file) ? hash.result() : QByteArray();
 }
 
-} // namespace
-
-Outcome check(const QString &file, bool emptyIsDamaged, int lockWaitMs)
+// One look at a file that exists and is not empty, waiting at most
+// lockWaitMs for another program's lock.
+Outcome checkOnce(const QString &file, int lockWaitMs)
 {
-    const QFileInfo info(file);
-    if (!info.exists())
-        return {State::Missing, QString()};
-    if (!info.isFile())
-        return {State::Damaged, QStringLiteral("not a file")};
-    if (info.size() == 0)
-        return emptyIsDamaged ? Outcome{State::Damaged, QStringLiteral("empty file")}
-                              : Outcome{State::Sound, QString()};
-
     static QAtomicInt counter;
     const QString name = QStringLiteral("database_check_%1").arg(counter.fetchAndAddRelaxed(1));
     Outcome outcome{State::Damaged, QString()};
@@ -90,6 +86,28 @@ Outcome check(const QString &file, bool emptyIsDamaged, int lockWaitMs)
     }
     QSqlDatabase::removeDatabase(name);
     return outcome;
+}
+
+} // namespace
+
+Outcome check(const QString &file, bool emptyIsDamaged, int lockWaitMs, const std::function<bool()> &stop)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {State::Missing, QString()};
+    if (!info.isFile())
+        return {State::Damaged, QStringLiteral("not a file")};
+    if (info.size() == 0)
+        return emptyIsDamaged ? Outcome{State::Damaged, QStringLiteral("empty file")}
+                              : Outcome{State::Sound, QString()};
+
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const Outcome outcome = checkOnce(file, int(std::min<qint64>(kLockSliceMs, lockWaitMs)));
+        if (outcome.state != State::InUse || waited.elapsed() >= lockWaitMs || (stop && stop()))
+            return outcome;
+    }
 }
 
 QString keepCopy(const QString &file, const QString &folder, const QDateTime &when)

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // Start-up check of a database file before anything opens it for writing, so
 // a damaged file is never "repaired" into an empty one. Thread-safe (each
 // check uses a connection of its own).
@@ -25,8 +27,11 @@ struct Outcome {
 // PRAGMA quick_check on a read-only connection; the file is not changed
 // (an interrupted transaction's journal is the one exception: SQLite rolls it
 // back, as any later open would). A 0-byte file is Sound, or Damaged when
-// emptyIsDamaged (a main database emptied next to stored images).
-Outcome check(const QString &file, bool emptyIsDamaged = false, int lockWaitMs = kLockWaitMs);
+// emptyIsDamaged (a main database emptied next to stored images). The lock
+// wait is cut into short slices; when stop says so between them the wait
+// ends at once and the file counts as InUse.
+Outcome check(const QString &file, bool emptyIsDamaged = false, int lockWaitMs = kLockWaitMs,
+              const std::function<bool()> &stop = {});
 // Copies file into folder as "<name>.damaged-<yyyyMMdd-hhmmss>", readable by
 // its owner only; the copy's path, empty when it could not be made. A copy
 // of the same bytes made earlier is reused, so refused starts do not pile

@@ -1,9 +1,11 @@
 #include "FileWrite.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -95,13 +97,52 @@ Result writeAndCheck(QFile &file, const QByteArray &bytes)
     return Result{};
 }
 
-QString temporaryPath(const QFileInfo &target)
+} // namespace
+
+QString temporaryPath(const QString &target)
 {
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
            QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".part");
 }
 
-} // namespace
+QString temporaryTarget(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{1,8}\\.part$"));
+    const QRegularExpressionMatch m = pattern.match(fileName);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QStringList removeTemporaries(const QString &folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        if (temporaryTarget(name).isEmpty())
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            removed << name;
+        else
+            qWarning() << "temporary file of an interrupted write not removed:" << dir.filePath(name);
+    }
+    return removed;
+}
+
+Result commitTemporary(const QString &temp, const QString &path)
+{
+    QFile file(temp);
+    if (!file.open(QIODevice::ReadWrite))
+        return failed(Failure::CannotCreate, file.errorString());
+    if (!syncToDisk(file))
+        return failed(Failure::CannotSync, qt_error_string(errno));
+    file.close();
+    const QFileInfo target(path);
+    QString why;
+    if (!renameOver(temp, target.absoluteFilePath(), &why))
+        return failed(Failure::CannotReplace, why);
+    syncFolder(target.absolutePath());
+    return Result{};
+}
 
 QString failureName(Failure failure)
 {
@@ -144,7 +185,7 @@ bool openTemporary(const QFileInfo &target, QFile &temp)
 {
     // A name taken by a leftover of another writer: try a fresh one.
     for (int attempt = 0; attempt < 8 && !temp.isOpen(); ++attempt) {
-        temp.setFileName(temporaryPath(target));
+        temp.setFileName(temporaryPath(target.absoluteFilePath()));
         temp.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered);
     }
     if (temp.isOpen() && target.exists())

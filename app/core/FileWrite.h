@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Writing a user's file so that success means the bytes are on the disk:
 // every write is flushed, synced and read back before it replaces anything,
@@ -36,6 +37,22 @@ struct Result {
 
 // Short English name of a reason, for the log ("rollback failed").
 QString failureName(Failure failure);
+
+// The hidden name a write of target goes through first: ".<name>.<hex>.part"
+// in target's folder. Every writer of a user's file that cannot use the
+// functions below (an archive library writing by itself) writes there too,
+// so that one tidy knows every leftover of a kill.
+QString temporaryPath(const QString &target);
+// The file name a temporary name stands for ("12.bmp" for
+// ".12.bmp.3fa0c1.part"); empty for any other name.
+QString temporaryTarget(const QString &fileName);
+// Removes the temporary files a killed write left directly in folder; only
+// a folder no write is under way in (at start, under the instance lock). The
+// names removed; each failure is logged.
+QStringList removeTemporaries(const QString &folder);
+// Syncs the finished temporary file temp and renames it over path, then
+// syncs the folder. On failure temp stays for the caller to remove.
+Result commitTemporary(const QString &temp, const QString &path);
 
 // Writes bytes to path whole: a temporary file in the same folder is written,
 // flushed, synced and read back, and only then renamed over path (keeping

@@ -1,5 +1,8 @@
 #include "ImageLeftovers.h"
 
+#include "AppSettings.h"
+#include "FileWrite.h"
+#include "ImageFile.h"
 #include "UnrecordedFrame.h"
 
 #include <QDebug>
@@ -30,6 +33,30 @@ Outcome tidy(const QString &folder, const std::optional<QSet<QString>> &recorded
     // few leftovers need more than their name.
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QFileInfo info(dir.filePath(name));
+        if (!FileWrite::temporaryTarget(name).isEmpty()) {
+            // Killed between the last byte and the rename, the write helper
+            // leaves a whole frame that nothing else holds.
+            const bool frame = FileWrite::temporaryTarget(name).endsWith(QLatin1String(".bmp")) &&
+                               ImageFile::readStrict(info.filePath(), AppSettings::maxImagePixels()).error ==
+                                   ImageFile::ReadError::None;
+            if (frame) {
+                const QString target = UnrecordedFrame::freeName(folder, info.lastModified());
+                if (QFile::rename(info.filePath(), dir.filePath(target))) {
+                    qWarning() << "whole frame in the temporary file of an interrupted write kept as"
+                               << dir.filePath(target);
+                    outcome.renamedFrom << name;
+                    outcome.renamedTo << target;
+                    continue;
+                }
+                qWarning() << "whole frame in a temporary file could not be kept:" << info.filePath();
+                continue;
+            }
+            if (QFile::remove(info.filePath())) {
+                qWarning() << "removed the temporary file of an interrupted write:" << info.filePath();
+                outcome.removed << name;
+            }
+            continue;
+        }
         if (isWriteWholeTemporary(name)) {
             // Never the only copy: the target keeps its old bytes until the
             // temporary file is complete and renamed over it.

@@ -1,6 +1,7 @@
 #include "InterruptedRun.h"
 
 #include "AppSettings.h"
+#include "FileWrite.h"
 #include "ImageFile.h"
 #include "UnrecordedFrame.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
@@ -22,12 +22,10 @@ constexpr qint64 kMaxNoteBytes = 4096;
 
 bool writeNote(const QString &path, const QByteArray &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qWarning() << "note not written:" << path << file.errorString();
-        return false;
-    }
-    return true;
+    const FileWrite::Result written = FileWrite::replaceWhole(path, text);
+    if (!written.ok())
+        qWarning() << "note not written:" << path << written.text();
+    return written.ok();
 }
 
 QByteArray readNote(const QString &path)
@@ -55,9 +53,9 @@ QByteArray frameDigest(const QImage &frame)
     return hash.result().toHex();
 }
 
-void noteFrameStored(const QImage &frame, const QString &folder)
+bool noteFrameStored(const QImage &frame, const QString &folder)
 {
-    writeNote(QDir(folder).filePath(kStored), frameDigest(frame));
+    return writeNote(QDir(folder).filePath(kStored), frameDigest(frame));
 }
 
 QString keepUnstoredFrame(const QString &folder)

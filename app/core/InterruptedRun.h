@@ -16,8 +16,9 @@ namespace InterruptedRun
 
 // Digest of a frame's pixels as gray levels, independent of how it was read.
 QByteArray frameDigest(const QImage &frame);
-// The coordinator stored frame (its numbered file is written).
-void noteFrameStored(const QImage &frame, const QString &folder = QStringLiteral("images"));
+// The coordinator stored frame (its numbered file is written). False when
+// the note could not be written whole (logged).
+bool noteFrameStored(const QImage &frame, const QString &folder = QStringLiteral("images"));
 // At start: a finished frame that was never stored is moved to an unrecorded
 // name (from the file's last change) and logged. The kept path, else empty.
 QString keepUnstoredFrame(const QString &folder = QStringLiteral("images"));

@@ -75,7 +75,8 @@ Startup::Lock Startup::lockWorkingDirectory(QLockFile &lock)
                : Lock::FolderNotWritable;
 }
 
-Startup::Problems Startup::checkWorkingFolder(const QDateTime &now, int lockWaitMs)
+Startup::Problems Startup::checkWorkingFolder(const QDateTime &now, int lockWaitMs,
+                                              const std::function<bool()> &stop)
 {
     const QString main = MainDatabase::filePath();
     const QString config = ConfigDatabase::filePath();
@@ -106,7 +107,8 @@ Startup::Problems Startup::checkWorkingFolder(const QDateTime &now, int lockWait
     // An emptied file beside data that needs it would be recreated empty:
     // the images lose their rows, the installation its settings and locks.
     for (const auto &file : {std::make_pair(main, imagesExist), std::make_pair(config, mainHasContent)}) {
-        const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file.first, file.second, lockWaitMs);
+        const DatabaseCheck::Outcome outcome =
+            DatabaseCheck::check(file.first, file.second, lockWaitMs, stop);
         if (outcome.state == DatabaseCheck::State::InUse) {
             qWarning() << "database in use by another program" << file.first << outcome.detail;
             problems.inUse << QFileInfo(file.first).absoluteFilePath();

@@ -63,8 +63,10 @@ public:
     // beside stored images) stops the start. A database another program
     // keeps locked is waited for, then reported as in use. A fresh
     // installation (no configuration content, no stored image) gets its
-    // "images/" folder and an empty main database here.
-    static Problems checkWorkingFolder(const QDateTime &now, int lockWaitMs = DatabaseCheck::kLockWaitMs);
+    // "images/" folder and an empty main database here. stop ends a lock
+    // wait early (the database then counts as in use).
+    static Problems checkWorkingFolder(const QDateTime &now, int lockWaitMs = DatabaseCheck::kLockWaitMs,
+                                       const std::function<bool()> &stop = {});
     // Title and text of the notice for problems, in the installed language.
     static QString noticeTitle(const Problems &problems);
     static QString noticeText(const Problems &problems);

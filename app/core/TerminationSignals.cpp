@@ -17,11 +17,13 @@ namespace
 
 int writeEnd = -1;
 int caughtSignal = 0; // GUI thread
+volatile std::sig_atomic_t pendingSignal = 0;
 
 void onSignal(int signal)
 {
     // Only async-signal-safe calls here.
     const int saved = errno;
+    pendingSignal = signal;
     const char number = char(signal);
     if (::write(writeEnd, &number, 1) < 0) {
         // A full pipe already holds a signal that will be handled.
@@ -63,6 +65,11 @@ int TerminationSignals::caught()
     return caughtSignal;
 }
 
+int TerminationSignals::pending()
+{
+    return pendingSignal;
+}
+
 #else
 
 bool TerminationSignals::install(QObject *context, std::function<void(int)> handler)
@@ -73,6 +80,11 @@ bool TerminationSignals::install(QObject *context, std::function<void(int)> hand
 }
 
 int TerminationSignals::caught()
+{
+    return 0;
+}
+
+int TerminationSignals::pending()
 {
     return 0;
 }

@@ -19,5 +19,8 @@ bool install(QObject *context, std::function<void(int signal)> onSignal);
 // The signal handed to onSignal, 0 before. A quit asked for from a nested
 // event loop before the main one runs is lost; the start checks this.
 int caught();
+// The signal received, 0 before; set by the handler itself, so work that
+// runs before any event loop (the start) can look for it between steps.
+int pending();
 
 } // namespace TerminationSignals

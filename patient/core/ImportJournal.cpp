@@ -1,5 +1,6 @@
 #include "ImportJournal.h"
 
+#include "FileWrite.h"
 #include "ImportBackup.h"
 #include "PathText.h"
 
@@ -9,13 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cstdio>
-#include <unistd.h>
-#endif
+#include <iterator>
 
 namespace ImportJournal
 {
@@ -23,7 +18,7 @@ namespace ImportJournal
 namespace
 {
 
-const char *const kPhaseNames[] = {"staging", "moving", "moved"};
+const char *const kPhaseNames[] = {"staging", "moving", "moved", "failed"};
 
 void setError(QString *error, const QString &text)
 {
@@ -46,26 +41,6 @@ bool present(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-bool syncToDisk(QFile &file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-bool replaceFile(const QString &from, const QString &to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
 }
 
 QByteArray encoded(const QString &text)
@@ -98,7 +73,7 @@ bool readPhase(const QString &imagesDir, Phase *phase)
     QByteArray bytes;
     if (!readAll(journalPath(imagesDir), &bytes))
         return false;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(std::size(kPhaseNames)); ++i)
         if (bytes == QByteArray("phase=") + kPhaseNames[i] + QByteArray("\n")) {
             *phase = Phase(i);
             return true;
@@ -158,6 +133,17 @@ void removeEmptyTree(const QString &folder)
     QDir().rmdir(folder);
 }
 
+// The write helper's leftovers of a killed journal or plan write.
+void removeTemporaries(const QString &imagesDir)
+{
+    const QDir folder = QFileInfo(imagesPath(imagesDir)).dir();
+    const QStringList ours = {QFileInfo(journalPath(imagesDir)).fileName(),
+                              QFileInfo(planPath(imagesDir)).fileName()};
+    for (const QString &name : folder.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden))
+        if (ours.contains(FileWrite::temporaryTarget(name)))
+            QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 QString journalPath(const QString &imagesDir)
@@ -182,28 +168,10 @@ QString keptReportsName()
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const QString temp = path + QStringLiteral(".tmp");
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush() || !syncToDisk(out)) {
-        setError(error, QStringLiteral("%1: %2").arg(temp, out.errorString()));
-        out.close();
-        QFile::remove(temp);
-        return false;
-    }
-    out.close();
-    QByteArray back;
-    if (!readAll(temp, &back) || back != bytes) {
-        setError(error, QStringLiteral("%1: read back differs").arg(temp));
-        QFile::remove(temp);
-        return false;
-    }
-    if (!replaceFile(temp, path)) {
-        setError(error, QStringLiteral("%1: cannot be renamed into place").arg(temp));
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    const FileWrite::Result written = FileWrite::replaceWhole(path, bytes);
+    if (!written.ok())
+        setError(error, QStringLiteral("%1: %2").arg(path, written.text()));
+    return written.ok();
 }
 
 bool begin(const QString &imagesDir, QString *error)
@@ -226,13 +194,25 @@ bool setMoved(const QString &imagesDir, QString *error)
     return writePhase(imagesDir, Phase::Moved, error);
 }
 
+bool setFailed(const QString &imagesDir, QString *error)
+{
+    return writePhase(imagesDir, Phase::Failed, error);
+}
+
+bool unsettled(const QString &imagesDir)
+{
+    return present(journalPath(imagesDir));
+}
+
 void close(const QString &imagesDir)
 {
     QDir(stagingDir(imagesDir)).removeRecursively();
     for (const QString &file : {planPath(imagesDir), journalPath(imagesDir)}) {
+        // An earlier version's temporary name.
         QFile::remove(file + QStringLiteral(".tmp"));
         QFile::remove(file);
     }
+    removeTemporaries(imagesDir);
 }
 
 bool rollBack(const QString &imagesDir, const Plan &plan)
@@ -301,6 +281,7 @@ Recovery recover(const QString &imagesDir)
     Recovery out;
     const QString images = imagesPath(imagesDir);
     if (!present(journalPath(imagesDir))) {
+        removeTemporaries(imagesDir);
         // No journal: a staging folder holds copies from an archive only.
         if (present(stagingDir(imagesDir)) || present(planPath(imagesDir))) {
             qWarning() << "patient data import: removed the staging folder of an import cut short";
@@ -334,6 +315,21 @@ Recovery recover(const QString &imagesDir)
             out.keptFolder = besideImages(imagesDir, plan.backupName);
         }
         break;
+    case Phase::Failed:
+        out.failed = true;
+        if (rollBack(imagesDir, plan)) {
+            out.state = Recovery::State::RolledBack;
+            qWarning()
+                << "patient data import: it had failed and its old data set was not back whole; now it is";
+        } else {
+            out.state = Recovery::State::Incomplete;
+            out.keptFolder = besideImages(imagesDir, plan.backupName);
+            qWarning() << "patient data import: it had failed; its old data set can still not be put back";
+            QString error;
+            if (!setFailed(imagesDir, &error))
+                qWarning() << "patient data import: journal not written:" << error;
+        }
+        break;
     case Phase::Moved:
         close(imagesDir);
         out.state = Recovery::State::Finished;
@@ -356,8 +352,10 @@ QString keptFolderLine(const QString &folder)
 
 QString noticeText(const Recovery &recovery)
 {
-    QString text = QCoreApplication::translate("ImportJournal", "上次患者数据导入被中断。") +
-                   QLatin1Char('\n') + QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。");
+    QString text =
+        (recovery.failed ? QCoreApplication::translate("ImportJournal", "上次患者数据导入失败。")
+                         : QCoreApplication::translate("ImportJournal", "上次患者数据导入被中断。")) +
+        QLatin1Char('\n') + QCoreApplication::translate("ImportJournal", "原有数据未能全部恢复。");
     if (!recovery.keptFolder.isEmpty())
         text += QLatin1Char('\n') + keptFolderLine(recovery.keptFolder);
     return text + QStringLiteral("\n\n") +

@@ -21,6 +21,7 @@ enum class Phase {
     Staging, // unpacking and checking into the staging folder; nothing live touched
     Moving,  // files are being set aside and moved in
     Moved,   // every file is in place; only the staging folder is left to remove
+    Failed,  // the import failed and putting the old set back did not finish
 };
 
 // One file directly in the images folder that the import touches.
@@ -54,6 +55,13 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error);
 bool begin(const QString &imagesDir, QString *error);
 bool startMoving(const QString &imagesDir, const Plan &plan, QString *error);
 bool setMoved(const QString &imagesDir, QString *error);
+// The import failed and rollBack could not put the old set back: the
+// journal says so, so that the next start reports a failed import rather
+// than one cut short.
+bool setFailed(const QString &imagesDir, QString *error);
+// True while a journal is there: an import failed or was cut short, and only
+// a start settles it. No other import may begin meanwhile.
+bool unsettled(const QString &imagesDir);
 // The import is over (done or refused before any move): staging folder,
 // plan and journal removed.
 void close(const QString &imagesDir);
@@ -76,7 +84,8 @@ struct Recovery {
         Incomplete, // the old set could not be put back: see keptFolder
     };
     State state = State::Nothing;
-    QString keptFolder; // absolute; the files set aside, when Incomplete
+    QString keptFolder;  // absolute; the files set aside, when Incomplete
+    bool failed = false; // the import had failed, rather than being cut short
 };
 // Run at start before anything reads or tidies the images folder. Each
 // outcome other than Nothing is logged as a warning.

@@ -1,6 +1,7 @@
 #include "PatientArchive.h"
 
 #include "DatabaseCheck.h"
+#include "FileWrite.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "MainDatabase.h"
@@ -514,8 +515,15 @@ const char *refusalText(Refusal refusal)
         return QT_TRANSLATE_NOOP("PatientArchive", "磁盘剩余空间不足，无法导入该压缩包。");
     case Refusal::NotWritable:
         return QT_TRANSLATE_NOOP("PatientArchive", "无法写入患者数据文件夹。");
+    case Refusal::Unsettled:
+        return QT_TRANSLATE_NOOP("PatientArchive", "之前的患者数据导入尚未了结，请先重新启动程序。");
     }
     return "";
+}
+
+QString exportCopySuffix()
+{
+    return QStringLiteral(".export-");
 }
 
 QString databaseFileName()
@@ -578,8 +586,8 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
     }
     // The snapshot lives beside the data set, where there is room for it,
     // until the archive is closed.
-    QTemporaryDir snapshotDir(QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) +
-                              QStringLiteral(".export-XXXXXX"));
+    QTemporaryDir snapshotDir(QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) + exportCopySuffix() +
+                              QStringLiteral("XXXXXX"));
     const QString database = databaseFileName();
     QString snapshot;
     if (files.contains(database)) {
@@ -591,8 +599,11 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
         if (!snapshotDatabase(QDir(imagesDir).filePath(database), snapshot, error))
             return false;
     }
+    // Written under the write helper's temporary name and renamed only when
+    // whole: a kill leaves no partial archive under the chosen name.
+    const QString partial = FileWrite::temporaryPath(zipPath);
     int code = 0;
-    zip_t *za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t *za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!za) {
         zip_error_t err;
         zip_error_init_with_code(&err, code);
@@ -638,9 +649,33 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
     if (zip_close(za) != 0) {
         setError(error, zipErrorText(za));
         zip_discard(za);
+        QFile::remove(partial);
+        return false;
+    }
+    const FileWrite::Result placed = FileWrite::commitTemporary(partial, zipPath);
+    if (!placed.ok()) {
+        setError(error, placed.text());
+        QFile::remove(partial);
         return false;
     }
     return true;
+}
+
+QStringList removeExportLeftovers(const QString &imagesDir)
+{
+    const QFileInfo images(QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()));
+    const QDir beside = images.dir();
+    QStringList removed;
+    for (const QString &name : beside.entryList({images.fileName() + exportCopySuffix() + QLatin1Char('*')},
+                                                QDir::Dirs | QDir::Hidden)) {
+        if (QDir(beside.filePath(name)).removeRecursively()) {
+            qWarning() << "removed the database copy of an interrupted export:" << beside.filePath(name);
+            removed << beside.filePath(name);
+        } else {
+            qWarning() << "database copy of an interrupted export not removed:" << beside.filePath(name);
+        }
+    }
+    return removed;
 }
 
 QString reportsEntry()
@@ -661,6 +696,11 @@ QString stagingDir(const QString &imagesDir)
 ImportResult importArchive(const QString &zipPath, const QString &imagesDir, const QString &reportsDir,
                            const QDateTime &now, const Progress &progress)
 {
+    // Only a start settles an earlier import; a second one on top of it would
+    // bury its way back.
+    if (ImportJournal::unsettled(imagesDir))
+        return refused(Refusal::Unsettled, QStringLiteral("an earlier import is not settled: %1")
+                                               .arg(ImportJournal::journalPath(imagesDir)));
     Reader reader(zipPath);
     if (!reader.get())
         return refused(Refusal::CannotRead, reader.openError());
@@ -730,8 +770,11 @@ ImportResult importArchive(const QString &zipPath, const QString &imagesDir, con
     step(QStringLiteral("moving"));
     if (!runMoves(plan, staging, backup, images, &error)) {
         result = refused(Refusal::NotWritable, error);
-        if (!ImportJournal::rollBack(images, plan))
+        if (!ImportJournal::rollBack(images, plan)) {
             result.keptDir = backup;
+            if (!ImportJournal::setFailed(images, &error))
+                qWarning() << "patient data import: journal not written:" << error;
+        }
         return result;
     }
     // Every file is in place: from here a start finishes the import.

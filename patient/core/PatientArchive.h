@@ -46,6 +46,7 @@ enum class Refusal {
     DatabaseUnusable, // the main database fails its check or lacks tables
     TooLarge,         // does not fit the free space with the reserve
     NotWritable,      // the staging folder or the images folder takes no file
+    Unsettled,        // an earlier import failed or was cut short; a restart settles it
 };
 // Source text (context "PatientArchive") of a reason; empty for None.
 const char *refusalText(Refusal refusal);
@@ -78,6 +79,12 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude = QString
 // `zipPath` (an older file there stays) and `error` names the cause.
 bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QString &zipPath,
                    QString *error = nullptr, const Progress &progress = {});
+// The export keeps its database snapshot in "<images>.export-XXXXXX" beside
+// the images folder while it runs.
+QString exportCopySuffix();
+// At start, while no export can run: removes the snapshot folders a killed
+// export left. Their paths.
+QStringList removeExportLeftovers(const QString &imagesDir);
 
 struct ImportResult {
     Refusal refusal = Refusal::None;

@@ -2,7 +2,6 @@
 
 #include "DailyLog.h"
 #include "FileWrite.h"
-#include "MainDatabase.h"
 #include "ReportNames.h"
 #include "ReportXml.h"
 
@@ -11,7 +10,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 
@@ -388,18 +386,6 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
     const bool joined = QFileInfo(folder).fileName() == joinedName(patientName, patientId);
     const Claim claim = claimOf(folder, patientName, patientId, patientCreated, joined);
     return claim == Claim::Mine || claim == Claim::Legacy || (joined && claim == Claim::Free);
-}
-
-PatientLookup mainDatabaseLookup()
-{
-    return [](const QString &id, Patient *patient) {
-        bool isNumber = false;
-        const QJsonObject info = MainDatabase().getPatientInfo(id.toInt(&isNumber));
-        if (!isNumber || info.isEmpty() || info.value("id").toInt() != id.toInt())
-            return false;
-        *patient = {info.value("name").toString(), info.value("created_at").toString()};
-        return true;
-    };
 }
 
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error)

@@ -59,16 +59,13 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
 // report or as a save's copy of one, so a new report never replaces another.
 QString unusedReportName(const QString &folder);
 
-// A patient as the main database holds it, for settleLegacyFolders.
+// A patient as the database holds it, for settleLegacyFolders.
 struct Patient {
     QString name;
     QString created; // patients.created_at
 };
 // The patient of an id; false when the database holds none.
 using PatientLookup = std::function<bool(const QString &patientId, Patient *patient)>;
-// The lookup in the program's main database (a connection of the calling
-// thread); a text that is no number names nobody.
-PatientLookup mainDatabaseLookup();
 
 // Whether settleLegacyFolders has finished for reportsFolder. An imported
 // reports folder comes without the flag, and is settled with the imported

@@ -266,6 +266,26 @@ void print_file_manager::setApplicationFolderForTesting(const QString &folder)
     folderOverride() = folder;
 }
 
+QString print_file_manager::reportsFolder()
+{
+    return applicationFolder() + QStringLiteral("/reportInfo");
+}
+
+QStringList print_file_manager::removeWriteLeftovers()
+{
+    QStringList folders = {applicationFolder() + QStringLiteral("/print"), reportsFolder()};
+    const QDir reports(reportsFolder());
+    for (const QString &name : reports.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders << reports.filePath(name);
+    QStringList removed;
+    for (const QString &folder : folders)
+        for (const QString &name : FileWrite::removeTemporaries(folder))
+            removed << QDir(folder).filePath(name);
+    for (const QString &path : removed)
+        qWarning() << "removed the temporary file of an interrupted write:" << path;
+    return removed;
+}
+
 QString print_file_manager::templateDisplayName(int index)
 {
     switch (index) {
@@ -507,8 +527,7 @@ QString print_file_manager::patientFolder(const QString &patientName, const QStr
     // NUL cannot be part of a file name; refusing it keeps save, read and list consistent.
     if (patientName.contains(QChar(0)) || patientId.contains(QChar(0)))
         return QString();
-    return ReportFolder::resolve(applicationFolder() + "/reportInfo", patientName, patientId, patientCreated,
-                                 create, error);
+    return ReportFolder::resolve(reportsFolder(), patientName, patientId, patientCreated, create, error);
 }
 
 QString print_file_manager::reportFile(const QString &patientName, const QString &patientId,
@@ -587,22 +606,22 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
     const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
     if (!readableAsSaved(bytes, reportName))
         return false;
-    const QString reportsFolder = applicationFolder() + "/reportInfo";
-    const QStringList foldersBefore = subfolders(reportsFolder);
-    const bool madeReportsFolder = !QDir(reportsFolder).exists() && QDir().mkpath(reportsFolder);
+    const QString root = reportsFolder();
+    const QStringList foldersBefore = subfolders(root);
+    const bool madeReportsFolder = !QDir(root).exists() && QDir().mkpath(root);
     // A failed save leaves no folder of its own behind: an empty one would
     // be taken for a patient's, and an unmarked one is nobody's.
     const auto leaveNothing = [&] {
-        removeFoldersMadeSince(reportsFolder, foldersBefore);
+        removeFoldersMadeSince(root, foldersBefore);
         if (madeReportsFolder)
-            QDir(applicationFolder()).rmdir(QStringLiteral("reportInfo"));
+            QDir().rmdir(root);
     };
     QString error;
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
     if (path.isEmpty()) {
         qWarning() << "无法保存报告文件："
                    << "no folder for" << reportName << error;
-        m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder, bytes.size());
+        m_writeFailure.cause = StoreFailure::writeFailure(root, bytes.size());
         leaveNothing();
         return false;
     }
@@ -618,13 +637,13 @@ QString print_file_manager::save_new_patient_report(const QString &patientId, co
     const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
     if (!readableAsSaved(bytes, QStringLiteral("(new)")))
         return QString();
-    const QString reportsFolder = applicationFolder() + "/reportInfo";
-    const QStringList foldersBefore = subfolders(reportsFolder);
-    const bool madeReportsFolder = !QDir(reportsFolder).exists() && QDir().mkpath(reportsFolder);
+    const QString root = reportsFolder();
+    const QStringList foldersBefore = subfolders(root);
+    const bool madeReportsFolder = !QDir(root).exists() && QDir().mkpath(root);
     const auto leaveNothing = [&] {
-        removeFoldersMadeSince(reportsFolder, foldersBefore);
+        removeFoldersMadeSince(root, foldersBefore);
         if (madeReportsFolder)
-            QDir(applicationFolder()).rmdir(QStringLiteral("reportInfo"));
+            QDir().rmdir(root);
     };
     QString error;
     // The folder first: making it the patient's may move reports into it.
@@ -632,7 +651,7 @@ QString print_file_manager::save_new_patient_report(const QString &patientId, co
     if (folder.isEmpty()) {
         qWarning() << "无法保存报告文件："
                    << "no folder for a new report" << error;
-        m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder, bytes.size());
+        m_writeFailure.cause = StoreFailure::writeFailure(root, bytes.size());
         leaveNothing();
         return QString();
     }

@@ -50,6 +50,13 @@ public:
     // Tests point both files below a temporary folder; an empty text restores
     // the executable's folder. Takes effect at the next initialisation.
     static void setApplicationFolderForTesting(const QString &folder);
+    // The reports folder: "reportInfo" in the application folder. The one
+    // place its path is made.
+    static QString reportsFolder();
+    // At start, before anything writes here: removes what a killed write
+    // left in the template folder, the reports folder and each patient
+    // folder. The paths removed.
+    static QStringList removeWriteLeftovers();
 
     // True when the template file existed or was created (with the three
     // defaults, written whole; false and no file when they could not be); an

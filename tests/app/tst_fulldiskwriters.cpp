@@ -7,6 +7,8 @@
 #include "DeviceCalibration.h"
 #include "DeviceSettings.h"
 #include "ImageFile.h"
+#include "ImportJournal.h"
+#include "InterruptedRun.h"
 #include "SmallDisk.h"
 #include "print_file_manager.h"
 
@@ -188,6 +190,22 @@ const std::vector<Writer> &writers()
          [](const QString &root, const QString &) {
              return ImageFile::saveWhole(gradient(120, 120, 200), root + "/export.jpg", "jpg", 100);
          }},
+        {"stored-frame note",
+         [](const QString &root, const QString &) {
+             return InterruptedRun::noteFrameStored(gradient(20, 20, 10), root);
+         },
+         [](const QString &root, const QString &) {
+             return InterruptedRun::noteFrameStored(gradient(50, 50, 200), root);
+         },
+         true},
+        {"import journal",
+         [](const QString &root, const QString &) {
+             return writePlain(root + "/images.import-journal", "phase=staging\n");
+         },
+         [](const QString &root, const QString &) {
+             return ImportJournal::setFailed(root + "/images", nullptr);
+         },
+         true},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 // shutdown (the lock file goes, the log says why) and it exits normally.
 
 #include "DailyLog.h"
+#include "DatabaseCheck.h"
 #include "TestWorkDir.h"
 
 #include <QDate>
@@ -17,6 +18,23 @@ class tst_ProgramSignals : public QObject
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithAll};
 
+    // Starts the program in the working folder and waits until it holds
+    // the lock, which it takes after the signals are caught.
+    void startUntilLocked(QProcess &program)
+    {
+        program.setWorkingDirectory(m_dir.path());
+        // A temporary folder of its own gives it a single-instance key of
+        // its own, whatever else runs on this machine.
+        QDir().mkpath(m_dir.filePath("tmp"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
+        QVERIFY(program.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
+    }
+
 private slots:
     void endsThroughItsShutdown_data()
     {
@@ -30,18 +48,9 @@ private slots:
         const QString log = DailyLog::filePath(m_dir.filePath("log"), QDate::currentDate());
         QFile::remove(log);
         QProcess program;
-        program.setWorkingDirectory(m_dir.path());
-        // A temporary folder of its own gives it a single-instance key of
-        // its own, whatever else runs on this machine.
-        QDir().mkpath(m_dir.filePath("tmp"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
-        QVERIFY(program.waitForStarted(10000));
-        // The lock is taken after the signals are caught.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
+        startUntilLocked(program);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -50,6 +59,39 @@ private slots:
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ending on signal " + QByteArray::number(signal)));
+    }
+
+    // A backup tool holds the configuration database for as long as it
+    // likes: the start waits for it without a window, and a session end
+    // during that wait ends the start, as at any other point of it.
+    void endsWhileTheConfigurationIsHeldByAnotherProgram()
+    {
+        const QString config = m_dir.filePath("VintrasolSQL_config.db");
+        const QString main = m_dir.filePath("images/VintrasolSQL.db");
+        for (const QString &file : {config, main})
+            QCOMPARE(
+                QProcess::execute("sqlite3", {file, "CREATE TABLE other(x); INSERT INTO other VALUES (1);"}),
+                0);
+        QProcess holder;
+        holder.start("sqlite3", {config});
+        QVERIFY(holder.waitForStarted(10000));
+        holder.write("BEGIN EXCLUSIVE;\n");
+        QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(config, false, 0).state == DatabaseCheck::State::InUse,
+                                 20000);
+
+        QProcess program;
+        startUntilLocked(program);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        // Held for good, the lock would keep a start that ignores the signal
+        // for a minute; ended, the start is gone well within this.
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
     }
 };
 

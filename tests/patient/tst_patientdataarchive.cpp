@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "print_file_manager.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QListView>
 #include <QMessageBox>
@@ -258,9 +259,11 @@ private slots:
     }
 
     // The images folder turns immutable after the first move: the import
-    // fails and cannot put the old files back. The notice names where they
-    // are kept, and they are still there.
-    void failedRollBackNamesTheKeptFolder()
+    // fails and cannot put the old files back. Work must not go on over the
+    // half-restored set: the sensor stays held, every window is blocked, and
+    // the notice names where the old files are kept and asks for a restart
+    // (not for another try).
+    void failedRollBackHoldsEverythingUntilARestart()
     {
         addPatient(*m_db, "A", "1");
         writeFile("images/1.bmp", "first image");
@@ -277,8 +280,9 @@ private slots:
             if (at == QLatin1String("moved 1"))
                 immutable = QProcess::execute("chattr", {"+i", images}) == 0;
         });
+        QSignalSpy holds(m_w.get(), &Patient::sensorHold);
         button("input_data")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(m_w->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(busyBox()->text().contains("原有数据未能全部恢复。"), 20000);
         QProcess::execute("chattr", {"-i", images});
         if (!immutable)
             QSKIP_PRIVILEGE("chattr +i is not available here");
@@ -289,10 +293,24 @@ private slots:
         const QString folder = m_dir.filePath(kept.first());
         QCOMPARE(readFile(folder + "/1.bmp"), QByteArray("changed"));
         const QString text = busyBox()->text();
-        QVERIFY2(text.startsWith("患者数据导入失败，请重试！\n"), qPrintable(text));
-        QVERIFY2(text.contains("原有数据未能全部恢复。"), qPrintable(text));
+        QVERIFY2(text.startsWith("患者数据导入失败。\n"), qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(folder)), qPrintable(text));
+        QVERIFY2(text.endsWith("传感器和数据保存已暂停，请重新启动程序。"), qPrintable(text));
+        QVERIFY2(!text.contains("请重试"), qPrintable(text));
+        // Held: the sensor was never released, nothing of the manager is
+        // usable and the box blocks every other window.
+        QCOMPARE(holds.size(), 1);
+        QCOMPARE(holds.first().first().toBool(), true);
+        QVERIFY(!m_w->isEnabled());
+        QVERIFY(busyBox()->isVisible());
+        QCOMPARE(busyBox()->windowModality(), Qt::ApplicationModal);
         QCOMPARE(m_restarts, 0);
+        const QList<QAbstractButton *> buttons = busyBox()->buttons();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QString("重新启动"));
+        buttons.first()->click();
+        QTRY_COMPARE(m_restarts, 1);
+        QCOMPARE(holds.size(), 1);
         // The next start puts it back.
         QCOMPARE(int(ImportJournal::recover(images).state), int(ImportJournal::Recovery::State::RolledBack));
         QCOMPARE(readFile("images/1.bmp"), QByteArray("changed"));

@@ -87,6 +87,9 @@ private slots:
     void rewriteInPlaceOnFullDisk_data();
     void rewriteInPlaceOnFullDisk();
     void rewriteInPlaceReportsAFailedRollback();
+    void temporaryNamesAreKnownToTheTidy_data();
+    void temporaryNamesAreKnownToTheTidy();
+    void removeTemporariesTakesOnlyTheHelpersNames();
 };
 
 void tst_FileWrite::copyWholeCopiesAndRefusesAMissingSource()
@@ -279,6 +282,65 @@ void tst_FileWrite::rewriteInPlaceReportsAFailedRollback()
     QCOMPARE(result.failure, Failure::RollbackFailed);
     QVERIFY(result.text().startsWith("rollback failed: "));
     QCOMPARE(readAll(aside), old);
+}
+
+// The tidy after a kill knows the helper's temporary files by name alone:
+// the target a name stands for, and nothing for a name of anyone else.
+void tst_FileWrite::temporaryNamesAreKnownToTheTidy_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("frame") << ".12.bmp.3fa0c1.part"
+                           << "12.bmp";
+    QTest::newRow("eight digits") << ".12.bmp.ffffffff.part"
+                                  << "12.bmp";
+    QTest::newRow("dotted name") << ".template_config.xml.0.part"
+                                 << "template_config.xml";
+    QTest::newRow("hidden target") << "..identity-markers.a.part"
+                                   << ".identity-markers";
+    QTest::newRow("nine digits") << ".12.bmp.123456789.part"
+                                 << "";
+    QTest::newRow("capital digits") << ".12.bmp.3FA0C1.part"
+                                    << "";
+    QTest::newRow("not hidden") << "12.bmp.3fa0c1.part"
+                                << "";
+    QTest::newRow("no number") << ".12.bmp.part"
+                               << "";
+    QTest::newRow("other suffix") << ".12.bmp.3fa0c1.tmp"
+                                  << "";
+    QTest::newRow("Qt's save file") << "12.bmp.AbCdEf"
+                                    << "";
+}
+
+void tst_FileWrite::temporaryNamesAreKnownToTheTidy()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, target);
+    QCOMPARE(FileWrite::temporaryTarget(fileName), target);
+    // Every name the helper makes is one the tidy knows.
+    if (!target.isEmpty()) {
+        const QString made = FileWrite::temporaryPath("/some/folder/" + target);
+        QCOMPARE(QFileInfo(made).path(), QString("/some/folder"));
+        QCOMPARE(FileWrite::temporaryTarget(QFileInfo(made).fileName()), target);
+    }
+}
+
+void tst_FileWrite::removeTemporariesTakesOnlyTheHelpersNames()
+{
+    QTemporaryDir dir;
+    const QStringList helpers = {".a.xml.1.part", ".b.bmp.ff.part"};
+    const QStringList others = {".a.xml.part", "a.xml.1.part", "a.xml", ".hidden"};
+    for (const QString &name : helpers + others)
+        QVERIFY(writePlain(dir.filePath(name), "x"));
+    QVERIFY(QDir().mkpath(dir.filePath(".c.xml.2.part"))); // a folder is never a leftover
+    QStringList removed = FileWrite::removeTemporaries(dir.path());
+    removed.sort();
+    QCOMPARE(removed, helpers);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = others;
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_PRIVILEGE_GUILESS_MAIN(tst_FileWrite)

@@ -6,7 +6,9 @@
 #include "MainDatabase.h"
 #include "TestWorkDir.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -76,6 +78,10 @@ private slots:
             << QStringList{"result.bmp.XyZabc", "ori_sdk.bmp.Qwerty", "12_original.bmp.aBcDeF",
                            "unrecorded-20261216-090507-250.bmp.ZZZZZZ"}
             << QStringList{} << true << QStringList{};
+        QTest::newRow("temporary files of the write helper")
+            << QStringList{"1.bmp", ".1.bmp.7f3a9c.part", ".result.stored.0.part",
+                           ".12_CLAHE.bmp.ffffffff.part"}
+            << QStringList{"images/1.bmp"} << true << QStringList{"1.bmp:1.bmp"};
         QTest::newRow("killed after the file, before its row")
             << QStringList{"1.bmp", "2.bmp"} << QStringList{"images/1.bmp"} << true
             << QStringList{"1.bmp:1.bmp", "unrecorded-20261216-090507-250.bmp:2.bmp"};
@@ -87,11 +93,15 @@ private slots:
             << QStringList{"unrecorded-20261216-090507-250-2.bmp:4.bmp",
                            "unrecorded-20261216-090507-250.bmp:3.bmp"};
         QTest::newRow("files that only look alike stay")
-            << QStringList{"photo.bmp.backup", "result.bmp.part", "12_original.bmp",
-                           "notes.txt",        "7.jpg",           "unrecorded-20250101-101010-000.bmp",
-                           "1.bmp.AbCdEfG",    "a1.bmp.AbCdEf"}
+            << QStringList{"photo.bmp.backup",  "result.bmp.part", "12_original.bmp",
+                           "notes.txt",         "7.jpg",           "unrecorded-20250101-101010-000.bmp",
+                           "1.bmp.AbCdEfG",     "a1.bmp.AbCdEf",   ".1.bmp.part",
+                           "1.bmp.7f3a9c.part", ".1.bmp.xyz.part"}
             << QStringList{} << true
-            << QStringList{"1.bmp.AbCdEfG:1.bmp.AbCdEfG",
+            << QStringList{".1.bmp.part:.1.bmp.part",
+                           ".1.bmp.xyz.part:.1.bmp.xyz.part",
+                           "1.bmp.7f3a9c.part:1.bmp.7f3a9c.part",
+                           "1.bmp.AbCdEfG:1.bmp.AbCdEfG",
                            "12_original.bmp:12_original.bmp",
                            "7.jpg:7.jpg",
                            "a1.bmp.AbCdEf:a1.bmp.AbCdEf",
@@ -132,6 +142,48 @@ private slots:
         QCOMPARE(outcome.renamedFrom.size(), outcome.renamedTo.size());
         for (int i = 0; i < outcome.renamedFrom.size(); ++i)
             QVERIFY(contents().contains(outcome.renamedTo.at(i) + ":" + outcome.renamedFrom.at(i)));
+    }
+
+    // Killed between its last byte and the rename, the write helper leaves a
+    // whole frame that exists nowhere else: it is kept under an unrecorded
+    // name, bytes unchanged; a frame cut short is no image and goes.
+    void wholeFrameInATemporaryFileIsKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length"); // of the frame's bytes; -1 for all
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("whole frame") << ".7.bmp.3fa0c1.part" << -1 << true;
+        QTest::newRow("whole frame of the pipeline") << ".result.bmp.1.part" << -1 << true;
+        QTest::newRow("frame cut short") << ".7.bmp.3fa0c1.part" << 300 << false;
+        QTest::newRow("header only") << ".7.bmp.3fa0c1.part" << 54 << false;
+    }
+    void wholeFrameInATemporaryFileIsKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        QFETCH(bool, kept);
+        QImage image(40, 30, QImage::Format_Grayscale8);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.bits()[y * image.bytesPerLine() + x] = uchar(x * 6 + y);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "BMP"));
+        const QByteArray frame = length < 0 ? buffer.data() : buffer.data().left(length);
+        writeFile("images/" + name, frame);
+
+        const ImageLeftovers::Outcome outcome = ImageLeftovers::tidy("images", QSet<QString>());
+        const QStringList left = QDir("images").entryList(QDir::Files | QDir::Hidden);
+        if (kept) {
+            QCOMPARE(left, QStringList{"unrecorded-20261216-090507-250.bmp"});
+            QFile file("images/" + left.first());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), frame);
+            QCOMPARE(outcome.renamedFrom, QStringList{name});
+        } else {
+            QCOMPARE(left, QStringList{});
+            QCOMPARE(outcome.removed, QStringList{name});
+        }
     }
 
     void unreadableResultsTableGivesNoNames()

@@ -311,6 +311,33 @@ private slots:
         QSqlDatabase::removeDatabase("other program");
     }
 
+    // A lock held for good keeps the wait going only until the start is told
+    // to end (a session end): then it ends at once, the file counted as in
+    // use, whatever the wait's bound.
+    void lockWaitEndsWhenStopped()
+    {
+        makeDatabase(ConfigDatabase::filePath(), "content");
+        makeDatabase(MainDatabase::filePath(), "content");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+            other.setDatabaseName(ConfigDatabase::filePath());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            int asked = 0;
+            const Startup::Problems problems = Startup::checkWorkingFolder(
+                QDateTime::currentDateTime(), 24 * 3600 * 1000, [&asked] { return ++asked >= 3; });
+            q.exec("ROLLBACK");
+            q.finish();
+            other.close();
+            QCOMPARE(asked, 3);
+            QCOMPARE(problems.inUse,
+                     QStringList{QDir::current().absoluteFilePath(ConfigDatabase::filePath())});
+            QVERIFY(problems.damaged.isEmpty());
+        }
+        QSqlDatabase::removeDatabase("other program");
+    }
+
     // A refused start copies a damaged file once, owner-only; the copies go
     // with the logs of their day.
     void damagedCopiesAreMadeOncePrivateAndPruned()

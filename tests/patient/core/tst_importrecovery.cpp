@@ -232,10 +232,45 @@ private slots:
         const QMap<QString, QByteArray> setAside = {{"1.bmp", "older 1"}, {"2.bmp", "older 2"}};
         QCOMPARE(snapshot(kept), setAside);
         QVERIFY(QFileInfo::exists(ImportJournal::journalPath(images)));
+        // Another import on the half-restored set is refused for what it is,
+        // and changes nothing.
+        const auto held = snapshot(root);
+        const PatientArchive::ImportResult again =
+            PatientArchive::importArchive(m_zip, images, root + "/reportInfo", kWhen);
+        QCOMPARE(int(again.refusal), int(PatientArchive::Refusal::Unsettled));
+        QCOMPARE(snapshot(root), held);
 
+        // The next start knows the import failed, not that it was cut short.
         const ImportJournal::Recovery recovery = ImportJournal::recover(images);
         QCOMPARE(int(recovery.state), int(ImportJournal::Recovery::State::RolledBack));
+        QVERIFY(recovery.failed);
         QCOMPARE(snapshot(root), before);
+    }
+
+    // When even the start cannot put it back, its notice says the import
+    // failed, names the kept folder, and the journal still says failed.
+    void failedImportStaysFailedAcrossStarts()
+    {
+        const QString root = m_dir.filePath("work");
+        makeOldSet(root);
+        const QString images = root + "/images";
+        bool immutable = false;
+        PatientArchive::setStepHookForTesting([&](const QString &at) {
+            if (at == QLatin1String("moved 2"))
+                immutable = QProcess::execute("chattr", {"+i", images}) == 0;
+        });
+        PatientArchive::importArchive(m_zip, images, root + "/reportInfo", kWhen);
+        PatientArchive::setStepHookForTesting({});
+        if (!immutable)
+            QSKIP_PRIVILEGE("chattr +i is not available here");
+        const ImportJournal::Recovery recovery = ImportJournal::recover(images);
+        QProcess::execute("chattr", {"-i", images});
+        QCOMPARE(int(recovery.state), int(ImportJournal::Recovery::State::Incomplete));
+        QVERIFY(recovery.failed);
+        const QString text = ImportJournal::noticeText(recovery);
+        QVERIFY2(text.startsWith("上次患者数据导入失败。"), qPrintable(text));
+        QVERIFY(text.contains(QDir::toNativeSeparators(root + "/images-before-import-20260304-050607")));
+        QCOMPARE(readFile(ImportJournal::journalPath(images)), QByteArray("phase=failed\n"));
     }
 
     // A start that cannot put the old set back refuses, names the folder,

@@ -194,6 +194,51 @@ private slots:
             QVERIFY(!QFileInfo::exists(zip));
     }
 
+    // A kill during an export leaves nothing under a name the user sees
+    // beside the target: the archive is written under the write helper's
+    // hidden name and takes the chosen name only whole.
+    void exportShowsNoArchiveUntilItIsWhole()
+    {
+        const QString images = makeDataSet("images");
+        const QString stick = m_dir.filePath("stick");
+        QVERIFY(QDir().mkpath(stick));
+        QStringList seen;
+        QString error;
+        QVERIFY2(PatientArchive::exportArchive(images, QString(), stick + "/out.zip", &error,
+                                               [&](double) { seen << QDir(stick).entryList(QDir::Files); }),
+                 qPrintable(error));
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(QDir(stick).entryList(QDir::Files | QDir::Hidden), QStringList{"out.zip"});
+        QCOMPARE(unzipNames(stick + "/out.zip").size(), 5);
+    }
+
+    // The database copy of an export killed half-way is removed at the next
+    // start; anything else beside the images folder stays.
+    void exportLeftoversAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("export copy") << "images.export-Ab12Cd" << true;
+        QTest::newRow("the user's folder") << "images-export" << false;
+        QTest::newRow("another folder's copy") << "photos.export-Ab12Cd" << false;
+        QTest::newRow("a file of that name") << "images.export-File01" << false;
+    }
+    void exportLeftoversAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        makeDataSet("images");
+        const QString path = m_dir.filePath(name);
+        if (name.endsWith("File01"))
+            writeFile(path, "a file");
+        else
+            writeFile(path + "/VintrasolSQL.db", m_database);
+        const QStringList gone = PatientArchive::removeExportLeftovers(m_dir.filePath("images"));
+        QCOMPARE(gone, removed ? QStringList{path} : QStringList());
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        QVERIFY(QFileInfo::exists(m_dir.filePath("images/VintrasolSQL.db")));
+    }
+
     void exportOfAnEmptyFolderFails()
     {
         QDir().mkpath(m_dir.filePath("images/icon"));

@@ -1,0 +1,45 @@
+#include "ProgramStart.h"
+
+#include "ImportBackup.h"
+#include "ImportJournal.h"
+#include "PatientArchive.h"
+#include "ReportFolder.h"
+#include "print_file_manager.h"
+
+#include <QDebug>
+
+namespace
+{
+
+const QString kImages = QStringLiteral("images");
+
+} // namespace
+
+StartSequence::Hooks ProgramStart::hooks()
+{
+    using PRINT::FILEMANAGER::print_file_manager;
+    StartSequence::Hooks hooks;
+    hooks.recoverImport = [] {
+        const ImportJournal::Recovery recovery = ImportJournal::recover(kImages);
+        StartSequence::ImportOutcome outcome;
+        outcome.settled = recovery.state != ImportJournal::Recovery::State::Incomplete;
+        outcome.title = [] { return ImportJournal::noticeTitle(); };
+        outcome.text = [recovery] { return ImportJournal::noticeText(recovery); };
+        return outcome;
+    };
+    hooks.importBackupNote = [] { return ImportBackup::startFailureNote(kImages); };
+    hooks.tidyDataSet = [](const QDateTime &now) {
+        for (const QString &removed : ImportBackup::pruneAfterSoundStart(kImages, now))
+            qInfo() << "removed the data kept from an earlier import:" << removed;
+        PatientArchive::removeExportLeftovers(kImages);
+        print_file_manager::removeWriteLeftovers();
+    };
+    hooks.settleReportFolders = [](QString *why) {
+        // The folders are judged by the database they were written with.
+        const ReportFolder::PatientLookup lookup = [](const QString &id, ReportFolder::Patient *patient) {
+            return StartSequence::mainDatabasePatient(id, &patient->name, &patient->created);
+        };
+        return ReportFolder::settleLegacyFolders(print_file_manager::reportsFolder(), lookup, why);
+    };
+    return hooks;
+}

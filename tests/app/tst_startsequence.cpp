@@ -1,0 +1,255 @@
+// The program's start on working folders as a clinic leaves them: which step
+// decides, which steps ran (none after a refusal), and what each step left
+// behind, with the program's own steps of every subsystem.
+
+#include "ConfigDatabase.h"
+#include "DatabaseCheck.h"
+#include "ImportJournal.h"
+#include "MainDatabase.h"
+#include "ProgramStart.h"
+#include "StartSequence.h"
+#include "TestWorkDir.h"
+#include "print_file_manager.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+using Step = StartSequence::Step;
+using Kind = StartSequence::Verdict::Kind;
+Q_DECLARE_METATYPE(StartSequence::Step)
+Q_DECLARE_METATYPE(QList<StartSequence::Step>)
+
+namespace
+{
+
+const QDateTime kNow(QDate(2026, 12, 17), QTime(8, 30, 0));
+const QString kConfigConnection = QStringLiteral("qt_sql_vintrasol_config");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray bmp()
+{
+    QImage image(16, 8, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.bits()[y * image.bytesPerLine() + x] = uchar(x * 16 + y);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+// A database of the system's sqlite3 with content.
+void makeDatabase(const QString &file)
+{
+    QCOMPARE(QProcess::execute("sqlite3", {file, "CREATE TABLE other(x); INSERT INTO other VALUES (1);"}), 0);
+}
+
+// The files a kill leaves in every folder the program writes.
+void leaveKillLeftovers()
+{
+    writeFile("images/.7.bmp.3fa0c1.part", bmp());               // killed before the rename
+    writeFile("images/.8.bmp.9b.part", bmp().left(100));         // killed mid-write
+    writeFile("images.export-Ab12Cd/VintrasolSQL.db", "a copy"); // killed export
+    writeFile("reportInfo/A1/.r.xml.77aa.part", "<report");      // killed report save
+    writeFile("print/.template_config.xml.c0ffee.part", "<tem"); // killed template save
+}
+
+} // namespace
+
+class tst_StartSequence : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestWorkDir> m_dir;
+    QProcess m_holder;
+
+    // Another program keeps file locked (as a backup tool does) until the
+    // test ends.
+    void holdDatabase(const QString &file)
+    {
+        m_holder.start("sqlite3", {file});
+        QVERIFY(m_holder.waitForStarted(10000));
+        m_holder.write("BEGIN EXCLUSIVE;\n");
+        QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(file, false, 0).state == DatabaseCheck::State::InUse,
+                                 20000);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<TestWorkDir>(TestWorkDir::WithLanguage);
+        QVERIFY(m_dir->isValid());
+        forgetDatabaseConnections();
+        // A single-instance key of its own, whatever else runs here.
+        QDir().mkpath("tmp");
+        qputenv("TMPDIR", QDir::current().absoluteFilePath("tmp").toLocal8Bit());
+        PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(QDir::currentPath());
+    }
+    void cleanup()
+    {
+        if (m_holder.state() != QProcess::NotRunning) {
+            m_holder.closeWriteChannel();
+            m_holder.waitForFinished(10000);
+        }
+        forgetDatabaseConnections();
+        PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(QString());
+        m_dir.reset();
+    }
+
+    void run_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Step>("decidingStep");
+        QTest::addColumn<QList<Step>>("stepsRun");
+        const QList<Step> all = {Step::Lock, Step::ImportRecovery, Step::FolderCheck,  Step::Language,
+                                 Step::Tidy, Step::InterruptedRun, Step::ReportFolders};
+        const QList<Step> refusedAtCheck = {Step::Lock, Step::ImportRecovery, Step::FolderCheck,
+                                            Step::Language};
+        QTest::newRow("fresh installation") << "fresh" << int(Kind::Start) << Step::ReportFolders << all;
+        QTest::newRow("leftovers of kills") << "leftovers" << int(Kind::Start) << Step::ReportFolders << all;
+        QTest::newRow("damaged main database")
+            << "damaged" << int(Kind::Refused) << Step::FolderCheck << refusedAtCheck;
+        QTest::newRow("configuration held by another program")
+            << "config held" << int(Kind::Refused) << Step::FolderCheck << refusedAtCheck;
+        QTest::newRow("import whose old set could not be put back")
+            << "import unsettled" << int(Kind::Refused) << Step::ImportRecovery
+            << QList<Step>{Step::Lock, Step::ImportRecovery, Step::Language};
+    }
+    void run()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, kind);
+        QFETCH(Step, decidingStep);
+        QFETCH(QList<Step>, stepsRun);
+
+        if (situation == "leftovers" || situation == "damaged")
+            leaveKillLeftovers();
+        if (situation == "damaged")
+            writeFile("images/VintrasolSQL.db", QByteArray(4096, 'x'));
+        if (situation == "config held") {
+            makeDatabase("VintrasolSQL_config.db");
+            makeDatabase("images/VintrasolSQL.db");
+            holdDatabase("VintrasolSQL_config.db");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (situation == "import unsettled") {
+            QDir("images").removeRecursively();
+            writeFile("images.import-journal", "not a journal of ours\n");
+        }
+
+        StartSequence start(*QCoreApplication::instance(), ProgramStart::hooks());
+        const StartSequence::Verdict verdict = start.run(kNow, 300);
+        QCOMPARE(int(verdict.kind), kind);
+        QCOMPARE(verdict.step, decidingStep);
+        QCOMPARE(start.stepsRun(), stepsRun);
+        QCOMPARE(verdict.title.isEmpty(), kind != int(Kind::Refused));
+
+        if (situation == "fresh") {
+            QVERIFY(QFileInfo("images/VintrasolSQL.db").isFile());
+            QVERIFY(QFileInfo::exists("dentalxray.lock"));
+        }
+        if (situation == "leftovers") {
+            // The whole frame is kept under an unrecorded name; nothing else
+            // of the kills is left.
+            const QStringList kept = QDir("images").entryList({"unrecorded-*.bmp"}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QFile frame("images/" + kept.first());
+            QVERIFY(frame.open(QIODevice::ReadOnly));
+            QCOMPARE(frame.readAll(), bmp());
+            for (const char *folder : {"images", "reportInfo/A1", "print", "."})
+                QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(QDir().entryList({"images.export-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+            // The report folders were settled in the reports folder the
+            // program uses.
+            QVERIFY(QFileInfo::exists("reportInfo/.identity-markers"));
+        }
+        if (situation == "damaged") {
+            // Nothing is tidied beside a database that needs support.
+            QVERIFY(QFileInfo::exists("images/.7.bmp.3fa0c1.part"));
+            QVERIFY(QFileInfo::exists("images.export-Ab12Cd/VintrasolSQL.db"));
+            QVERIFY(verdict.text.contains(
+                QDir::toNativeSeparators(QFileInfo("images/VintrasolSQL.db").absoluteFilePath())));
+        }
+        if (situation == "config held") {
+            QVERIFY(verdict.text.contains(
+                QDir::toNativeSeparators(QFileInfo("VintrasolSQL_config.db").absoluteFilePath())));
+            // The language comes from no configuration that is held: reading
+            // it would wait out the lock statement by statement.
+            QVERIFY(!QSqlDatabase::contains(kConfigConnection));
+        }
+        if (situation == "import unsettled") {
+            QCOMPARE(verdict.title, ImportJournal::noticeTitle());
+            // A half-restored set gets no new, empty database.
+            QVERIFY(!QFileInfo::exists("images/VintrasolSQL.db"));
+            QVERIFY(!QFileInfo::exists("images"));
+        }
+    }
+
+    // A second instance on the same working folder stops at the lock and
+    // touches nothing.
+    void secondInstanceStopsAtTheLock()
+    {
+        leaveKillLeftovers();
+        StartSequence first(*QCoreApplication::instance(), ProgramStart::hooks());
+        QCOMPARE(int(first.run(kNow, 300).kind), int(Kind::Start));
+        writeFile("images/.9.bmp.1.part", "a write under way");
+        StartSequence second(*QCoreApplication::instance(), ProgramStart::hooks());
+        const StartSequence::Verdict verdict = second.run(kNow, 300);
+        QCOMPARE(int(verdict.kind), int(Kind::AlreadyRunning));
+        QCOMPARE(second.stepsRun(), QList<Step>{Step::Lock});
+        QVERIFY(QFileInfo::exists("images/.9.bmp.1.part"));
+        // Once the first lets go, a new instance may start.
+        first.release();
+        StartSequence third(*QCoreApplication::instance(), ProgramStart::hooks());
+        QCOMPARE(int(third.run(kNow, 300).kind), int(Kind::Start));
+    }
+
+    // The patient lookup the report folders are settled with reads the main
+    // database: a number it holds names that patient, anything else nobody.
+    void mainDatabasePatientLookup_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("stored patient") << "first" << true;
+        QTest::newRow("unknown number") << "999" << false;
+        QTest::newRow("no number") << "abc" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void mainDatabasePatientLookup()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, found);
+        MainDatabase db;
+        const int stored =
+            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "");
+        QVERIFY(stored > 0);
+        const QList<QStringList> rows =
+            readRowTexts("images/VintrasolSQL.db",
+                         QStringLiteral("SELECT name, created_at FROM patients WHERE id = %1").arg(stored));
+        QCOMPARE(rows.size(), 1);
+        QString name, created;
+        QCOMPARE(
+            StartSequence::mainDatabasePatient(id == "first" ? QString::number(stored) : id, &name, &created),
+            found);
+        if (found) {
+            QCOMPARE(name, rows.first().at(0));
+            QCOMPARE(created, rows.first().at(1));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StartSequence)
+#include "tst_startsequence.moc"
