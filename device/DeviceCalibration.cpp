@@ -38,6 +38,9 @@ constexpr std::chrono::milliseconds kPoll{500};
 std::atomic<long long> g_detectorWaitMs{10500};
 // A raw frame of this run could not be written.
 std::atomic<bool> g_writeFailed{false};
+// The library gave up waiting for the exposure and disarmed; the run must arm
+// again, or it would wait for a frame that can no longer come.
+std::atomic<bool> g_exposureTimedOut{false};
 
 // Wakes the run's waits; callbacks and endExpose notify after setting a flag.
 std::mutex g_wakeMutex;
@@ -115,7 +118,7 @@ void DeviceCalibration::finished()
 }
 
 DeviceCalibration::Wake DeviceCalibration::waitFor(const std::atomic<bool> &flag,
-                                                   std::chrono::milliseconds limit)
+                                                   std::chrono::milliseconds limit, bool armed)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
@@ -127,6 +130,8 @@ DeviceCalibration::Wake DeviceCalibration::waitFor(const std::atomic<bool> &flag
             return Wake::Disconnected;
         if (flag)
             return Wake::Ready;
+        if (armed && g_exposureTimedOut)
+            return Wake::ExposureTimedOut;
         const auto now = Clock::now();
         if (limit.count() > 0 && now >= deadline)
             return Wake::TimedOut;
@@ -177,8 +182,9 @@ void DeviceCalibration::run()
     }
     emit waitDevice();
 
-    switch (waitFor(calib_connected, std::chrono::milliseconds(g_detectorWaitMs.load()))) {
+    switch (waitFor(calib_connected, std::chrono::milliseconds(g_detectorWaitMs.load()), false)) {
     case Wake::Ready:
+    case Wake::ExposureTimedOut: // only while armed
         break;
     case Wake::Cancelled:
         qDebug() << "release device";
@@ -201,6 +207,7 @@ void DeviceCalibration::run()
     while (calib_frame_index <= kFrames) {
         calib_started = false;
         calib_received = false;
+        g_exposureTimedOut = false;
         const int c = xv.startExposure();
         if (c != 0) {
             qDebug() << "Calib expose:" << c;
@@ -209,11 +216,17 @@ void DeviceCalibration::run()
             return;
         }
         emit waitData();
-        Wake wake = waitFor(calib_started, std::chrono::milliseconds(0));
+        Wake wake = waitFor(calib_started, std::chrono::milliseconds(0), true);
+        if (wake == Wake::ExposureTimedOut) {
+            // As in daily use: a shot that never came is no fault of the run.
+            qWarning() << "calibration: no exposure for frame" << calib_frame_index.load()
+                       << "in time; armed again";
+            continue;
+        }
         if (wake != Wake::Ready)
             return endWhileArmed(wake);
         emit beginData();
-        wake = waitFor(calib_received, std::chrono::milliseconds(0));
+        wake = waitFor(calib_received, std::chrono::milliseconds(0), false);
         if (wake != Wake::Ready)
             return endWhileArmed(wake);
         // Generation from a missing or short frame would fail later or,
@@ -253,6 +266,9 @@ int XV_CALL calibration_event_callback(int eventId)
         break;
     case Xv::EvtExposureStarted:
         calib_started = true;
+        break;
+    case Xv::EvtExposureTimeout:
+        g_exposureTimedOut = true;
         break;
     default:
         return 1;

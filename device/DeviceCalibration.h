@@ -61,10 +61,11 @@ public slots:
     void endExpose();
 
 private:
-    enum class Wake { Ready, Cancelled, Disconnected, TimedOut };
+    enum class Wake { Ready, Cancelled, Disconnected, TimedOut, ExposureTimedOut };
 
     void run();
-    Wake waitFor(const std::atomic<bool> &flag, std::chrono::milliseconds limit);
+    // armed: an exposure time-out of the library ends the wait.
+    Wake waitFor(const std::atomic<bool> &flag, std::chrono::milliseconds limit, bool armed);
     void endWhileArmed(Wake wake);
     void finished();
 

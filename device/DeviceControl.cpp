@@ -10,6 +10,7 @@
 #include "Model.h"
 #include "PoolTask.h"
 #include "AppSettings.h"
+#include "CalibrationStatus.h"
 #include "ImageFile.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
@@ -33,6 +34,10 @@ namespace
 
 constexpr int kPassPauseMs = 200;
 constexpr int kExitPollMs = 20;
+// How long a close waits for a read-out to end and for the monitor to store
+// the frame; a read-out takes under a second and a store milliseconds, unless
+// the sensor, the disk or the database hangs.
+constexpr int kHandOverWaitMs = 5000;
 constexpr char kResultFile[] = "images/result.bmp";
 // Long-lived tasks (this monitor, the flat-panel monitor, the hint loop,
 // the XV open loop) must never wait for a free pool thread.
@@ -143,7 +148,8 @@ void DeviceControl::app_exit_slot()
 
 void DeviceControl::expose_slot()
 {
-    if (!isXvType() || m_exit)
+    // A re-arm queued before the library was closed finds it closed.
+    if (!isXvType() || m_exit || m_xvClosed)
         return;
     const int code = device_xv_expose();
     if (code == 0) {
@@ -155,8 +161,10 @@ void DeviceControl::expose_slot()
         emit exposure_armed();
         return;
     }
-    qDebug() << "device_xv_expose:" << code;
-    if (code == Xv::ErrNoCalibration)
+    // Every refusal with its cause: the daily log is all a clinic's support
+    // sees of a sensor that will not arm.
+    qWarning() << "xv: arming refused, code" << code << CalibrationStatus::failureText(code);
+    if (code == Xv::ErrNoCalibration || code == Xv::ErrLoadCalibration)
         showCalibrationWarning();
     emit device_error_signal();
 }
@@ -177,16 +185,55 @@ void DeviceControl::stop_expose_slot()
 
 void DeviceControl::close_device_slot()
 {
-    if (isXvType())
+    const bool xv = isXvType();
+    if (xv) {
+        // An exposure being read out would die with the library; the patient
+        // was irradiated for it. The exit has waited for it already.
+        if (!m_exit)
+            waitForReadOut();
+        m_xvClosed = true;
+        // Returns once the library let go, so no frame can come after it.
         device_xv_close();
-    else
+    } else {
         m_deviceIRay->device_iRay_close();
+    }
     m_closeRequested = true;
     kickMonitor();
+    if (xv)
+        takeFrameBeforeHandOver();
+}
+
+void DeviceControl::waitForReadOut()
+{
+    std::unique_lock<std::mutex> lock(m_monitorMutex);
+    // Woken by the frame's wake-up, or at the latest by the monitor's next pass.
+    const bool ended = m_monitorWake.wait_for(lock, std::chrono::milliseconds(kHandOverWaitMs), [this] {
+        return m_monitorDone || !xv_acquiring.load(std::memory_order_acquire) ||
+               xv_image_ready.load(std::memory_order_acquire);
+    });
+    if (!ended)
+        qWarning() << "xv closed during a read-out that did not end";
+}
+
+void DeviceControl::takeFrameBeforeHandOver()
+{
+    // The sensor goes to the calibration next, whose frames are no exposures
+    // of a patient; a frame the library handed over already is stored first.
+    {
+        std::unique_lock<std::mutex> lock(m_monitorMutex);
+        const bool taken = m_monitorWake.wait_for(lock, std::chrono::milliseconds(kHandOverWaitMs), [this] {
+            return m_monitorDone || !xv_image_ready.load(std::memory_order_acquire);
+        });
+        if (!taken)
+            qWarning() << "xv closed: the finished frame is not stored yet";
+    }
+    // A store in progress ends before the sensor is handed over.
+    std::lock_guard<std::mutex> g(m_storeMutex);
 }
 
 void DeviceControl::open_device_slot()
 {
+    m_xvClosed = false;
     const QString type = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -271,6 +318,7 @@ void DeviceControl::device_state_monitor()
         }
         // Taken before the file is read: a frame finishing meanwhile sets it
         // again and is handled in the next pass.
+        std::unique_lock<std::mutex> storing(m_storeMutex);
         if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
             if (!xv && iray_ready_frames.size() > 0) {
                 take_ready_frames();
@@ -282,10 +330,17 @@ void DeviceControl::device_state_monitor()
                     emit store_failed(failure, kept);
                 }
                 emit change_device_state(3);
-                if (step.rearm)
+                // A closed library is armed by nobody: it may belong to the calibration by now.
+                if (step.rearm && !m_xvClosed)
                     rearm();
             }
         }
+        storing.unlock();
+        {
+            // A close waits for the frame to be taken.
+            std::lock_guard<std::mutex> g(m_monitorMutex);
+        }
+        m_monitorWake.notify_all();
         if (step.takeXvTimeout && xv_timeout.exchange(false))
             rearm();
         if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {

@@ -63,6 +63,8 @@ public slots:
     void app_exit_slot();
     void expose_slot();
     void stop_expose_slot();
+    // For the XV sensor, returns once an exposure it was reading out arrived
+    // and was stored (or reported), so the calibration can take the library.
     void close_device_slot();
     void open_device_slot();
     // The tooth the next results are stamped and filed under; 0 (or any
@@ -100,6 +102,11 @@ private:
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);
     void kickMonitor();
+    // Before an XV close: waits until an exposure being read out arrived.
+    void waitForReadOut();
+    // After an XV close: waits until the monitor stored a frame the library
+    // finished before it let go.
+    void takeFrameBeforeHandOver();
     void showCalibrationWarning();
 
     Device_XV *m_deviceXV = nullptr;
@@ -126,6 +133,10 @@ private:
     // A close reports the sensor disconnected even when it is back before
     // the monitor looks again.
     std::atomic<bool> m_closeRequested{false};
+    // Closed until the next open: the monitor arms no exposure meanwhile.
+    std::atomic<bool> m_xvClosed{false};
+    // Held by the monitor while it takes and stores a frame.
+    std::mutex m_storeMutex;
     std::atomic<bool> m_exitDone{false};
     std::atomic<int64_t> m_exitDeadlineMs{0};
     // Wakes the monitor's pause and tells app_exit_slot that it ended.

@@ -131,9 +131,9 @@ bool Device_XV::openLoopRunning()
 
 void device_xv_close()
 {
+    // A frame ready already stays ready: the coordinator still stores it.
     xv_connected = false;
     xv_acquiring = false;
-    xv_image_ready = false;
     // Only the loop running now is stopped; a later open is not affected.
     const uint64_t running = g_running.load();
     if (running != 0) {
@@ -195,9 +195,10 @@ int XV_CALL device_xv_event_callback(int eventId)
         xv_connected = true;
         break;
     case Xv::EvtDisconnected:
+        // Comes after the last frame's callback when the library is closed;
+        // that frame stays ready for the coordinator.
         xv_connected = false;
         xv_acquiring = false;
-        xv_image_ready = false;
         break;
     case Xv::EvtExposureStarted:
         xv_acquiring = true;

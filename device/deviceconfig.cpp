@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QScopedValueRollback>
+#include <QThreadPool>
 #include <QTime>
 #include <QTimer>
 
@@ -48,6 +49,7 @@ deviceconfig::deviceconfig(QWidget *parent)
 
 deviceconfig::~deviceconfig()
 {
+    m_import.wait();
     delete m_ui;
     delete m_message;
     delete m_localconfig;
@@ -122,22 +124,58 @@ void deviceconfig::on_calibration_clicked()
         return;
     }
     const QString folder = DeviceSettings::importFolderFor(m_ui->device_type->currentText());
-    for (const QString &file : files) {
-        const DeviceSettings::Import result = DeviceSettings::importFile(file, folder);
-        switch (result) {
-        case DeviceSettings::Import::InPlace:
-            return;
-        case DeviceSettings::Import::Empty:
-        case DeviceSettings::Import::Failed:
-            qWarning() << "calibration import failed:" << file << "to" << folder
-                       << (result == DeviceSettings::Import::Empty ? "(empty file)" : "");
-            m_message->showMessage(tr("文件导入失败!"), 2000);
-            return;
-        case DeviceSettings::Import::Copied:
-            break;
+    // Released by importFinished, not by this scope: the copy outlives it.
+    busy.commit();
+    m_ui->calibration->setEnabled(false);
+    m_ui->save->setEnabled(false);
+    showStatus(tr("正在导入 %1%").arg(0));
+    // A file of many MB on a slow disk would stop the window painting.
+    m_import = PoolTask::start(*QThreadPool::globalInstance(), [this, files, folder] {
+        using DeviceSettings::Import;
+        Import outcome = Import::Copied;
+        for (int i = 0; i < files.size() && outcome == Import::Copied; ++i) {
+            const auto progress = [this, i, count = files.size()](int percent) {
+                const int overall = (i * 100 + percent) / count;
+                QMetaObject::invokeMethod(
+                    this, [this, overall] { showStatus(tr("正在导入 %1%").arg(overall)); },
+                    Qt::QueuedConnection);
+            };
+            // A file already in place ends the import quietly, as a cancel would.
+            outcome = DeviceSettings::importFile(files.at(i), folder, progress);
+            if (outcome != Import::Copied && outcome != Import::InPlace)
+                qWarning() << "calibration import failed:" << files.at(i) << "to" << folder << "result"
+                           << int(outcome);
         }
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { importFinished(int(outcome)); }, Qt::QueuedConnection);
+    });
+}
+
+void deviceconfig::importFinished(int result)
+{
+    using DeviceSettings::Import;
+    m_ui->save_time->hide();
+    m_ui->calibration->setEnabled(true);
+    m_ui->save->setEnabled(true);
+    // m_busy stays set through the notice, whose loop lets a click through.
+    switch (Import(result)) {
+    case Import::InPlace:
+        break;
+    case Import::Copied:
+        m_message->showMessage(tr("文件导入成功，请保存设置！"), 2000);
+        break;
+    case Import::TooLarge:
+        m_message->showMessage(tr("文件过大，不是校准文件！"), 2000);
+        break;
+    case Import::Damaged:
+        m_message->showMessage(tr("校准文件已损坏，未导入！"), 2000);
+        break;
+    case Import::Empty:
+    case Import::Failed:
+        m_message->showMessage(tr("文件导入失败!"), 2000);
+        break;
     }
-    m_message->showMessage(tr("文件导入成功，请保存设置！"), 2000);
+    m_busy = false;
 }
 
 bool deviceconfig::store(bool readFailed)

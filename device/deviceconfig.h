@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PoolTask.h"
+
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -14,12 +16,14 @@ class deviceconfig;
 
 // Device settings: sensor model, trigger mode and dose, the import of
 // calibration files for the chosen model, and the save the main window
-// reopens the device on. GUI thread only.
+// reopens the device on. GUI thread only; the import copies on a pool task
+// and reports back through queued calls.
 class deviceconfig : public QWidget
 {
     Q_OBJECT
 public:
     explicit deviceconfig(QWidget *parent = nullptr);
+    // Waits for an import in progress: its files are half-way replaced.
     ~deviceconfig() override;
 
     // Fills the window from the stored device configuration.
@@ -41,6 +45,8 @@ private:
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
     bool store(bool readFailed);
+    // The import's end: the buttons back and one notice for all its files.
+    void importFinished(int result);
 
     Localconfig *m_localconfig;
     QStringList m_doseListDC;
@@ -51,4 +57,5 @@ private:
     // Notices and the save's pause run nested event loops; a second click
     // meanwhile is ignored.
     bool m_busy = false;
+    PoolTask m_import;
 };

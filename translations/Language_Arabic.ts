@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>ملفات المعايرة</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>جارٍ الاستيراد %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>الملف أكبر من أن يكون ملف معايرة!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>ملف المعايرة تالف ولم يتم استيراده!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Calibration files</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Importing %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>The file is too large for a calibration file!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>The calibration file is damaged and was not imported!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

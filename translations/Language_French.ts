@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Fichiers d&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Importation %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>Fichier trop volumineux pour un fichier d&apos;étalonnage !</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>Le fichier d&apos;étalonnage est endommagé et n&apos;a pas été importé !</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>キャリブレーションファイル</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>取り込み中 %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>ファイルが大きすぎるため、キャリブレーションファイルではありません！</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>キャリブレーションファイルが破損しているため、取り込みませんでした！</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>فایل‌های کالیبراسیون</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>در حال وارد کردن %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>فایل برای یک فایل کالیبراسیون بیش از حد بزرگ است!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>فایل کالیبراسیون آسیب دیده است و وارد نشد!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

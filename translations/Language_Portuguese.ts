@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Arquivos de calibração</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Importando %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>Arquivo grande demais para um arquivo de calibração!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>O arquivo de calibração está danificado e não foi importado!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Файлы калибровки</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Импорт %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>Файл слишком велик для файла калибровки!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>Файл калибровки повреждён и не импортирован!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

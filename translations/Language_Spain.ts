@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Archivos de calibración</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Importando %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>¡Archivo demasiado grande para un archivo de calibración!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>¡El archivo de calibración está dañado y no se importó!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>ไฟล์การปรับเทียบ</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>กำลังนำเข้า %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>ไฟล์ใหญ่เกินกว่าจะเป็นไฟล์การปรับเทียบ!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>ไฟล์การปรับเทียบเสียหาย จึงไม่ได้นำเข้า!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Kalibrasyon dosyaları</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>İçe aktarılıyor %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>Dosya bir kalibrasyon dosyası için fazla büyük!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>Kalibrasyon dosyası hasarlı, içe aktarılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

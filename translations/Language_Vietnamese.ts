@@ -1685,6 +1685,18 @@
         <source>校准文件</source>
         <translation>Tệp hiệu chuẩn</translation>
     </message>
+    <message>
+        <source>正在导入 %1%</source>
+        <translation>Đang nhập %1%</translation>
+    </message>
+    <message>
+        <source>文件过大，不是校准文件！</source>
+        <translation>Tệp quá lớn, không phải tệp hiệu chuẩn!</translation>
+    </message>
+    <message>
+        <source>校准文件已损坏，未导入！</source>
+        <translation>Tệp hiệu chuẩn bị hỏng, chưa được nhập!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

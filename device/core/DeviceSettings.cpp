@@ -54,7 +54,47 @@ QString importFolderFor(const QString &type)
     return QStringLiteral("./work_dir/Rodud0002X/");
 }
 
-Import importFile(const QString &source, const QString &folder)
+bool isXvCalibration(const QByteArray &bytes)
+{
+    static const QByteArray magic("XVCAL1 ");
+    const int end = bytes.indexOf('\n');
+    if (!bytes.startsWith(magic) || end < 0)
+        return false;
+    const QByteArray digits = bytes.mid(magic.size(), end - magic.size());
+    bool ok = false;
+    const qulonglong pixels = digits.toULongLong(&ok);
+    // The library takes at most 2^26 gains; digits only, as it writes them.
+    if (!ok || pixels == 0 || pixels > (1ULL << 26) || digits.startsWith('+'))
+        return false;
+    // The library reads the gains it announced and ignores what follows.
+    return qulonglong(bytes.size()) >= qulonglong(end) + 1 + pixels * 4;
+}
+
+namespace
+{
+
+// The source whole, read in pieces so the window can show how far it got.
+bool readWithProgress(QFile &in, qint64 size, QByteArray *bytes, const std::function<void(int)> &progress)
+{
+    constexpr qint64 kPiece = 1024 * 1024;
+    bytes->resize(int(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = in.read(bytes->data() + done, qMin(kPiece, size - done));
+        if (n <= 0)
+            return false;
+        done += n;
+        if (progress)
+            progress(int(done * 100 / size));
+    }
+    // A file that grew meanwhile is not the one that was checked.
+    char extra;
+    return in.read(&extra, 1) == 0;
+}
+
+} // namespace
+
+Import importFile(const QString &source, const QString &folder, const std::function<void(int)> &progress)
 {
     const QFileInfo from(source);
     const QString target = QDir(folder).filePath(from.fileName());
@@ -62,13 +102,29 @@ Import importFile(const QString &source, const QString &folder)
         return Import::InPlace;
     if (!QFileInfo(folder).isDir())
         return Import::Failed;
-    const QFileInfo input(source);
-    if (!input.isFile())
+    if (!from.isFile())
         return Import::Failed;
-    if (input.size() == 0)
+    if (from.size() == 0)
         return Import::Empty;
-    // Written beside the target under a temporary name, checked, renamed over it last.
-    const FileWrite::Result copied = FileWrite::copyWhole(source, target);
+    if (from.size() > kMaxImportBytes)
+        return Import::TooLarge;
+    QFile in(source);
+    QByteArray bytes;
+    if (!in.open(QIODevice::ReadOnly) || !readWithProgress(in, from.size(), &bytes, progress)) {
+        qWarning() << "calibration file not read:" << source << in.errorString();
+        return Import::Failed;
+    }
+    if (from.suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0 && !isXvCalibration(bytes))
+        return Import::Damaged;
+    // The file it replaces may be the only working one; it stays beside it.
+    if (QFileInfo(target).isFile()) {
+        const FileWrite::Result kept = FileWrite::copyWhole(target, target + QStringLiteral(".previous"));
+        if (!kept.ok()) {
+            qWarning() << "calibration file not kept:" << target << kept.text();
+            return Import::Failed;
+        }
+    }
+    const FileWrite::Result copied = FileWrite::replaceWhole(target, bytes);
     if (!copied.ok()) {
         qWarning() << "calibration file not copied:" << target << copied.text();
         return Import::Failed;

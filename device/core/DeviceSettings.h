@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Rules of the device settings window that need no window: the dose lists,
 // the flat-panel work folders and the calibration-file import.
 namespace DeviceSettings
@@ -21,13 +23,25 @@ QByteArray workDirFor(const QString &type);
 // Where imported calibration files go, with a trailing '/'.
 QString importFolderFor(const QString &type);
 
-enum class Import { Copied, InPlace, Failed, Empty };
+// Real calibration files are a few MB (the XV gain map of a 1600 x 1200
+// sensor is 7.68 MB). Anything far beyond is no calibration file, and the
+// import holds a file in memory to check it before it replaces the old one.
+constexpr qint64 kMaxImportBytes = 64LL * 1024 * 1024;
+
+enum class Import { Copied, InPlace, Failed, Empty, TooLarge, Damaged };
 // Copies source into folder under its own name. The old file there is only
-// replaced once the copy is complete, so a failed copy keeps it. A source
-// already in that folder is left alone (InPlace). An empty source replaces
-// nothing (Empty): no sensor works with an empty correction file. Creates no
-// folder.
-Import importFile(const QString &source, const QString &folder);
+// replaced once the copy is complete, so a failed copy keeps it; a replaced
+// file stays beside the new one as "<name>.previous". A source already in
+// that folder is left alone (InPlace). An empty source (Empty), one over
+// kMaxImportBytes (TooLarge) and an XV calibration file ("*.dat") the XV
+// library could not load (Damaged) replace nothing: no sensor works with
+// them. Creates no folder. progress receives 0 to 100 while the source is
+// read. Any thread.
+Import importFile(const QString &source, const QString &folder,
+                  const std::function<void(int percent)> &progress = {});
+// True when bytes hold what the XV library loads as a calibration file: the
+// line "XVCAL1 <pixels>" and one 4-byte gain per pixel after it.
+bool isXvCalibration(const QByteArray &bytes);
 
 // Replaces the file whole, or leaves it as it was and returns false; previous
 // receives what was there and existed whether it was there at all, so a

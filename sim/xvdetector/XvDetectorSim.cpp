@@ -74,16 +74,17 @@ void emitEvent(int id)
 void deliver(std::unique_lock<std::mutex> &lock, bool frame)
 {
     Library &l = lib();
-    l.receiving = true;
     const bool flat = l.mode == Xv::ModeCalibration;
     const uint32_t seed = l.frameSeed++;
     const XvSensor sensor = l.sensor;
+    // A time-out has nothing to read out: the detector may be armed again
+    // from the event's callback on.
+    l.receiving = frame;
     lock.unlock();
 
     if (!frame) {
         emitEvent(Xv::EvtExposureTimeout);
         lock.lock();
-        l.receiving = false;
         return;
     }
     const auto start = Clock::now();

@@ -239,6 +239,41 @@ private slots:
                      k <= stored.size());
     }
 
+    void exposureTimeOutLeftTheRunWaitingForever_data()
+    {
+        QTest::addColumn<QList<int>>("timeOutsAt"); // the armed frame the library times out, in order
+        QTest::newRow("first frame") << QList<int>{1};
+        QTest::newRow("fifth frame") << QList<int>{5};
+        QTest::newRow("twice on the same frame") << QList<int>{3, 3};
+    }
+    void exposureTimeOutLeftTheRunWaitingForever()
+    {
+        QFETCH(QList<int>, timeOutsAt);
+        m_calibration->beginExpose();
+        int armings = 0;
+        for (int frame = 1; frame <= 8; ++frame) {
+            for (int at : timeOutsAt) {
+                if (at != frame)
+                    continue;
+                ++armings;
+                QTRY_COMPARE(m_log->count("waitData"), armings);
+                xvSimFire(1);
+            }
+            ++armings;
+            QTRY_COMPARE(m_log->count("waitData"), armings);
+            xvSimFire(0);
+        }
+        QTRY_COMPARE(m_log->count("finishCalib"), 1);
+        m_calibration->waitForEnd();
+        const QStringList log = m_log->all();
+        // One arming per frame and one more per time-out, and nothing failed.
+        QCOMPARE(log.count("start 0"), 8 + timeOutsAt.size());
+        QVERIFY(starting(log, "failRead").isEmpty());
+        QCOMPARE(starting(log, "endData").size(), 8);
+        for (int k = 1; k <= 8; ++k)
+            QVERIFY(QFile::exists(QStringLiteral("Calibration/RawFile/raw%1.raw").arg(k)));
+    }
+
     void noDetectorGivesUpAfterTheWait()
     {
         xvSimUnplug();

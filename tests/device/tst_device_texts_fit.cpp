@@ -3,6 +3,7 @@
 // length calibration's buttons show every text whole.
 
 #include "Color_choosedialog.h"
+#include "DialogSeam.h"
 #include "Dialog_Device.h"
 #include "Distancesetting.h"
 #include "LanguageFit.h"
@@ -75,6 +76,32 @@ private slots:
         QVERIFY(status->isVisible());
         QVERIFY2(labelOverflow(status).isEmpty(), qPrintable(labelOverflow(status)));
         QVERIFY(status->font().pointSize() >= 7);
+    }
+
+    // The import's progress takes the status line's place while it copies.
+    void importProgress_data() { languages(); }
+    void importProgress()
+    {
+        NoticeRecorder notices;
+        QVERIFY(QDir().mkpath("picked"));
+        QFile file("picked/gain.gn");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("gain") == 4);
+        file.close();
+        DialogSeam::setOpenFiles([](QWidget *, const QString &, const QString &, const QString &) {
+            return QStringList{QDir::current().absoluteFilePath("picked/gain.gn")};
+        });
+        deviceconfig window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *status = window.findChild<QLabel *>("save_time");
+        auto *button = window.findChild<QPushButton *>("calibration");
+        button->click();
+        QVERIFY(status->isVisible());
+        QVERIFY2(status->text().contains('%'), qPrintable(status->text()));
+        QVERIFY2(labelOverflow(status).isEmpty(), qPrintable(labelOverflow(status)));
+        QTRY_VERIFY(button->isEnabled());
+        DialogSeam::setOpenFiles({});
     }
 
     void colourChooser_data() { languages(); }

@@ -2,9 +2,12 @@
 // stored row, the change signal the main window reopens the device on), the
 // calibration-file import and the Russian font.
 
+#include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
 #include "TestSupport.h"
+#include "XvCallLog.h"
+#include "XvDetectorApi.h"
 #include "deviceconfig.h"
 
 #include <QComboBox>
@@ -18,6 +21,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace
 {
@@ -73,6 +78,51 @@ QVariant configSql(const QString &sql)
     }
     QSqlDatabase::removeDatabase("outside");
     return value;
+}
+
+// Clicks the import and waits until the copy, which runs off the window's
+// thread, has ended; the button stays disabled meanwhile.
+void importAndWait(deviceconfig &window)
+{
+    auto *button = window.findChild<QPushButton *>("calibration");
+    button->click();
+    QTRY_VERIFY(button->isEnabled());
+}
+
+std::atomic<bool> g_xvConnected{false};
+int XV_CALL onXvEvent(int id)
+{
+    if (id == Xv::EvtConnected)
+        g_xvConnected = true;
+    return 1;
+}
+
+// What the simulated XV library answers when asked to arm with the file in
+// place: 0 when it loaded it, 13 when it could not.
+int armingWith(const QByteArray &file)
+{
+    if (!writeFile("Calibration/xv_calibration.dat", file))
+        return -1;
+    g_xvConnected = false;
+    xvSetEventCallback(onXvEvent, nullptr);
+    if (xvInit("./sdk/Settings") != 0)
+        return -2;
+    int code = -3;
+    if (xvSetCalibrationMode(Xv::ModeNormal) && QTest::qWaitFor([] { return g_xvConnected.load(); }, 5000))
+        code = xvStartExposure();
+    xvStopExposure();
+    xvRelease();
+    xvSetEventCallback(nullptr, nullptr);
+    return code;
+}
+
+// A calibration as the library writes it for the 6 x 4 test sensor.
+QByteArray generatedCalibration()
+{
+    if (xvSimWriteCalibrationFrames("./Calibration/RawFile") != 0 ||
+        xvGenerateCalibration("./Calibration/RawFile", "./Calibration") != 0)
+        return QByteArray();
+    return readAll("Calibration/xv_calibration.dat");
 }
 
 int configRows()
@@ -331,20 +381,22 @@ private slots:
         deviceconfig window;
         m_chosen = QStringList{QDir::current().absoluteFilePath("picked/a.dft"),
                                QDir::current().absoluteFilePath("picked/b.dft")};
-        window.findChild<QPushButton *>("calibration")->click();
+        importAndWait(window);
         QCOMPARE(readAll("work_dir/Rodud0002X/a.dft"), QByteArray("new a"));
         QCOMPARE(readAll("work_dir/Rodud0002X/b.dft"), QByteArray("new b"));
         QCOMPARE(readAll("work_dir/Rodud0002X/keep.gn"), QByteArray("keep"));
         QCOMPARE(m_notices.texts(), QStringList{QStringLiteral("文件导入成功，请保存设置！")});
         QCOMPARE(m_notices.notices().first().ms, 2000);
+        // The replaced file is kept beside; no temporary left behind.
         QCOMPARE(QDir("work_dir/Rodud0002X").entryList(QDir::Files),
-                 (QStringList{"a.dft", "b.dft", "keep.gn"})); // no temporary left behind
+                 (QStringList{"a.dft", "a.dft.previous", "b.dft", "keep.gn"}));
+        QCOMPARE(readAll("work_dir/Rodud0002X/a.dft.previous"), QByteArray("old a"));
         QCOMPARE(Localconfig().getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
 
         // The unsaved choice decides the folder.
         combo(&window, "device_type")->setCurrentText("XV");
         m_chosen = QStringList{QDir::current().absoluteFilePath("picked/b.dft")};
-        window.findChild<QPushButton *>("calibration")->click();
+        importAndWait(window);
         QCOMPARE(readAll("Calibration/b.dft"), QByteArray("new b"));
     }
 
@@ -383,11 +435,129 @@ private slots:
         deviceconfig window;
         if (!chosen.isEmpty())
             m_chosen = QStringList{QDir::current().absoluteFilePath(chosen)};
-        window.findChild<QPushButton *>("calibration")->click();
+        importAndWait(window);
         QCOMPARE(m_notices.texts(), notices);
         QCOMPARE(readAll("work_dir/Rodud0001X/old.gn"), QByteArray("old"));
         QVERIFY(!QFile::exists("work_dir/Rodud0015X"));
         QCOMPARE(QDir("work_dir/Rodud0001X").entryList(QDir::Files), QStringList{"old.gn"});
+    }
+
+    // The import's check and the library's loader take and refuse the same
+    // files (for a file of the sensor's own size).
+    void importCheckAgreesWithTheSensorLibrary_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"none", "cut by one gain", "cut by one byte", "one byte more",
+                                   "other magic", "100 bytes", "header only", "no line end", "zero pixels"})
+            QTest::newRow(change) << change;
+    }
+    void importCheckAgreesWithTheSensorLibrary()
+    {
+        QFETCH(QString, change);
+        QVERIFY(writeXvSettings(6, 4));
+        QDir("Calibration").removeRecursively();
+        QVERIFY(QDir().mkpath("Calibration"));
+        QByteArray file = generatedCalibration();
+        QCOMPARE(file.size(), int(strlen("XVCAL1 24\n")) + 24 * 4); // the format as the library writes it
+        if (change == "cut by one gain")
+            file.chop(4);
+        else if (change == "cut by one byte")
+            file.chop(1);
+        else if (change == "one byte more")
+            file.append('\0');
+        else if (change == "other magic")
+            file.replace(0, 6, "XVCAL2");
+        else if (change == "100 bytes")
+            file = QByteArray(100, 'x');
+        else if (change == "header only")
+            file = "XVCAL1 24\n";
+        else if (change == "no line end")
+            file = file.left(9) + file.mid(10);
+        else if (change == "zero pixels")
+            file = "XVCAL1 0\n";
+        const int code = armingWith(file);
+        QVERIFY2(code == 0 || code == Xv::ErrLoadCalibration, qPrintable(QString::number(code)));
+        QCOMPARE(DeviceSettings::isXvCalibration(file), code == 0);
+    }
+
+    // A working file is only replaced by one the sensor can use; the one it
+    // replaced stays beside it.
+    void damagedCalibrationFileWasImportedOverTheWorkingOne_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("100 bytes") << "100 bytes" << QStringLiteral("校准文件已损坏，未导入！") << false;
+        QTest::newRow("cut short") << "cut short" << QStringLiteral("校准文件已损坏，未导入！") << false;
+        QTest::newRow("over the size limit")
+            << "over the size limit" << QStringLiteral("文件过大，不是校准文件！") << false;
+        QTest::newRow("a new calibration")
+            << "a new calibration" << QStringLiteral("文件导入成功，请保存设置！") << true;
+    }
+    void damagedCalibrationFileWasImportedOverTheWorkingOne()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, notice);
+        QFETCH(bool, replaced);
+        QVERIFY(writeXvSettings(6, 4));
+        QDir("Calibration").removeRecursively();
+        QDir("picked").removeRecursively();
+        QVERIFY(QDir().mkpath("Calibration"));
+        QVERIFY(QDir().mkpath("picked"));
+        const QByteArray working = generatedCalibration();
+        QVERIFY(!working.isEmpty());
+        QByteArray chosen;
+        if (picked == "100 bytes") {
+            chosen = QByteArray(100, 'x');
+        } else if (picked == "cut short") {
+            chosen = working.left(working.size() - 7);
+        } else if (picked == "a new calibration") {
+            chosen = working;
+            chosen[chosen.size() - 1] =
+                char(chosen.at(chosen.size() - 1) ^ 0x01); // another gain, still whole
+        }
+        if (picked == "over the size limit") {
+            QFile big("picked/xv_calibration.dat");
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(DeviceSettings::kMaxImportBytes + 1)); // sparse: no disk space taken
+        } else {
+            QVERIFY(writeFile("picked/xv_calibration.dat", chosen));
+        }
+        storeRow("XV", "DC", "50uGy");
+        deviceconfig window;
+        m_chosen = QStringList{QDir::current().absoluteFilePath("picked/xv_calibration.dat")};
+        importAndWait(window);
+        QCOMPARE(m_notices.texts(), QStringList{notice});
+        QCOMPARE(readAll("Calibration/xv_calibration.dat"), replaced ? chosen : working);
+        QCOMPARE(readAll("Calibration/xv_calibration.dat.previous"),
+                 replaced ? working : QByteArray("<missing>"));
+        QCOMPARE(armingWith(readAll("Calibration/xv_calibration.dat")), 0);
+    }
+
+    // The copy runs off the window's thread: the click returns with the
+    // import still running and its progress showing.
+    void importCopiedOnTheWindowsThread()
+    {
+        QVERIFY(QDir().mkpath("work_dir/Rodud0001X"));
+        QVERIFY(QDir().mkpath("picked"));
+        const QByteArray bytes(3 * 1024 * 1024 + 5, 'g');
+        QVERIFY(writeFile("picked/big.gn", bytes));
+        storeRow("K1", "DC", "50uGy");
+        deviceconfig window;
+        m_chosen = QStringList{QDir::current().absoluteFilePath("picked/big.gn")};
+        auto *button = window.findChild<QPushButton *>("calibration");
+        auto *save = window.findChild<QPushButton *>("save");
+        auto *status = window.findChild<QLabel *>("save_time");
+        button->click();
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!save->isEnabled());
+        QVERIFY(status->isVisibleTo(&window));
+        QVERIFY2(status->text().endsWith('%'), qPrintable(status->text()));
+        QTRY_VERIFY(button->isEnabled());
+        QVERIFY(save->isEnabled());
+        QVERIFY(!status->isVisibleTo(&window));
+        QCOMPARE(m_notices.texts(), QStringList{QStringLiteral("文件导入成功，请保存设置！")});
+        QCOMPARE(readAll("work_dir/Rodud0001X/big.gn"), bytes);
     }
 
     void russianUsesTheSmallBoldSaveFont_data()

@@ -423,6 +423,44 @@ private slots:
         dialog->removeEventFilter(&counter);
     }
 
+    // A sensor that will not arm says why, in the daily log, and a file the
+    // library cannot use brings up the calibration warning like a missing one.
+    void armingRefusedWithoutDialogOrLogLine_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cause"); // the library's text for the code
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("calibration file damaged") << 13 << "Failed to load calibration file" << true;
+        QTest::newRow("calibration file missing") << 14 << "Calibration file does not exist" << true;
+        QTest::newRow("not connected") << 1 << "The detector is not connected" << false;
+        QTest::newRow("still receiving")
+            << 3 << "The detector already exposed and is receiving image data" << false;
+    }
+    void armingRefusedWithoutDialogOrLogLine()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, cause);
+        QFETCH(bool, warning);
+        QDir("log").removeRecursively();
+        QVERIFY(QDir().mkpath("log"));
+        DailyLog::install("log");
+        const auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
+        useType("XV");
+        m_control->open_device_slot();
+        g_startResult = code;
+        QSignalSpy errors(m_control, &DeviceControl::device_error_signal);
+        m_control->expose_slot();
+        QCOMPARE(errors.size(), 1);
+        QDialog *dialog = warningDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->isVisible(), warning);
+        QFile log(DailyLog::filePath("log", QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(QStringLiteral("code %1").arg(code)) && text.contains(cause),
+                 qPrintable(text));
+    }
+
     void xvRearmsAfterImageAndTimeout()
     {
         useType("XV");

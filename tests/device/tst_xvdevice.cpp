@@ -186,7 +186,8 @@ private slots:
         QTest::addColumn<bool>("timeout");
         // Starting from all flags set.
         QTest::newRow("connected") << 1 << true << false << false << true;
-        QTest::newRow("disconnected") << 2 << false << false << false << true;
+        // A frame handed over before the library let go is still stored.
+        QTest::newRow("disconnected") << 2 << false << false << true << true;
         QTest::newRow("exposure started") << 5 << true << true << true << true;
         QTest::newRow("time-out") << 7 << true << true << true << true;
         QTest::newRow("other") << 3 << true << true << true << true;
