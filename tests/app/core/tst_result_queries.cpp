@@ -192,11 +192,14 @@ private slots:
     void numberAllocatedAheadIsKeptBeforeItIsSeen()
     {
         QCOMPARE(storeImage(*m_model, 1), 1);
+        const int connections = QSqlDatabase::connectionNames().size();
         auto ahead = m_model->allocateResultNumberAhead();
         const int direct = m_model->allocateResultNumber();
         const MainDatabase::NumberResult got = ahead.get();
         QCOMPARE(got.failureCode, 0);
         QCOMPARE((QSet<int>{got.number, direct}), (QSet<int>{2, 3}));
+        // The thread's own connections go with it, not one pair per image.
+        QTRY_COMPARE(QSqlDatabase::connectionNames().size(), connections);
         forgetDatabaseConnections();
         QVERIFY(QFile::remove(QStringLiteral("images/VintrasolSQL.db")));
         MainDatabase anew;
