@@ -1,7 +1,9 @@
 // One flat-panel frame of 1300 x 1700 from the simulated library's delivery
 // to the announced result image, in its three stages: the pipeline (raw frame
 // to "images/result.bmp"), stamping (read the result, paint the tooth) and
-// saving (next number, 24-bit BMP). BM_FrameToResult runs all three in a row.
+// saving (next number, 24-bit BMP). BM_FrameToResult runs all three in a row,
+// the number allocated alongside the stamping as the coordinator does, and
+// reports the time of each stage (number_ms: the wait for the number).
 
 #include "Model.h"
 #include "ResultStamp.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -75,15 +78,33 @@ void BM_FrameToResult(benchmark::State &state)
 {
     const auto &raw = frame();
     Model model;
+    // Where the time goes, per stage, summed over the iterations.
+    double pipelineNs = 0, stampNs = 0, numberNs = 0, saveNs = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         device_iRay_receive_image(raw.data(), kWidth, kHeight);
+        pipelineNs += clock.nsecsElapsed();
+        clock.start();
+        // As the coordinator does: the number is synced while the frame is read and stamped.
+        auto number = model.allocateResultNumberAhead();
         const QImage stamped = ResultStamp::stamp(QImage(QStringLiteral("images/result.bmp")), 36, false);
-        const QString path = QStringLiteral("images/%1.bmp").arg(model.allocateResultNumber());
+        stampNs += clock.nsecsElapsed();
+        clock.start();
+        const QString path = QStringLiteral("images/%1.bmp").arg(number.get().number);
+        numberNs += clock.nsecsElapsed();
+        clock.start();
         benchmark::DoNotOptimize(ResultStamp::saveBmp(stamped, path));
+        saveNs += clock.nsecsElapsed();
         state.PauseTiming();
         QFile::remove(path);
         state.ResumeTiming();
     }
+    const double n = double(state.iterations()) * 1e6;
+    state.counters["pipeline_ms"] = pipelineNs / n;
+    state.counters["stamp_ms"] = stampNs / n;
+    state.counters["number_ms"] = numberNs / n;
+    state.counters["save_ms"] = saveNs / n;
 }
 
 BENCHMARK(BM_Pipeline)->Unit(benchmark::kMillisecond);

@@ -413,16 +413,22 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
         return reason;
     }
     UnrecordedFrame::takeLastKept();
+    // The number's disk sync overlaps reading and stamping the frame. A
+    // damaged frame leaves its number unused, never given twice.
+    std::future<MainDatabase::NumberResult> number;
+    if (!m_held.load(std::memory_order_acquire))
+        number = m_model->allocateResultNumberAhead();
     const ImageFile::ReadResult read = ImageFile::readStrict(resultFile, AppSettings::maxImagePixels());
     if (read.error != ImageFile::ReadError::None) {
         *keptFile = UnrecordedFrame::keepFile(resultFile);
         qWarning() << "make_result_image: damaged result frame, kept as" << *keptFile;
         return StoreFailure::ImageDamaged;
     }
-    return store_result_image(read.image, xvFamily, keptFile);
+    return store_result_image(read.image, xvFamily, keptFile, std::move(number));
 }
 
-int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QString *keptFile)
+int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
+                                      std::future<MainDatabase::NumberResult> number)
 {
     int tooth = 0;
     {
@@ -441,10 +447,17 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
         return StoreFailure::SensorHeld;
     }
-    const int n = m_model->allocateResultNumber();
+    MainDatabase::NumberResult allocated;
+    if (number.valid()) {
+        allocated = number.get();
+    } else {
+        allocated.number = m_model->allocateResultNumber();
+        allocated.failureCode = SqlStatement::lastFailureCode();
+    }
+    const int n = allocated.number;
     if (n < 0) {
         const StoreFailure::Reason reason =
-            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
+            StoreFailure::databaseFailure(allocated.failureCode, QStringLiteral("images"));
         *keptFile = UnrecordedFrame::keep(stamped);
         if (!keptFile->isEmpty())
             InterruptedRun::noteFrameStored(frame); // kept: the next start need not keep it again
@@ -464,10 +477,12 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
                    << *keptFile;
         return reason;
     }
-    // A kill from here on leaves the numbered file, not only the frame.
-    InterruptedRun::noteFrameStored(frame);
     // Also without a chosen tooth (a flat panel fires on any exposure): the
     // main window files it under tooth 0, so no numbered file goes unaccounted.
     emit add_result(tooth, path);
+    // A kill from here on leaves the numbered file, not only the frame. Noted
+    // while the main window files it: a kill before the note only makes the
+    // next start keep a copy of the frame.
+    InterruptedRun::noteFrameStored(frame);
     return StoreFailure::None;
 }

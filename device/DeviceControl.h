@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainDatabase.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <mutex>
 
 class Device_XV;
@@ -88,8 +91,10 @@ private:
     // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
     // reason (None when stored), keptFile naming where the frame went instead.
     int make_result_image(bool xvFamily, QString *keptFile);
-    // Stamps, numbers and stores one frame; a StoreFailure reason.
-    int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile);
+    // Stamps, numbers and stores one frame; a StoreFailure reason. number,
+    // when valid, is an allocation already under way.
+    int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
+                           std::future<MainDatabase::NumberResult> number = {});
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;

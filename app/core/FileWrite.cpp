@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -87,13 +88,21 @@ Result writeAndCheck(QFile &file, const QByteArray &bytes)
     if (file.size() != bytes.size() || !file.seek(0))
         return failed(Failure::ReadBackDiffers,
                       QStringLiteral("size %1 of %2").arg(file.size()).arg(bytes.size()));
-    const QByteArray back = file.readAll();
-    if (back != bytes)
-        return failed(Failure::ReadBackDiffers,
-                      QStringLiteral("%1 bytes read back of %2 %3")
-                          .arg(back.size())
-                          .arg(bytes.size())
-                          .arg(file.error() == QFileDevice::NoError ? QString() : file.errorString()));
+    // Block by block: a copy of a whole image costs more in fresh pages than
+    // the comparison itself.
+    constexpr qint64 kBlock = 1 << 16;
+    char back[kBlock];
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 want = std::min(kBlock, qint64(bytes.size()) - at);
+        const qint64 got = file.read(back, want);
+        if (got != want || std::memcmp(back, bytes.constData() + at, size_t(want)) != 0)
+            return failed(Failure::ReadBackDiffers,
+                          QStringLiteral("%1 bytes read back of %2 %3")
+                              .arg(got < 0 ? at : at + got)
+                              .arg(bytes.size())
+                              .arg(file.error() == QFileDevice::NoError ? QString() : file.errorString()));
+        at += want;
+    }
     return Result{};
 }
 

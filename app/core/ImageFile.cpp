@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <climits>
 
 namespace
@@ -141,6 +142,65 @@ bool jpegComplete(const QByteArray &b)
     return false;
 }
 
+// The bytes QImageWriter gives for a 24-bit BMP of a 32-bit image, written
+// straight into storage of the final size: Qt's writer converts the image
+// and grows its buffer line by line, which on a result frame costs more than
+// writing the file. False for an image Qt would not write as 24 bits.
+bool encodeBmp24(const QImage &image, QByteArray *bytes)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)
+        return false;
+    const qint64 width = image.width();
+    const qint64 height = image.height();
+    const qint64 rowBytes = width * 3;
+    const qint64 fileStep = (rowBytes + 3) & ~qint64(3);
+    constexpr qint64 kHeaderSize = 14 + 40;
+    const qint64 fileSize = kHeaderSize + fileStep * height;
+    if (fileSize > INT_MAX - 1)
+        return false;
+    bytes->resize(int(fileSize));
+    auto *p = reinterpret_cast<uchar *>(bytes->data());
+    const auto put = [&p](quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            *p++ = uchar(v >> (8 * i));
+    };
+    *p++ = 'B';
+    *p++ = 'M';
+    put(quint32(fileSize), 4);
+    put(0, 4);
+    put(quint32(kHeaderSize), 4);
+    put(40, 4);
+    put(quint32(width), 4);
+    put(quint32(height), 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4); // no compression
+    put(quint32(fileStep * height), 4);
+    // Qt writes its default resolution (72 dpi) when the image has none.
+    put(quint32(image.dotsPerMeterX() ? image.dotsPerMeterX() : 2834), 4);
+    put(quint32(image.dotsPerMeterY() ? image.dotsPerMeterY() : 2834), 4);
+    put(0, 4);
+    put(0, 4);
+    for (qint64 y = height - 1; y >= 0; --y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(int(y)));
+        uchar *out = p;
+        for (qint64 x = 0; x < width; ++x) {
+            *out++ = uchar(qBlue(pixel[x]));
+            *out++ = uchar(qGreen(pixel[x]));
+            *out++ = uchar(qRed(pixel[x]));
+        }
+        std::fill(out, p + fileStep, uchar(0));
+        p += fileStep;
+    }
+    return true;
+}
+
+bool isBmp(const char *format)
+{
+    return format && qstricmp(format, "bmp") == 0;
+}
+
 } // namespace
 
 namespace ImageFile
@@ -218,7 +278,9 @@ bool saveWhole(const QImage &image, const QString &path, const char *format, int
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     bool encoded = false;
-    if (encoder) {
+    if (!encoder && isBmp(format) && encodeBmp24(image, &bytes)) {
+        encoded = true;
+    } else if (encoder) {
         encoded = encoder(image, &buffer, format, quality);
     } else {
         QImageWriter writer(&buffer, format);

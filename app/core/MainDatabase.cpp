@@ -511,6 +511,19 @@ int MainDatabase::allocateResultNumber()
     return n;
 }
 
+std::future<MainDatabase::NumberResult> MainDatabase::allocateResultNumberAhead()
+{
+    // A fresh thread each time: a pooled one would keep its connections to a
+    // database file that an import or a reset has since replaced.
+    return std::async(std::launch::async, [this] {
+        NumberResult result;
+        result.number = allocateResultNumber();
+        if (result.number < 0)
+            result.failureCode = SqlStatement::lastFailureCode();
+        return result;
+    });
+}
+
 void MainDatabase::resetResultNumbering()
 {
     std::lock_guard<std::mutex> lock(numberingMutex());

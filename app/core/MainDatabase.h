@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <future>
 #include <optional>
 
 // One line of the patient list: the columns the list shows, as stored.
@@ -124,6 +125,14 @@ public:
     // store nothing then. Use this rather than getMaxResultId() + 1. Any
     // thread (the device monitor's own connection included).
     int allocateResultNumber();
+    // allocateResultNumber() on a thread of its own, with connections of its
+    // own: the caller reads and encodes the image while the number is synced
+    // to disk. Take the result before this object goes.
+    struct NumberResult {
+        int number = -1;
+        int failureCode = 0; // SqlStatement::lastFailureCode() of that thread when number < 0
+    };
+    std::future<NumberResult> allocateResultNumberAhead();
     // Inserts a row; when img_url names "images/<n>.bmp" the row takes id n,
     // so the row and the file always agree. False when the id is taken.
     bool insertResult(int record_id, const QString &tooth, const QString &img_url);

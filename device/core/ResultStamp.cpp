@@ -59,7 +59,8 @@ bool saveBmp(const QImage &image, const QString &path)
     if (image.isNull())
         return false;
     QString why;
-    if (ImageFile::saveWhole(image.convertToFormat(QImage::Format_RGB888), path, "BMP", 100, {}, &why))
+    // A stamped frame is RGB32 already, which is written as 24 bits as it is.
+    if (ImageFile::saveWhole(image.convertToFormat(QImage::Format_RGB32), path, "BMP", 100, {}, &why))
         return true;
     qWarning() << "cannot write" << path << why;
     return false;

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,6 +191,42 @@ private slots:
         const QImage next = gradient(80, 30).mirrored(true, false);
         QVERIFY(ImageFile::saveWhole(next, path, "BMP", 100));
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), next);
+    }
+
+    // A stored BMP holds the bytes Qt's own writer gives, whatever the
+    // image's format, row padding and resolution.
+    void bmpBytesAreQtWritersBytes_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("dotsPerMeter"); // 0: none set
+        const QImage odd = gradient(97, 61);   // 291 bytes a row: one byte of padding
+        QTest::newRow("rgb32, row of 291 bytes") << odd << 0;
+        QTest::newRow("rgb32, no padding") << gradient(4, 3) << 0;
+        QTest::newRow("rgb32, one pixel") << gradient(1, 1) << 0;
+        QTest::newRow("rgb32, 150 dpi") << gradient(13, 7) << 5906;
+        QImage translucent = odd.convertToFormat(QImage::Format_ARGB32);
+        translucent.setPixel(3, 4, qRgba(10, 20, 30, 40));
+        QTest::newRow("argb32 with a translucent pixel") << translucent << 0;
+        QTest::newRow("premultiplied argb32") << odd.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 0;
+        QTest::newRow("rgb888") << odd.convertToFormat(QImage::Format_RGB888) << 3780;
+        QTest::newRow("grayscale") << odd.convertToFormat(QImage::Format_Grayscale8) << 0;
+        QTest::newRow("indexed") << odd.convertToFormat(QImage::Format_Indexed8) << 0;
+    }
+    void bmpBytesAreQtWritersBytes()
+    {
+        QFETCH(QImage, image);
+        QFETCH(int, dotsPerMeter);
+        if (dotsPerMeter) {
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter + 1);
+        }
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "BMP").write(image));
+        const QString path = m_dir.filePath(QStringLiteral("qt.bmp"));
+        QVERIFY(ImageFile::saveWhole(image, path, "bmp", 100));
+        QCOMPARE(readAll(path), expected);
     }
 
     void unwritableTargetFails()

@@ -1,8 +1,10 @@
 #include "MainDatabase.h"
 #include "PoolResult.h"
+#include "SqlStatement.h"
 #include "TestWorkDir.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
@@ -183,6 +185,39 @@ private slots:
             return storeImage(own, 1);
         });
         QCOMPARE(monitor.result(), 6);
+    }
+
+    // Allocated on a thread of its own while the caller prepares the image:
+    // distinct from one given meanwhile, and kept on disk before it is seen.
+    void numberAllocatedAheadIsKeptBeforeItIsSeen()
+    {
+        QCOMPARE(storeImage(*m_model, 1), 1);
+        const int connections = QSqlDatabase::connectionNames().size();
+        auto ahead = m_model->allocateResultNumberAhead();
+        const int direct = m_model->allocateResultNumber();
+        const MainDatabase::NumberResult got = ahead.get();
+        QCOMPARE(got.failureCode, 0);
+        QCOMPARE((QSet<int>{got.number, direct}), (QSet<int>{2, 3}));
+        // The thread's own connections go with it, not one pair per image.
+        QTRY_COMPARE(QSqlDatabase::connectionNames().size(), connections);
+        forgetDatabaseConnections();
+        QVERIFY(QFile::remove(QStringLiteral("images/VintrasolSQL.db")));
+        MainDatabase anew;
+        QCOMPARE(anew.allocateResultNumber(), 4);
+    }
+
+    void numberAllocatedAheadCarriesItsThreadsFailure()
+    {
+        m_model.reset();
+        forgetDatabaseConnections();
+        QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
+        MainDatabase model;
+        const MainDatabase::NumberResult got = model.allocateResultNumberAhead().get();
+        QCOMPARE(got.number, -1);
+        QCOMPARE(model.allocateResultNumber(), -1);
+        QVERIFY(SqlStatement::lastFailureCode() != 0);
+        QCOMPARE(got.failureCode, SqlStatement::lastFailureCode());
+        QVERIFY(QDir().mkpath(QStringLiteral("images")));
     }
 
     void allocatorSkipsHandedOutNumbersAndExistingFiles()
