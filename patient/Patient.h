@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +35,8 @@ class Patient : public QWidget
     Q_OBJECT
 
 public:
+    // Where the archive task's box is shown now; empty when it is not.
+    QRect busyBoxGeometry() const;
     explicit Patient(QWidget *parent = nullptr);
     ~Patient() override;
 
@@ -64,7 +67,9 @@ signals:
     void sensorHold(bool held);
     // From the archive task to this window, queued.
     void archive_progress(const QString &text, int percent);
-    void archive_finished(bool import, bool ok, int refusal, const QString &keptFolder);
+    // reason: the import's PatientArchive::Refusal, or the failed export's
+    // StoreFailure::Reason.
+    void archive_finished(bool import, bool ok, int reason, const QString &keptFolder);
     void archive_restart();
 
 public slots:
@@ -130,7 +135,10 @@ private:
     enum class ArchiveTask { Export, Import };
     void startArchiveTask(ArchiveTask task, const QString &path);
     void showArchiveProgress(const QString &text, int percent);
-    void finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder);
+    void finishArchiveTask(ArchiveTask task, bool ok, int reason, const QString &keptFolder);
+    // The busy box has no button while a task runs: closing it would not
+    // stop the task, and the result must stay readable after it.
+    void showBusyButtons(bool shown);
     void restartAfterImport();
     // After an import whose old set could not be put back: text shown in a
     // box that blocks every window until its restart button is pressed.

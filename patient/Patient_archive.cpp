@@ -8,6 +8,7 @@
 #include "PatientArchive.h"
 #include "RestartRequest.h"
 #include "ShowAbove.h"
+#include "StoreFailure.h"
 #include "message.h"
 #include "print_file_manager.h"
 
@@ -15,6 +16,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -47,6 +50,20 @@ QString chooseFile(QWidget *parent, bool save, const QString &start = QString())
     const QString filter = Patient::tr("ZIP 压缩包") + QStringLiteral(" (*.zip)");
     return save ? DialogSeam::getSaveFileName(parent, Patient::tr("另存为"), start, filter)
                 : DialogSeam::getOpenFileName(parent, Patient::tr("选择患者数据"), QString(), filter);
+}
+
+// What an export reads, to tell a full target from an unwritable one.
+qint64 folderBytes(const QString &folder)
+{
+    qint64 total = 0;
+    if (folder.isEmpty())
+        return total;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
 }
 
 // The data set's two folders: the images where the program works, the
@@ -139,9 +156,22 @@ void Patient::on_input_data_clicked()
     startArchiveTask(ArchiveTask::Import, path);
 }
 
+QRect Patient::busyBoxGeometry() const
+{
+    return m_busyBox && m_busyBox->isVisible() ? m_busyBox->frameGeometry() : QRect();
+}
+
+void Patient::showBusyButtons(bool shown)
+{
+    // Taken away rather than hidden: the box lays its buttons out anew when
+    // shown, which would bring a hidden one back.
+    m_busyBox->setStandardButtons(shown ? QMessageBox::Ok : QMessageBox::NoButton);
+}
+
 void Patient::startArchiveTask(ArchiveTask task, const QString &path)
 {
     setEnabled(false);
+    showBusyButtons(false);
     const DataFolders at;
     const QString waitText = m_busyBox->text();
     // The destructor waits for the task, so `this` outlives it; signals queued
@@ -158,10 +188,16 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
     m_archiveTask = PoolTask::start(*QThreadPool::globalInstance(), [self, task, path, at, progress] {
         bool ok = false;
         PatientArchive::Refusal refusal = PatientArchive::Refusal::None;
+        StoreFailure::Reason cause = StoreFailure::None;
         QString error;
         QString kept;
         if (task == ArchiveTask::Export) {
             ok = PatientArchive::exportArchive(at.images, at.reports, path, &error, progress);
+            // The archive is about as large as what it holds: radiographs
+            // barely shrink.
+            if (!ok)
+                cause = StoreFailure::writeFailure(QFileInfo(path).absolutePath(),
+                                                   folderBytes(at.images) + folderBytes(at.reports));
         } else {
             const PatientArchive::ImportResult result = PatientArchive::importArchive(
                 path, at.images, at.reports, QDateTime::currentDateTime(), progress);
@@ -176,7 +212,8 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
             qWarning() << (task == ArchiveTask::Export ? "patient data export failed:"
                                                        : "patient data import refused:")
                        << error;
-        emit self->archive_finished(task == ArchiveTask::Import, ok, int(refusal), kept);
+        emit self->archive_finished(task == ArchiveTask::Import, ok,
+                                    task == ArchiveTask::Import ? int(refusal) : int(cause), kept);
         if (ok && task == ArchiveTask::Import) {
             // The success text stays readable while the GUI keeps running.
             QThread::msleep(kRestartDelayMs);
@@ -195,11 +232,20 @@ void Patient::showArchiveProgress(const QString &text, int percent)
     m_busyBox->setText(text + QLatin1Char('\n') + mark + QStringLiteral("%1%").arg(percent));
 }
 
-void Patient::finishArchiveTask(ArchiveTask task, bool ok, int refusal, const QString &keptFolder)
+void Patient::finishArchiveTask(ArchiveTask task, bool ok, int reason, const QString &keptFolder)
 {
+    showBusyButtons(true);
+    const int refusal = reason;
     QString text;
     if (task == ArchiveTask::Export) {
-        text = ok ? tr("患者数据导出成功") : tr("患者数据导出失败，请重试！");
+        if (ok)
+            text = tr("患者数据导出成功");
+        else if (reason == StoreFailure::DiskFull)
+            text = tr("患者数据导出失败：磁盘已满");
+        else if (reason == StoreFailure::FolderNotWritable)
+            text = tr("患者数据导出失败：文件夹不可写");
+        else
+            text = tr("患者数据导出失败，请重试！");
     } else if (ok) {
         text = tr("患者数据导入成功，2秒后重启生效！");
     } else {

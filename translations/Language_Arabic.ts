@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>إعادة تشغيل البرنامج</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>فشل تصدير بيانات المرضى: القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>فشل تصدير بيانات المرضى: لا يمكن الكتابة في المجلد</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Restart</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Patient data export failed: the disk is full</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Patient data export failed: the folder is not writable</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

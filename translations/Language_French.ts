@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Redémarrer</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Échec de l&apos;exportation des données patients : le disque est plein</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Échec de l&apos;exportation des données patients : le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

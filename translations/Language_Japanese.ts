@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>再起動</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>患者データのエクスポートに失敗しました：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>患者データのエクスポートに失敗しました：フォルダーに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>راه‌اندازی مجدد</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>صادر کردن داده‌های بیماران ناموفق بود: دیسک پر است</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>صادر کردن داده‌های بیماران ناموفق بود: پوشه قابل نوشتن نیست</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

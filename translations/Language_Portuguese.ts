@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Falha ao exportar os dados de pacientes: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Falha ao exportar os dados de pacientes: a pasta não permite gravação</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Перезапустить</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Не удалось экспортировать данные пациентов: диск заполнен</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Не удалось экспортировать данные пациентов: папка недоступна для записи</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Error al exportar los datos de pacientes: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Error al exportar los datos de pacientes: la carpeta no admite escritura</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>เริ่มใหม่</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ: เขียนลงโฟลเดอร์ไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Yeniden başlat</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Hasta verileri dışa aktarılamadı: disk dolu</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Hasta verileri dışa aktarılamadı: klasöre yazılamıyor</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -625,6 +625,14 @@
         <source>重新启动</source>
         <translation>Khởi động lại</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：磁盘已满</source>
+        <translation>Xuất dữ liệu bệnh nhân thất bại: ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>患者数据导出失败：文件夹不可写</source>
+        <translation>Xuất dữ liệu bệnh nhân thất bại: không ghi được vào thư mục</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

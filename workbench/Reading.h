@@ -141,6 +141,7 @@ public:
     TextDialog *textDialog() const { return text_dialog; }
     Patient *patientWindow() const { return patient_window; }
     about *aboutWindow() const { return about_window; }
+    message *noticeWindow() const { return message_dialog; }
 
     const ImageHistory &imageHistory() const { return history; }
     const QImage &workingImage() const { return working_image; }
@@ -384,6 +385,9 @@ private:
 
     // The notice line that says where an unrecorded frame was kept.
     QString unrecorded_text(const QString &keptFile) const;
+    // A notice about a frame kept aside; during an import it stands clear of
+    // the import's box, whose progress and sensor line stay readable.
+    void show_kept_frame_notice(const QString &text, int ms);
     void lock_patient_panel(bool locked);
     void build_cells(int n);
     // Chart pages and viewer cells sized from their holders' current size.

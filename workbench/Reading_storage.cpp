@@ -13,8 +13,10 @@
 #include "InterruptedRun.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "Patient.h"
 #include "PatientRules.h"
 #include "ResultFiles.h"
+#include "ScreenFit.h"
 #include "SensorCorrection.h"
 #include "SqlStatement.h"
 #include "StoreFailure.h"
@@ -32,6 +34,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 
 namespace
 {
@@ -125,9 +128,24 @@ void Reading::keep_unfiled_frame(const QString &path, const QString &why, bool l
         qWarning() << "detector image" << path << "not filed (" << why << "), kept as" << kept;
     }
     if (kept.isEmpty() && !QFileInfo::exists(path))
-        message_dialog->showMessage(why, 2000);
+        show_kept_frame_notice(why, 2000);
     else
-        message_dialog->showMessage(why + QLatin1Char('\n') + unrecorded_text(kept), 3000);
+        show_kept_frame_notice(why + QLatin1Char('\n') + unrecorded_text(kept), 3000);
+}
+
+void Reading::show_kept_frame_notice(const QString &text, int ms)
+{
+    const QRect importBox = patient_window ? patient_window->busyBoxGeometry() : QRect();
+    if (importBox.isEmpty()) {
+        message_dialog->showMessage(text, ms);
+        return;
+    }
+    const QScreen *where = QGuiApplication::screenAt(importBox.center());
+    const QRect available = where ? where->availableGeometry() : importBox;
+    message_dialog->move(ScreenFit::clearOf(message_dialog->frameGeometry().size(), importBox, available));
+    message_dialog->showMessage(text, ms);
+    // Later notices are centred again.
+    message_dialog->setAttribute(Qt::WA_Moved, false);
 }
 
 bool Reading::file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path)
@@ -210,7 +228,7 @@ void Reading::sStore_failed(int reason, QString keptFile)
     const QString text = StoreFailure::text(StoreFailure::Reason(reason));
     ui->label_device->setText(text);
     qWarning() << "exposure not stored, reason" << reason << "frame kept as" << keptFile;
-    message_dialog->showMessage(text + QLatin1Char('\n') + unrecorded_text(keptFile), 3000);
+    show_kept_frame_notice(text + QLatin1Char('\n') + unrecorded_text(keptFile), 3000);
 }
 
 QString Reading::unrecorded_text(const QString &keptFile) const

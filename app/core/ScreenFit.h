@@ -19,4 +19,10 @@ QSize minimumSize(const QSize &designed, const QRect &available, const QMargins 
 // area; a window larger than the area keeps its top-left corner inside it.
 QPoint centred(const QSize &window, const QRect &available);
 
+// Top-left corner of a window of the given size that leaves the rectangle
+// avoid in view: centred under it, or above it where there is no room below;
+// where neither side has room, on the side with more, inside the available
+// area.
+QPoint clearOf(const QSize &window, const QRect &avoid, const QRect &available);
+
 } // namespace ScreenFit

@@ -11,14 +11,20 @@
 #include "Patient.h"
 #include "PatientListModel.h"
 #include "SensorTestSupport.h"
+#include "ScreenFit.h"
+#include "ShowAbove.h"
+#include "message.h"
 #include "new_patient.h"
 
+#include <QAbstractButton>
+#include <algorithm>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -359,6 +365,11 @@ private slots:
                 busy = box;
         QVERIFY(busy);
         QCOMPARE(busy->text(), QString("患者数据导入中，请勿操作！\n导入期间传感器已暂停，请勿曝光。"));
+        // The box shows no button while the import runs: closing it would
+        // not stop the import.
+        const QList<QAbstractButton *> buttons = busy->buttons();
+        QVERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](QAbstractButton *b) { return b->isVisible(); }));
+
         QVERIFY(w->isSensorHeld());
         QVERIFY(!w->isToothChosen());
         QCOMPARE(w->toothChoice().firstChosen(), 0);
@@ -368,12 +379,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, 20000);
         QCOMPARE(hold.last().first().toBool(), false);
         QVERIFY(!w->isSensorHeld());
+        QVERIFY(busy->buttons().first()->isVisible()); // the result can be closed
         QCOMPARE(restarts, 0);
         w->patientWindow()->close();
         QTRY_VERIFY(w->isEnabled());
         QVERIFY(!w->isToothChosen());
 
-        // A held sensor files nothing, even an exposure it was not armed for.
+        // A held sensor files nothing, even an exposure it was not armed for;
+        // its notice leaves the import's box readable.
+        showAbove(busy);
+        QVERIFY(busy->isVisible());
         emit w->patientWindow()->sensorHold(true);
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
         QVERIFY(!w->isToothChosen());
@@ -390,6 +405,13 @@ private slots:
                  qPrintable(shown));
         QVERIFY(QDir("images").entryList({"unrecorded-*.bmp", "1.bmp"}, QDir::Files).isEmpty());
         QVERIFY(filedRows().isEmpty());
+        // This platform's one screen (800 x 600) has no room beside the box,
+        // so the place is checked against the rule, whose table shows it
+        // clear of the box on real screens.
+        const QRect screen = busy->screen()->availableGeometry();
+        QCOMPARE(w->noticeWindow()->pos(),
+                 ScreenFit::clearOf(w->noticeWindow()->frameGeometry().size(), busy->frameGeometry(), screen));
+        busy->hide();
 
         emit w->patientWindow()->sensorHold(false);
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "Patient.h"
 #include "PatientArchive.h"
 #include "PatientTestData.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 #include "print_file_manager.h"
 
@@ -366,9 +367,34 @@ private slots:
         openManager();
         m_chosen = m_dir.filePath("no/such/folder/backup.zip");
         button("output_data")->click();
-        waitForBusyText("患者数据导出失败，请重试！");
+        waitForBusyText("患者数据导出失败：文件夹不可写");
         QVERIFY(m_w->isEnabled());
         QVERIFY(!QFileInfo::exists(m_chosen));
+    }
+
+    // A full USB stick is named as such, not as something to try again.
+    void exportToAFullDiskSaidTryAgain()
+    {
+        SmallDisk stick(QStringLiteral("1m"));
+        if (!stick.isMounted())
+            QSKIP_PRIVILEGE("mounting a small file system needs root");
+        addPatient(*m_db, "A", "1");
+        // Noise does not deflate: the archive needs about its 2 MB.
+        QByteArray noise(2 << 20, Qt::Uninitialized);
+        quint32 x = 12345;
+        for (char &c : noise) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        writeFile("images/1.bmp", noise);
+        openManager();
+        m_chosen = stick.filePath("backup.zip");
+        button("output_data")->click();
+        waitForBusyText("患者数据导出失败：磁盘已满");
+        QVERIFY(m_w->isEnabled());
+        QVERIFY(!QFileInfo::exists(m_chosen));
+        // The box can be closed once the export has ended.
+        QVERIFY(busyBox()->buttons().first()->isVisible());
     }
 };
 

@@ -15,6 +15,8 @@ private slots:
     void minimumSize();
     void centred_data();
     void centred();
+    void clearOf_data();
+    void clearOf();
 };
 
 void tst_ScreenFit::minimumSize_data()
@@ -70,6 +72,39 @@ void tst_ScreenFit::centred()
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
     QCOMPARE(ScreenFit::centred(window, available), expected);
+}
+
+void tst_ScreenFit::clearOf_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("avoid");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    // A 400 x 220 notice under a 500 x 200 box at (710, 440): 8 px apart,
+    // 50 px in from each of its sides.
+    QTest::newRow("room below") << QSize(400, 220) << QRect(710, 440, 500, 200) << QRect(0, 0, 1920, 1080)
+                                << QPoint(760, 648);
+    // On 1520 x 768 with the box low: 620 + 8 + 220 > 768, so above it.
+    QTest::newRow("no room below") << QSize(400, 220) << QRect(510, 420, 500, 200) << QRect(0, 0, 1520, 768)
+                                   << QPoint(560, 192);
+    // Neither side has 228 px: the larger side (168 px below against 100
+    // above) takes it, at the bottom of the screen.
+    QTest::newRow("no room either side") << QSize(400, 220) << QRect(510, 100, 500, 500)
+                                         << QRect(0, 0, 1520, 768) << QPoint(560, 548);
+    // A box at the left edge: the notice stays on the screen.
+    QTest::newRow("box at the left edge") << QSize(400, 220) << QRect(0, 100, 200, 100)
+                                          << QRect(0, 0, 1520, 768) << QPoint(0, 208);
+}
+
+void tst_ScreenFit::clearOf()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, avoid);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    const QPoint at = ScreenFit::clearOf(window, avoid, available);
+    QCOMPARE(at, expected);
+    QVERIFY(available.contains(QRect(at, window)));
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFit)
