@@ -899,10 +899,10 @@ void tst_PatientManager::cutNameEndsInEllipsis()
             letters += text;
         }
         letters = letters.trimmed();
-        const bool fine = elided ? !letters.isEmpty() && letters.size() < name.size() &&
-                                       name.startsWith(letters) &&
-                                       index.data(Qt::ToolTipRole).toString() == name
-                                 : letters == name;
+        const bool fine = elided
+                              ? !letters.isEmpty() && letters.size() < name.size() &&
+                                    name.startsWith(letters) && index.data(Qt::ToolTipRole).toString() == name
+                              : letters == name;
         if (!fine)
             wrong << QString("%1 shows as %2%3 in %4 px")
                          .arg(name, letters, elided ? QString(ellipsis) : QString())

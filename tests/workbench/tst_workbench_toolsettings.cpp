@@ -355,13 +355,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         const QString arabic = QString::fromUtf8("مرحبا");
-        QTest::newRow("Arabic, empty") << "Arabic" << "" << true;
-        QTest::newRow("Arabic, latin") << "Arabic" << "abc" << true;
+        QTest::newRow("Arabic, empty") << "Arabic"
+                                       << "" << true;
+        QTest::newRow("Arabic, latin") << "Arabic"
+                                       << "abc" << true;
         QTest::newRow("Arabic, arabic") << "Arabic" << arabic << true;
-        QTest::newRow("Persian, empty") << "Persian" << "" << true;
-        QTest::newRow("Persian, digits") << "Persian" << "12" << true;
-        QTest::newRow("en, empty") << "en" << "" << false;
-        QTest::newRow("en, latin") << "en" << "abc" << false;
+        QTest::newRow("Persian, empty") << "Persian"
+                                        << "" << true;
+        QTest::newRow("Persian, digits") << "Persian"
+                                         << "12" << true;
+        QTest::newRow("en, empty") << "en"
+                                   << "" << false;
+        QTest::newRow("en, latin") << "en"
+                                   << "abc" << false;
     }
     void customTextFieldReadsFromTheLanguagesSide()
     {
