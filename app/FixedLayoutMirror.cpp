@@ -1,6 +1,7 @@
 #include "FixedLayoutMirror.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QWidget>
 
@@ -14,6 +15,44 @@ void FixedLayoutMirror::install(QWidget *window, QWidget *panel)
     auto *mirror = new FixedLayoutMirror(window, panel);
     window->installEventFilter(mirror);
     mirror->follow();
+}
+
+namespace
+{
+
+// Absolute, so that a right-to-left text in a right-to-left field is not
+// flipped back to the left.
+void alignForDirection(QLineEdit *field)
+{
+    const Qt::Alignment vertical = field->alignment() & Qt::AlignVertical_Mask;
+    field->setAlignment(
+        vertical |
+        (field->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft));
+}
+
+class FieldAnchor : public QObject
+{
+public:
+    explicit FieldAnchor(QLineEdit *field) : QObject(field), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::LayoutDirectionChange)
+            alignForDirection(m_field);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_field;
+};
+
+} // namespace
+
+void FixedLayoutMirror::anchorText(QLineEdit *field)
+{
+    field->installEventFilter(new FieldAnchor(field));
+    alignForDirection(field);
 }
 
 QRect FixedLayoutMirror::visualRect(const QWidget *window, const QRect &logical)

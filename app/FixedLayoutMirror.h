@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLineEdit;
 class QWidget;
 
 // Forms whose controls sit at fixed places follow the layout direction. Qt
@@ -21,6 +22,13 @@ public:
     // null). Install once the form has its final positions; the mirror is
     // owned by the window.
     static void install(QWidget *window, QWidget *panel = nullptr);
+
+    // Keeps field's text and empty-field cursor on the reading side of its
+    // direction, now and at every later change. A line edit places them by
+    // the typed text's own direction, or by the keyboard's while empty, and
+    // ignores its layout direction: right to left, an empty field would wait
+    // at the left of a mirrored form. The mirror is owned by the field.
+    static void anchorText(QLineEdit *field);
 
     // The window's geometry for a rectangle given as if left to right, for
     // children placed after install().

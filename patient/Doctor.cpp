@@ -18,6 +18,9 @@
 #include <QMouseEvent>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 #include <QUuid>
@@ -37,15 +40,29 @@ QString jsonText(const QJsonObject &o, const char *key)
 // copy, and the value as typed is kept beside it for the save.
 constexpr char kValueProperty[] = "clinicValue";
 
-void showValue(QPushButton *button, const QString &value)
-{
-    button->setText(QString(value).replace(QLatin1Char('&'), QLatin1String("&&")));
-    button->setProperty(kValueProperty, value);
-}
-
 QString valueOf(const QPushButton *button)
 {
     return button->property(kValueProperty).toString();
+}
+
+// A button never shortens its text, it cuts it at its edge: a value longer
+// than the button ends in "…" there and reads whole in the tip.
+void fitValue(QPushButton *button)
+{
+    const QString value = valueOf(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::Flat;
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const QString shown = button->fontMetrics().elidedText(value, Qt::ElideRight, room);
+    button->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    button->setToolTip(shown == value ? QString() : Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal));
+}
+
+void showValue(QPushButton *button, const QString &value)
+{
+    button->setProperty(kValueProperty, value);
+    fitValue(button);
 }
 
 } // namespace
@@ -65,12 +82,16 @@ Doctor::Doctor(QWidget *parent) : QWidget(parent)
     fixSizeForScreenDpi(this, "Doctor");
 
     m_ui->address->installEventFilter(this);
+    m_ui->clinic_name->installEventFilter(this);
+    m_ui->clinic_code->installEventFilter(this);
     // The address reads as typed, markup included.
     m_ui->address->setTextFormat(Qt::PlainText);
 
     const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
     if (language == QLatin1String("Arabic") || language == QLatin1String("Persian"))
-        m_ui->address->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Absolute: a right-to-left window would flip a plain right to the
+        // left; top, so it stands beside its label.
+        m_ui->address->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
 }
 
 Doctor::~Doctor()
@@ -148,6 +169,8 @@ bool Doctor::eventFilter(QObject *watched, QEvent *event)
         askClinicFact(2);
         return true;
     }
+    if ((watched == m_ui->clinic_name || watched == m_ui->clinic_code) && event->type() == QEvent::Resize)
+        fitValue(static_cast<QPushButton *>(watched));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -147,6 +147,9 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setShowGrid(false);
+    // One line per patient: a wrapped name is clipped to the row without a
+    // mark, an unwrapped one ends in "…" where its column cuts it.
+    list->setWordWrap(false);
     list->setAlternatingRowColors(true);
     list->setAutoScroll(true);
     list->setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,7 @@ doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorna
     m_ui->tips->hide();
     m_ui->name->setFocus();
     FixedLayoutMirror::install(this);
+    FixedLayoutMirror::anchorText(m_ui->name);
 }
 
 doctorname::~doctorname()

@@ -8,6 +8,7 @@ TextDialog::TextDialog(QWidget *parent) : QDialog(parent), m_ui(new Ui::TextDial
     m_ui->setupUi(this);
     setWindowTitle(tr("文字标注"));
     FixedLayoutMirror::install(this);
+    FixedLayoutMirror::anchorText(m_ui->text);
 }
 
 TextDialog::~TextDialog()

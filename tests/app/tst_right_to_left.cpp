@@ -19,6 +19,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScopeGuard>
@@ -156,6 +157,51 @@ private slots:
         QCOMPARE(places(rtl.get()), form);
     }
 
+    // A line edit's empty cursor follows the keyboard, not the window: right
+    // to left, the field waited at the left of a mirrored form. Switched
+    // while open, it goes back.
+    void emptyFieldWaitsAtTheReadingSide_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("text dialog") << maker<TextDialog>() << "text";
+        QTest::newRow("clinic name input") << maker<doctorname>() << "name";
+    }
+
+    void emptyFieldWaitsAtTheReadingSide()
+    {
+        QFETCH(Maker, make);
+        QFETCH(QString, field);
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0); // a steady cursor for a still picture
+        const auto restore = qScopeGuard([&] { QApplication::setCursorFlashTime(flashTime); });
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        auto *edit = window->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        // The cursor is the field's only light column.
+        const auto cursorX = [edit] {
+            const QImage shot = edit->grab().toImage();
+            for (int x = 0; x < shot.width(); ++x)
+                for (int y = 0; y < shot.height(); ++y)
+                    if (qGray(shot.pixel(x, y)) > 200)
+                        return x;
+            return -1;
+        };
+        const int rightToLeft = cursorX();
+        QVERIFY2(rightToLeft > edit->width() / 2, qPrintable(QString::number(rightToLeft)));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::sendPostedEvents();
+        const int leftToRight = cursorX();
+        QVERIFY2(leftToRight >= 0 && leftToRight < edit->width() / 2,
+                 qPrintable(QString::number(leftToRight)));
+    }
+
     // A path inside a right-to-left notice keeps its own order: each of its
     // characters stands right of the one before it, separators at the ends too.
     void pathsKeepTheirOrderInRightToLeftNotices_data()
@@ -169,10 +215,12 @@ private slots:
         QFETCH(QString, translation);
         const auto language = LanguageFit::install(translation);
         QVERIFY(language);
-        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("images-before-import-20261217-093015"));
+        const QString folder =
+            QDir::current().absoluteFilePath(QStringLiteral("images-before-import-20261217-093015"));
         QVERIFY(QDir().mkpath(folder));
         const auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
-        const QString kept = QDir::current().absoluteFilePath(QStringLiteral("images/unrecorded-20261217-093015.bmp"));
+        const QString kept =
+            QDir::current().absoluteFilePath(QStringLiteral("images/unrecorded-20261217-093015.bmp"));
         const QString sentence = QCoreApplication::translate("Reading", "原始图像已保存为：%1");
         QVERIFY(sentence.at(0).script() == QChar::Script_Arabic);
 

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -171,24 +172,104 @@ private slots:
         QCOMPARE(scalar("SELECT COUNT(*) FROM personalinfo").toInt(), 1);
     }
 
+    // A name longer than its button was cut at the button's edge with no
+    // mark, and right to left its start was cut instead.
+    void longValueEndsInEllipsis_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const QString longName = "Smith & Jones Dental Clinic of the Greater Metropolitan Area";
+        QTest::newRow("fits") << "Smith & Jones" << Qt::LeftToRight;
+        QTest::newRow("long") << longName << Qt::LeftToRight;
+        QTest::newRow("long, right to left") << longName << Qt::RightToLeft;
+        QTest::newRow("long arabic, right to left")
+            << QString::fromUtf8("عيادة الدكتور عبد الرحمن بن محمد لطب الأسنان والتقويم & الزراعة")
+            << Qt::RightToLeft;
+    }
+    void longValueEndsInEllipsis()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        Doctor w;
+        w.loadClinicInfo(kDoctor);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        field<QPushButton>(w, "clinic_name")->click();
+        answer(typed);
+        auto *button = field<QPushButton>(w, "clinic_name");
+        // A button draws "&&" as one ampersand.
+        const QString drawn = QString(button->text()).replace("&&", "&");
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(metrics.horizontalAdvance(drawn) <= button->width(), qPrintable(drawn));
+        if (metrics.horizontalAdvance(typed) <= button->width() - 8) {
+            QCOMPARE(drawn, typed);
+            return;
+        }
+        // Qt keeps a joiner before the ellipsis where the letter joins on.
+        const QString start = drawn.chopped(1).remove(QChar(0x200D));
+        QVERIFY2(drawn.endsWith(QChar(0x2026)) && typed.startsWith(start), qPrintable(drawn));
+        QTextDocument tip;
+        tip.setHtml(button->toolTip());
+        QCOMPARE(tip.toPlainText(), typed);
+    }
+
     void addressAlignment_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("Persian") << "Persian" << true;
-        QTest::newRow("Arabic") << "Arabic" << true;
-        QTest::newRow("french") << "french" << false;
-        QTest::newRow("ch") << "ch" << false;
+        const QString arabic = QString::fromUtf8("شارع الملك فهد");
+        QTest::newRow("Persian") << "Persian" << arabic << true;
+        QTest::newRow("Arabic") << "Arabic" << arabic << true;
+        QTest::newRow("Arabic, latin address") << "Arabic"
+                                               << "1 Main Street" << true;
+        QTest::newRow("french") << "french"
+                                << "1 rue de la Paix" << false;
+        QTest::newRow("ch") << "ch" << QString::fromUtf8("北京路1号") << false;
     }
 
+    // Right to left, a plain right alignment was flipped to the left and a
+    // vertical centre set the address below its label's line.
     void addressAlignment()
     {
         QFETCH(QString, language);
         QFETCH(bool, right);
         Localconfig config;
         QVERIFY(config.insertLanguage(language, QString::fromLatin1(kInstallationKey)));
+        // What the language's translation does to the whole interface.
+        QApplication::setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        QFETCH(QString, typed);
         Doctor w;
-        QCOMPARE(bool(field<QLabel>(w, "address")->alignment() & Qt::AlignRight), right);
+        w.loadClinicInfo(kDoctor);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *address = field<QLabel>(w, "address");
+        QTest::mouseClick(address, Qt::LeftButton);
+        answer(typed);
+        QCOMPARE(address->text(), typed);
+        // The address is blue on a light ground: its blue pixels are its text.
+        const QImage shot = address->grab().toImage();
+        int first = shot.width(), last = -1, top = shot.height();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qBlue(p) > qRed(p) + 80) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                    top = qMin(top, y);
+                }
+            }
+        QVERIFY2(last >= 0, "no address drawn");
+        const QString where = QString("text from x %1 to %2 of %3").arg(first).arg(last).arg(shot.width());
+        if (right)
+            QVERIFY2(shot.width() - 1 - last < first, qPrintable(where));
+        else
+            QVERIFY2(first < shot.width() - 1 - last, qPrintable(where));
+        // On its caption's line, the first.
+        QVERIFY2(top < address->fontMetrics().height(), qPrintable(QString("text from y %1").arg(top)));
     }
 };
 

@@ -18,10 +18,75 @@
 #include <QStyleOptionButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QPaintEngine>
 #include <QtTest>
 #include <memory>
 
 using namespace PatientTestData;
+
+namespace
+{
+
+// A paint device that keeps the texts drawn on it with where they stand, so a
+// test reads what a widget shows rather than what its model holds.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Run {
+        QPointF at; // baseline start, device coordinates
+        QString text;
+    };
+
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    ~TextRecorder() override = default;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const QVector<Run> &runs() const { return m_engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawRects(const QRectF *, int) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            runs.append({painter()->transform().map(p), item.text()});
+        }
+        Type type() const override { return User; }
+        QVector<Run> runs;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+} // namespace
 
 class tst_PatientManager : public QObject
 {
@@ -139,6 +204,8 @@ private slots:
     void checkedGenderIsVisible();
     void deleteHeaderAndNamesFit_data();
     void deleteHeaderAndNamesFit();
+    void cutNameEndsInEllipsis_data();
+    void cutNameEndsInEllipsis();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -810,6 +877,75 @@ void tst_PatientManager::deleteHeaderAndNamesFit()
         if (name == "Maria Lopez")
             QVERIFY2(fits, qPrintable(QString("%1 px").arg(list()->columnWidth(2))));
     }
+}
+
+void tst_PatientManager::cutNameEndsInEllipsis_data()
+{
+    deleteHeaderAndNamesFit_data();
+}
+
+// A name too long for its column used to wrap inside the cell, so in the
+// languages whose header labels narrow the list the cell showed its first
+// words without a mark that more follows.
+void tst_PatientManager::cutNameEndsInEllipsis()
+{
+    QFETCH(QString, translation);
+    QVERIFY(copyFromRunDir("language"));
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QFont platformFont = QApplication::font();
+    QFont desktopFont = platformFont;
+    desktopFont.setPointSize(9);
+    QApplication::setFont(desktopFont);
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const QStringList names = {
+        "Alexandrova-Petrovskaya Ekaterina Konstantinovna",
+        QString::fromUtf8("欧阳司马慕容诸葛长孙上官皇甫尉迟令狐轩辕端木"),
+        QString::fromUtf8("عبد الرحمن بن محمد بن عبد الله آل الشيخ الكبير"),
+        "Li Lei",
+    };
+    for (const QString &name : names)
+        addPatient(*m_db, name, "13800000000");
+    openManager();
+
+    QWidget *viewport = list()->viewport();
+    TextRecorder shown(viewport->size());
+    viewport->render(&shown);
+    const QAbstractItemModel *m = list()->model();
+    const QChar ellipsis(0x2026);
+    QStringList wrong;
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QModelIndex index = m->index(row, 2);
+        const QString name = index.data().toString();
+        const QRect cell = list()->visualRect(index);
+        // The runs of one script each come in drawing order; the ellipsis
+        // stands in its own run where the name's script differs from the
+        // layout's, and the joiner Qt keeps before it is no letter.
+        bool elided = false;
+        QString letters;
+        for (const TextRecorder::Run &run : shown.runs()) {
+            if (!cell.contains(run.at.toPoint()))
+                continue;
+            QString text = run.text;
+            elided = elided || text.contains(ellipsis);
+            text.remove(ellipsis).remove(QChar(0x200D));
+            letters += text;
+        }
+        letters = letters.trimmed();
+        const bool fine = elided
+                              ? !letters.isEmpty() && letters.size() < name.size() &&
+                                    name.startsWith(letters) && index.data(Qt::ToolTipRole).toString() == name
+                              : letters == name;
+        if (!fine)
+            wrong << QString("%1 shows as %2%3 in %4 px")
+                         .arg(name, letters, elided ? QString(ellipsis) : QString())
+                         .arg(cell.width());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 QTEST_MAIN(tst_PatientManager)

@@ -7,6 +7,10 @@
 #include "Hint_Setting.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
+#include "Localconfig.h"
+#include "Startup.h"
+#include "AppConstants.h"
+#include <QTranslator>
 #include "deviceconfig.h"
 
 #include <QAction>
@@ -339,6 +343,95 @@ private slots:
         } else {
             QVERIFY(main.contains(shown.topLeft()));
         }
+    }
+
+    // Right to left the custom text's field stood at the left, empty or
+    // holding a latin text, while the rest of its window was mirrored: a line
+    // edit places its text by the text's own direction, its empty cursor by
+    // the keyboard's.
+    void customTextFieldReadsFromTheLanguagesSide_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        const QString arabic = QString::fromUtf8("مرحبا");
+        QTest::newRow("Arabic, empty") << "Arabic"
+                                       << "" << true;
+        QTest::newRow("Arabic, latin") << "Arabic"
+                                       << "abc" << true;
+        QTest::newRow("Arabic, arabic") << "Arabic" << arabic << true;
+        QTest::newRow("Persian, empty") << "Persian"
+                                        << "" << true;
+        QTest::newRow("Persian, digits") << "Persian"
+                                         << "12" << true;
+        QTest::newRow("en, empty") << "en"
+                                   << "" << false;
+        QTest::newRow("en, latin") << "en"
+                                   << "abc" << false;
+    }
+    void customTextFieldReadsFromTheLanguagesSide()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        // As the program starts: the stored language's translation, then the
+        // window.
+        tearDownWindow();
+        QVERIFY(copyFromRunDir("language"));
+        const auto dropTranslations = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        bool installed = false;
+        setUpWindow(WithPatient, [&] {
+            Localconfig config;
+            installed = config.insertLanguage(language, QString::fromLatin1(kInstallationKey)) &&
+                        !Startup::installStoredTranslation(*qApp, config).isEmpty();
+        });
+        QVERIFY(installed);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // A steady cursor, so a still picture shows it.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restoreFlash = qScopeGuard([&] { QApplication::setCursorFlashTime(flashTime); });
+
+        const QString custom = QCoreApplication::translate("Reading", "自定义");
+        QAction *entry = nullptr;
+        for (QAction *a : w->findChildren<QAction *>())
+            if (a->text() == custom)
+                entry = a;
+        QVERIFY(entry);
+        entry->trigger();
+        QDialog *dialog = nullptr;
+        for (QDialog *d : w->findChildren<QDialog *>())
+            if (d->inherits("TextDialog"))
+                dialog = d;
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        const auto closeDialog = qScopeGuard([&] { dialog->close(); });
+        auto *field = dialog->findChild<QLineEdit *>("text");
+        dialog->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->insert(typed);
+        QCOMPARE(field->text(), typed);
+
+        // The field is white on dark: its bright columns are the cursor and
+        // the letters.
+        const QImage shot = field->grab().toImage();
+        int first = shot.width();
+        int last = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) > 200) {
+                    first = qMin(first, x);
+                    last = x;
+                    break;
+                }
+        QVERIFY2(last >= 0, "nothing drawn");
+        const QString where = QString("drawn from x %1 to %2 of %3").arg(first).arg(last).arg(shot.width());
+        if (right)
+            QVERIFY2(first > shot.width() / 2, qPrintable(where));
+        else
+            QVERIFY2(last < shot.width() / 2, qPrintable(where));
     }
 };
 
