@@ -114,7 +114,6 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.cursor = Qt::ClosedHandCursor;
         break;
     case ToolText:
-        *s.working = f.step;
         *s.pressPoint = pos;
         // The chosen entry paints through text(). The menu takes the
         // button's release, so the press ends here.
@@ -178,10 +177,12 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
                 display = CellGeometry::displaySize(f.cell);
                 e.display = display;
             }
-            previewImage = displayCopy(f.step, display);
+            Frame shown = f;
+            shown.display = display;
+            previewImage = stepCopy(shown);
             const QImage source = previewImage;
             ToolPainter::paintLoupe(previewImage, source, s.currentPoint->toPoint());
-            e.showPreview = true;
+            e.showPreview = !previewImage.isNull();
         }
         if (*s.loupeDragging)
             e.labelPos = panned;
@@ -332,21 +333,37 @@ ToolSession::Effect ToolSession::text(const QString &text, const Frame &f)
     return e;
 }
 
+QImage ToolSession::stepCopy(const Frame &f)
+{
+    const QSize size = displayCopySize(f.step, f.display);
+    if (!f.shown.isNull() && f.shown.size() == size)
+        return f.shown.copy();
+    const QImage copy = displayCopy(f.step, f.display);
+    // scaled() hands back the image itself when the size already fits.
+    return copy.cacheKey() == f.step.cacheKey() ? copy.copy() : copy;
+}
+
 void ToolSession::showFigure(const Frame &f, Effect &e, Figure paint)
 {
-    previewImage = displayCopy(f.step, f.display);
+    previewImage = stepCopy(f);
     paint(previewImage, QSizeF(1, 1));
     figure = std::move(paint);
-    e.showPreview = true;
+    e.showPreview = !previewImage.isNull();
 }
 
 void ToolSession::commit(const Frame &f, Effect &e)
 {
-    *s.working = f.step;
-    if (figure)
-        figure(*s.working, scaleOf(*s.working, f.step, f.display));
+    Stroke stroke{std::move(figure), displayCopySize(f.step, f.display)};
     figure = nullptr;
-    e.push = Push::Working;
+    QImage shown = stepCopy(f);
+    if (shown.isNull()) {
+        e.outOfMemory = true;
+        return;
+    }
+    stroke.paintOn(shown);
+    e.stroke = std::move(stroke);
+    e.strokeShown = shown;
+    e.push = Push::Stroke;
 }
 
 void ToolSession::distancePreview(const Frame &f, Effect &e)
@@ -377,15 +394,14 @@ void ToolSession::anglePreview(const Frame &f, Effect &e)
                });
 }
 
-QImage ToolSession::redrawnDistance(const QImage &previousStep, const QSize &display,
-                                    const QSize &original) const
+Stroke ToolSession::redrawnDistance(const QSize &drawnOn, const QSize &stepSize, const QSize &original) const
 {
-    QImage image = previousStep;
-    const QSize copy = displayCopySize(previousStep, display);
-    const int imageWidth = Measurement::orientedImageWidth(original, image.size());
+    const int imageWidth = Measurement::orientedImageWidth(original, stepSize);
     const double mm = Measurement::distanceMm(s.lastDistanceLine->p1(), s.lastDistanceLine->p2(), *s.mmFactor,
-                                              imageWidth, copy.width());
-    ToolPainter::paintDistance(image, *s.lastDistanceLine, Measurement::lengthText(mm), colour("distance"),
-                               scaleOf(image, previousStep, display));
-    return image;
+                                              imageWidth, drawnOn.width());
+    return Stroke{[line = *s.lastDistanceLine, text = Measurement::lengthText(mm),
+                   c = colour("distance")](QImage &image, const QSizeF &k) {
+                      ToolPainter::paintDistance(image, line, text, c, k);
+                  },
+                  drawnOn};
 }
