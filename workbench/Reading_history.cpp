@@ -124,7 +124,9 @@ void Reading::show_working_image()
         shown = history.current().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     else
         shown = working_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (shown.isNull() && !working_image.isNull()) {
+    // An empty box (no display size yet) scales to nothing; that is no
+    // shortage.
+    if (shown.isNull() && !working_image.isNull() && !target.isEmpty()) {
         tell_out_of_memory();
         return;
     }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -82,6 +83,9 @@ int annotateUnderLimit()
     QLabel *label = w.cellLabel(w.currentCell());
     notices.clear();
 
+    // Pool threads that expired would have to be made again under the
+    // limit; the window's own work is what is tested here.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     const rlimit limit{rlim_t(addressSpace() + 120 * 1024 * 1024), RLIM_INFINITY};
     if (addressSpace() < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
@@ -179,9 +183,19 @@ private slots:
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
+        // Each thread's own malloc arena would reserve 64 MB of the limit.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MALLOC_ARENA_MAX", "1");
+        child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {kChildArgument});
         QVERIFY(child.waitForStarted());
-        QVERIFY2(child.waitForFinished(600000), "child still running");
+        // Within the test function's own time limit, so that a hang shows
+        // how far the child came.
+        if (!child.waitForFinished(240000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL(qPrintable("child hung after: " + QString::fromUtf8(child.readAllStandardOutput())));
+        }
         const QString err = QString::fromUtf8(child.readAllStandardError());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, qPrintable(err.right(2000)));

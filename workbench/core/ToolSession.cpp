@@ -47,7 +47,7 @@ void ToolSession::endMeasurement(bool clicks)
         *s.angleState = 0;
         *s.secondClickPending = false;
         s.freehandPoints->clear();
-        figure = nullptr;
+        setFigure(nullptr);
         pressedSinceStart = false;
     }
 }
@@ -95,7 +95,7 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.undo = *s.toolMode == ToolAngle && *s.angleState == 2 && f.canUndo;
         *s.toolMode = ToolPan;
         *s.secondClickPending = false;
-        figure = nullptr;
+        setFigure(nullptr);
         e.cursor = Qt::OpenHandCursor;
         e.showStep = true;
         return e;
@@ -123,7 +123,7 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
     case ToolLine:
     case ToolCircle:
     case ToolRect:
-        figure = nullptr; // a new stroke
+        setFigure(nullptr); // a new stroke
         *s.pressPoint = pos;
         break;
     case ToolDistance:
@@ -137,16 +137,16 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         } else if (*s.angleState == 1) {
             // The first ray ends where it was clicked.
             *s.angleSecondPoint = pos;
-            figure = [vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
+            setFigure([vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintLine(image, QLineF(vertex, pos), c, k);
-            };
+            });
             commit(f, e);
             *s.angleState = 2;
         } else {
-            figure = [vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
-                      c = colour("drawArc")](QImage &image, const QSizeF &k) {
+            setFigure([vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
+                       c = colour("drawArc")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintAngle(image, vertex, first, pos, c, k);
-            };
+            });
             commit(f, e);
             *s.angleState = 0;
         }
@@ -180,6 +180,7 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
             Frame shown = f;
             shown.display = display;
             previewImage = stepCopy(shown);
+            previewIsFigure = false;
             const QImage source = previewImage;
             ToolPainter::paintLoupe(previewImage, source, s.currentPoint->toPoint());
             e.showPreview = !previewImage.isNull();
@@ -274,7 +275,7 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
     case ToolImplant:
         *s.secondClickPending = !*s.secondClickPending;
         if (*s.secondClickPending) {
-            figure = nullptr;
+            setFigure(nullptr);
             // A second click without a move in between measures nothing,
             // not the previous distance.
             if (*s.toolMode == ToolDistance) {
@@ -323,12 +324,12 @@ ToolSession::Effect ToolSession::text(const QString &text, const Frame &f)
         ToolPainter::paintText(image, press, text, pen, k);
     };
     if (*s.toolMode == ToolText) {
-        figure = paint;
+        setFigure(paint);
         commit(f, e);
     } else {
         // Shown on the picture but not kept.
         showFigure(f, e, paint);
-        figure = nullptr;
+        setFigure(nullptr);
     }
     return e;
 }
@@ -348,22 +349,39 @@ void ToolSession::showFigure(const Frame &f, Effect &e, Figure paint)
     previewImage = stepCopy(f);
     paint(previewImage, QSizeF(1, 1));
     figure = std::move(paint);
-    e.showPreview = !previewImage.isNull();
+    previewSource = sourceKey(f);
+    previewIsFigure = !previewImage.isNull();
+    e.showPreview = previewIsFigure;
 }
 
 void ToolSession::commit(const Frame &f, Effect &e)
 {
     Stroke stroke{std::move(figure), displayCopySize(f.step, f.display)};
-    figure = nullptr;
-    QImage shown = stepCopy(f);
+    // The last preview shows exactly this stroke on this step: it becomes
+    // the step's display copy as it is, without another copy.
+    const bool previewFits = previewIsFigure && previewSource == sourceKey(f) && previewImage.size() == stroke.drawnOn;
+    setFigure(nullptr);
+    QImage shown = previewFits ? previewImage : stepCopy(f);
     if (shown.isNull()) {
         e.outOfMemory = true;
         return;
     }
-    stroke.paintOn(shown);
+    if (!previewFits)
+        stroke.paintOn(shown);
     e.stroke = std::move(stroke);
     e.strokeShown = shown;
     e.push = Push::Stroke;
+}
+
+qint64 ToolSession::sourceKey(const Frame &f)
+{
+    return f.shown.isNull() ? f.step.cacheKey() : f.shown.cacheKey();
+}
+
+void ToolSession::setFigure(Figure paint)
+{
+    figure = std::move(paint);
+    previewIsFigure = false;
 }
 
 void ToolSession::distancePreview(const Frame &f, Effect &e)

@@ -178,10 +178,17 @@ private:
     void distancePreview(const Frame &f, Effect &e);
     void anglePreview(const Frame &f, Effect &e);
 
+    // A figure that the preview does not show (yet).
+    void setFigure(Figure paint);
+    // Tells the images a preview was made from apart.
+    static qint64 sourceKey(const Frame &f);
+
     Storage s;
     QString shownImage;
     QImage previewImage;
     Figure figure;
+    bool previewIsFigure = false; // previewImage is figure drawn on previewSource
+    qint64 previewSource = 0;
     // A left press came since the image was shown; a release without one
     // (the end of the double-click that chose a cell) is no click here.
     bool pressedSinceStart = false;
