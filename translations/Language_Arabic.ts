@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>تعذر فتح دليل المستخدم: لا يوجد على هذا الحاسوب برنامج يفتح ملفات PDF. الدليل موجود هنا:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>لم يتم حفظ الصورة: الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>الذاكرة غير كافية: لم يتم التنفيذ</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>الذاكرة غير كافية: لم تتم المعايرة</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>The user manual could not be opened: no program on this computer opens PDF files. The manual is here:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>Image not saved: out of memory</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>Out of memory: not done</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>Out of memory: not calibrated</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Impossible d&apos;ouvrir le manuel d&apos;utilisation : aucun programme de cet ordinateur n&apos;ouvre les fichiers PDF. Le manuel se trouve ici :</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>Image non enregistrée : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>Mémoire insuffisante : non effectué</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>Mémoire insuffisante : non étalonné</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

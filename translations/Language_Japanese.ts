@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>取扱説明書を開けませんでした。このコンピューターには PDF ファイルを開くプログラムがありません。取扱説明書の場所：</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>画像を保存できません：メモリ不足です</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>メモリ不足：実行できませんでした</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>メモリ不足：校正できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

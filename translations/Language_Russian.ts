@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Не удалось открыть руководство пользователя: на этом компьютере нет программы для файлов PDF. Руководство находится здесь:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>Изображение не сохранено: недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>Недостаточно памяти: не выполнено</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>Недостаточно памяти: не откалибровано</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>เปิดคู่มือผู้ใช้ไม่ได้: คอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมเปิดไฟล์ PDF คู่มืออยู่ที่:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>ไม่ได้บันทึกภาพ: หน่วยความจำไม่พอ</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>หน่วยความจำไม่พอ: ไม่ได้ดำเนินการ</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>หน่วยความจำไม่พอ: ไม่ได้ปรับเทียบ</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

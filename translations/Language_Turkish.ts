@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Kullanım kılavuzu açılamadı: bu bilgisayarda PDF dosyalarını açan bir program yok. Kılavuzun yeri:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>Görüntü kaydedilmedi: bellek yetersiz</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>Bellek yetersiz: yapılmadı</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>Bellek yetersiz: kalibre edilmedi</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

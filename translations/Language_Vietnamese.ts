@@ -1440,6 +1440,18 @@
         <source>无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：</source>
         <translation>Không mở được hướng dẫn sử dụng: máy tính này không có chương trình mở tệp PDF. Hướng dẫn nằm tại:</translation>
     </message>
+    <message>
+        <source>图像未能保存：内存不足</source>
+        <translation>Chưa lưu ảnh: không đủ bộ nhớ</translation>
+    </message>
+    <message>
+        <source>内存不足，操作未完成</source>
+        <translation>Không đủ bộ nhớ: chưa thực hiện</translation>
+    </message>
+    <message>
+        <source>内存不足，未校正</source>
+        <translation>Không đủ bộ nhớ: chưa hiệu chỉnh</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

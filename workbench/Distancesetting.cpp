@@ -76,13 +76,23 @@ void Distancesetting::on_save_clicked()
     // Success is told only when the main window took the value: it refuses
     // one for an image on which nothing was measured.
     m_taken = false;
+    m_refused.clear();
     emit changevalue(text.toDouble());
-    finish(m_taken ? tr("校正成功 ") : tr("本图像未测量长度 "));
+    if (m_taken)
+        finish(tr("校正成功 "));
+    else
+        finish(m_refused.isEmpty() ? tr("本图像未测量长度 ") : m_refused);
 }
 
 void Distancesetting::calibrationTaken(bool taken)
 {
     m_taken = taken;
+}
+
+void Distancesetting::calibrationRefused(const QString &why)
+{
+    m_taken = false;
+    m_refused = why;
 }
 
 void Distancesetting::finish(const QString &status)

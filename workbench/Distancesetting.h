@@ -28,6 +28,8 @@ public slots:
     // The answer to changevalue, given while it is being sent: whether the
     // value was taken as the new scale.
     void calibrationTaken(bool taken);
+    // The same, refused for the reason shown instead of success.
+    void calibrationRefused(const QString &why);
 
 private slots:
     void on_save_clicked();
@@ -41,6 +43,7 @@ private:
 
     double m_measuredLength = 0.0;
     bool m_taken = false;
+    QString m_refused;
     Ui::Distancesetting *m_ui = nullptr;
     int m_statusPointSize = 0;
     // The wait runs a nested event loop; a second save waits for the first.

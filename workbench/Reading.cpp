@@ -2,6 +2,7 @@
 #include "ui_Reading.h"
 
 #include "AppConstants.h"
+#include "AppSettings.h"
 #include "AppShutdown.h"
 #include "AskDialog.h"
 #include "StoredTextEntry.h"
@@ -98,6 +99,8 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     hint_window = new Hint_Setting;
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
+    history.setBudget(ImageHistory::budgetFrom(AppSettings::value(QStringLiteral("image/history_megabytes")),
+                                               ImageHistory::machineMemory()));
 
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.

@@ -224,6 +224,11 @@ private:
     int gamma_history[kHistorySize] = {10};
     int history_index = 0;
     int history_count = 0;
+    // Strokes of each step kept as geometry over image_history, the steps'
+    // display copies, and the oldest step the memory budget still holds.
+    QVector<Stroke> stroke_history[kHistorySize];
+    QImage shown_history[kHistorySize];
+    int history_first = 0;
 
     QString current_doctor_phone;
     QString current_patient_id;
@@ -379,8 +384,9 @@ private:
     // ring so slider moves start from it even after slot 0 was reused.
     QImage slider_base;
     int image_width = 0;
-    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
-                                               gamma_history, &history_index, &history_count, &slider_base}};
+    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history, gamma_history,
+                                               &history_index, &history_count, &slider_base, stroke_history,
+                                               shown_history, &history_first}};
     ToothChoice tooth_choice{chose_tooth};
 
     // The notice line that says where an unrecorded frame was kept.
@@ -531,7 +537,20 @@ public:
     void draw_hint_text(const QString &text);
     // Draws the last distance again at the current factor over the step
     // before the current one, replacing the current step.
-    void redraw_distance_measure();
+    // False (and nothing changes) when the redrawn step cannot be shown.
+    bool redraw_distance_measure();
+    // The full-size picture behind the cell with its strokes, as it would be
+    // stored; null when there is no memory to paint it on.
+    QImage shown_picture() const;
+    // Tells the user that what they asked for was not done: no memory.
+    void tell_out_of_memory();
+    // Releases every step, for a cell or patient without an image.
+    void release_history();
+    // The edit applied to the current step at full size, as the next step;
+    // the user is told when memory runs out for it.
+    void edit_current(const std::function<QImage(const QImage &)> &edit, EditEntry entry = EditEntry::Push);
+    // apply_edit for an edit's result, which is null when memory ran out.
+    bool apply_result(const QImage &result, EditEntry entry = EditEntry::Push);
     const ToolSession &toolSession() const { return tools; }
 
 private:

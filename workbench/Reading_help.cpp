@@ -229,7 +229,8 @@ void Reading::Preview(QPrinter *printer)
     c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value("doctor").toString();
     c.division = division;
     if (division == 1) {
-        c.images[0] = image_history[history_index % history_capacity];
+        // With its strokes, at full size; none when memory ran out.
+        c.images[0] = history.current();
     } else {
         // The stored files, as they are on disk: adjustments are not printed.
         for (int i = 0; i < division && i < 4; ++i) {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <exception>
 #include <utility>
 
 QImage Reading::adjust_brightness(QImage image, int amount)
@@ -52,6 +53,52 @@ void Reading::reset_history(const QImage &image)
         emit setvalue(last_distance_mm);
 }
 
+void Reading::release_history()
+{
+    history.clear();
+    working_image = QImage();
+    end_measurement(true);
+}
+
+QImage Reading::shown_picture() const
+{
+    // A slider moved by the keyboard shows an image not yet a step.
+    if (working_image.cacheKey() != history.base().cacheKey())
+        return working_image;
+    return history.current();
+}
+
+void Reading::tell_out_of_memory()
+{
+    message_dialog->showMessage(tr("内存不足，操作未完成"), 2000);
+}
+
+void Reading::edit_current(const std::function<QImage(const QImage &)> &edit, EditEntry entry)
+{
+    if (refuse_without_images() || history.base().isNull())
+        return;
+    QImage result;
+    // The full-size picture and the edit's own buffers may not fit: the
+    // allocator and OpenCV throw, Qt hands back a null image.
+    try {
+        const QImage image = history.current();
+        if (!image.isNull())
+            result = edit(image);
+    } catch (const std::exception &e) {
+        qWarning() << "edit refused:" << e.what();
+    }
+    apply_result(result, entry);
+}
+
+bool Reading::apply_result(const QImage &result, EditEntry entry)
+{
+    if (result.isNull()) {
+        tell_out_of_memory();
+        return false;
+    }
+    return apply_edit(result, entry);
+}
+
 void Reading::show_working_image()
 {
     QLabel *label = cell_labels[current_cell];
@@ -65,10 +112,25 @@ void Reading::show_working_image()
     constexpr int kMaxDisplaySide = 16384;
     const QSize box(display_width, display_height);
     QSize target = working_image.size().scaled(box, Qt::KeepAspectRatioByExpanding);
-    if (target.width() > kMaxDisplaySide || target.height() > kMaxDisplaySide)
+    const bool fits = target.width() <= kMaxDisplaySide && target.height() <= kMaxDisplaySide;
+    if (!fits)
         target = working_image.size().scaled(box, Qt::KeepAspectRatio);
-    label->setPixmap(
-        QPixmap::fromImage(working_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // A step with strokes is shown from its display copy, made once.
+    const bool strokes = !history.strokes().isEmpty() && working_image.cacheKey() == history.base().cacheKey();
+    QImage shown;
+    if (strokes && fits)
+        shown = history.shownAt(box);
+    else if (strokes)
+        shown = history.current().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+        shown = working_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // An empty box (no display size yet) scales to nothing; that is no
+    // shortage.
+    if (shown.isNull() && !working_image.isNull() && !target.isEmpty()) {
+        tell_out_of_memory();
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(shown));
     label->adjustSize();
     label->show();
 }
@@ -155,7 +217,7 @@ void Reading::step_history(bool forward)
     if (refuse_without_images() || !(forward ? history.redo() : history.undo()))
         return;
     const QSize before = working_image.size();
-    working_image = history.current();
+    working_image = history.base();
     // Stepping over a rotation turns the display box with the image, as the
     // rotation itself did; otherwise the image would be shown at the other
     // orientation's size.
@@ -258,44 +320,32 @@ void Reading::end_measurement(bool clicks)
 
 void Reading::on_denoise_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::denoise(history.current()));
+    edit_current([](const QImage &image) { return ImageOps::denoise(image); });
 }
 
 void Reading::on_sharpen_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::sharpen(history.current()));
+    edit_current([](const QImage &image) { return ImageOps::sharpen(image); });
 }
 
 void Reading::on_rotate90_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::rotate90(history.current()), EditEntry::Rotate);
+    edit_current([](const QImage &image) { return ImageOps::rotate90(image); }, EditEntry::Rotate);
 }
 
 void Reading::on_rotate_up_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::mirror(history.current(), false, true));
+    edit_current([](const QImage &image) { return ImageOps::mirror(image, false, true); });
 }
 
 void Reading::on_ratote_left_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::mirror(history.current(), true, false));
+    edit_current([](const QImage &image) { return ImageOps::mirror(image, true, false); });
 }
 
 void Reading::on_opposition_clicked()
 {
-    if (refuse_without_images() || history.current().isNull())
-        return;
-    apply_edit(ImageOps::invert(history.current()));
+    edit_current([](const QImage &image) { return ImageOps::invert(image); });
 }
 
 void Reading::on_comboBox_currentIndexChanged(int index)
@@ -322,5 +372,5 @@ void Reading::on_comboBox_currentIndexChanged(int index)
             display_height = display.height();
         }
     }
-    apply_edit(adjust_gamma(history.current(), gamma));
+    apply_result(adjust_gamma(history.current(), gamma));
 }

@@ -129,6 +129,7 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     } else {
         for (int &index : cell_list_index)
             index = -1;
+        release_history();
         // No image is left to calibrate.
         reset_measurement();
     }
@@ -430,6 +431,8 @@ bool Reading::cell_event(QObject *watched, QEvent *event)
     if (!cell_images[i].isNull() && cell_loaded[i]) {
         original_image = cell_images[i];
         reset_history(original_image);
+    } else {
+        release_history();
     }
     ui->adjustcontrastBar->setValue(100);
     ui->adjustbrightnessBar->setValue(100);

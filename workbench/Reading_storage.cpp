@@ -96,7 +96,9 @@ bool Reading::store_new_result(const QImage &image)
     if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
         qWarning() << "result not written:" << path << why;
         message_dialog->showMessage(
-            StoreFailure::text(StoreFailure::writeFailure(QStringLiteral("images"), image.sizeInBytes())),
+            StoreFailure::text(why == ImageFile::outOfMemoryError()
+                                   ? StoreFailure::OutOfMemory
+                                   : StoreFailure::writeFailure(QStringLiteral("images"), image.sizeInBytes())),
             2000);
         return false;
     }
@@ -316,9 +318,14 @@ void Reading::on_photo_save_clicked()
 {
     if (refuse_without_patient_images())
         return;
-    const QImage image = history.current();
-    if (image.isNull())
+    if (history.base().isNull())
         return;
+    // Painting the strokes onto a full-size copy needs the memory for one.
+    const QImage image = history.current();
+    if (image.isNull()) {
+        message_dialog->showMessage(StoreFailure::text(StoreFailure::OutOfMemory), 2000);
+        return;
+    }
     store_and_show(image);
 }
 
@@ -326,7 +333,6 @@ void Reading::on_output_photo_clicked()
 {
     if (refuse_without_patient_images())
         return;
-    const QImage copy = working_image;
     QString filter;
     const QString chosen = DialogSeam::getSaveFileName(this, tr("另存为"), QString(),
                                                        tr("JPEG 图片") + QStringLiteral(" (*.jpg);;") +
@@ -335,9 +341,12 @@ void Reading::on_output_photo_clicked()
     if (chosen.isEmpty())
         return;
     const QString target = ResultFiles::exportFileName(chosen, filter);
-    QString why;
-    const bool ok =
-        ImageFile::saveWhole(copy, target, QFileInfo(target).suffix().toLatin1().constData(), -1, {}, &why);
+    // Made after the dialog: the picture may have changed while it was open.
+    const QImage copy = shown_picture();
+    QString why = QStringLiteral("no memory for the full-size picture");
+    const bool ok = !copy.isNull() && ImageFile::saveWhole(copy, target,
+                                                           QFileInfo(target).suffix().toLatin1().constData(), -1,
+                                                           {}, &why);
     if (!ok)
         qWarning() << "export not written:" << target << why;
     message_dialog->showMessage(ok ? tr("图片导出成功！") : tr("图片导出失败！"), 2000);

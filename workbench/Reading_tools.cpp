@@ -115,8 +115,9 @@ ToolSession::Frame Reading::tool_frame() const
     ToolSession::Frame f;
     f.showsImage = shows_image();
     f.view = current_view();
-    f.step = history.current();
+    f.step = history.base();
     f.display = QSize(display_width, display_height);
+    f.shown = history.shownAt(f.display);
     f.original = original_image.size();
     if (const QWidget *cell = cell_widgets[current_cell])
         f.cell = cell->size();
@@ -135,7 +136,12 @@ QImage Reading::display_copy(const QImage &image) const
 
 void Reading::show_current_step()
 {
-    show_on_label(display_copy(history.current()));
+    const QImage shown = history.shownAt(QSize(display_width, display_height));
+    if (shown.isNull() && !history.base().isNull()) {
+        tell_out_of_memory();
+        return;
+    }
+    show_on_label(shown);
 }
 
 void Reading::show_on_label(const QImage &shown)
@@ -169,8 +175,21 @@ void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
         show_current_step();
     if (e.showPreview)
         show_on_label(tools.preview());
+    if (e.outOfMemory) {
+        // The stroke is not kept, so it must not stay on screen either.
+        show_current_step();
+        tell_out_of_memory();
+    }
     if (e.push == ToolSession::Push::Working)
         apply_edit(working_image);
+    if (e.push == ToolSession::Push::Stroke) {
+        history.pushStroke(e.stroke, e.strokeShown,
+                           SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),
+                                           ui->adjustgamaBar->value()});
+        working_image = history.base();
+        show_on_label(e.strokeShown);
+        end_measurement();
+    }
     if (e.distanceFinished) {
         tools.finishDistance();
         // An open calibration window offers the length just measured.
@@ -192,16 +211,23 @@ void Reading::setHint(QString hint)
     draw_hint_text(hint);
 }
 
-void Reading::redraw_distance_measure()
+bool Reading::redraw_distance_measure()
 {
-    // Only a stored earlier step can be drawn on again.
-    if (!history.canUndo())
-        return;
-    apply_edit(tools.redrawnDistance(history.slot(history_index - 1), QSize(display_width, display_height),
-                                     original_image.size()),
-               EditEntry::ReplaceCurrent);
+    if (history.strokes().isEmpty())
+        return false;
+    const Stroke old = history.strokes().last();
+    const QImage oldShown = history.shownAt(QSize(display_width, display_height));
+    history.replaceLastStroke(tools.redrawnDistance(old.drawnOn, history.base().size(), original_image.size()),
+                              QImage());
+    const QImage shown = history.shownAt(QSize(display_width, display_height));
+    if (shown.isNull()) {
+        history.replaceLastStroke(old, oldShown);
+        return false;
+    }
+    show_on_label(shown);
     // The step still ends with that distance, so it can be calibrated again.
     tools.finishDistance();
+    return true;
 }
 
 // ---- mouse ----

@@ -134,13 +134,22 @@ void Reading::distancechange(double i)
 {
     // Without a measured length (another image was chosen meanwhile) there is
     // nothing to scale against.
+    const double factor = mm_factor;
+    const double length = last_distance_mm;
     const bool taken = tools.calibrate(i);
-    distance_window->calibrationTaken(taken);
     if (!taken) {
+        distance_window->calibrationTaken(false);
         qDebug() << "calibration ignored: no measured length";
         return;
     }
+    // A scale whose length cannot be drawn again would measure otherwise than
+    // the picture reads: without the redraw nothing is taken.
+    if (last_is_distance && !redraw_distance_measure()) {
+        mm_factor = factor;
+        last_distance_mm = length;
+        distance_window->calibrationRefused(tr("内存不足，未校正"));
+        return;
+    }
+    distance_window->calibrationTaken(true);
     qDebug() << i << "      " << mm_factor;
-    if (last_is_distance)
-        redraw_distance_measure();
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace
 {
@@ -262,19 +263,23 @@ ReadResult readStrict(const QString &path, qint64 maxPixels)
     return result;
 }
 
-bool saveWhole(const QImage &image, const QString &path, const char *format, int quality,
-               const Encoder &encoder, QString *error)
+namespace
+{
+
+bool saveEncoded(const QImage &image, const QString &path, const char *format, int quality,
+                 const Encoder &encoder, QString *error)
 {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (image.isNull())
-        return fail(QStringLiteral("no image"));
     // Encoded in memory first: the file is then written, synced and read
     // back before it replaces anything.
     QByteArray bytes;
+    // Room for the whole encoding taken here, where running short throws into
+    // the caller's catch, not deep inside an encoder.
+    bytes.reserve(int(std::min<qint64>(image.sizeInBytes() + 65536, INT_MAX - 64)));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     bool encoded = false;
@@ -295,6 +300,32 @@ bool saveWhole(const QImage &image, const QString &path, const char *format, int
     if (!written.ok())
         return fail(written.text());
     return true;
+}
+
+} // namespace
+
+bool saveWhole(const QImage &image, const QString &path, const char *format, int quality,
+               const Encoder &encoder, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (image.isNull())
+        return fail(QStringLiteral("no image"));
+    // The encoder's buffers and the read-back grow with the image; short of
+    // memory the save fails and what path held stays.
+    try {
+        return saveEncoded(image, path, format, quality, encoder, error);
+    } catch (const std::bad_alloc &) {
+        return fail(outOfMemoryError());
+    }
+}
+
+QString outOfMemoryError()
+{
+    return QStringLiteral("out of memory");
 }
 
 } // namespace ImageFile

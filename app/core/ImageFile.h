@@ -42,5 +42,7 @@ using Encoder = std::function<bool(const QImage &, QIODevice *, const char *form
 // what it held before. error, when given, receives the reason.
 bool saveWhole(const QImage &image, const QString &path, const char *format, int quality = -1,
                const Encoder &encoder = Encoder(), QString *error = nullptr);
+// The error saveWhole gives when the memory to encode or read back ran out.
+QString outOfMemoryError();
 
 } // namespace ImageFile

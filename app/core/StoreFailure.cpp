@@ -105,6 +105,8 @@ QString text(Reason reason)
         return QCoreApplication::translate("Reading", "图像未能保存：数据库已损坏");
     case SensorHeld:
         return QCoreApplication::translate("Reading", "图像未能保存：患者数据导入期间不接收曝光");
+    case OutOfMemory:
+        return QCoreApplication::translate("Reading", "图像未能保存：内存不足");
     default:
         return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
     }

@@ -20,6 +20,8 @@ enum Reason {
     DatabaseDamaged = 7,
     // Patient data was being replaced (an import): nothing is filed meanwhile.
     SensorHeld = 8,
+    // The memory for the image to store could not be had.
+    OutOfMemory = 9,
 };
 
 // A write of `needed` bytes into a folder failed: a full disk when less than

@@ -187,8 +187,8 @@ private slots:
         doubleClickCell(1, Qt::RightButton);
         QCOMPARE(w->currentCell(), 0);
 
-        // An empty cell becomes current; sliders go neutral, the history
-        // stays, and the display size is the cell's own, not the zoomed one.
+        // An empty cell becomes current; sliders go neutral, the history is
+        // let go, and the display size is the cell's own, not the zoomed one.
         QLabel *shown = w->cellLabel(0);
         const QPoint at(20, 20);
         QWheelEvent zoom(QPointF(shown->mapTo(w.get(), at)), QPointF(shown->mapToGlobal(at)), QPoint(),
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(w->cellDisplaySize(0), zoomed);
         doubleClickCell(1);
         QCOMPARE(w->currentCell(), 1);
-        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(w->imageHistory().count(), 0);
         QCOMPARE(w->findChild<QSlider *>("adjustcontrastBar")->value(), 100);
         QCOMPARE(w->displaySize(), w->cellDisplaySize(1));
         QVERIFY(w->displaySize() != zoomed);

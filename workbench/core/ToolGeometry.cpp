@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace ToolGeometry
 {
@@ -73,27 +74,74 @@ QRect textRect(const QPointF &press, const QSize &image)
                  static_cast<int>(image.width() - press.x()), static_cast<int>(image.height() - press.y()));
 }
 
+namespace
+{
+
+qreal pointToSegment(const QPointF &p, const QLineF &s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const qreal squared = QPointF::dotProduct(d, d);
+    const qreal t = squared > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / squared, 0.0, 1.0) : 0.0;
+    const QPointF nearest = s.p1() + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// The shortest distance between a line segment and a box; 0 when they meet.
+qreal distance(const QLineF &s, const QRectF &box)
+{
+    if (box.contains(s.p1()) || box.contains(s.p2()))
+        return 0;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (const QLineF &edge : edges) {
+        if (s.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return 0;
+        nearest = std::min({nearest, pointToSegment(edge.p1(), s), pointToSegment(s.p1(), edge),
+                            pointToSegment(s.p2(), edge)});
+    }
+    return nearest;
+}
+
+} // namespace
+
 QRectF distanceLabelRect(const QLineF &line, const QSizeF &text, const QSizeF &image)
 {
     // Half the pen and a little air between the stroke and the text.
     constexpr qreal kClearance = 1 + 5;
     const qreal length = line.length();
     // A line of no length counts as a horizontal one.
-    const QPointF normal = length > 0 ? QPointF(-line.dy() / length, line.dx() / length) : QPointF(0, -1);
+    const QPointF along = length > 0 ? QPointF(line.dx() / length, line.dy() / length) : QPointF(1, 0);
+    const QPointF normal(-along.y(), along.x());
     const QPointF half(text.width() / 2, text.height() / 2);
-    // How far the box's centre must lie from the line so that no corner reaches it.
-    const qreal offset = std::abs(normal.x()) * half.x() + std::abs(normal.y()) * half.y() + kClearance;
-    const auto boxOn = [&](qreal side) {
-        return QRectF(line.center() + side * offset * normal - half, text);
+    // How far the box's centre must lie from a point in the direction d so
+    // that no corner comes nearer than the clearance.
+    const auto reach = [&](const QPointF &d) {
+        return std::abs(d.x()) * half.x() + std::abs(d.y()) * half.y() + kClearance;
     };
+    const auto boxAt = [&](const QPointF &centre) { return QRectF(centre - half, text); };
     const auto room = [&](const QRectF &box) {
         return std::min({box.left(), box.top(), image.width() - box.right(), image.height() - box.bottom()});
     };
-    const QRectF one = boxOn(1), other = boxOn(-1);
-    QRectF box = room(one) >= room(other) ? one : other;
-    box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, image.width() - box.width())));
-    box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, image.height() - box.height())));
-    return box;
+    const auto inside = [&](QRectF box) {
+        box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, image.width() - box.width())));
+        box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, image.height() - box.height())));
+        return box;
+    };
+    const QRectF one = boxAt(line.center() + reach(normal) * normal);
+    const QRectF other = boxAt(line.center() - reach(normal) * normal);
+    const bool oneFirst = room(one) >= room(other);
+    // Pulled inside near a corner, the box beside the middle can land on the
+    // line; then the other side, then past either end of the line.
+    const QRectF candidates[] = {inside(oneFirst ? one : other), inside(oneFirst ? other : one),
+                                 inside(boxAt(line.p2() + reach(along) * along)),
+                                 inside(boxAt(line.p1() - reach(along) * along))};
+    for (const QRectF &box : candidates)
+        if (distance(line, box) >= kClearance - 1e-6)
+            return box;
+    return candidates[0];
 }
 
 } // namespace ToolGeometry

@@ -47,7 +47,7 @@ void ToolSession::endMeasurement(bool clicks)
         *s.angleState = 0;
         *s.secondClickPending = false;
         s.freehandPoints->clear();
-        figure = nullptr;
+        setFigure(nullptr);
         pressedSinceStart = false;
     }
 }
@@ -95,7 +95,7 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.undo = *s.toolMode == ToolAngle && *s.angleState == 2 && f.canUndo;
         *s.toolMode = ToolPan;
         *s.secondClickPending = false;
-        figure = nullptr;
+        setFigure(nullptr);
         e.cursor = Qt::OpenHandCursor;
         e.showStep = true;
         return e;
@@ -114,7 +114,6 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         e.cursor = Qt::ClosedHandCursor;
         break;
     case ToolText:
-        *s.working = f.step;
         *s.pressPoint = pos;
         // The chosen entry paints through text(). The menu takes the
         // button's release, so the press ends here.
@@ -124,7 +123,7 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
     case ToolLine:
     case ToolCircle:
     case ToolRect:
-        figure = nullptr; // a new stroke
+        setFigure(nullptr); // a new stroke
         *s.pressPoint = pos;
         break;
     case ToolDistance:
@@ -138,16 +137,16 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         } else if (*s.angleState == 1) {
             // The first ray ends where it was clicked.
             *s.angleSecondPoint = pos;
-            figure = [vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
+            setFigure([vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintLine(image, QLineF(vertex, pos), c, k);
-            };
+            });
             commit(f, e);
             *s.angleState = 2;
         } else {
-            figure = [vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
-                      c = colour("drawArc")](QImage &image, const QSizeF &k) {
+            setFigure([vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
+                       c = colour("drawArc")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintAngle(image, vertex, first, pos, c, k);
-            };
+            });
             commit(f, e);
             *s.angleState = 0;
         }
@@ -178,10 +177,13 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
                 display = CellGeometry::displaySize(f.cell);
                 e.display = display;
             }
-            previewImage = displayCopy(f.step, display);
+            Frame shown = f;
+            shown.display = display;
+            previewImage = stepCopy(shown);
+            previewIsFigure = false;
             const QImage source = previewImage;
             ToolPainter::paintLoupe(previewImage, source, s.currentPoint->toPoint());
-            e.showPreview = true;
+            e.showPreview = !previewImage.isNull();
         }
         if (*s.loupeDragging)
             e.labelPos = panned;
@@ -273,7 +275,7 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
     case ToolImplant:
         *s.secondClickPending = !*s.secondClickPending;
         if (*s.secondClickPending) {
-            figure = nullptr;
+            setFigure(nullptr);
             // A second click without a move in between measures nothing,
             // not the previous distance.
             if (*s.toolMode == ToolDistance) {
@@ -322,31 +324,64 @@ ToolSession::Effect ToolSession::text(const QString &text, const Frame &f)
         ToolPainter::paintText(image, press, text, pen, k);
     };
     if (*s.toolMode == ToolText) {
-        figure = paint;
+        setFigure(paint);
         commit(f, e);
     } else {
         // Shown on the picture but not kept.
         showFigure(f, e, paint);
-        figure = nullptr;
+        setFigure(nullptr);
     }
     return e;
 }
 
+QImage ToolSession::stepCopy(const Frame &f)
+{
+    const QSize size = displayCopySize(f.step, f.display);
+    if (!f.shown.isNull() && f.shown.size() == size)
+        return f.shown.copy();
+    const QImage copy = displayCopy(f.step, f.display);
+    // scaled() hands back the image itself when the size already fits.
+    return copy.cacheKey() == f.step.cacheKey() ? copy.copy() : copy;
+}
+
 void ToolSession::showFigure(const Frame &f, Effect &e, Figure paint)
 {
-    previewImage = displayCopy(f.step, f.display);
+    previewImage = stepCopy(f);
     paint(previewImage, QSizeF(1, 1));
     figure = std::move(paint);
-    e.showPreview = true;
+    previewSource = sourceKey(f);
+    previewIsFigure = !previewImage.isNull();
+    e.showPreview = previewIsFigure;
 }
 
 void ToolSession::commit(const Frame &f, Effect &e)
 {
-    *s.working = f.step;
-    if (figure)
-        figure(*s.working, scaleOf(*s.working, f.step, f.display));
-    figure = nullptr;
-    e.push = Push::Working;
+    Stroke stroke{std::move(figure), displayCopySize(f.step, f.display)};
+    // The last preview shows exactly this stroke on this step: it becomes
+    // the step's display copy as it is, without another copy.
+    const bool previewFits = previewIsFigure && previewSource == sourceKey(f) && previewImage.size() == stroke.drawnOn;
+    setFigure(nullptr);
+    QImage shown = previewFits ? previewImage : stepCopy(f);
+    if (shown.isNull()) {
+        e.outOfMemory = true;
+        return;
+    }
+    if (!previewFits)
+        stroke.paintOn(shown);
+    e.stroke = std::move(stroke);
+    e.strokeShown = shown;
+    e.push = Push::Stroke;
+}
+
+qint64 ToolSession::sourceKey(const Frame &f)
+{
+    return f.shown.isNull() ? f.step.cacheKey() : f.shown.cacheKey();
+}
+
+void ToolSession::setFigure(Figure paint)
+{
+    figure = std::move(paint);
+    previewIsFigure = false;
 }
 
 void ToolSession::distancePreview(const Frame &f, Effect &e)
@@ -377,15 +412,14 @@ void ToolSession::anglePreview(const Frame &f, Effect &e)
                });
 }
 
-QImage ToolSession::redrawnDistance(const QImage &previousStep, const QSize &display,
-                                    const QSize &original) const
+Stroke ToolSession::redrawnDistance(const QSize &drawnOn, const QSize &stepSize, const QSize &original) const
 {
-    QImage image = previousStep;
-    const QSize copy = displayCopySize(previousStep, display);
-    const int imageWidth = Measurement::orientedImageWidth(original, image.size());
+    const int imageWidth = Measurement::orientedImageWidth(original, stepSize);
     const double mm = Measurement::distanceMm(s.lastDistanceLine->p1(), s.lastDistanceLine->p2(), *s.mmFactor,
-                                              imageWidth, copy.width());
-    ToolPainter::paintDistance(image, *s.lastDistanceLine, Measurement::lengthText(mm), colour("distance"),
-                               scaleOf(image, previousStep, display));
-    return image;
+                                              imageWidth, drawnOn.width());
+    return Stroke{[line = *s.lastDistanceLine, text = Measurement::lengthText(mm),
+                   c = colour("distance")](QImage &image, const QSizeF &k) {
+                      ToolPainter::paintDistance(image, line, text, c, k);
+                  },
+                  drawnOn};
 }

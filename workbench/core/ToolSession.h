@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageHistory.h"
 #include "ToolGeometry.h"
 
 #include <QColor>
@@ -23,11 +24,11 @@
 //
 // The user draws on the display copy, and positions are display-copy pixels.
 // What follows the mouse is painted on a fresh display copy (preview()), so a
-// move costs no more than showing the image. A finished stroke is painted
-// once more onto the current step at the step's own size, positions and pen
-// widths scaled by step / display copy, and becomes the working image: a
-// stored or exported image keeps the pixels of the image it came from and
-// measures the same.
+// move costs no more than showing the image. A finished stroke becomes a
+// Stroke, its geometry kept, painted onto the full-size image only when that
+// is stored or exported (positions and pen widths scaled by image / display
+// copy): a stored image keeps the pixels of the image it came from and
+// measures the same, and a step costs no full-size copy.
 //
 // The length calibration belongs to the image it was made on: showImage()
 // with another image's key returns the scale to its default and forgets the
@@ -67,7 +68,8 @@ public:
     struct Frame {
         bool showsImage = false; // the current cell shows a list entry
         ToolGeometry::CellView view;
-        QImage step;        // the current history step
+        QImage step;        // the current history step, full size (its strokes may be apart)
+        QImage shown;       // its display copy with its strokes; null: made from step
         QSize display;      // the current cell's display size
         QSize original;     // the shown file's image, which the scale refers to
         QSize cell;         // the current cell's size; invalid without a cell
@@ -87,13 +89,15 @@ public:
     enum class Push {
         None,
         Working, // the working image as it is
+        Stroke,  // the current step with stroke drawn over it, shown as strokeShown
     };
 
     // What the window does with an event's outcome, in this order: undo,
     // cursor, label position, display size, sliders (brightness first),
     // show the current step, show preview() as it is, push the working
-    // image (which shows it), open the text menu. After a push with distanceFinished it
-    // calls finishDistance().
+    // image or the stroke (which shows it), open the text menu. After a push
+    // with distanceFinished it calls finishDistance(). outOfMemory: a stroke
+    // could not be kept; the user is told and the current step shown.
     struct Effect {
         bool undo = false;
         std::optional<Qt::CursorShape> cursor;
@@ -103,6 +107,9 @@ public:
         bool showStep = false;    // the current step without any drawing
         bool showPreview = false; // preview(), already at the display size
         Push push = Push::None;
+        Stroke stroke;       // with Push::Stroke
+        QImage strokeShown;  // its step's display copy
+        bool outOfMemory = false;
         bool distanceFinished = false;
         bool textMenu = false; // the preset texts' menu at the press
     };
@@ -134,9 +141,9 @@ public:
     // The measurement state of a freshly shown image.
     void resetMeasurement();
 
-    // The step before the current one, at its own size, with the last
-    // distance drawn again at the current factor.
-    QImage redrawnDistance(const QImage &previousStep, const QSize &display, const QSize &original) const;
+    // The last distance again, with its length at the current factor, drawn
+    // on a display copy of drawnOn's size of an image of stepSize.
+    Stroke redrawnDistance(const QSize &drawnOn, const QSize &stepSize, const QSize &original) const;
 
     // What follows the mouse: a display copy of the current step with the
     // stroke being drawn (or the loupe).
@@ -158,19 +165,30 @@ private:
     // A stroke in display-copy positions, painted onto an image of any scale.
     using Figure = std::function<void(QImage &, const QSizeF &)>;
 
+    // A fresh, unshared display copy of the current step with its strokes;
+    // null when out of memory.
+    static QImage stepCopy(const Frame &f);
+
     QColor colour(const char *key) const;
     // Paints the figure on a fresh display copy and keeps it for commit().
     void showFigure(const Frame &f, Effect &e, Figure figure);
-    // The kept figure painted onto the current step at its own size, as the
-    // working image to push; the step unchanged when nothing was drawn.
+    // The kept figure as the stroke to push; the step unchanged when nothing
+    // was drawn.
     void commit(const Frame &f, Effect &e);
     void distancePreview(const Frame &f, Effect &e);
     void anglePreview(const Frame &f, Effect &e);
+
+    // A figure that the preview does not show (yet).
+    void setFigure(Figure paint);
+    // Tells the images a preview was made from apart.
+    static qint64 sourceKey(const Frame &f);
 
     Storage s;
     QString shownImage;
     QImage previewImage;
     Figure figure;
+    bool previewIsFigure = false; // previewImage is figure drawn on previewSource
+    qint64 previewSource = 0;
     // A left press came since the image was shown; a release without one
     // (the end of the double-click that chose a cell) is no click here.
     bool pressedSinceStart = false;

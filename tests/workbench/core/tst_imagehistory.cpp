@@ -1,5 +1,6 @@
 #include "ImageHistory.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace
@@ -12,9 +13,34 @@ QImage step(int k)
     img.setPixel(0, 0, qRgb(0, 0, k % 256));
     return img;
 }
+int levelOf(const QImage &img)
+{
+    return qRed(img.pixel(0, 0));
+}
 int stepOf(const QImage &img)
 {
     return qBlue(img.pixel(0, 0));
+}
+
+// A 100 x 100 image of 40000 bytes, grey at the given level.
+QImage big(int level)
+{
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(qRgb(level, level, level));
+    return img;
+}
+constexpr qint64 kBig = 100 * 100 * 4;
+
+// A red box at (10, 10), 20 x 10 on a 100 x 50 display copy, scaled as
+// the drawing tools scale a stroke.
+Stroke redBox()
+{
+    return Stroke{[](QImage &image, const QSizeF &k) {
+                      QPainter p(&image);
+                      p.scale(k.width(), k.height());
+                      p.fillRect(QRectF(10, 10, 20, 10), Qt::red);
+                  },
+                  QSize(100, 50)};
 }
 
 } // namespace
@@ -119,6 +145,126 @@ private slots:
             h.push(step(k), SliderPositions{});
         QCOMPARE(stepOf(h.slot(0)), 128);
         QCOMPARE(stepOf(h.sliderBase()), 200);
+    }
+
+    // Full-size steps of 40000 bytes under a budget of five of them: the
+    // slider base (the loaded image) always counts, so four steps fit beside
+    // it, and the step just added stays even alone past the budget.
+    void budgetLetsTheOldestStepsGo_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<int>("pushes");
+        QTest::addColumn<int>("oldest");
+        QTest::newRow("within: step 0 is the slider base") << 5 * kBig << 4 << 0;
+        QTest::newRow("one past: step 0 and 1 go") << 5 * kBig << 5 << 2;
+        QTest::newRow("ten pushes") << 5 * kBig << 10 << 7;
+        QTest::newRow("budget below one step") << qint64(1) << 3 << 3;
+        QTest::newRow("nothing pushed") << qint64(1) << 0 << 0;
+        QTest::newRow("large budget, 130 pushes") << 1000 * kBig << 130 << 3;
+    }
+    void budgetLetsTheOldestStepsGo()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(int, pushes);
+        QFETCH(int, oldest);
+        HistoryBuffers b;
+        ImageHistory h = b.ring();
+        h.setBudget(budget);
+        h.reset(big(0));
+        QVector<QImage> pushed{h.current()};
+        for (int k = 1; k <= pushes; ++k) {
+            pushed << big(k);
+            h.push(pushed.last(), SliderPositions{k, 100, 10});
+        }
+        while (h.undo()) {
+        }
+        QCOMPARE(h.index(), oldest);
+        QCOMPARE(levelOf(h.current()), oldest);
+        // What was let go is released: this test's copy is the only one left.
+        for (int k = 1; k < oldest; ++k)
+            QVERIFY2(pushed[k].isDetached(), qPrintable(QString::number(k)));
+        if (oldest < pushes)
+            QVERIFY(!pushed[pushes].isDetached());
+    }
+
+    // Strokes share the image they are drawn over: a hundred of them cost
+    // no full-size copy, the image under them is never painted on, and the
+    // full-size picture shows them scaled from the display copy.
+    void strokesShareTheirImage()
+    {
+        HistoryBuffers b;
+        ImageHistory h = b.ring();
+        h.setBudget(3 * kBig);
+        QImage loaded(200, 100, QImage::Format_RGB32);
+        loaded.fill(qRgb(90, 90, 90));
+        h.reset(loaded);
+        for (int k = 0; k < 100; ++k)
+            h.pushStroke(redBox(), QImage(), SliderPositions{});
+        QCOMPARE(h.index(), 100);
+        QCOMPARE(h.oldest(), 0);
+        QCOMPARE(h.bytes(), qint64(200 * 100 * 4));
+        const QImage picture = h.current();
+        QCOMPARE(picture.size(), QSize(200, 100));
+        // The box at twice its drawn size: (20, 20) to (60, 40).
+        QCOMPARE(picture.pixelColor(21, 21), QColor(Qt::red));
+        QCOMPARE(picture.pixelColor(59, 39), QColor(Qt::red));
+        QCOMPARE(picture.pixelColor(61, 39), QColor(90, 90, 90));
+        QCOMPARE(h.base().pixelColor(21, 21), QColor(90, 90, 90));
+        // Its display copy at the size drawn on, kept with the step.
+        const QImage shown = h.shownAt(QSize(100, 50));
+        QCOMPARE(shown.size(), QSize(100, 50));
+        QCOMPARE(shown.pixelColor(15, 15), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(35, 15), QColor(90, 90, 90));
+        QCOMPARE(h.bytes(), qint64(200 * 100 * 4 + 100 * 50 * 4));
+        // Step 0 has no stroke.
+        while (h.undo()) {
+        }
+        QCOMPARE(h.current().pixelColor(21, 21), QColor(90, 90, 90));
+        QVERIFY(h.strokes().isEmpty());
+    }
+
+    // Showing another image lets every step go, and redo steps go at a push.
+    void resetAndPushReleaseTheirSteps()
+    {
+        HistoryBuffers b;
+        ImageHistory h = b.ring();
+        h.reset(big(0));
+        QVector<QImage> pushed;
+        for (int k = 1; k <= 6; ++k) {
+            pushed << big(k);
+            h.push(pushed.last(), SliderPositions{});
+        }
+        h.undo();
+        h.undo();
+        h.push(big(50), SliderPositions{});
+        QVERIFY(pushed[4].isDetached() && pushed[5].isDetached()); // steps 5 and 6
+        QVERIFY(!pushed[3].isDetached());
+        h.reset(big(60));
+        for (const QImage &image : pushed)
+            QVERIFY(image.isDetached());
+        QCOMPARE(h.bytes(), kBig);
+    }
+
+    void budgetFromSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<qint64>("machine");
+        QTest::addColumn<qint64>("budget");
+        constexpr qint64 MiB = 1024 * 1024;
+        QTest::newRow("default, 16 GiB machine") << "" << 16384 * MiB << 1024 * MiB;
+        QTest::newRow("default, 2 GiB machine") << "" << 2048 * MiB << 512 * MiB;
+        QTest::newRow("default, memory unknown") << "" << qint64(0) << 1024 * MiB;
+        QTest::newRow("set") << "256" << 16384 * MiB << 256 * MiB;
+        QTest::newRow("set above the default") << " 3000 " << 2048 * MiB << 3000 * MiB;
+        QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB;
+        QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB;
+    }
+    void budgetFromSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(qint64, machine);
+        QFETCH(qint64, budget);
+        QCOMPARE(ImageHistory::budgetFrom(setting, machine), budget);
     }
 
     void replaceCurrentKeepsPositions()

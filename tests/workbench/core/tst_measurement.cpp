@@ -319,6 +319,11 @@ private slots:
         QTest::newRow("diagonal, more room up right")
             << QLineF(100, 100, 200, 200) << big << QRectF(149.2426, 120.7574, 40, 20);
         QTest::newRow("point") << QLineF(200, 100, 200, 100) << big << QRectF(180, 106, 40, 20);
+        // Short, rising into the top-right corner: both boxes beside the middle
+        // are pulled back onto the line (one holds its lower end, the other
+        // comes 3 px near), so the text goes past the lower end, 9.24 px below it.
+        QTest::newRow("short diagonal in the top-right corner")
+            << QLineF(360, 40, 390, 10) << big << QRectF(320.7574, 49.2426, 40, 20);
         QTest::newRow("image smaller than the text")
             << QLineF(5, 15, 25, 15) << QSizeF(30, 30) << QRectF(0, 10, 40, 20);
     }

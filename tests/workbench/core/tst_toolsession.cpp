@@ -91,10 +91,11 @@ struct Bench {
     {
         ToolSession::Frame f;
         f.showsImage = showsImage;
-        const QSize shown = ToolSession::displayCopy(history.current(), display).size();
+        const QSize shown = ToolSession::displayCopySize(history.base(), display);
         // Without an image the label shows no pixmap and takes no clicks.
         f.view = {QRect(0, 0, 1500, 1000), showsImage ? QRect(labelPos, shown) : QRect()};
-        f.step = history.current();
+        f.step = history.base();
+        f.shown = history.shownAt(display);
         f.display = display;
         f.original = original;
         f.cell = QSize(1500, 1000);
@@ -107,7 +108,8 @@ struct Bench {
 
     // What an effect asked for, one letter each: u undo, c closed hand,
     // o open hand, p label moved, a sliders set, t current step shown,
-    // s preview shown, W working image pushed, d distance finished, m text
+    // s preview shown, W working image pushed, K stroke pushed, d distance
+    // finished, m text
     // menu; "-" for nothing.
     QString apply(const ToolSession::Effect &e)
     {
@@ -137,6 +139,13 @@ struct Bench {
             tools.endMeasurement();
             ++pushes;
             t += 'W';
+        }
+        if (e.push == ToolSession::Push::Stroke) {
+            history.pushStroke(e.stroke, e.strokeShown, SliderPositions{sliders.contrast, sliders.brightness, 10});
+            working = history.base();
+            tools.endMeasurement();
+            ++pushes;
+            t += 'K';
         }
         if (e.distanceFinished) {
             tools.finishDistance();
@@ -202,33 +211,33 @@ private slots:
 
         // Freehand, rectangle and ellipse: each drag move is drawn, the release is one step.
         QTest::newRow("line") << int(ToolLine) << "L50,50 M60,60 M70,70 l70,70"
-                              << "- s s W" << 0 << false << int(ToolLine);
+                              << "- s s K" << 0 << false << int(ToolLine);
         QTest::newRow("rectangle") << int(ToolRect) << "L50,50 M90,80 l90,80"
-                                   << "- s W" << 0 << false << int(ToolRect);
+                                   << "- s K" << 0 << false << int(ToolRect);
         QTest::newRow("ellipse") << int(ToolCircle) << "L50,50 M90,80 l90,80"
-                                 << "- s W" << 0 << false << int(ToolCircle);
+                                 << "- s K" << 0 << false << int(ToolCircle);
         // A release counts wherever its press landed.
         QTest::newRow("rectangle, press beside the image") << int(ToolRect) << "L-5,50 l-5,50"
-                                                           << "- W" << 0 << false << int(ToolRect);
+                                                           << "- K" << 0 << false << int(ToolRect);
         // Distance and implant: two clicks, the line follows the mouse in between
         // but not while the button is held.
         QTest::newRow("distance") << int(ToolDistance) << "L50,50 l50,50 m90,60 L90,60 M120,60 l90,60"
-                                  << "- - s - - Wd" << 0 << false << int(ToolDistance);
+                                  << "- - s - - Kd" << 0 << false << int(ToolDistance);
         QTest::newRow("implant") << int(ToolImplant) << "L50,50 l50,50 m90,60 L90,60 l90,60"
-                                 << "- - s - W" << 0 << false << int(ToolImplant);
+                                 << "- - s - K" << 0 << false << int(ToolImplant);
         QTest::newRow("distance, first click only") << int(ToolDistance) << "L50,50 l50,50 m90,60"
                                                     << "- - s" << 0 << true << int(ToolDistance);
         QTest::newRow("distance, move beside the image") << int(ToolDistance) << "L50,50 l50,50 m350,60"
                                                          << "- - -" << 0 << true << int(ToolDistance);
         // Angle: vertex, first ray (a step), closing click (a step).
         QTest::newRow("angle") << int(ToolAngle) << "L50,50 l50,50 m90,50 L90,50 l90,50 m50,20 L50,20 l50,20"
-                               << "- - s W - s W -" << 0 << false << int(ToolAngle);
+                               << "- - s K - s K -" << 0 << false << int(ToolAngle);
         QTest::newRow("angle, two clicks") << int(ToolAngle) << "L50,50 l50,50 m90,50 L90,50 l90,50"
-                                           << "- - s W -" << 2 << false << int(ToolAngle);
+                                           << "- - s K -" << 2 << false << int(ToolAngle);
         // A right press ends any tool in panning; after the first ray it steps back.
         QTest::newRow("angle, right press after the first ray")
             << int(ToolAngle) << "L50,50 l50,50 L90,50 l90,50 R60,60 r60,60 m60,60"
-            << "- - W - uot - -" << 0 << false << int(ToolPan);
+            << "- - K - uot - -" << 0 << false << int(ToolPan);
         QTest::newRow("distance, right press between clicks")
             << int(ToolDistance) << "L50,50 l50,50 R60,60 r60,60"
             << "- - ot -" << 0 << false << int(ToolPan);
@@ -313,7 +322,7 @@ private slots:
     {
         QTest::addColumn<int>("tool");
         QTest::addColumn<QString>("effects");
-        QTest::newRow("text") << int(ToolText) << "W"; // the push shows it
+        QTest::newRow("text") << int(ToolText) << "K"; // the push shows it
         QTest::newRow("distance") << int(ToolDistance) << "s";
         QTest::newRow("pan") << int(ToolPan) << "s";
     }
@@ -327,7 +336,7 @@ private slots:
         b.tools.select(tool);
         QCOMPARE(b.apply(b.tools.text("caries", b.frame())), effects);
         // Painted from the press point on: kept in the text tool, only shown in the others.
-        const QImage shown = tool == ToolText ? b.working : b.tools.preview();
+        const QImage shown = tool == ToolText ? b.history.current() : b.tools.preview();
         QVERIFY(shown.pixelColor(30, 65) == QColor(90, 90, 90));
         bool painted = false;
         for (int y = 55; y < 85 && !painted; ++y)
@@ -446,10 +455,14 @@ private slots:
         b.tools.select(ToolDistance);
         b.measure(QPoint(100, 200), QPoint(300, 200));
         QVERIFY(b.tools.calibrate(10.0));
-        const QImage before = b.history.slot(b.history.index() - 1);
-        const QImage redrawn = b.tools.redrawnDistance(before, b.display, b.original);
+        const QImage before = b.history.composed(b.history.index() - 1);
+        const QImage measured = b.history.current();
+        QVERIFY(b.history.replaceLastStroke(b.tools.redrawnDistance(b.history.strokes().last().drawnOn,
+                                                                    b.history.base().size(), b.original),
+                                            QImage()));
+        const QImage redrawn = b.history.current();
         QCOMPARE(redrawn.size(), QSize(1370, 680));
-        QVERIFY(redrawn != b.history.current());
+        QVERIFY(redrawn != measured);
         // Nothing but the line (y 400 at the image's size) and its text beside it changes.
         QCOMPARE(redrawn.copy(0, 500, 1370, 180), before.copy(0, 500, 1370, 180));
         QCOMPARE(redrawn.copy(0, 0, 1370, 300), before.copy(0, 0, 1370, 300));

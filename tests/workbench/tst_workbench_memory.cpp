@@ -1,0 +1,234 @@
+// A large image annotated with little memory left: strokes that cannot be
+// kept are told, Save and Export fail with a notice, and the program goes on.
+// The memory limit is set in a child process of this program, so the limit
+// ends nothing but that child.
+#include "DialogSeam.h"
+#include "MainWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace workbench_test;
+
+namespace
+{
+
+const char kChildArgument[] = "--annotate-under-memory-limit";
+const QSize kLarge(4000, 5000);
+constexpr int kStrokes = 20;
+
+int resultRows()
+{
+    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
+    q.exec("SELECT COUNT(*) FROM results");
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// The process's mapped address space, from the kernel's own account.
+qint64 addressSpace()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+void send(QLabel *label, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(at), QPointF(label->mapTo(label->window(), at)), QPointF(label->mapToGlobal(at)),
+                  button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(label, &e);
+}
+
+void clickAt(QLabel *label, QPoint at)
+{
+    send(label, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(label, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Each line a finding; the parent checks them, the child only reports.
+void report(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// The child: a window with a 4000 x 5000 image, then an address-space limit
+// of what it uses now and 120 MB more: less than Save needs for one
+// full-size copy and its encoding, enough for the display copies.
+int annotateUnderLimit()
+{
+    TestWorkDir dir;
+    NoticeRecorder notices;
+    MainWindowFixture fixture;
+    fixture.setUpWindow();
+    Reading &w = *fixture.w;
+    if (addResult(*fixture.model, fixture.patient.recordId, levelImage(90, kLarge)).isEmpty())
+        return 2;
+    w.sWindowDivision_2();
+    w.sWindowDivision_1();
+    choose(w, fixture.patient);
+    w.findChild<QPushButton *>("measure_distance")->click();
+    QLabel *label = w.cellLabel(w.currentCell());
+    notices.clear();
+
+    // Pool threads that expired would have to be made again under the
+    // limit; the window's own work is what is tested here.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    const rlimit limit{rlim_t(addressSpace() + 120 * 1024 * 1024), RLIM_INFINITY};
+    if (addressSpace() < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        return 3;
+
+    for (int k = 0; k < kStrokes; ++k) {
+        const int before = w.imageHistory().count();
+        const int told = notices.texts().size();
+        const QPoint a(20, 20 + 10 * k), b(200, 30 + 10 * k);
+        clickAt(label, a);
+        send(label, QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+        clickAt(label, b);
+        const bool kept = w.imageHistory().count() == before + 1;
+        const bool toldNow = notices.texts().size() > told;
+        report(QString("stroke %1 %2").arg(kept ? "kept" : "dropped").arg(toldNow ? "told" : "silent"));
+    }
+    const QImage onScreen = label->pixmap(Qt::ReturnByValue).toImage();
+    const int steps = w.imageHistory().count();
+
+    notices.clear();
+    const int rows = resultRows();
+    w.findChild<QPushButton *>("photo_save")->click();
+    report(QString("save rows %1 notices %2").arg(resultRows() - rows).arg(notices.texts().join('|')));
+
+    notices.clear();
+    DialogSeam::setSaveFile([](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
+        *selected = "BMP 图片 (*.bmp)";
+        return QDir::current().absoluteFilePath("export.bmp");
+    });
+    w.findChild<QPushButton *>("output_photo")->click();
+    DialogSeam::setSaveFile({});
+    report(QString("export file %1 notices %2")
+               .arg(QFile::exists("export.bmp") ? "written" : "absent")
+               .arg(notices.texts().join('|')));
+
+    // The annotations stay on screen and in the history.
+    report(QString("after steps %1 screen %2")
+               .arg(w.imageHistory().count() == steps ? "same" : "changed")
+               .arg(label->pixmap(Qt::ReturnByValue).toImage() == onScreen ? "same" : "changed"));
+    fixture.tearDownWindow();
+    return 0;
+}
+
+} // namespace
+
+class tst_WorkbenchMemory : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+
+    TestWorkDir m_dir;
+
+private slots:
+    void init() { setUpWindow(); }
+    void cleanup() { tearDownWindow(); }
+
+    // The steps of an image are let go as soon as another patient or an
+    // empty cell is shown, not kept until the next image is.
+    void historyReleasedWhenAnotherPatientOrCellIsShown_data()
+    {
+        QTest::addColumn<bool>("emptyCell");
+        QTest::newRow("patient without images") << false;
+        QTest::newRow("empty cell") << true;
+    }
+    void historyReleasedWhenAnotherPatientOrCellIsShown()
+    {
+        QFETCH(bool, emptyCell);
+        QVERIFY(!addResult(*model, patient.recordId, levelImage(90, QSize(1300, 1700))).isEmpty());
+        w->sWindowDivision_2();
+        w->sWindowDivision_1();
+        choose(*w, patient);
+        if (emptyCell)
+            w->sWindowDivision_2();
+        w->findChild<QPushButton *>("rotate90")->click();
+        w->findChild<QPushButton *>("opposition")->click();
+        QLabel *label = w->cellLabel(w->currentCell());
+        w->findChild<QPushButton *>("measure_distance")->click();
+        clickAt(label, QPoint(20, 20));
+        send(label, QEvent::MouseMove, QPoint(200, 30), Qt::NoButton, Qt::NoButton);
+        clickAt(label, QPoint(200, 30));
+        QCOMPARE(w->imageHistory().count(), 4);
+        // Two full-size steps at least, beside the loaded image.
+        QVERIFY(w->imageHistory().bytes() >= 3 * 1300 * 1700 * 4);
+
+        if (emptyCell) {
+            QTest::mouseDClick(w->cellWidget(1), Qt::LeftButton);
+            QCOMPARE(w->currentCell(), 1);
+        } else {
+            const TestPatient other = addPatient(*model, "Han Meimei");
+            w->sPatientInfo(other.idText(), "Han Meimei", "13900000000", "2024-05-02", "1991-01-01");
+        }
+        QCOMPARE(w->imageHistory().count(), 0);
+        QCOMPARE(w->imageHistory().bytes(), qint64(0));
+    }
+
+    void largeImageUnderMemoryLimitNeverEndsTheProgram()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        // Each thread's own malloc arena would reserve 64 MB of the limit.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MALLOC_ARENA_MAX", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kChildArgument});
+        QVERIFY(child.waitForStarted());
+        // Within the test function's own time limit, so that a hang shows
+        // how far the child came.
+        if (!child.waitForFinished(240000)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL(qPrintable("child hung after: " + QString::fromUtf8(child.readAllStandardOutput())));
+        }
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(err.right(2000)));
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+
+        // Every stroke is kept, or dropped and told; none is dropped silently
+        // or told of while kept.
+        int strokes = 0;
+        for (const QString &line : lines) {
+            if (!line.startsWith("stroke "))
+                continue;
+            ++strokes;
+            QVERIFY2(line == "stroke kept silent" || line == "stroke dropped told", qPrintable(line));
+        }
+        QCOMPARE(strokes, kStrokes);
+        // 120 MB leave no room for a full-size copy (80 MB) and its encoding.
+        const QString save = lines.filter("save ").value(0);
+        QCOMPARE(save, QString("save rows 0 notices 图像未能保存：内存不足"));
+        const QString exported = lines.filter("export ").value(0);
+        QVERIFY2(exported == "export file absent notices 图片导出失败！", qPrintable(exported));
+        QCOMPARE(lines.filter("after ").value(0), QString("after steps same screen same"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0) {
+        QApplication app(argc, argv);
+        return annotateUnderLimit();
+    }
+    QApplication app(argc, argv);
+    tst_WorkbenchMemory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_workbench_memory.moc"
