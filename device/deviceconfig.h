@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbWrite.h"
+
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -40,7 +42,7 @@ private:
     void showStatus(const QString &text);
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
-    bool store(bool readFailed);
+    DbWrite store(bool readFailed);
 
     Localconfig *m_localconfig;
     QStringList m_doseListDC;

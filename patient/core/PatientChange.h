@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreFailure.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,6 +31,8 @@ struct Editors {
 
 struct Result {
     bool ok = false;
+    // Why it failed, for the user; DatabaseUnreadable also for no such patient.
+    StoreFailure::Reason failure = StoreFailure::DatabaseUnreadable;
     // Star state after the change (unchanged on failure or for a save).
     bool starred = false;
     // Birthday text stored by a successful save (else the loaded one).
