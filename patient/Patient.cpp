@@ -506,8 +506,8 @@ void Patient::alterPatient(int mode)
         PatientChange::apply(*m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode,
                              m_currentStar, patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited));
     if (!result.ok) {
-        m_message->showMessage(tr("更新失败") + QLatin1Char('\n') + StoreFailure::databaseCause(result.failure),
-                               3000);
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
+                               result.failure == StoreFailure::None ? 2000 : 3000);
         return;
     }
     m_currentStar = result.starred;

@@ -127,8 +127,8 @@ void editpatient::alterPatient(int mode)
                                         patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited))
                  : PatientChange::Result{};
     if (!result.ok) {
-        m_message->showMessage(tr("更新失败") + QLatin1Char('\n') + StoreFailure::databaseCause(result.failure),
-                               3000);
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
+                               result.failure == StoreFailure::None ? 2000 : 3000);
         return;
     }
     m_star = result.starred;

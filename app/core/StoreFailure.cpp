@@ -141,6 +141,11 @@ QString notReadText(Reason reason)
     return QCoreApplication::translate("StoreFailure", "未能读取：%1").arg(databaseCause(reason));
 }
 
+QString withCause(const QString &notice, Reason reason)
+{
+    return reason == None ? notice : notice + QLatin1Char('\n') + databaseCause(reason);
+}
+
 QString databaseText(Reason reason, const QString &file)
 {
     const QString path = shownPath(file);
