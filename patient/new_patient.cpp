@@ -174,8 +174,7 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
     const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday,
                                           allergic, QString::number(star), doctor, nurse, &written);
     if (id == -1) {
-        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), written.reason()),
-                               3000);
+        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), written.reason()), 3000);
         return false;
     }
     m_message->showMessage(tr("成功新建患者"), 1000);
@@ -183,8 +182,7 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
 
     if (m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString(), &written) == -1) {
         // The patient is stored and listed; only the record is missing.
-        m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), written.reason()),
-                               3000);
+        m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), written.reason()), 3000);
         return true;
     }
     m_message->showMessage(tr("病历创建成功"), 1000);

@@ -52,8 +52,7 @@ void Hint_Setting::on_pushButton_clicked()
     for (int i = 1; i <= 7 && saved; ++i)
         saved = m_model->updateHintText(i, line(i)->text());
     if (!saved) {
-        m_message->showMessage(StoreFailure::withCause(tr("保存失败,请重试！"), saved.reason()),
-                               3000);
+        m_message->showMessage(StoreFailure::withCause(tr("保存失败,请重试！"), saved.reason()), 3000);
         m_saving = false;
         return;
     }

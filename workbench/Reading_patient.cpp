@@ -189,8 +189,7 @@ void Reading::on_pushButton_save_patient_clicked()
         ui->patient_doctor->text(), ui->patient_nurse->text());
     if (!ok) {
         // The panel stays open with what was typed, for another try.
-        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), ok.reason()),
-                                    3000);
+        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), ok.reason()), 3000);
         return;
     }
     lock_patient_panel(true);

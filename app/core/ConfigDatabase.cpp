@@ -180,7 +180,7 @@ QJsonObject ConfigDatabase::getDeviceConfig()
 }
 
 DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
-                                        int *changed)
+                                           int *changed)
 {
     SqlStatement q(db(), "updateDeviceConfig",
                    QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
@@ -255,8 +255,9 @@ int ConfigDatabase::issuedResultNumber()
 
 DbWrite ConfigDatabase::raiseIssuedResultNumber(int number)
 {
-    const DbWrite row = execSql(db(), "raiseIssuedResultNumber row",
-                                QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
+    const DbWrite row =
+        execSql(db(), "raiseIssuedResultNumber row",
+                QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
     if (!row)
         return row;
     return execSql(db(), "raiseIssuedResultNumber",

@@ -50,7 +50,7 @@ public:
     // Changes the row with id 1 only; done also when there is none, which
     // changed (the number of rows written) tells apart.
     DbWrite updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
-                            int *changed = nullptr);
+                               int *changed = nullptr);
 
     DbWrite insertDevice(const QString &name);
     DbWrite insertDevice2(const QString &name);

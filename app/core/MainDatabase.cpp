@@ -153,7 +153,7 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 // --- Doctors -------------------------------------------------------------
 
 DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                                const QString &answer2)
+                                   const QString &answer2)
 {
     // The answers open the account as the password does: kept as hashes too.
     const QString hash = PasswordHash::hash(password);
@@ -208,7 +208,7 @@ bool answerMatches(const QString &stored, const QString &given)
 } // namespace
 
 QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2,
-                                  DbWrite *result)
+                                   DbWrite *result)
 {
     DbWrite ignored;
     DbWrite &outcome = result ? *result : ignored;
@@ -456,8 +456,8 @@ QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
 }
 
 DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                                 const QString &birthday, const QString &allergic, const QString &doctor,
-                                 const QString &nurse)
+                                    const QString &birthday, const QString &allergic, const QString &doctor,
+                                    const QString &nurse)
 {
     return execSql(db(), "updatePatient",
                    QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
@@ -642,8 +642,8 @@ DbWrite MainDatabase::updateHintText(int id, const QString &text)
 DbWrite MainDatabase::initHintText()
 {
     for (int i = 0; i < 7; ++i) {
-        const DbWrite written =
-            execSql(db(), "initHintText", QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
+        const DbWrite written = execSql(db(), "initHintText",
+                                        QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
         if (!written)
             return written;
     }
@@ -653,7 +653,7 @@ DbWrite MainDatabase::initHintText()
 // --- Clinic information ----------------------------------------------------------
 
 DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                      const QString &cliniccode, const QString &imgpath)
+                                         const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "insertPersonalInfo",
                    QStringLiteral("INSERT INTO personalinfo (doctorphone, clinicname, cliniccode, imgpath) "
@@ -662,7 +662,7 @@ DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QStri
 }
 
 DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                      const QString &cliniccode, const QString &imgpath)
+                                         const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "updatePersonalInfo",
                    QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "

@@ -61,7 +61,7 @@ public:
     // --- Doctors. Passwords and security answers are kept as Argon2id hash
     // strings only.
     DbWrite insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                      const QString &answer2);
+                         const QString &answer2);
     // LoginResult: the lowest-id row with this phone decides.
     int checkLogin(const QString &phone, const QString &password);
     // Recovery: when the account of this phone (its lowest-id row) has both
@@ -114,8 +114,8 @@ public:
     // no such patient, an empty object when it could not be read (result: why).
     QJsonObject getPatientInfo(int id, DbWrite *result = nullptr);
     DbWrite updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                       const QString &birthday, const QString &allergic, const QString &doctor,
-                       const QString &nurse);
+                          const QString &birthday, const QString &allergic, const QString &doctor,
+                          const QString &nurse);
     DbWrite setPatientStar(int id, bool starred);
     DbWrite deletePatient(int id);
     // The new id or -1 (result: why).
@@ -165,8 +165,8 @@ public:
     // Updates the doctor's rows, or inserts one when there is none; a failed
     // update never inserts, so a lock cannot leave a second row. inserted:
     // whether the row is new.
-    DbWrite savePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                             const QString &cliniccode, const QString &imgpath, bool *inserted = nullptr);
+    DbWrite savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
+                             const QString &imgpath, bool *inserted = nullptr);
     // An empty object for no row and for a failed read; result tells them apart.
     QJsonObject getPersonalInfo(const QString &doctorphone, DbWrite *result = nullptr);
 

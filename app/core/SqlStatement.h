@@ -61,4 +61,5 @@ private:
 };
 
 // Runs a write statement; done, or why not.
-DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values = {});
+DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql,
+                const QVariantList &values = {});

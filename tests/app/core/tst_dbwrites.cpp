@@ -41,7 +41,8 @@ class tst_DbWrites : public QObject
         QMap<QString, QList<QStringList>> all;
         for (const QStringList &table :
              readRowTexts(file, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
-            all.insert(table.first(), readRowTexts(file, QString("SELECT * FROM %1 ORDER BY 1").arg(table.first())));
+            all.insert(table.first(),
+                       readRowTexts(file, QString("SELECT * FROM %1 ORDER BY 1").arg(table.first())));
         return all;
     }
 
@@ -80,9 +81,8 @@ private slots:
         QTest::addColumn<Write>("write");
         const QString mainFile = MainDatabase::filePath();
         const QString configFile = ConfigDatabase::filePath();
-        QTest::newRow("delete patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
-            return m.deletePatient(p);
-        });
+        QTest::newRow("delete patient")
+            << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) { return m.deletePatient(p); });
         QTest::newRow("create patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
             DbWrite r;
             return m.insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", "", &r) == -1
@@ -96,15 +96,16 @@ private slots:
         QTest::newRow("edit patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
             return m.updatePatient(p, "139", "Wang", "2", "1980-01-01", "x", "", "");
         });
-        QTest::newRow("star patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
-            return m.setPatientStar(p, true);
-        });
+        QTest::newRow("star patient")
+            << mainFile
+            << Write([](MainDatabase &m, ConfigDatabase &, int p) { return m.setPatientStar(p, true); });
         QTest::newRow("clinic information") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
             return m.savePersonalInfo("d1", "New", "C2", "Road");
         });
-        QTest::newRow("clinic of a new doctor") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
-            return m.savePersonalInfo("d2", "New", "C2", "Road");
-        });
+        QTest::newRow("clinic of a new doctor")
+            << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
+                   return m.savePersonalInfo("d2", "New", "C2", "Road");
+               });
         QTest::newRow("preset text") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
             return m.updateHintText(1, "caries");
         });
@@ -137,7 +138,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(Write, write);
         const auto before = contents(file);
-        for (const StoreFailure::Reason cause : {StoreFailure::DatabaseInUse, StoreFailure::DatabaseReadOnly}) {
+        for (const StoreFailure::Reason cause :
+             {StoreFailure::DatabaseInUse, StoreFailure::DatabaseReadOnly}) {
             bool immutable = false;
             const QString other = QStringLiteral("other program");
             {
@@ -178,7 +180,8 @@ private slots:
             QVERIFY(holder.open());
             QSqlQuery hold(holder);
             QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
-            QCOMPARE(m_main->savePersonalInfo("d1", "New", "C2", "Road").reason(), StoreFailure::DatabaseInUse);
+            QCOMPARE(m_main->savePersonalInfo("d1", "New", "C2", "Road").reason(),
+                     StoreFailure::DatabaseInUse);
             DbWrite read;
             QCOMPARE(m_main->getPersonalInfo("d1", &read), QJsonObject());
             QCOMPARE(read.reason(), StoreFailure::DatabaseInUse);
