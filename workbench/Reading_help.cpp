@@ -43,6 +43,13 @@ DbWrite storeLanguage(Localconfig &config, const QString &key, const QString &st
     return config.getLanguage(installation) == key ? DbWrite() : DbWrite(StoreFailure::DatabaseUnreadable);
 }
 
+// A refused or dropped write says nothing of the file: only a lock, a
+// read-only or damaged file or a full disk is named.
+StoreFailure::Reason languageCause(StoreFailure::Reason reason)
+{
+    return reason == StoreFailure::DatabaseUnreadable ? StoreFailure::None : reason;
+}
+
 } // namespace
 
 void Reading::switch_language(const QString &key)
@@ -65,7 +72,7 @@ void Reading::switch_language(const QString &key)
     if (written)
         message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
     else
-        message_dialog->showMessage(StoreFailure::withCause(tr("语言切换失败！"), written.reason()), 3000);
+        message_dialog->showMessage(StoreFailure::withCause(tr("语言切换失败！"), languageCause(written.reason())), 3000);
 }
 
 void Reading::sLanguage_CH()
