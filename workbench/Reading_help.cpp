@@ -72,7 +72,8 @@ void Reading::switch_language(const QString &key)
     if (written)
         message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
     else
-        message_dialog->showMessage(StoreFailure::withCause(tr("语言切换失败！"), languageCause(written.reason())), 3000);
+        message_dialog->showMessage(
+            StoreFailure::withCause(tr("语言切换失败！"), languageCause(written.reason())), 3000);
 }
 
 void Reading::sLanguage_CH()
