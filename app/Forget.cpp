@@ -5,6 +5,7 @@
 #include "Model.h"
 #include "PasswordHash.h"
 #include "ScreenFit.h"
+#include "StoreFailure.h"
 #include "TextFit.h"
 #include "ui_Forget.h"
 
@@ -104,16 +105,33 @@ void Forget::checkAnswers()
     // The second answer is part of the phone number: without a limit the
     // answers could simply be tried out. Unknown phones count like known ones.
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const RecoveryLock::State state = localconfig->recoveryState(phone);
+    DbWrite read;
+    const RecoveryLock::State state = localconfig->recoveryState(phone, &read);
+    if (!read) {
+        // The lock-out cannot be checked, so no answer is tried.
+        showResult(kRefusedStyle, StoreFailure::databaseCause(read.reason()));
+        return;
+    }
     if (RecoveryLock::isLocked(state, now)) {
         showResult(kRefusedStyle, tr("尝试次数过多，请15分钟后再试！"));
         return;
     }
     // A match resets the password; the fresh one is shown here and nowhere else.
-    const QString password = model->findPassword(phone, answer1, answer2);
+    DbWrite reset;
+    const QString password = model->findPassword(phone, answer1, answer2, &reset);
+    if (!reset) {
+        // Not the answers' fault: nothing counts toward the lock-out.
+        showResult(kRefusedStyle, StoreFailure::databaseCause(reset.reason()));
+        return;
+    }
     if (password.isNull()) {
         const RecoveryLock::State next = RecoveryLock::afterFailure(state, now);
-        localconfig->setRecoveryState(phone, next);
+        const DbWrite counted = localconfig->setRecoveryState(phone, next);
+        if (!counted) {
+            // An uncounted try must not look like one that counted.
+            showResult(kRefusedStyle, StoreFailure::databaseCause(counted.reason()));
+            return;
+        }
         showResult(kRefusedStyle, RecoveryLock::isLocked(next, now) ? tr("尝试次数过多，请15分钟后再试！")
                                                                     : tr("回答错误！"));
         return;

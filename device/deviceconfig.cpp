@@ -4,6 +4,7 @@
 #include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
+#include "StoreFailure.h"
 #include "TextFit.h"
 #include "message.h"
 
@@ -178,18 +179,19 @@ void deviceconfig::importFinished(int result)
     m_busy = false;
 }
 
-bool deviceconfig::store(bool readFailed)
+DbWrite deviceconfig::store(bool readFailed)
 {
     const QString type = m_ui->device_type->currentText(), mode = m_ui->device_mode->currentText(),
                   threshold = m_ui->device_Threshold->currentText();
     int changed = 0;
-    if (!m_localconfig->updateDeviceConfig(type, mode, threshold, &changed))
-        return false;
-    if (changed > 0)
-        return true;
+    const DbWrite updated = m_localconfig->updateDeviceConfig(type, mode, threshold, &changed);
+    if (!updated || changed > 0)
+        return updated;
     // No row to update: only a table that could not be read may lack its row;
     // a readable one always has it, so an unchanged row there is a failure.
-    return readFailed && m_localconfig->insertDeviceConfig(type, mode, threshold);
+    if (!readFailed)
+        return DbWrite(StoreFailure::DatabaseUnreadable);
+    return m_localconfig->insertDeviceConfig(type, mode, threshold);
 }
 
 void deviceconfig::on_save_clicked()
@@ -207,10 +209,10 @@ void deviceconfig::on_save_clicked()
         showStatus(tr("文件不存在，请重试！ ") + now());
         return;
     }
-    const bool stored = store(readFailed);
+    const DbWrite stored = store(readFailed);
     if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
         qWarning() << "device config: cannot restore" << path;
-    showStatus((stored ? tr("保存成功 ") : tr("保存失败 ")) + now());
+    showStatus(stored ? tr("保存成功 ") + now() : StoreFailure::notSavedText(stored.reason()));
     QEventLoop pause;
     QTimer::singleShot(1000, &pause, &QEventLoop::quit);
     pause.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PoolTask.h"
+#include "DbWrite.h"
 
 #include <QFont>
 #include <QStringList>
@@ -44,7 +45,7 @@ private:
     void showStatus(const QString &text);
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
-    bool store(bool readFailed);
+    DbWrite store(bool readFailed);
     // The import's end: the buttons back and one notice for all its files.
     void importFinished(int result);
 

@@ -6,6 +6,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "ScreenFit.h"
+#include "StoreFailure.h"
 #include "doctorname.h"
 #include "message.h"
 #include "WindowScaling.h"
@@ -104,8 +105,14 @@ Doctor::~Doctor()
 
 void Doctor::loadClinicInfo(const QString &phone)
 {
-    const QJsonObject info = m_model->getPersonalInfo(phone);
+    DbWrite read;
+    const QJsonObject info = m_model->getPersonalInfo(phone, &read);
     m_doctorPhone = phone;
+    // The defaults below stand for "no row yet"; an unread row is not that,
+    // and saving them would overwrite the stored facts. Opening again retries.
+    m_ui->save->setEnabled(read.done());
+    if (!read)
+        m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
     m_ui->address->setText(tr("无地址信息"));
     if (info.isEmpty()) {
         showValue(m_ui->clinic_name, tr("Kavrel影像系统"));
@@ -181,20 +188,22 @@ void Doctor::on_save_clicked()
     if (m_saving)
         return;
     m_saving = true;
-    const bool exists = !m_model->getPersonalInfo(m_doctorPhone).isEmpty();
-    m_ui->save_time->show();
     const QString name = valueOf(m_ui->clinic_name);
     const QString code = valueOf(m_ui->clinic_code);
     const QString address = m_ui->address->text();
-    const bool ok = exists ? m_model->updatePersonalInfo(m_doctorPhone, name, code, address)
-                           : m_model->insertPersonalInfo(m_doctorPhone, name, code, address);
+    bool inserted = false;
+    const DbWrite saved = m_model->savePersonalInfo(m_doctorPhone, name, code, address, &inserted);
+    if (!saved) {
+        // The window stays with what was typed, so the save can be tried again.
+        m_ui->save_time->hide();
+        m_message->showMessage(StoreFailure::notSavedText(saved.reason()), 3000);
+        m_saving = false;
+        return;
+    }
     const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    if (exists)
-        m_ui->save_time->setText((ok ? tr("更新成功 ") : tr("更新失败 ")) + time);
-    else
-        m_ui->save_time->setText((ok ? tr("保存成功 ") : tr("保存失败 ")) + time);
-    if (ok)
-        emit alterDoctor();
+    m_ui->save_time->setText((inserted ? tr("保存成功 ") : tr("更新成功 ")) + time);
+    m_ui->save_time->show();
+    emit alterDoctor();
 
     QEventLoop wait;
     QTimer::singleShot(kSaveResultMs, &wait, &QEventLoop::quit);

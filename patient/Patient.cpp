@@ -10,6 +10,7 @@
 #include "PatientRules.h"
 #include "ScreenFit.h"
 #include "ShowAbove.h"
+#include "StoreFailure.h"
 #include "doctorname.h"
 #include "GenderMark.h"
 #include "message.h"
@@ -126,6 +127,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->setupUi(this);
     m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_ui->birth->setCalendarPopup(true);
+    // The earliest date stands for "none shown": a blank, never an old value.
+    m_ui->birth->setSpecialValueText(QStringLiteral(" "));
     m_ui->birth->setDate(QDate(2020, 12, 31));
     styleGenderChoice(m_ui->man, m_ui->women);
 
@@ -410,7 +413,40 @@ void Patient::getPatientInfo(const QString &id)
         requestPatientInfo(id);
         return;
     }
-    showPatientInfo(m_model->getPatientInfo(idFromText(id)));
+    DbWrite read;
+    const QJsonObject info = m_model->getPatientInfo(idFromText(id), &read);
+    if (!read) {
+        // Nothing of the last patient may stay beside another one's row.
+        showNoPatient();
+        m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+        return;
+    }
+    showPatientInfo(info);
+}
+
+void Patient::showNoPatient()
+{
+    m_showingDetails = true;
+    for (QLineEdit *field : {m_ui->lineEdit_2, m_ui->name, m_ui->phone, m_ui->allergy})
+        field->clear();
+    m_ui->doctor->setText(QString());
+    m_ui->nurse->setText(QString());
+    m_ui->deal_date->clear();
+    // Neither gender: a radio group needs its exclusivity lifted to clear.
+    m_ui->man->setAutoExclusive(false);
+    m_ui->women->setAutoExclusive(false);
+    m_ui->man->setChecked(false);
+    m_ui->women->setChecked(false);
+    m_ui->man->setAutoExclusive(true);
+    m_ui->women->setAutoExclusive(true);
+    m_ui->birth->setDate(m_ui->birth->minimumDate());
+    m_loadedBirthday.clear();
+    m_birthdayEdited = false;
+    m_currentId.clear();
+    m_currentStar = false;
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
+    setDetailEditable(false);
+    m_showingDetails = false;
 }
 
 void Patient::showPatientInfo(const QJsonObject &info)
@@ -425,8 +461,7 @@ void Patient::showPatientInfo(const QJsonObject &info)
         m_ui->women->setChecked(true);
     m_loadedBirthday = jsonText(info, "birthday");
     const QDate birthday = QDate::fromString(m_loadedBirthday, QStringLiteral("yyyy-MM-dd"));
-    if (birthday.isValid())
-        m_ui->birth->setDate(birthday);
+    m_ui->birth->setDate(birthday.isValid() ? birthday : m_ui->birth->minimumDate());
     m_birthdayEdited = false;
     m_ui->phone->setText(jsonText(info, "phone"));
     m_ui->allergy->setText(jsonText(info, "allergic"));
@@ -474,7 +509,8 @@ void Patient::alterPatient(int mode)
         PatientChange::apply(*m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode,
                              m_currentStar, patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited));
     if (!result.ok) {
-        m_message->showMessage(tr("更新失败"), 2000);
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
+                               result.failure == StoreFailure::None ? 2000 : 3000);
         return;
     }
     m_currentStar = result.starred;
@@ -626,7 +662,12 @@ void Patient::deletepatientItem()
     m_deleteId = -1;
     if (id <= 0)
         return;
-    m_model->deletePatient(id);
+    const DbWrite deleted = m_model->deletePatient(id);
+    if (!deleted) {
+        // The patient is still stored, so the row stays in the list.
+        m_message->showMessage(StoreFailure::notDeletedText(deleted.reason()), 3000);
+        return;
+    }
     const int row = rowOfPatient(id);
     if (row >= 0)
         m_tableModel->removeRowAt(row);

@@ -111,6 +111,8 @@ private:
     void refreshPatients();
     void getPatientInfo(const QString &id);
     void showPatientInfo(const QJsonObject &info);
+    // Blanks the details: what a patient that could not be read shows.
+    void showNoPatient();
     void alterPatient(int mode);
     void setLanguageFont();
     void addRecordRow(const QJsonObject &record);

@@ -2,6 +2,7 @@
 
 #include "AppConstants.h"
 #include "Model.h"
+#include "StoreFailure.h"
 #include "PatientButtonDelegate.h"
 #include "PatientEditors.h"
 #include "PatientRules.h"
@@ -128,7 +129,8 @@ void editpatient::alterPatient(int mode)
                                         patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited))
                  : PatientChange::Result{};
     if (!result.ok) {
-        m_message->showMessage(tr("更新失败"), 2000);
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
+                               result.failure == StoreFailure::None ? 2000 : 3000);
         return;
     }
     m_star = result.starred;

@@ -5,6 +5,7 @@
 #include "GenderMark.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "StoreFailure.h"
 #include "PatientRules.h"
 #include "StoredTextEntry.h"
 #include "message.h"
@@ -145,8 +146,9 @@ void new_patient::createOnce()
     if (m_creating)
         return;
     m_creating = true;
-    createFromFields();
-    clearInput();
+    // What was typed stays for another try when the patient was not stored.
+    if (createFromFields())
+        clearInput();
     m_creating = false;
 }
 
@@ -157,36 +159,39 @@ void new_patient::donotcreate()
     clearInput();
 }
 
-void new_patient::createFromFields()
+bool new_patient::createFromFields()
 {
     using PatientRules::storable;
-    createPatient(
+    return createPatient(
         storable(m_ui->name->text()), storable(m_ui->phone->text()), storable(m_ui->allergic->text()),
         m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")), m_ui->star->isChecked() ? 1u : 0u,
         m_ui->man->isChecked() ? 1u : 2u, storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
 }
 
-void new_patient::createPatient(const QString &name, const QString &phone, const QString &allergic,
+bool new_patient::createPatient(const QString &name, const QString &phone, const QString &allergic,
                                 const QString &birthday, unsigned star, unsigned gender,
                                 const QString &doctor, const QString &nurse)
 {
+    DbWrite written;
     const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday,
-                                          allergic, QString::number(star), doctor, nurse);
+                                          allergic, QString::number(star), doctor, nurse, &written);
     if (id == -1) {
-        m_message->showMessage(tr("新建患者失败"), 2000);
-        return;
+        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), written.reason()), 3000);
+        return false;
     }
     m_message->showMessage(tr("成功新建患者"), 1000);
     emit addPatient(QString::number(id));
 
-    if (m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString()) == -1) {
-        m_message->showMessage(tr("病历创建失败"), 2000);
-        return;
+    if (m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString(), &written) == -1) {
+        // The patient is stored and listed; only the record is missing.
+        m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), written.reason()), 3000);
+        return true;
     }
     m_message->showMessage(tr("病历创建成功"), 1000);
     emit selectPatientID(QString::number(id), name, QString(),
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), birthday);
     close();
+    return true;
 }
 
 void new_patient::clearInput()

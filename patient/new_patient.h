@@ -59,7 +59,8 @@ protected:
 
 private:
     void commitInput();
-    void createPatient(const QString &name, const QString &phone, const QString &allergic,
+    // False when the patient could not be stored (the user was told why).
+    bool createPatient(const QString &name, const QString &phone, const QString &allergic,
                        const QString &birthday, unsigned star, unsigned gender, const QString &doctor,
                        const QString &nurse);
     void clearInput();
@@ -67,7 +68,7 @@ private:
     // entered before.
     void startBlank();
     bool birthdayChosen() const;
-    void createFromFields();
+    bool createFromFields();
     void createOnce();
 
     Ui::new_patient *m_ui = nullptr;

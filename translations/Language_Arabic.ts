@@ -317,16 +317,8 @@
         <translation>تم التحديث </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>فشل التحديث </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>تم الحفظ </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>فشل الحفظ </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>لا يمكن قراءة قاعدة البيانات: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>قاعدة البيانات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>قاعدة البيانات قيد الاستخدام من برنامج آخر</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>قاعدة البيانات تالفة</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>تعذرت قراءة قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>لم يتم الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>لم يتم الحذف: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>تعذرت القراءة: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>تم الحفظ </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>فشل الحفظ </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -317,16 +317,8 @@
         <translation>更新成功 </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>更新失败 </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>保存成功 </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>保存失败 </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>数据库无法读取：%1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>数据库为只读</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>数据库正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>数据库已损坏</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>数据库无法读取</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>未能保存：%1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>未能删除：%1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>未能读取：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>保存成功 </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>保存失败 </translation>
     </message>
     <message>
         <source>导入校准文件</source>

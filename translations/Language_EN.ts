@@ -317,16 +317,8 @@
         <translation>Updated </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Update failed </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Saved </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Save failed </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>The database cannot be read: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>The database is read-only</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>The database is in use by another program</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>The database is damaged</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>The database cannot be read</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>Not deleted: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>Could not read: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Saved </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Save failed </translation>
     </message>
     <message>
         <source>导入校准文件</source>

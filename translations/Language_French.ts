@@ -317,16 +317,8 @@
         <translation>Mis à jour </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Échec de la mise à jour </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Enregistré </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Échec de l&apos;enregistrement </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>La base de données ne peut pas être lue : %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>La base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>La base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>La base de données est endommagée</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>La base de données est illisible</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>Non supprimé : %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>Lecture impossible : %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Enregistré </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Échec de l&apos;enregistrement </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -317,16 +317,8 @@
         <translation>更新しました </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>更新に失敗しました </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>保存しました </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>保存に失敗しました </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>データベースを読み取れません：%1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>データベースが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>データベースが他のプログラムで使用中です</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>データベースが破損しています</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>データベースを読み取れません</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>保存できません：%1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>削除できません：%1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>読み取れません：%1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>保存しました </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>保存に失敗しました </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -317,16 +317,8 @@
         <translation>به‌روزرسانی شد </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>به‌روزرسانی نشد </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>ذخیره شد </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>ذخیره نشد </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>امکان خواندن پایگاه داده وجود ندارد: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>دیسک پر است</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>پایگاه داده فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>پایگاه داده در حال استفاده توسط برنامه دیگری است</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>پایگاه داده آسیب دیده است</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>پایگاه داده خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>ذخیره نشد: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>حذف نشد: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>خوانده نشد: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>ذخیره شد </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>ذخیره نشد </translation>
     </message>
     <message>
         <source>导入校准文件</source>

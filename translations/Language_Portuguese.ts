@@ -317,16 +317,8 @@
         <translation>Atualizado </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Falha ao atualizar </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Salvo com sucesso </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Falha ao salvar </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>Não é possível ler o banco de dados: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>O banco de dados é somente leitura</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>O banco de dados está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>O banco de dados está danificado</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>O banco de dados não pode ser lido</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>Não salvo: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>Não excluído: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>Não foi possível ler: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Salvo com sucesso </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Falha ao salvar </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -317,16 +317,8 @@
         <translation>Обновлено </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Ошибка обновления </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Сохранено </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Ошибка сохранения </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>Не удаётся прочитать базу данных: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>База данных только для чтения</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>База данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>База данных повреждена</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>Не удаётся прочитать базу данных</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>Не удалено: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>Не удалось прочитать: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Сохранено </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Ошибка сохранения </translation>
     </message>
     <message>
         <source>导入校准文件</source>

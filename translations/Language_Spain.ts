@@ -317,16 +317,8 @@
         <translation>Actualizado </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Error al actualizar </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Guardado </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Error al guardar </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>No se puede leer la base de datos: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>La base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>Otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>La base de datos está dañada</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>No se puede leer la base de datos</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>No eliminado: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>No se pudo leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Guardado </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Error al guardar </translation>
     </message>
     <message>
         <source>导入校准文件</source>

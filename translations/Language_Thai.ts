@@ -317,16 +317,8 @@
         <translation>อัปเดตแล้ว </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>อัปเดตไม่สำเร็จ </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>บันทึกแล้ว </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>บันทึกไม่สำเร็จ </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>ไม่สามารถอ่านฐานข้อมูลได้: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>ฐานข้อมูลเป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>ฐานข้อมูลกำลังถูกใช้โดยโปรแกรมอื่น</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>ฐานข้อมูลเสียหาย</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>อ่านฐานข้อมูลไม่ได้</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>บันทึกไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>ลบไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>อ่านไม่ได้: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>บันทึกแล้ว </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>บันทึกไม่สำเร็จ </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -317,16 +317,8 @@
         <translation>Đã cập nhật </translation>
     </message>
     <message>
-        <source>更新失败 </source>
-        <translation>Cập nhật thất bại </translation>
-    </message>
-    <message>
         <source>保存成功 </source>
         <translation>Đã lưu </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Lưu thất bại </translation>
     </message>
     <message>
         <source>Form</source>
@@ -1620,6 +1612,38 @@
         <source>数据库无法读取：%1</source>
         <translation>Không thể đọc cơ sở dữ liệu: %1</translation>
     </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>Ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>数据库为只读</source>
+        <translation>Cơ sở dữ liệu chỉ đọc</translation>
+    </message>
+    <message>
+        <source>数据库正被其他程序使用</source>
+        <translation>Cơ sở dữ liệu đang được chương trình khác sử dụng</translation>
+    </message>
+    <message>
+        <source>数据库已损坏</source>
+        <translation>Cơ sở dữ liệu bị hỏng</translation>
+    </message>
+    <message>
+        <source>数据库无法读取</source>
+        <translation>Không đọc được cơ sở dữ liệu</translation>
+    </message>
+    <message>
+        <source>未能保存：%1</source>
+        <translation>Chưa lưu: %1</translation>
+    </message>
+    <message>
+        <source>未能删除：%1</source>
+        <translation>Chưa xóa: %1</translation>
+    </message>
+    <message>
+        <source>未能读取：%1</source>
+        <translation>Không đọc được: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>
@@ -1680,10 +1704,6 @@
     <message>
         <source>保存成功 </source>
         <translation>Đã lưu </translation>
-    </message>
-    <message>
-        <source>保存失败 </source>
-        <translation>Lưu thất bại </translation>
     </message>
     <message>
         <source>导入校准文件</source>

@@ -2,6 +2,7 @@
 #include "ui_Hint_Setting.h"
 
 #include "Model.h"
+#include "StoreFailure.h"
 #include "message.h"
 
 #include <QLabel>
@@ -55,12 +56,12 @@ void Hint_Setting::on_pushButton_clicked()
     if (m_saving)
         return;
     m_saving = true;
-    bool saved = true;
+    DbWrite saved;
     // Stops at the first failure; the texts before it stay stored.
     for (int i = 1; i <= 7 && saved; ++i)
         saved = m_model->updateHintText(i, line(i)->text());
     if (!saved) {
-        m_message->showMessage(tr("保存失败,请重试！"), 2000);
+        m_message->showMessage(StoreFailure::withCause(tr("保存失败,请重试！"), saved.reason()), 3000);
         m_saving = false;
         return;
     }

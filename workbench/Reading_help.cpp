@@ -6,6 +6,7 @@
 #include "PathText.h"
 #include "LanguageSwitch.h"
 #include "Localconfig.h"
+#include "StoreFailure.h"
 #include "ManualList.h"
 #include "Model.h"
 #include "ReportPage.h"
@@ -27,15 +28,27 @@ const QString kManualFolder = QStringLiteral("./manual");
 
 // Stores the key and reads it back: only a key that is really stored counts.
 // Without a language row (or with an empty one) a row is written first.
-bool storeLanguage(Localconfig &config, const QString &key, const QString &stored)
+DbWrite storeLanguage(Localconfig &config, const QString &key, const QString &stored)
 {
     const QString installation = QString::fromLatin1(kInstallationKey);
-    config.updateLanguage(key, installation);
+    const DbWrite updated = config.updateLanguage(key, installation);
+    if (!updated)
+        return updated;
     if (config.getLanguage(installation) == key)
-        return true;
-    if (stored.isEmpty())
-        config.insertLanguage(key, installation);
-    return config.getLanguage(installation) == key;
+        return DbWrite();
+    if (stored.isEmpty()) {
+        const DbWrite inserted = config.insertLanguage(key, installation);
+        if (!inserted)
+            return inserted;
+    }
+    return config.getLanguage(installation) == key ? DbWrite() : DbWrite(StoreFailure::DatabaseUnreadable);
+}
+
+// A refused or dropped write says nothing of the file: only a lock, a
+// read-only or damaged file or a full disk is named.
+StoreFailure::Reason languageCause(StoreFailure::Reason reason)
+{
+    return reason == StoreFailure::DatabaseUnreadable ? StoreFailure::None : reason;
 }
 
 } // namespace
@@ -56,10 +69,12 @@ void Reading::switch_language(const QString &key)
     case LanguageSwitch::Step::Store:
         break;
     }
-    if (storeLanguage(*localconfig, key, stored))
+    const DbWrite written = storeLanguage(*localconfig, key, stored);
+    if (written)
         message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
     else
-        message_dialog->showMessage(tr("语言切换失败！"), 3000);
+        message_dialog->showMessage(
+            StoreFailure::withCause(tr("语言切换失败！"), languageCause(written.reason())), 3000);
 }
 
 void Reading::sLanguage_CH()

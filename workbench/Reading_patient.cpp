@@ -5,6 +5,7 @@
 #include "Model.h"
 #include "Patient.h"
 #include "PatientRules.h"
+#include "StoreFailure.h"
 #include "Print_view.h"
 #include "message.h"
 #include "new_patient.h"
@@ -195,16 +196,19 @@ void Reading::on_pushButton_save_patient_clicked()
     // unless the doctor picked a date.
     const QDate shown = ui->patient_birth->date();
     const QString birthday = shown == shown_birthday ? loaded_birthday : shown.toString("yyyy-MM-dd");
-    const bool ok = model->updatePatient(
+    const DbWrite ok = model->updatePatient(
         ui->patient_id->text().toInt(), current_patient_phone, ui->patient_name->text(),
         ui->radioButton_man->isChecked() ? "1" : "2", birthday, ui->patient_allergy->text(),
         ui->patient_doctor->text(), ui->patient_nurse->text());
-    lock_patient_panel(true);
-    if (ok) {
-        loaded_birthday = birthday;
-        shown_birthday = shown;
+    if (!ok) {
+        // The panel stays open with what was typed, for another try.
+        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), ok.reason()), 3000);
+        return;
     }
-    message_dialog->showMessage(ok ? tr("保存成功") : tr("保存失败"), 2000);
+    lock_patient_panel(true);
+    loaded_birthday = birthday;
+    shown_birthday = shown;
+    message_dialog->showMessage(tr("保存成功"), 2000);
 }
 
 void Reading::on_printer_clicked()

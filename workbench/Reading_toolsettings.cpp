@@ -11,7 +11,9 @@
 #include "Model.h"
 #include "PresetMenuText.h"
 #include "ScreenFit.h"
+#include "StoreFailure.h"
 #include "TextDialog.h"
+#include "message.h"
 
 #include <QAction>
 #include <QDebug>
@@ -41,9 +43,12 @@ void Reading::setChoose(int index)
     const QColor picked = DialogSeam::getColor(tool_colors.value(key), this, tr("请选择颜色"));
     if (!picked.isValid())
         return;
-    // In use at once; a failed store only costs it at the next start.
+    // In use at once; a failed store costs it at the next start, so the
+    // user is told.
     tool_colors[key] = picked;
-    qDebug() << (localconfig->updateColor(key, picked.name()) ? "true" : "false");
+    const DbWrite stored = localconfig->updateColor(key, picked.name());
+    if (!stored)
+        message_dialog->showMessage(StoreFailure::notSavedText(stored.reason()), 3000);
 }
 
 // ---- preset texts ----

@@ -76,20 +76,20 @@ QString ConfigDatabase::getLanguage(const QString &phone)
                      {phone});
 }
 
-bool ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
+DbWrite ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "insertLanguage",
                    QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"),
                    {phone, language});
 }
 
-bool ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
+DbWrite ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "updateLanguage",
                    QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"), {language, phone});
 }
 
-bool ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
+DbWrite ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "insertrepassword",
                    QStringLiteral("INSERT INTO repassword (phone, password, num) VALUES (?, ?, ?)"),
@@ -116,14 +116,14 @@ QString ConfigDatabase::getRememberedPassword()
                      {key()});
 }
 
-bool ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
+DbWrite ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "updateRememberedPassword",
                    QStringLiteral("UPDATE repassword SET phone = ?, password = ? WHERE num = ?"),
                    {phone, password, key()});
 }
 
-bool ConfigDatabase::insertColor(const QString &name, const QString &color)
+DbWrite ConfigDatabase::insertColor(const QString &name, const QString &color)
 {
     return execSql(db(), "insertColor", QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"),
                    {name, color});
@@ -141,13 +141,13 @@ QString ConfigDatabase::getColor(const QString &name)
     return kDefaultColor;
 }
 
-bool ConfigDatabase::updateColor(const QString &name, const QString &color)
+DbWrite ConfigDatabase::updateColor(const QString &name, const QString &color)
 {
     return execSql(db(), "updateColor", QStringLiteral("UPDATE colortable SET color = ? WHERE name = ?"),
                    {color, name});
 }
 
-bool ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+DbWrite ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
 {
     return execSql(db(), "insertDeviceConfig",
                    QStringLiteral("INSERT INTO deviceconfig (type, mode, threshold) VALUES (?, ?, ?)"),
@@ -179,23 +179,23 @@ QJsonObject ConfigDatabase::getDeviceConfig()
     return config;
 }
 
-bool ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
-                                        int *changed)
+DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+                                           int *changed)
 {
     SqlStatement q(db(), "updateDeviceConfig",
                    QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
                    {type, mode, threshold});
     if (changed)
         *changed = q.ok() ? q.numRowsAffected() : 0;
-    return q.ok();
+    return q.result();
 }
 
-bool ConfigDatabase::insertDevice(const QString &name)
+DbWrite ConfigDatabase::insertDevice(const QString &name)
 {
     return execSql(db(), "insertDevice", QStringLiteral("INSERT INTO device (name) VALUES (?)"), {name});
 }
 
-bool ConfigDatabase::insertDevice2(const QString &name)
+DbWrite ConfigDatabase::insertDevice2(const QString &name)
 {
     return execSql(db(), "insertDevice2", QStringLiteral("INSERT INTO device2 (name) VALUES (?)"), {name});
 }
@@ -212,12 +212,14 @@ QString ConfigDatabase::getDevice2()
 
 // --- Password-recovery lock-out ----------------------------------------------
 
-RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone)
+RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbWrite *result)
 {
     RecoveryLock::State state;
     SqlStatement q(db(), "recoveryState",
                    QStringLiteral("SELECT failures, locked_until FROM recoverylock WHERE phone = ?"),
                    {phone});
+    if (result)
+        *result = q.result();
     if (q.next()) {
         state.failures = q.number(0);
         state.lockedUntil = QDateTime::fromString(q.text(1), Qt::ISODate);
@@ -225,7 +227,7 @@ RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone)
     return state;
 }
 
-bool ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
+DbWrite ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
 {
     const QString until =
         state.lockedUntil.isValid() ? state.lockedUntil.toUTC().toString(Qt::ISODate) : QString();
@@ -233,14 +235,13 @@ bool ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::
                    QStringLiteral("INSERT OR REPLACE INTO recoverylock (phone, failures, locked_until) "
                                   "VALUES (?, ?, ?)"),
                    {phone, state.failures, until});
-    return q.ok();
+    return q.result();
 }
 
-bool ConfigDatabase::clearRecoveryState(const QString &phone)
+DbWrite ConfigDatabase::clearRecoveryState(const QString &phone)
 {
-    SqlStatement q(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
+    return execSql(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
                    {phone});
-    return q.ok();
 }
 
 int ConfigDatabase::issuedResultNumber()
@@ -252,14 +253,14 @@ int ConfigDatabase::issuedResultNumber()
     return q.next() ? q.number(0) : 0;
 }
 
-bool ConfigDatabase::raiseIssuedResultNumber(int number)
+DbWrite ConfigDatabase::raiseIssuedResultNumber(int number)
 {
-    SqlStatement row(db(), "raiseIssuedResultNumber row",
-                     QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
-    if (!row.ok())
-        return false;
-    SqlStatement q(db(), "raiseIssuedResultNumber",
+    const DbWrite row =
+        execSql(db(), "raiseIssuedResultNumber row",
+                QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
+    if (!row)
+        return row;
+    return execSql(db(), "raiseIssuedResultNumber",
                    QStringLiteral("UPDATE resultnumber SET issued = ? WHERE id = 1 AND issued < ?"),
                    {number, number});
-    return q.ok();
 }

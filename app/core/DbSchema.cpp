@@ -30,7 +30,7 @@ bool createTableIfMissing(const QSqlDatabase &db, const QString &table, const QS
         if (exists.next())
             return false;
     }
-    return execSql(db, "create table", statement);
+    return execSql(db, "create table", statement).done();
 }
 
 } // namespace DbSchema

@@ -152,15 +152,15 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 
 // --- Doctors -------------------------------------------------------------
 
-bool MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                                const QString &answer2)
+DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+                                   const QString &answer2)
 {
     // The answers open the account as the password does: kept as hashes too.
     const QString hash = PasswordHash::hash(password);
     const QString hash1 = PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::hash(answer2);
     if (hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
-        return false;
+        return DbWrite(StoreFailure::DatabaseUnreadable);
     return execSql(
         db(), "insertDoctor",
         QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
@@ -207,8 +207,12 @@ bool answerMatches(const QString &stored, const QString &given)
 
 } // namespace
 
-QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2)
+QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2,
+                                   DbWrite *result)
 {
+    DbWrite ignored;
+    DbWrite &outcome = result ? *result : ignored;
+    outcome = DbWrite();
     int id = 0;
     QString stored1;
     QString stored2;
@@ -217,6 +221,7 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
             db(), "findPassword",
             QStringLiteral("SELECT id, answer1, answer2 FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"),
             {phone});
+        outcome = q.result();
         if (!q.next())
             return QString();
         id = q.number(0);
@@ -235,12 +240,18 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
     // Clear answers of an older database are replaced by their hashes now.
     const QString hash1 = PasswordHash::isHash(stored1) ? stored1 : PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::isHash(stored2) ? stored2 : PasswordHash::hash(answer2);
-    if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
+    if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty()) {
+        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
         return QString();
+    }
     SqlStatement q(db(), "findPassword reset",
                    QStringLiteral("UPDATE doctors SET passwords = ?, answer1 = ?, answer2 = ? WHERE id = ?"),
                    {hash, hash1, hash2, id});
-    return q.ok() && q.numRowsAffected() == 1 ? fresh : QString();
+    outcome = q.result();
+    // The row was read a moment ago: one that vanished since is a failure too.
+    if (outcome && q.numRowsAffected() != 1)
+        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
+    return outcome ? fresh : QString();
 }
 
 bool MainDatabase::ensureDefaultAdmin()
@@ -261,7 +272,7 @@ bool MainDatabase::ensureDefaultAdmin()
         qDebug() << "default account not created: its settings are missing";
         return false;
     }
-    return insertDoctor(admin, password, answer1, answer2);
+    return insertDoctor(admin, password, answer1, answer2).done();
 }
 
 QString MainDatabase::rememberToken(const QString &phone)
@@ -307,7 +318,8 @@ bool MainDatabase::patientNameExists(const QString &name)
 
 int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
                                 const QString &gender, const QString &birthday, const QString &allergic,
-                                const QString &star, const QString &doctor, const QString &nurse)
+                                const QString &star, const QString &doctor, const QString &nurse,
+                                DbWrite *result)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -315,6 +327,8 @@ int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phon
         QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
                        "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse});
+    if (result)
+        *result = q.result();
     return q.ok() ? q.lastInsertId().toInt() : -1;
 }
 
@@ -379,9 +393,11 @@ PatientRows MainDatabase::searchPatientRows(const QString &keyword, const QStrin
     return patientList(q);
 }
 
-bool MainDatabase::patientRow(int id, PatientListRow *row)
+bool MainDatabase::patientRow(int id, PatientListRow *row, DbWrite *result)
 {
     SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
+    if (result)
+        *result = q.result();
     const PatientRows rows = patientList(q);
     if (rows.isEmpty())
         return false;
@@ -389,7 +405,7 @@ bool MainDatabase::patientRow(int id, PatientListRow *row)
     return true;
 }
 
-QJsonObject MainDatabase::getPatientInfo(int id)
+QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
 {
     QJsonObject info;
     {
@@ -397,6 +413,8 @@ QJsonObject MainDatabase::getPatientInfo(int id)
                        QStringLiteral("SELECT id, phone, name, gender, birthday, allergic, star, created_at, "
                                       "doctor, nurse FROM patients WHERE id = ?"),
                        {id});
+        if (result)
+            *result = q.result();
         if (!q.ok())
             return {};
         const bool found = q.next();
@@ -437,9 +455,9 @@ QJsonObject MainDatabase::getPatientInfo(int id)
     return info;
 }
 
-bool MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                                 const QString &birthday, const QString &allergic, const QString &doctor,
-                                 const QString &nurse)
+DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+                                    const QString &birthday, const QString &allergic, const QString &doctor,
+                                    const QString &nurse)
 {
     return execSql(db(), "updatePatient",
                    QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
@@ -447,19 +465,19 @@ bool MainDatabase::updatePatient(int id, const QString &phone, const QString &na
                    {phone, name, gender, birthday, allergic, doctor, nurse, id});
 }
 
-bool MainDatabase::setPatientStar(int id, bool starred)
+DbWrite MainDatabase::setPatientStar(int id, bool starred)
 {
     return execSql(db(), "setPatientStar", QStringLiteral("UPDATE patients SET star = ? WHERE id = ?"),
                    {starred ? 1 : 0, id});
 }
 
-void MainDatabase::deletePatient(int id)
+DbWrite MainDatabase::deletePatient(int id)
 {
-    execSql(db(), "deletePatient", QStringLiteral("DELETE FROM patients WHERE id = ?"), {id});
+    return execSql(db(), "deletePatient", QStringLiteral("DELETE FROM patients WHERE id = ?"), {id});
 }
 
 int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_phone,
-                               const QString &chief_ask, const QString &medical_history)
+                               const QString &chief_ask, const QString &medical_history, DbWrite *result)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -467,6 +485,8 @@ int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_
         QStringLiteral("INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, "
                        "created_at) VALUES (?, ?, ?, ?, ?)"),
         {patient_id, doctor_phone, chief_ask, medical_history, stamp});
+    if (result)
+        *result = q.result();
     return q.ok() ? q.lastInsertId().toInt() : -1;
 }
 
@@ -568,7 +588,7 @@ int MainDatabase::resultNumberOfPath(const QString &img_url)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-bool MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
+DbWrite MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
 {
     const QString stamp = now();
     const int number = resultNumberOfPath(img_url);
@@ -585,11 +605,14 @@ bool MainDatabase::insertResult(int record_id, const QString &tooth, const QStri
         {record_id, tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp});
 }
 
-void MainDatabase::deleteResult(int id, bool keepRow)
+DbWrite MainDatabase::deleteResult(int id, bool keepRow)
 {
-    if (execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id}) && keepRow)
-        execSql(db(), "deleteResult keep number", QStringLiteral("INSERT INTO results (id) VALUES (?)"),
-                {id});
+    const DbWrite removed =
+        execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id});
+    if (!removed || !keepRow)
+        return removed;
+    return execSql(db(), "deleteResult keep number", QStringLiteral("INSERT INTO results (id) VALUES (?)"),
+                   {id});
 }
 
 QJsonArray MainDatabase::getRecordResults(const QString &record_id)
@@ -623,26 +646,27 @@ QString MainDatabase::getHintText(int id)
     return kPreset;
 }
 
-bool MainDatabase::updateHintText(int id, const QString &text)
+DbWrite MainDatabase::updateHintText(int id, const QString &text)
 {
     return execSql(db(), "updateHintText", QStringLiteral("UPDATE hinttext SET text = ? WHERE id = ?"),
                    {text, id});
 }
 
-bool MainDatabase::initHintText()
+DbWrite MainDatabase::initHintText()
 {
     for (int i = 0; i < 7; ++i) {
-        if (!execSql(db(), "initHintText", QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"),
-                     {kPreset}))
-            return false;
+        const DbWrite written = execSql(db(), "initHintText",
+                                        QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
+        if (!written)
+            return written;
     }
-    return true;
+    return DbWrite();
 }
 
 // --- Clinic information ----------------------------------------------------------
 
-bool MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                      const QString &cliniccode, const QString &imgpath)
+DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+                                         const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "insertPersonalInfo",
                    QStringLiteral("INSERT INTO personalinfo (doctorphone, clinicname, cliniccode, imgpath) "
@@ -650,8 +674,8 @@ bool MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString 
                    {doctorphone, clinicname, cliniccode, imgpath});
 }
 
-bool MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                      const QString &cliniccode, const QString &imgpath)
+DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+                                         const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "updatePersonalInfo",
                    QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
@@ -659,12 +683,33 @@ bool MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString 
                    {clinicname, cliniccode, imgpath, doctorphone});
 }
 
-QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone)
+DbWrite MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
+                                       const QString &cliniccode, const QString &imgpath, bool *inserted)
+{
+    if (inserted)
+        *inserted = false;
+    {
+        SqlStatement q(db(), "savePersonalInfo",
+                       QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
+                                      "WHERE doctorphone = ?"),
+                       {clinicname, cliniccode, imgpath, doctorphone});
+        if (!q.ok() || q.numRowsAffected() > 0)
+            return q.result();
+    }
+    const DbWrite written = insertPersonalInfo(doctorphone, clinicname, cliniccode, imgpath);
+    if (inserted)
+        *inserted = written.done();
+    return written;
+}
+
+QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone, DbWrite *result)
 {
     SqlStatement q(db(), "getPersonalInfo",
                    QStringLiteral("SELECT doctorphone, clinicname, cliniccode, imgpath FROM personalinfo "
                                   "WHERE doctorphone = ? ORDER BY id LIMIT 1"),
                    {doctorphone});
+    if (result)
+        *result = q.result();
     QJsonObject info;
     if (q.next()) {
         info.insert(QStringLiteral("doctorphone"), q.text(0));

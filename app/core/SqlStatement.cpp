@@ -1,6 +1,7 @@
 #include "SqlStatement.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSqlError>
 
 namespace
@@ -47,7 +48,17 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
         lastCode = codeOf(m_query.lastError());
         if (lastCode < 0)
             lastCode = codeOf(m_db.lastError());
+        m_code = lastCode;
     }
+}
+
+DbWrite SqlStatement::result() const
+{
+    if (m_ok)
+        return DbWrite();
+    // The folder decides whether an I/O error was a full disk.
+    const QString folder = QFileInfo(m_db.databaseName()).absolutePath();
+    return DbWrite(StoreFailure::databaseFailure(m_code, folder));
 }
 
 int SqlStatement::lastFailureCode()
@@ -93,7 +104,7 @@ int SqlStatement::numRowsAffected() const
     return m_query.numRowsAffected();
 }
 
-bool execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
+DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
 {
-    return SqlStatement(db, name, sql, values).ok();
+    return SqlStatement(db, name, sql, values).result();
 }

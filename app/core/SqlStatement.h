@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbWrite.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -47,12 +49,17 @@ public:
     // succeeded, -1 when it failed without a code. Lets a caller tell a full
     // disk or a lock from other failures after an operation returned false.
     static int lastFailureCode();
+    // Done, or why this statement failed (a lock, a read-only or damaged
+    // file, a full disk).
+    DbWrite result() const;
 
 private:
     QSqlDatabase m_db;
     QSqlQuery m_query;
     bool m_ok = false;
+    int m_code = 0;
 };
 
-// Runs a write statement; true when it ran without error.
-bool execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values = {});
+// Runs a write statement; done, or why not.
+DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql,
+                const QVariantList &values = {});

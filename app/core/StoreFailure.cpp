@@ -112,6 +112,42 @@ QString text(Reason reason)
     }
 }
 
+QString databaseCause(Reason reason)
+{
+    switch (reason) {
+    case DiskFull:
+        return QCoreApplication::translate("StoreFailure", "磁盘已满");
+    case DatabaseReadOnly:
+        return QCoreApplication::translate("StoreFailure", "数据库为只读");
+    case DatabaseInUse:
+        return QCoreApplication::translate("StoreFailure", "数据库正被其他程序使用");
+    case DatabaseDamaged:
+        return QCoreApplication::translate("StoreFailure", "数据库已损坏");
+    default:
+        return QCoreApplication::translate("StoreFailure", "数据库无法读取");
+    }
+}
+
+QString notSavedText(Reason reason)
+{
+    return QCoreApplication::translate("StoreFailure", "未能保存：%1").arg(databaseCause(reason));
+}
+
+QString notDeletedText(Reason reason)
+{
+    return QCoreApplication::translate("StoreFailure", "未能删除：%1").arg(databaseCause(reason));
+}
+
+QString notReadText(Reason reason)
+{
+    return QCoreApplication::translate("StoreFailure", "未能读取：%1").arg(databaseCause(reason));
+}
+
+QString withCause(const QString &notice, Reason reason)
+{
+    return reason == None ? notice : notice + QLatin1Char('\n') + databaseCause(reason);
+}
+
 QString databaseText(Reason reason, const QString &file)
 {
     const QString path = shownPath(file);

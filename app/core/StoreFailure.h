@@ -41,6 +41,15 @@ Reason databaseFailure(int sqliteCode, const QString &folder);
 // What the user is told of an image that was not stored, translated
 // ("图像未能保存：..."); one text per reason.
 QString text(Reason reason);
+// Why a database write or read failed, as the user is told it
+// ("数据库正被其他程序使用"), and the notices built on it.
+QString databaseCause(Reason reason);
+QString notSavedText(Reason reason);   // "未能保存：..."
+QString notDeletedText(Reason reason); // "未能删除：..."
+QString notReadText(Reason reason);    // "未能读取：..."
+// A window's own failure notice, with the cause on a line of its own unless
+// it is None (nothing failed in the database).
+QString withCause(const QString &notice, Reason reason);
 // What the user is told of a database that cannot be used at start or at
 // login, naming the file (shown as given) and the cause.
 QString databaseText(Reason reason, const QString &file);

@@ -8,12 +8,23 @@ namespace PatientChange
 
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors)
 {
-    Result result{false, starred, editors.loadedBirthday};
-    PatientListRow row;
-    if ((mode != Star && mode != Save) || id <= 0 || !db.patientRow(id, &row))
+    Result result;
+    result.starred = starred;
+    result.birthday = editors.loadedBirthday;
+    if ((mode != Star && mode != Save) || id <= 0)
         return result;
+    PatientListRow row;
+    DbWrite read;
+    if (!db.patientRow(id, &row, &read)) {
+        // A lock or a damaged file is told as such, not as a missing patient.
+        if (!read)
+            result.failure = read.reason();
+        return result;
+    }
     if (mode == Star) {
-        result.ok = db.setPatientStar(id, !starred);
+        const DbWrite written = db.setPatientStar(id, !starred);
+        result.ok = written.done();
+        result.failure = written.reason();
         if (result.ok)
             result.starred = !starred;
         return result;
@@ -21,10 +32,12 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
     using PatientRules::storable;
     const QString birthday =
         PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
-    result.ok =
+    const DbWrite written =
         db.updatePatient(id, storable(editors.phone), storable(editors.name),
                          editors.man ? QStringLiteral("1") : QStringLiteral("2"), storable(birthday),
                          storable(editors.allergic), storable(editors.doctor), storable(editors.nurse));
+    result.ok = written.done();
+    result.failure = written.reason();
     if (result.ok)
         result.birthday = birthday;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreFailure.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,6 +31,9 @@ struct Editors {
 
 struct Result {
     bool ok = false;
+    // Why the database failed, for the user; None when there was no such
+    // patient or nothing to do.
+    StoreFailure::Reason failure = StoreFailure::None;
     // Star state after the change (unchanged on failure or for a save).
     bool starred = false;
     // Birthday text stored by a successful save (else the loaded one).

@@ -3,11 +3,13 @@
 #include "Forget.h"
 #include "LanguageFit.h"
 #include "Model.h"
+#include "PrivilegeSkip.h"
 #include "Register.h"
 #include "TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -77,6 +79,8 @@ private slots:
     void recovery_data();
     void recovery();
     void recoveryLocksAPhoneOutAfterFiveFailures();
+    void heldOrReadOnlyDatabaseIsToldAndCountsNoTry_data();
+    void heldOrReadOnlyDatabaseIsToldAndCountsNoTry();
     void recoveredPasswordIsReadableAndSelectable();
     void questionsFitTheirLabels_data();
     void questionsFitTheirLabels();
@@ -451,6 +455,62 @@ void tst_LoginAccounts::recoveryLocksAPhoneOutAfterFiveFailures()
     QCOMPARE(Model().checkLogin(kDoctor, kDoctorPassword), int(Model::PasswordMatch));
 }
 
+void tst_LoginAccounts::heldOrReadOnlyDatabaseIsToldAndCountsNoTry_data()
+{
+    QTest::addColumn<QString>("answer2");
+    QTest::addColumn<bool>("held"); // else read-only
+    QTest::addColumn<QString>("told");
+    QTest::newRow("held, right answers") << "5678" << true << "数据库正被其他程序使用";
+    QTest::newRow("held, wrong answers") << "0000" << true << "数据库正被其他程序使用";
+    QTest::newRow("reset cannot be written") << "5678" << false << "数据库为只读";
+}
+
+void tst_LoginAccounts::heldOrReadOnlyDatabaseIsToldAndCountsNoTry()
+{
+    QFETCH(QString, answer2);
+    QFETCH(bool, held);
+    QFETCH(QString, told);
+    const QString file = QStringLiteral("images/VintrasolSQL.db");
+    Forget window;
+    window.show();
+    QString shown;
+    {
+        QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
+        own.close();
+        own.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        QSqlQuery hold(holder);
+        bool immutable = false;
+        if (held) {
+            holder.setDatabaseName(file);
+            QVERIFY(holder.open());
+            hold = QSqlQuery(holder);
+            QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        } else {
+            // For root, whom file modes do not stop, the file is made immutable.
+            immutable = QProcess::execute("chattr", {"+i", file}) == 0;
+        }
+        fill(&window, "phone", kDoctor);
+        fill(&window, "answer1", QStringLiteral("1234"));
+        fill(&window, "answer2", answer2);
+        QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
+        shown = part<QLabel>(&window, "passwords")->text();
+        if (immutable)
+            QProcess::execute("chattr", {"-i", file});
+        hold.exec("ROLLBACK");
+        hold = QSqlQuery();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other program");
+        if (!held && !immutable)
+            QSKIP_PRIVILEGE("no way to make the database read-only here");
+    }
+    QCOMPARE(shown, told);
+    QVERIFY(!part<QLineEdit>(&window, "newPassword")->isVisible());
+    QCOMPARE(readRowTexts("VintrasolSQL_config.db", "SELECT * FROM recoverylock"), QList<QStringList>());
+    QCOMPARE(Model().checkLogin(kDoctor, kDoctorPassword), int(Model::PasswordMatch));
+}
+
 void tst_LoginAccounts::recoveredPasswordIsReadableAndSelectable()
 {
     Forget window;
@@ -657,5 +717,5 @@ void tst_LoginAccounts::recoveryOpensCentredAndReopensWhereItWas()
     QCOMPARE(window.pos(), dragged);
 }
 
-QTEST_MAIN(tst_LoginAccounts)
+QTEST_PRIVILEGE_MAIN(tst_LoginAccounts)
 #include "tst_registration_recovery.moc"

@@ -332,7 +332,7 @@ private slots:
         QString shown;
         QTimer::singleShot(300, this, [&] { shown = status->text(); });
         window->findChild<QPushButton *>("save")->click();
-        QVERIFY2(shown.startsWith(QStringLiteral("保存失败 ")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("未能保存：")), qPrintable(shown));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(QFile::exists("workdir_path.txt"), fileBefore);
         if (fileBefore)

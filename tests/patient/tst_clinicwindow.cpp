@@ -144,17 +144,44 @@ private slots:
         QCOMPARE(stored(kDoctor), QStringList({name, code, address}));
     }
 
-    void failedSaveStillClosesWithoutSignal()
+    // Another program holds the database: the save is not shown as done, the
+    // window keeps what was typed, and the save after the hold updates the
+    // one row instead of adding a second.
+    void saveWhileDatabaseHeldKeepsWindowAndTyping()
     {
+        QVERIFY(m_db->insertPersonalInfo(kDoctor, "Old", "N1", ""));
         Doctor w;
         w.loadClinicInfo(kDoctor);
         w.show();
-        QVERIFY(exec("DROP TABLE personalinfo"));
+        field<QPushButton>(w, "clinic_name")->click();
+        answer("New clinic");
+        {
+            QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
+            own.close();
+            own.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        }
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        holder.setDatabaseName("images/VintrasolSQL.db");
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
         QSignalSpy altered(&w, &Doctor::alterDoctor);
         field<QPushButton>(w, "save")->click();
+        QCOMPARE(m_notices.texts(), QStringList{"未能保存：数据库正被其他程序使用"});
         QCOMPARE(altered.count(), 0);
-        QVERIFY(field<QLabel>(w, "save_time")->text().startsWith("保存失败 "));
-        QVERIFY(w.isHidden());
+        QVERIFY(w.isVisible());
+        QCOMPARE(shown(w, "clinic_name"), QString("New clinic"));
+        hold.exec("ROLLBACK");
+        hold = QSqlQuery();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other program");
+
+        field<QPushButton>(w, "save")->click();
+        QCOMPARE(altered.count(), 1);
+        QVERIFY(field<QLabel>(w, "save_time")->text().startsWith("更新成功 "));
+        QCOMPARE(scalar("SELECT COUNT(*) FROM personalinfo").toInt(), 1);
+        QCOMPARE(stored(kDoctor), QStringList({"New clinic", "N1", "无地址信息"}));
     }
 
     // The result wait keeps events flowing: a second press meanwhile must not

@@ -362,13 +362,13 @@ void tst_NewPatient::failedPatientInsert()
     QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
     QSignalSpy added(m_w.get(), &new_patient::addPatient);
     field<QPushButton>("commit")->click();
-    QCOMPARE(m_notices.texts(), QStringList({"新建患者失败"}));
-    QCOMPARE(m_notices.notices().first().ms, 2000);
+    QCOMPARE(m_notices.texts(), QStringList({"新建患者失败\n数据库无法读取"}));
     QCOMPARE(added.count(), 0);
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM records").toInt(), 0);
     QVERIFY(m_w->isVisible());
-    QVERIFY(fieldsEmpty());
+    // Nothing was stored: what was typed stays for another try.
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("abc"));
 }
 
 void tst_NewPatient::failedRecordInsert()
@@ -379,8 +379,7 @@ void tst_NewPatient::failedRecordInsert()
     QSignalSpy chosen(m_w.get(), &new_patient::selectPatientID);
     QSignalSpy added(m_w.get(), &new_patient::addPatient);
     field<QPushButton>("commit")->click();
-    QCOMPARE(m_notices.texts(), QStringList({"成功新建患者", "病历创建失败"}));
-    QCOMPARE(m_notices.notices().last().ms, 2000);
+    QCOMPARE(m_notices.texts(), QStringList({"成功新建患者", "病历创建失败\n数据库无法读取"}));
     QCOMPARE(added.count(), 1);
     QCOMPARE(chosen.count(), 0); // never hand over a patient without a record
     QCOMPARE(patientCount(), 1);

@@ -192,6 +192,8 @@ private slots:
     void deleteAsksOverTheManagerAndPaneShowsNameStart();
     void deleteConfirmedRemovesRowAndPatientOnly();
     void deleteAfterFilterAsksForPressedRow();
+    void deleteWhileDatabaseHeldKeepsRowAndSaysWhy();
+    void unreadDetailsShowNothingOfAnotherPatient();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsPane();
@@ -589,6 +591,76 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
 
     // A new patient never takes the deleted number.
     QVERIFY(addPatient(*m_db, "new") > ids_[2]);
+}
+
+namespace
+{
+
+// Another program (a backup or sync tool) holding the main database for as
+// long as it lives; our own connection waits for it only briefly.
+struct HeldDatabase {
+    QSqlDatabase holder;
+    QSqlQuery hold;
+    HeldDatabase()
+    {
+        QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
+        own.close();
+        own.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        holder = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        holder.setDatabaseName("images/VintrasolSQL.db");
+        holder.open();
+        hold = QSqlQuery(holder);
+        hold.exec("BEGIN EXCLUSIVE");
+    }
+    ~HeldDatabase()
+    {
+        hold.exec("ROLLBACK");
+        hold = QSqlQuery();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other program");
+    }
+};
+
+} // namespace
+
+void tst_PatientManager::deleteWhileDatabaseHeldKeepsRowAndSaysWhy()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "p0", "", kDoctor, stamp(now.addSecs(-60)));
+    const int b = addPatient(*m_db, "p1", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    clickCell(1, 5);
+    QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));
+    {
+        HeldDatabase held;
+        m_notices.clear();
+        deleteDialog()->findChild<QPushButton *>("ensure")->click();
+        QCOMPARE(m_notices.texts(), QStringList{"未能删除：数据库正被其他程序使用"});
+        // The patient is still stored, so the list still shows it.
+        QCOMPARE(ids(), QStringList({PatientRules::paddedId(a), PatientRules::paddedId(b)}));
+        QCOMPARE(field<QLineEdit>("name")->text(), QString("p1"));
+    }
+    QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {b}).toInt(), 1);
+    QVERIFY(m_w->isEnabled());
+}
+
+void tst_PatientManager::unreadDetailsShowNothingOfAnotherPatient()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int a = addPatient(*m_db, "p0", "", kDoctor, stamp(now.addSecs(-60)));
+    QVERIFY(m_db->updatePatient(a, "", "p0", "1", "1970-03-04", "", "", ""));
+    addPatient(*m_db, "p1", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("p0"));
+    HeldDatabase held;
+    m_notices.clear();
+    clickCell(1, 2);
+    QCOMPARE(m_notices.texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+    QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString());
+    QCOMPARE(field<QLineEdit>("name")->text(), QString());
+    QVERIFY(!field<QRadioButton>("man")->isChecked() && !field<QRadioButton>("women")->isChecked());
+    QVERIFY(field<QDateEdit>("birth")->date() != QDate(1970, 3, 4));
 }
 
 void tst_PatientManager::deleteAfterFilterAsksForPressedRow()

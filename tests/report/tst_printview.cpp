@@ -63,7 +63,7 @@ class tst_PrintView : public QObject
     bool recordImage(const QString &path)
     {
         const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString());
-        return m_model->insertResult(record.toInt(), "11", path);
+        return m_model->insertResult(record.toInt(), "11", path).done();
     }
     void replaceMainDatabase(const QString &with);
     void open(int patient);
