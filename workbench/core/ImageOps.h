@@ -49,6 +49,10 @@ QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPo
 // hand back the old pixels of a file rewritten within the same second.
 QImage readFile(const QString &path);
 
+// The image scaled to fit within bound, aspect kept, by area averaging when
+// it shrinks; Format_RGB32, null for a null image.
+QImage thumbnail(const QImage &image, const QSize &bound);
+
 // Display presets of the mode list: the gamma of index 0..2, or a negative
 // value for an index that is no preset.
 float presetGamma(int index);
