@@ -12,6 +12,7 @@
 #include "AppSettings.h"
 #include "CalibrationStatus.h"
 #include "ImageFile.h"
+#include "ImageOps.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
@@ -474,7 +475,7 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     bool corrected = true;
     const SensorCorrection correction = SensorCorrection::forType(currentType());
     if (!correction.isNone()) {
-        stored = correction.apply(stamped);
+        stored = ImageOps::applySensorCorrection(stamped, correction);
         if (stored.isNull()) {
             corrected = false;
             stored = stamped;

@@ -1,7 +1,5 @@
 #include "SensorCorrection.h"
 
-#include "ImageOps.h"
-
 SensorCorrection SensorCorrection::forType(const QString &type)
 {
     // The smaller flat panels deliver flatter images than the others.
@@ -10,17 +8,4 @@ SensorCorrection SensorCorrection::forType(const QString &type)
     if (type == QLatin1String("K1.5"))
         return {120, 0};
     return {};
-}
-
-QImage SensorCorrection::apply(const QImage &image) const
-{
-    if (isNone() || image.isNull())
-        return image;
-    // Both steps are per-level maps, so one table gives the same levels as
-    // the two operations one after the other, in a single pass.
-    ImageOps::ChannelLut table{};
-    for (int v = 0; v < 256; ++v)
-        table[v] = static_cast<std::uint8_t>(
-            ImageOps::brightnessLevel(ImageOps::contrastLevel(v, contrast), brightness));
-    return ImageOps::applyChannelLut(image, table);
 }

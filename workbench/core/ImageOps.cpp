@@ -227,6 +227,19 @@ QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPo
     return applyChannelLut(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
 }
 
+QImage applySensorCorrection(const QImage &image, const SensorCorrection &correction)
+{
+    if (correction.isNone() || image.isNull())
+        return image;
+    // Both steps are per-level maps, so one table gives the levels of the two
+    // operations one after the other, in a single pass.
+    ChannelLut table{};
+    for (int v = 0; v < 256; ++v)
+        table[v] = static_cast<std::uint8_t>(
+            brightnessLevel(contrastLevel(v, correction.contrast), correction.brightness));
+    return applyChannelLut(image, table);
+}
+
 QImage thumbnail(const QImage &image, const QSize &bound)
 {
     if (image.isNull())
