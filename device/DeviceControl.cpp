@@ -12,8 +12,10 @@
 #include "AppSettings.h"
 #include "CalibrationStatus.h"
 #include "ImageFile.h"
+#include "ImageOps.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
+#include "SensorCorrection.h"
 #include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
@@ -467,7 +469,19 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     }
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
     qDebug() << "add imageurl:" << path;
-    if (!ResultStamp::saveBmp(stamped, path)) {
+    // The sensor model's correction goes into the one write of the image, so
+    // no kill can leave a stored image without it.
+    QImage stored = stamped;
+    bool corrected = true;
+    const SensorCorrection correction = SensorCorrection::forType(currentType());
+    if (!correction.isNone()) {
+        stored = ImageOps::applySensorCorrection(stamped, correction);
+        if (stored.isNull()) {
+            corrected = false;
+            stored = stamped;
+        }
+    }
+    if (!ResultStamp::saveBmp(stored, path)) {
         const qint64 bytes = qint64(stamped.width()) * stamped.height() * 3 + 54;
         const StoreFailure::Reason reason = StoreFailure::writeFailure(QStringLiteral("images"), bytes);
         *keptFile = UnrecordedFrame::keep(stamped);
@@ -479,6 +493,11 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     }
     // Also without a chosen tooth (a flat panel fires on any exposure): the
     // main window files it under tooth 0, so no numbered file goes unaccounted.
+    if (!corrected) {
+        // Logged at once: the notice may never be seen.
+        qWarning() << "sensor correction could not be made; stored uncorrected:" << path;
+        emit result_uncorrected(path);
+    }
     emit add_result(tooth, path);
     // A kill from here on leaves the numbered file, not only the frame. Noted
     // while the main window files it: a kill before the note only makes the

@@ -50,6 +50,9 @@ signals:
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
     // chose_tooth is 0 when no tooth was chosen.
     void add_result(int chose_tooth, QString iamge_url);
+    // The image add_result announces next was stored without the sensor
+    // model's correction, which could not be made.
+    void result_uncorrected(QString iamge_url);
     // A finished acquisition that could not be stored: reason is a
     // StoreFailure::Reason, keptFile the frame kept under an "unrecorded"
     // name (empty when even that failed).

@@ -185,6 +185,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::stop_expose_signal, device_control, &DeviceControl::stop_expose_slot);
     connect(this, &Reading::update_now_tooth_signal, device_control, &DeviceControl::update_now_tooth_slot);
     connect(device_control, &DeviceControl::add_result, this, &Reading::sAdd_result);
+    connect(device_control, &DeviceControl::result_uncorrected, this, &Reading::sResult_uncorrected);
     connect(this, &Reading::hold_device_signal, device_control, &DeviceControl::hold_slot);
     connect(device_control, &DeviceControl::store_failed, this, &Reading::sStore_failed);
     connect(device_control, &DeviceControl::expose_failed_signal, this, &Reading::device_expose_failed);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QLineF>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QPointer>
 #include <QVector>
@@ -287,7 +288,10 @@ public slots:
     void sPatientDeleted(int id);
     void sEditPatientName(QString name);
     void alterClinic();
+    // Files and shows an image the coordinator stored whole, corrected for
+    // its sensor model unless sResult_uncorrected named it first.
     void sAdd_result(int chose_tooth, QString iamge_url);
+    void sResult_uncorrected(QString iamge_url);
     // A finished exposure that was not stored (StoreFailure::Reason): says so
     // and where the frame was kept.
     void sStore_failed(int reason, QString keptFile);
@@ -434,6 +438,8 @@ private:
     AcquisitionOwner::Selection current_selection() const;
     // Who the image in flight belongs to (arming or device state 2 to its row).
     AcquisitionOwner acquisition_owner;
+    // Stored without the sensor correction, until their filing says so.
+    QSet<QString> uncorrected_results;
     // Set between the start of a patient-data import and its end.
     bool sensor_held = false;
     // Stores the image as a new result, makes it the current step and reloads the list.

@@ -25,6 +25,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <thread>
+
 namespace
 {
 
@@ -83,11 +85,17 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         if (previous.value(paths[k]).isNull())
             to_decode.append(paths[k]);
     }
-    const QVector<QImage> decoded = orderedParallelMap<QImage>(to_decode, [](const QString &path) {
-        const QImage picture = ImageOps::readFile(path);
-        return picture.isNull() ? picture
-                                : picture.scaled(200, 335, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The new picture of the current cell is read meanwhile: a stored
+    // exposure shows after the longer of the two, not after both.
+    QVector<QImage> decoded;
+    std::thread decoding([&decoded, &to_decode] {
+        decoded = orderedParallelMap<QImage>(to_decode, [](const QString &path) {
+            return ImageOps::thumbnail(ImageOps::readFile(path), QSize(200, 335));
+        });
     });
+    if (n > 0)
+        show_list_image(n);
+    decoding.join();
     for (int k = 0; k < to_decode.size(); ++k)
         previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 
@@ -122,7 +130,6 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     ui->scrollAreaWidgetContents->setFixedHeight(CellGeometry::thumbnailColumnHeight(n, needed));
 
     if (n > 0) {
-        show_list_image(n);
         cell_list_index[current_cell] = n - 1;
         select_thumbnail(n - 1, true);
         ui->comboBox->setCurrentIndex(0);

@@ -10,14 +10,12 @@
 #include "FrameFiling.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
-#include "InterruptedRun.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "Patient.h"
 #include "PatientRules.h"
 #include "ResultFiles.h"
 #include "ScreenFit.h"
-#include "SensorCorrection.h"
 #include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
@@ -38,36 +36,6 @@
 
 namespace
 {
-
-// Applies the sensor model's correction to the recorded file, replacing it
-// whole or not at all. False when a correction was due but not written.
-bool correct_sensor_image(const QString &path, const QString &type)
-{
-    const SensorCorrection correction = SensorCorrection::forType(type);
-    if (correction.isNone())
-        return true;
-    // A kill before the corrected file is whole leaves it uncorrected: the
-    // next start says which one.
-    InterruptedRun::beginCorrection(path);
-    struct NoteEnd {
-        ~NoteEnd() { InterruptedRun::endCorrection(); }
-    } noteEnd;
-    QImage image = ImageOps::readFile(path);
-    if (image.isNull()) {
-        qWarning() << "sensor correction: cannot read" << path;
-        return false;
-    }
-    if (correction.contrast != 0)
-        image = ImageOps::adjustContrast(std::move(image), correction.contrast);
-    if (correction.brightness != 0)
-        image = ImageOps::adjustBrightness(std::move(image), correction.brightness);
-    QString why;
-    if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
-        qWarning() << "sensor correction not written:" << path << why;
-        return false;
-    }
-    return true;
-}
 
 // Why the last database operation of this thread failed.
 StoreFailure::Reason databaseFailure()
@@ -170,6 +138,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     // An image without a chosen tooth (0) is stored like an imported one, so
     // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
+    const bool corrected = !uncorrected_results.remove(iamge_url);
     // The patient of the arming or acquisition, whoever is chosen now.
     const AcquisitionOwner::Selection owner = acquisition_owner.ownerOf(current_selection());
     acquisition_owner.end();
@@ -206,10 +175,6 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     if (!file_detector_frame(owner, chose_tooth, iamge_url))
         return;
     const bool ownerShown = verdict == FrameFiling::Verdict::FileShown;
-    // The corrected image is stored and shown before the notice, which holds
-    // this slot for its whole time.
-    const bool corrected =
-        correct_sensor_image(iamge_url, localconfig->getDeviceConfig().value("type").toString());
     QString text = tr("结果新建成功");
     if (ownerShown) {
         // Only the new file was written: the others keep their thumbnails.
@@ -225,6 +190,11 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     message_dialog->showMessage(text, corrected && ownerShown ? 1000 : 3000);
 }
 
+void Reading::sResult_uncorrected(QString iamge_url)
+{
+    uncorrected_results.insert(iamge_url);
+}
+
 void Reading::sStore_failed(int reason, QString keptFile)
 {
     const QString text = StoreFailure::text(StoreFailure::Reason(reason));
@@ -235,9 +205,9 @@ void Reading::sStore_failed(int reason, QString keptFile)
 
 QString Reading::unrecorded_text(const QString &keptFile) const
 {
-    return keptFile.isEmpty() ? tr("原始图像也未能保存。")
-                              : tr("原始图像已保存为：%1")
-                                    .arg(PathText::shown(QFileInfo(keptFile).absoluteFilePath()));
+    return keptFile.isEmpty()
+               ? tr("原始图像也未能保存。")
+               : tr("原始图像已保存为：%1").arg(PathText::shown(QFileInfo(keptFile).absoluteFilePath()));
 }
 
 bool Reading::refuse_without_patient_images()

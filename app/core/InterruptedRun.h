@@ -8,9 +8,10 @@
 // images folder, and how the next start finds it. The pipeline leaves each
 // finished frame whole as "result.bmp" there; the coordinator notes the
 // digest of every frame it stored as "result.stored", so a result.bmp whose
-// digest differs was finished but never stored. A sensor correction under
-// way is noted in "correction.pending" until its file is written. Any
-// thread; one writer at a time per note (the monitor, the GUI thread).
+// digest differs was finished but never stored. A stored image corrected in
+// place is noted in "correction.pending" until its file is rewritten; the
+// coordinator writes each image corrected in one go now, but a note an older
+// run left is still reported. Any thread; one writer at a time per note.
 namespace InterruptedRun
 {
 
@@ -23,7 +24,7 @@ bool noteFrameStored(const QImage &frame, const QString &folder = QStringLiteral
 // name (from the file's last change) and logged. The kept path, else empty.
 QString keepUnstoredFrame(const QString &folder = QStringLiteral("images"));
 
-// The main window is about to correct the recorded image at path.
+// The recorded image at path is about to be corrected in place.
 void beginCorrection(const QString &path, const QString &folder = QStringLiteral("images"));
 void endCorrection(const QString &folder = QStringLiteral("images"));
 // At start: the image a kill left without its correction is logged and the

@@ -177,6 +177,40 @@ private slots:
         verifyStored(false);
     }
 
+    // The K1 lift worked out by hand: contrast 120 is a factor of 1.5 around
+    // 127, truncated, then 26 brighter, each step held within 0..255.
+    void flatPanelImageIsStoredCorrectedOnce()
+    {
+        const auto k1 = [](int v) {
+            const int contrasted = qBound(0, int(2.5 * v - 190.5), 255);
+            return qBound(0, contrasted + 26, 255);
+        };
+        openWith("K1");
+        fireFlatPanel();
+        verifyStored(false);
+        const QImage frame("images/result.bmp");
+        const QImage stored("images/1.bmp");
+        QCOMPARE(stored.size(), frame.size());
+        // Left of the stamp's box, every level the frame has there.
+        const int left = ResultStamp::textRect(frame.width(), frame.height(), false).left();
+        QSet<int> levels;
+        for (int y = 0; y < frame.height(); y += 3) {
+            for (int x = 0; x < left; x += 3) {
+                const int v = qGray(frame.pixel(x, y));
+                levels << v;
+                if (qGray(stored.pixel(x, y)) != k1(v))
+                    QFAIL(qPrintable(QString("at %1,%2: frame %3, stored %4, expected %5")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(v)
+                                         .arg(qGray(stored.pixel(x, y)))
+                                         .arg(k1(v))));
+            }
+        }
+        QVERIFY2(levels.size() > 20, "the frame has too few levels to tell the lift");
+        QCOMPARE(levelOf(w->workingImage()), levelOf(stored));
+    }
+
     void exposureThatCannotBeStoredIsReported_data()
     {
         QTest::addColumn<QString>("cause");

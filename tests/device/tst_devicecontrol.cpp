@@ -273,6 +273,44 @@ private slots:
         QVERIFY(!iray_image_ready);
     }
 
+    // The sensor model's correction is in the file before the window hears
+    // of it: the one write of the image, so no kill leaves it uncorrected.
+    void storedImageCarriesTheSensorCorrection_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("level");
+        // K1: contrast 120 (factor 1.5) then brightness 26: 100 -> 59.5 -> 59 -> 85.
+        QTest::newRow("K1") << "K1" << 85;
+        QTest::newRow("K1.5") << "K1.5" << 59;
+        QTest::newRow("K2") << "K2" << 100;
+        QTest::newRow("unknown type") << "K9" << 100;
+    }
+    void storedImageCarriesTheSensorCorrection()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, level);
+        // The type is the coordinator's from its start.
+        delete m_relay;
+        delete m_control;
+        useType(type);
+        m_control = new DeviceControl;
+        m_relay = new DeviceRelay(m_control);
+
+        QColor atAnnouncement;
+        connect(m_relay, &DeviceRelay::add_result, this,
+                [&](int, QString path) { atAnnouncement = QImage(path).pixelColor(5, 200); });
+        QSignalSpy uncorrected(m_control, &DeviceControl::result_uncorrected);
+        QSignalSpy states(m_relay, &DeviceRelay::change_device_state);
+        writeFrame(QSize(320, 240), 100);
+        iray_image_ready.store(true, std::memory_order_release);
+        QTRY_VERIFY(!states.isEmpty() && states.last().at(0).toInt() == 3);
+        QVERIFY(atAnnouncement.isValid());
+        QCOMPARE(atAnnouncement, QColor(level, level, level));
+        QVERIFY(uncorrected.isEmpty());
+        // The frame as the pipeline left it is what the next start compares.
+        QCOMPARE(InterruptedRun::keepUnstoredFrame("images"), QString());
+    }
+
     void frameWithToothIsAnnouncedBeforeState3()
     {
         QList<QString> order;

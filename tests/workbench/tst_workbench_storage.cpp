@@ -375,63 +375,61 @@ private slots:
         QCOMPARE(m_notices.texts(), QStringList{"图片导出失败！"});
     }
 
-    void detectorImageCorrection_data()
+    // The coordinator stored the image corrected already: whatever the
+    // sensor type, the window files and shows the file as it is.
+    void detectorImageIsFiledAsStored_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<int>("level");
-        QTest::newRow("K1") << "K1" << 85;
-        QTest::newRow("K1.5") << "K1.5" << 59;
-        QTest::newRow("K2") << "K2" << 100;
-        QTest::newRow("XV") << "XV" << 100;
+        QTest::newRow("K1") << "K1";
+        QTest::newRow("K1.5") << "K1.5";
+        QTest::newRow("K2") << "K2";
+        QTest::newRow("XV") << "XV";
     }
-    void detectorImageCorrection()
+    void detectorImageIsFiledAsStored()
     {
         QFETCH(QString, type);
-        QFETCH(int, level);
         Localconfig config;
         config.getDeviceConfig();
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
         choose(*w, patient);
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
         QVERIFY(levelImage(100).save(path, "BMP", 100));
-        const QDateTime written = QFileInfo(path).lastModified();
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
 
         w->sAdd_result(36, path);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
         QCOMPARE(resultRows().size(), 1);
         QCOMPARE(resultRows()[0].tooth, QString("36"));
-        QCOMPARE(fileLevel(path), level);
-        QVERIFY(QFileInfo(path).lastModified() >= written);
-        QCOMPARE(levelOf(w->workingImage()), level);
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == bytes);
+        QCOMPARE(levelOf(w->workingImage()), 100);
         QCOMPARE(w->imageList().size(), 1);
     }
 
-    // The image is recorded either way; a correction that cannot replace the
-    // file leaves it as the sensor gave it, and the user is told so.
+    // The image is recorded either way; one the coordinator could not
+    // correct is announced as such, for that image only.
     void uncorrectedImageIsAnnounced()
     {
-        Localconfig config;
-        config.getDeviceConfig();
-        QVERIFY(config.updateDeviceConfig("K1", "DC", "50uGy"));
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
-        QVERIFY(levelImage(100).save(path, "BMP", 100));
-        // Read-only, and for root (whom that does not stop) immutable.
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
-        const bool immutable = QProcess::execute("chattr", {"+i", path}) == 0;
-        const auto restore = qScopeGuard([&] {
-            if (immutable)
-                QProcess::execute("chattr", {"-i", path});
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        });
-        if (ImageFile::saveWhole(levelImage(100), path, "BMP", 100))
-            QSKIP_PRIVILEGE("no way to keep a file from being replaced here");
+        QStringList paths;
+        for (int i = 0; i < 2; ++i) {
+            paths << QString("images/%1.bmp").arg(model->allocateResultNumber());
+            QVERIFY(levelImage(100).save(paths.last(), "BMP", 100));
+        }
         m_notices.clear();
 
-        w->sAdd_result(36, path);
+        w->sResult_uncorrected(paths[0]);
+        w->sAdd_result(36, paths[0]);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功\n传感器校正未能写入，图像未经校正保存"});
-        QCOMPARE(resultRows().size(), 1);
-        QCOMPARE(fileLevel(path), 100);
+        w->sAdd_result(36, paths[1]);
+        QCOMPARE(m_notices.texts(),
+                 (QStringList{"结果新建成功\n传感器校正未能写入，图像未经校正保存", "结果新建成功"}));
+        QCOMPARE(resultRows().size(), 2);
+        QCOMPARE(fileLevel(paths[0]), 100);
         QCOMPARE(levelOf(w->workingImage()), 100);
     }
 
@@ -590,7 +588,7 @@ private slots:
         }
         QCOMPARE(ids.size(), 1 + 2 * kEach);
         for (const QString &path : devicePaths)
-            QCOMPARE(fileLevel(path), 85); // stored and corrected as "K1"
+            QCOMPARE(fileLevel(path), 100); // filed as the coordinator wrote it
         QCOMPARE(w->imageList().size(), 1 + 2 * kEach);
     }
 

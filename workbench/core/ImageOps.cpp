@@ -227,6 +227,41 @@ QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPo
     return applyChannelLut(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
 }
 
+QImage applySensorCorrection(const QImage &image, const SensorCorrection &correction)
+{
+    if (correction.isNone() || image.isNull())
+        return image;
+    // Both steps are per-level maps, so one table gives the levels of the two
+    // operations one after the other, in a single pass.
+    ChannelLut table{};
+    for (int v = 0; v < 256; ++v)
+        table[v] = static_cast<std::uint8_t>(
+            brightnessLevel(contrastLevel(v, correction.contrast), correction.brightness));
+    return applyChannelLut(image, table);
+}
+
+QImage thumbnail(const QImage &image, const QSize &bound)
+{
+    if (image.isNull())
+        return image;
+    const QSize target = image.size().scaled(bound, Qt::KeepAspectRatio);
+    if (target.isEmpty())
+        return QImage();
+    const QImage src = asRgb32(image);
+    if (target.width() > src.width() || target.height() > src.height())
+        return src.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(target, QImage::Format_RGB32);
+    if (src.isNull() || out.isNull())
+        return QImage();
+    // Each source pixel counts once, as in Qt's smooth scale, in a fraction
+    // of its time on a full-size frame.
+    const cv::Mat in(src.height(), src.width(), CV_8UC4, const_cast<uchar *>(src.constBits()),
+                     static_cast<size_t>(src.bytesPerLine()));
+    cv::Mat shrunk(out.height(), out.width(), CV_8UC4, out.bits(), static_cast<size_t>(out.bytesPerLine()));
+    cv::resize(in, shrunk, shrunk.size(), 0, 0, cv::INTER_AREA);
+    return out;
+}
+
 QImage readFile(const QString &path)
 {
     QImageReader reader(path);

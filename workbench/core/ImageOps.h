@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <opencv2/core.hpp>
 
+#include "SensorCorrection.h"
+
 // Pixel arithmetic of the workbench. Every function is pure: it takes images by
 // value (implicitly shared) and returns a new one; a null image comes back null.
 // Edited images are 32-bit RGB (QImage::Format_RGB32); other formats are brought
@@ -48,6 +50,14 @@ QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPo
 // file every time: a pixmap cache keyed by path and modification second would
 // hand back the old pixels of a file rewritten within the same second.
 QImage readFile(const QString &path);
+
+// The image with the sensor model's steps applied, as RGB; the image itself
+// when there is nothing to correct; null when it could not be made.
+QImage applySensorCorrection(const QImage &image, const SensorCorrection &correction);
+
+// The image scaled to fit within bound, aspect kept, by area averaging when
+// it shrinks; Format_RGB32, null for a null image.
+QImage thumbnail(const QImage &image, const QSize &bound);
 
 // Display presets of the mode list: the gamma of index 0..2, or a negative
 // value for an index that is no preset.

@@ -251,6 +251,80 @@ private slots:
         QCOMPARE(ImageOps::sharpen(flat).pixel(1, 1), qRgb(80, 80, 80));
         QCOMPARE(ImageOps::sharpen(QImage(1, 1, QImage::Format_RGB32)).size(), QSize(1, 1));
     }
+
+    // Contrast 120 is a factor of 1.5 around 127 (truncated), then the
+    // brightness step; each held within 0..255.
+    void sensorCorrectionLevels_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("K1 mid") << "K1" << 100 << 85;
+        QTest::newRow("K1 black lifted") << "K1" << 0 << 26;
+        QTest::newRow("K1 bright clipped") << "K1" << 200 << 255;
+        QTest::newRow("K1.5 mid") << "K1.5" << 100 << 59;
+        QTest::newRow("K1.5 above centre") << "K1.5" << 150 << 184;
+        QTest::newRow("K2 untouched") << "K2" << 100 << 100;
+    }
+    void sensorCorrectionLevels()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, in);
+        QFETCH(int, out);
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(qRgb(in, in, in));
+        const QImage corrected = ImageOps::applySensorCorrection(image, SensorCorrection::forType(type));
+        QCOMPARE(corrected.size(), image.size());
+        QCOMPARE(corrected.pixel(5, 3), qRgb(out, out, out));
+        QCOMPARE(image.pixel(5, 3), qRgb(in, in, in)); // the caller's image is left alone
+    }
+
+    // Each thumbnail pixel is the mean of the source block it covers.
+    void thumbnailAveragesBlocks_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("half, fits the bound") << QSize(8, 4) << QSize(4, 4) << QSize(4, 2);
+        QTest::newRow("height limits") << QSize(8, 16) << QSize(100, 8) << QSize(4, 8);
+        QTest::newRow("quarter of a tall frame") << QSize(16, 32) << QSize(4, 100) << QSize(4, 8);
+    }
+    void thumbnailAveragesBlocks()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, bound);
+        QFETCH(QSize, size);
+        // Gray levels by position: a block's mean is its centre's formula.
+        QImage in(source, QImage::Format_Grayscale8);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                in.scanLine(y)[x] = uchar(10 * x + 3 * y + ((x + y) % 2 ? 4 : 0));
+        const QImage out = ImageOps::thumbnail(in, bound);
+        QCOMPARE(out.size(), size);
+        QCOMPARE(out.format(), QImage::Format_RGB32);
+        const int f = source.width() / size.width();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                int sum = 0;
+                for (int dy = 0; dy < f; ++dy)
+                    for (int dx = 0; dx < f; ++dx)
+                        sum += 10 * (f * x + dx) + 3 * (f * y + dy) + ((f * x + dx + f * y + dy) % 2 ? 4 : 0);
+                const int mean = (sum + f * f / 2) / (f * f);
+                QVERIFY2(qAbs(qGray(out.pixel(x, y)) - mean) <= 1,
+                         qPrintable(QString("%1,%2: %3, block mean %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(qGray(out.pixel(x, y)))
+                                        .arg(mean)));
+            }
+    }
+
+    void thumbnailOfNothing()
+    {
+        QVERIFY(ImageOps::thumbnail(QImage(), QSize(200, 335)).isNull());
+        const QImage small(QSize(10, 20), QImage::Format_RGB32);
+        QCOMPARE(ImageOps::thumbnail(small, QSize(200, 335)).size(), QSize(167, 335));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImageOps)
