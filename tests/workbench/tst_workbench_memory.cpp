@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThreadPool>
@@ -85,7 +86,24 @@ int annotateUnderLimit()
 
     // Pool threads that expired would have to be made again under the
     // limit; the window's own work is what is tested here.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    // Qt's smooth scaling splits its work over the pool and waits for every
+    // part, so a pool that cannot start a thread under the limit holds it for
+    // ever: every thread the pool may run is started now, before the limit.
+    const int idle = pool->maxThreadCount() - pool->activeThreadCount();
+    QSemaphore started, release, ended;
+    for (int i = 0; i < idle; ++i)
+        pool->start([&] {
+            started.release();
+            release.acquire();
+            ended.release();
+        });
+    const bool allStarted = started.tryAcquire(idle, 60000);
+    release.release(idle);
+    ended.acquire(idle);
+    if (!allStarted)
+        return 4;
     const rlimit limit{rlim_t(addressSpace() + 120 * 1024 * 1024), RLIM_INFINITY};
     if (addressSpace() < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
