@@ -199,6 +199,11 @@ private slots:
 
     void largeImageUnderMemoryLimitNeverEndsTheProgram()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // Its allocator ends the process on a refused allocation instead of
+        // throwing, by design: the check needs the real allocator.
+        QSKIP("AddressSanitizer's allocator does not report a refused allocation to the program");
+#endif
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
         // Each thread's own malloc arena would reserve 64 MB of the limit.
