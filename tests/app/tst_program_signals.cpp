@@ -68,6 +68,11 @@ private slots:
     {
         const QString config = m_dir.filePath("VintrasolSQL_config.db");
         const QString main = m_dir.filePath("images/VintrasolSQL.db");
+        // Made anew: a start before may have left them in WAL mode, where an
+        // exclusive transaction keeps no reader out.
+        for (const QString &file : {config, main})
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(file + QLatin1String(suffix));
         for (const QString &file : {config, main})
             QCOMPARE(
                 QProcess::execute("sqlite3", {file, "CREATE TABLE other(x); INSERT INTO other VALUES (1);"}),
