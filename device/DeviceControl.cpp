@@ -371,7 +371,9 @@ void DeviceControl::rearm()
     // Armed on the GUI thread, after the frame's announcements: the window
     // records whose arming it is at the same moment, so a patient chosen
     // meanwhile is never mixed with the tooth of the one before.
-    QMetaObject::invokeMethod(this, &DeviceControl::expose_slot, Qt::QueuedConnection);
+    // By name: a slot object made on the monitor's thread would be a hand-over
+    // the thread checker cannot see through Qt's queue.
+    QMetaObject::invokeMethod(this, "expose_slot", Qt::QueuedConnection);
 }
 
 void DeviceControl::take_ready_frames()

@@ -136,10 +136,8 @@ void deviceconfig::on_calibration_clicked()
         Import outcome = Import::Copied;
         for (int i = 0; i < files.size() && outcome == Import::Copied; ++i) {
             const auto progress = [this, i, count = files.size()](int percent) {
-                const int overall = (i * 100 + percent) / count;
-                QMetaObject::invokeMethod(
-                    this, [this, overall] { showStatus(tr("正在导入 %1%").arg(overall)); },
-                    Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, "importProgress", Qt::QueuedConnection,
+                                          Q_ARG(int, (i * 100 + percent) / count));
             };
             // A file already in place ends the import quietly, as a cancel would.
             outcome = DeviceSettings::importFile(files.at(i), folder, progress);
@@ -147,9 +145,13 @@ void deviceconfig::on_calibration_clicked()
                 qWarning() << "calibration import failed:" << files.at(i) << "to" << folder << "result"
                            << int(outcome);
         }
-        QMetaObject::invokeMethod(
-            this, [this, outcome] { importFinished(int(outcome)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "importFinished", Qt::QueuedConnection, Q_ARG(int, int(outcome)));
     });
+}
+
+void deviceconfig::importProgress(int percent)
+{
+    showStatus(tr("正在导入 %1%").arg(percent));
 }
 
 void deviceconfig::importFinished(int result)

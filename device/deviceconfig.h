@@ -46,8 +46,11 @@ private:
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
     DbWrite store(bool readFailed);
+    // The import task reaches these by name through a queued call with a
+    // plain argument (the threads rule in docs/architecture.md).
+    Q_INVOKABLE void importProgress(int percent);
     // The import's end: the buttons back and one notice for all its files.
-    void importFinished(int result);
+    Q_INVOKABLE void importFinished(int result);
 
     Localconfig *m_localconfig;
     QStringList m_doseListDC;

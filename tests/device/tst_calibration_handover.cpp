@@ -104,12 +104,11 @@ private slots:
         if (moment == "frame arrived") {
             // Replaces the coordinator's wake-up, so it finds the frame at its
             // next regular look at the earliest; the menu comes first.
-            Reading *window = w.get();
-            FrameReadyWake::setListener([window] {
-                QMetaObject::invokeMethod(
-                    window, [window] { window->findChild<QAction *>("device_calibration")->trigger(); },
-                    Qt::QueuedConnection);
-            });
+            // Posted by name: a functor made on the sensor's thread would be a
+            // hand-over the thread checker cannot see through Qt's queue.
+            QAction *calibration = w->findChild<QAction *>("device_calibration");
+            FrameReadyWake::setListener(
+                [calibration] { QMetaObject::invokeMethod(calibration, "trigger", Qt::QueuedConnection); });
             xvSimFire(0);
             QTRY_VERIFY_WITH_TIMEOUT(w->calibrationWindow()->isVisible(), 15000);
         } else {
