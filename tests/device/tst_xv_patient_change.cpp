@@ -111,14 +111,14 @@ private slots:
         QTRY_VERIFY(w->isExposing());
 
         Reading *window = w.get();
-        const auto chooseOther = [window, other] {
-            QMetaObject::invokeMethod(
-                window,
-                [window, other] {
-                    window->sPatientInfo(other.idText(), "Han Meimei", "13800000000", "2024-05-02",
-                                         "1992-06-07");
-                },
-                Qt::BlockingQueuedConnection);
+        // Called by name with plain arguments: a functor made on the sensor's
+        // thread would be a hand-over the thread checker cannot see.
+        const auto chooseOther = [window, id = other.idText()] {
+            QMetaObject::invokeMethod(window, "sPatientInfo", Qt::BlockingQueuedConnection, Q_ARG(QString, id),
+                                      Q_ARG(QString, QStringLiteral("Han Meimei")),
+                                      Q_ARG(QString, QStringLiteral("13800000000")),
+                                      Q_ARG(QString, QStringLiteral("2024-05-02")),
+                                      Q_ARG(QString, QStringLiteral("1992-06-07")));
         };
         // At 0 ms the program learns of the shot only after the change.
         g_atShot = [afterMs, chooseOther](XvEventCallback program) {

@@ -199,10 +199,10 @@ private slots:
 
     void largeImageUnderMemoryLimitNeverEndsTheProgram()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Its allocator ends the process on a refused allocation instead of
-        // throwing, by design: the check needs the real allocator.
-        QSKIP("AddressSanitizer's allocator does not report a refused allocation to the program");
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // A sanitizer's allocator ends the process on a refused allocation
+        // instead of throwing, by design: the check needs the real allocator.
+        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
 #endif
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
