@@ -70,6 +70,15 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
+    QString m_otherId; // written and read on the window's thread only
+
+public:
+    // Called by name from the sensor's thread, without arguments: nothing
+    // made there is read here, so the thread checker has no hand-over to miss.
+    Q_INVOKABLE void chooseOtherPatient()
+    {
+        w->sPatientInfo(m_otherId, "Han Meimei", "13800000000", "2024-05-02", "1992-06-07");
+    }
 
 private slots:
     void initTestCase()
@@ -110,15 +119,9 @@ private slots:
         QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->isExposing());
 
-        Reading *window = w.get();
-        // Called by name with plain arguments: a functor made on the sensor's
-        // thread would be a hand-over the thread checker cannot see.
-        const auto chooseOther = [window, id = other.idText()] {
-            QMetaObject::invokeMethod(window, "sPatientInfo", Qt::BlockingQueuedConnection, Q_ARG(QString, id),
-                                      Q_ARG(QString, QStringLiteral("Han Meimei")),
-                                      Q_ARG(QString, QStringLiteral("13800000000")),
-                                      Q_ARG(QString, QStringLiteral("2024-05-02")),
-                                      Q_ARG(QString, QStringLiteral("1992-06-07")));
+        m_otherId = other.idText();
+        const auto chooseOther = [this] {
+            QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
         };
         // At 0 ms the program learns of the shot only after the change.
         g_atShot = [afterMs, chooseOther](XvEventCallback program) {
