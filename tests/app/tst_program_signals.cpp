@@ -80,7 +80,9 @@ private slots:
         QProcess holder;
         holder.start("sqlite3", {config});
         QVERIFY(holder.waitForStarted(10000));
-        holder.write("BEGIN EXCLUSIVE;\n");
+        // The checks below read the file meanwhile: the holder waits them out
+        // instead of giving up at its first busy answer.
+        holder.write(".timeout 20000\nBEGIN EXCLUSIVE;\n");
         QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(config, false, 0).state == DatabaseCheck::State::InUse,
                                  20000);
 

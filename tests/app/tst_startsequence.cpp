@@ -80,7 +80,9 @@ class tst_StartSequence : public QObject
     {
         m_holder.start("sqlite3", {file});
         QVERIFY(m_holder.waitForStarted(10000));
-        m_holder.write("BEGIN EXCLUSIVE;\n");
+        // The checks below read the file meanwhile: the holder waits them out
+        // instead of giving up at its first busy answer.
+        m_holder.write(".timeout 20000\nBEGIN EXCLUSIVE;\n");
         QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(file, false, 0).state == DatabaseCheck::State::InUse,
                                  20000);
     }
