@@ -17,6 +17,7 @@ constexpr int kMinPromptPointSize = 8;
 DeletepatientItem::DeletepatientItem(QWidget *parent) : QWidget(parent), m_ui(new Ui::DeletepatientItem)
 {
     m_ui->setupUi(this);
+    m_ui->hint->setTextFormat(Qt::PlainText); // it quotes the stored name
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("删除"));
     QFont font = m_ui->hint->font();

@@ -5,12 +5,14 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "PatientButtonDelegate.h"
+#include "PatientEvents.h"
 #include "PatientEditors.h"
 #include "PatientListModel.h"
 #include "PatientRules.h"
 #include "ScreenFit.h"
 #include "ShowAbove.h"
 #include "StoreFailure.h"
+#include "StoredTextEntry.h"
 #include "doctorname.h"
 #include "GenderMark.h"
 #include "message.h"
@@ -125,6 +127,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     m_ui = new Ui::patient;
     m_ui->setupUi(this);
+    StoredTextEntry::guard(this);
+    m_ui->deal_date->setTextFormat(Qt::PlainText);
     m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_ui->birth->setCalendarPopup(true);
     // The earliest date stands for "none shown": a blank, never an old value.
@@ -193,6 +197,10 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     connect(m_deleteDialog, &DeletepatientItem::deleteEnsure, this, &Patient::deletepatientItem);
     connect(m_deleteDialog, &DeletepatientItem::deletepatientclose, this, &Patient::deletepatientdone);
     connect(m_nameDialog, &doctorname::changeName, this, &Patient::setDoctorName);
+    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this,
+            &Patient::patientChangedElsewhere);
+    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this,
+            &Patient::patientDeletedElsewhere);
     connect(m_ui->birth, &QDateEdit::dateChanged, this, [this] {
         if (!m_showingDetails)
             m_birthdayEdited = true;
@@ -359,8 +367,10 @@ void Patient::refreshPatients()
 
 void Patient::showFirstRow()
 {
-    if (m_tableModel->rowCount() == 0)
+    if (m_tableModel->rowCount() == 0) {
+        showNoPatient();
         return;
+    }
     getPatientInfo(QString::number(m_tableModel->idAt(0)));
     m_ui->patient_list->selectRow(0);
 }
@@ -442,10 +452,12 @@ void Patient::showNoPatient()
     m_ui->birth->setDate(m_ui->birth->minimumDate());
     m_loadedBirthday.clear();
     m_birthdayEdited = false;
+    m_loaded = PatientFields();
     m_currentId.clear();
     m_currentStar = false;
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
     setDetailEditable(false);
+    m_ui->pushButton_3->setEnabled(false);
     m_showingDetails = false;
 }
 
@@ -474,9 +486,12 @@ void Patient::showPatientInfo(const QJsonObject &info)
     for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
         field->setCursorPosition(0);
     m_currentId = QString::number(id);
+    m_loaded = PatientChange::fieldsOf(info);
     m_currentStar = jsonNumber(info, "star") == 1;
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_currentStar));
     setDetailEditable(false);
+    // A patient that is not stored (id 0) has nothing to edit.
+    m_ui->pushButton_3->setEnabled(id > 0);
     m_showingDetails = false;
 }
 
@@ -490,7 +505,8 @@ void Patient::setDetailEditable(bool editable)
 
 void Patient::on_pushButton_3_clicked()
 {
-    setDetailEditable(true);
+    if (isPatientId(m_currentId))
+        setDetailEditable(true);
 }
 
 void Patient::on_save_clicked()
@@ -505,9 +521,16 @@ void Patient::alterPatient(int mode)
         alterPatientByHttp(mode);
         return;
     }
-    const PatientChange::Result result =
-        PatientChange::apply(*m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode,
-                             m_currentStar, patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited));
+    PatientChange::Editors editors = patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited);
+    editors.loaded = m_loaded;
+    const PatientChange::Result result = PatientChange::apply(
+        *m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode, m_currentStar, editors);
+    if (result.stale) {
+        // Another window saved this patient since the pane was filled.
+        getPatientInfo(m_currentId);
+        m_message->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
+        return;
+    }
     if (!result.ok) {
         m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
                                result.failure == StoreFailure::None ? 2000 : 3000);
@@ -673,6 +696,25 @@ void Patient::deletepatientItem()
         m_tableModel->removeRowAt(row);
     showFirstRow();
     emit patientDeleted(id);
+    emit PatientEvents::instance().patientDeleted(id);
+}
+
+void Patient::patientChangedElsewhere(qint64 id)
+{
+    PatientListRow row;
+    if (m_tableModel->rowOfId(int(id)) >= 0 && m_model->patientRow(int(id), &row))
+        m_tableModel->updateRow(row);
+    if (isPatientId(m_currentId) && idFromText(m_currentId) == id)
+        getPatientInfo(m_currentId);
+}
+
+void Patient::patientDeletedElsewhere(qint64 id)
+{
+    const int row = m_tableModel->rowOfId(int(id));
+    if (row >= 0)
+        m_tableModel->removeRowAt(row);
+    if (isPatientId(m_currentId) && idFromText(m_currentId) == id)
+        showNoPatient();
 }
 
 void Patient::deletepatientdone()

@@ -129,6 +129,10 @@ private:
     bool isButtonColumn(int column) const;
     void setDetailEditable(bool editable);
     void showFirstRow();
+    // Another window (or this one) wrote or deleted a patient: the list and
+    // the pane show what is stored now.
+    void patientChangedElsewhere(qint64 id);
+    void patientDeletedElsewhere(qint64 id);
     void afterPatientChanged();
     void runSearch();
     int rowOfPatient(int id) const;
@@ -172,6 +176,8 @@ private:
     // Birthday text as loaded, kept so an unparsable stored value survives
     // a save that did not touch the date.
     QString m_loadedBirthday;
+    // The stored record the pane was filled from; a save writes only over it.
+    PatientFields m_loaded;
     bool m_birthdayEdited = false;
     // True while the pane is filled from the database, so that filling is
     // not taken for the user's edit.

@@ -3,12 +3,14 @@
 #include "ui_doctorname.h"
 
 #include "FixedLayoutMirror.h"
+#include "StoredTextEntry.h"
 
 #include <QCloseEvent>
 
 doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorname)
 {
     m_ui->setupUi(this);
+    StoredTextEntry::guard(this);
     setWindowTitle(tr("信息变更"));
     m_ui->tips->hide();
     m_ui->name->setFocus();

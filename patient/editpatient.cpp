@@ -5,6 +5,7 @@
 #include "StoreFailure.h"
 #include "PatientButtonDelegate.h"
 #include "PatientEditors.h"
+#include "PatientEvents.h"
 #include "PatientRules.h"
 #include "StoredTextEntry.h"
 #include "doctorname.h"
@@ -39,6 +40,7 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     m_ui = new Ui::editpatient;
     m_ui->setupUi(this);
     StoredTextEntry::guard(this);
+    m_ui->deal_date->setTextFormat(Qt::PlainText);
     setWindowTitle(tr("编辑患者"));
     styleGenderChoice(m_ui->man, m_ui->women);
 
@@ -63,6 +65,14 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
         if (!m_showing)
             m_birthdayEdited = true;
     });
+    // Whoever changed or deleted the patient shown, the window shows what is
+    // stored now.
+    auto reloadShown = [this](qint64 id) {
+        if (!m_patientId.isEmpty() && idFromText(m_patientId) == id)
+            loadPatient(m_patientId);
+    };
+    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this, reloadShown);
+    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this, reloadShown);
 
     fixSizeForScreenDpi(this, "editpatient");
 }
@@ -88,6 +98,7 @@ void editpatient::loadPatient(const QString &id)
     const QJsonObject info = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
     // A patient that is not stored reads back with id 0 or as an empty object.
     m_loaded = number > 0 && info.value(QLatin1String("id")).toVariant().toInt() == number;
+    m_loadedFields = PatientChange::fieldsOf(info);
     showPatientInfo(info);
 }
 
@@ -119,19 +130,26 @@ void editpatient::showPatientInfo(const QJsonObject &info)
     m_showing = false;
 }
 
-void editpatient::alterPatient(int mode)
+bool editpatient::alterPatient(int mode)
 {
     if (mode != PatientChange::Star && mode != PatientChange::Save)
-        return;
+        return false;
+    PatientChange::Editors editors = patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited);
+    editors.loaded = m_loadedFields;
     // Nothing is written for a patient the last load did not find.
     const PatientChange::Result result =
-        m_loaded ? PatientChange::apply(*m_model, idFromText(m_patientId), mode, m_star,
-                                        patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited))
+        m_loaded ? PatientChange::apply(*m_model, idFromText(m_patientId), mode, m_star, editors)
                  : PatientChange::Result{};
+    if (result.stale) {
+        // Another window saved this patient since this one was filled.
+        loadPatient(m_patientId);
+        m_message->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
+        return true;
+    }
     if (!result.ok) {
         m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
                                result.failure == StoreFailure::None ? 2000 : 3000);
-        return;
+        return false;
     }
     m_star = result.starred;
     if (mode == PatientChange::Save) {
@@ -139,6 +157,7 @@ void editpatient::alterPatient(int mode)
         m_birthdayEdited = false;
     }
     showSaved();
+    return false;
 }
 
 void editpatient::showSaved()
@@ -155,7 +174,11 @@ void editpatient::on_save_clicked()
     if (m_saving)
         return;
     m_saving = true;
-    alterPatient(1);
+    // A stale save stays open on the reloaded record, to be edited again.
+    if (alterPatient(1)) {
+        m_saving = false;
+        return;
+    }
     emit selectPatientName(m_ui->name->text());
     close();
     m_saving = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainDatabase.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QWidget>
@@ -27,8 +29,10 @@ public:
     void setPatient(const QString &id, const QString &extra);
     void loadPatient(const QString &id);
     void showPatientInfo(const QJsonObject &info);
-    // 0 toggles the star, 1 saves the editors.
-    void alterPatient(int mode);
+    // 0 toggles the star, 1 saves the editors. True when nothing was written
+    // because the stored record had changed since it was loaded (the window
+    // shows the stored one now).
+    bool alterPatient(int mode);
 
 signals:
     void sPageEnable(bool);
@@ -62,6 +66,8 @@ private:
     // Birthday text as loaded, so a stored value the editor cannot show
     // survives a save that did not touch the date.
     QString m_loadedBirthday;
+    // The stored record the window was filled from; a save writes only over it.
+    PatientFields m_loadedFields;
     bool m_birthdayEdited = false;
     bool m_showing = false;
     bool m_saving = false; // a save and its notices run; repeats are ignored

@@ -1,4 +1,5 @@
 #include "Print_view.h"
+#include "PatientEvents.h"
 #include "ui_Print_view.h"
 
 #include "AskDialog.h"
@@ -44,6 +45,13 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     ui = new Ui::Print_view;
     messageDialog = new message;
     ui->setupUi(this);
+    // Stored texts: a name holding markup shows as typed.
+    for (QLabel *label : {ui->patient_id, ui->patient_name, ui->patient_gender, ui->patient_age})
+        label->setTextFormat(Qt::PlainText);
+    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this, [this](qint64 id) {
+        if (patientInfo.value("id").toString().toLongLong() == id && id > 0)
+            show_patient_header(model->getPatientInfo(int(id)));
+    });
 
     m_Scene = new MyGraphicsScene;
     ui->comboBox_template->setView(new QListView);
@@ -111,11 +119,8 @@ int Print_view::calculate_age(const QString &birthday)
     return age;
 }
 
-void Print_view::update_patient(QString patient_id)
+void Print_view::show_patient_header(const QJsonObject &patient)
 {
-    patientInfo["id"] = patient_id;
-    const QJsonObject patient = model->getPatientInfo(patient_id.toInt());
-    ui->patient_id->setText(patient_id);
     const QString name = patient.value("name").toString();
     ui->patient_name->setText(name);
     patientInfo["name"] = name;
@@ -125,11 +130,16 @@ void Print_view::update_patient(QString patient_id)
     const QString gender = patient.value("gender").toString() == "1" ? tr("男") : tr("女");
     ui->patient_gender->setText(gender);
     patientInfo["gender"] = gender;
-    const QString birthday = patient.value("birthday").toString();
-    qDebug() << "age:" << birthday;
-    const QString age = QString::number(calculate_age(birthday));
+    const QString age = QString::number(calculate_age(patient.value("birthday").toString()));
     ui->patient_age->setText(age);
     patientInfo["age"] = age;
+}
+
+void Print_view::update_patient(QString patient_id)
+{
+    patientInfo["id"] = patient_id;
+    ui->patient_id->setText(patient_id);
+    show_patient_header(model->getPatientInfo(patient_id.toInt()));
 
     clear_thumbnail_layout(thumbnailLayout);
     thumbnailLabels.clear();

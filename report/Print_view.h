@@ -12,7 +12,6 @@
 #include <QVector>
 #include <QWidget>
 
-
 class AskDialog;
 class CustomRectItemFactory;
 class Model;
@@ -158,6 +157,8 @@ private:
     // The patient the editor shows, as the report document needs it: who
     // owns which folder and which images a report may show.
     ReportDocument::Patient report_patient() const;
+    // The header and the fields a report takes from the patient's record.
+    void show_patient_header(const QJsonObject &patient);
     // The layout template index's pages are built from: the file's, or the
     // built-in one while the file's cannot be used.
     QDomNode template_layout(int index);

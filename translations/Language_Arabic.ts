@@ -625,6 +625,10 @@
         <source>患者数据导出失败：文件夹不可写</source>
         <translation>فشل تصدير بيانات المرضى: لا يمكن الكتابة في المجلد</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1444,6 +1448,10 @@
         <source>内存不足，未校正</source>
         <translation>الذاكرة غير كافية: لم تتم المعايرة</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1858,6 +1866,10 @@
     <message>
         <source>更新成功</source>
         <translation>تم التحديث</translation>
+    </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
     </message>
 </context>
 <context>

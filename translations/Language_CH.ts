@@ -625,6 +625,10 @@
         <source>患者数据导出失败：文件夹不可写</source>
         <translation>患者数据导出失败：文件夹不可写</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者资料已在别处更改，已重新载入</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1444,6 +1448,10 @@
         <source>内存不足，未校正</source>
         <translation>内存不足，未校正</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者资料已在别处更改，已重新载入</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1858,6 +1866,10 @@
     <message>
         <source>更新成功</source>
         <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者资料已在别处更改，已重新载入</translation>
     </message>
 </context>
 <context>

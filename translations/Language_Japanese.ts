@@ -625,6 +625,10 @@
         <source>患者数据导出失败：文件夹不可写</source>
         <translation>患者データのエクスポートに失敗しました：フォルダーに書き込めません</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者情報が別の画面で変更されたため再読み込みしました</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1444,6 +1448,10 @@
         <source>内存不足，未校正</source>
         <translation>メモリ不足：校正できませんでした</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者情報が別の画面で変更されたため再読み込みしました</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1858,6 +1866,10 @@
     <message>
         <source>更新成功</source>
         <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>患者情報が別の画面で変更されたため再読み込みしました</translation>
     </message>
 </context>
 <context>

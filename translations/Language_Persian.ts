@@ -625,6 +625,10 @@
         <source>患者数据导出失败：文件夹不可写</source>
         <translation>صادر کردن داده‌های بیماران ناموفق بود: پوشه قابل نوشتن نیست</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>پرونده بیمار در جای دیگری تغییر کرد؛ دوباره بارگذاری شد</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1444,6 +1448,10 @@
         <source>内存不足，未校正</source>
         <translation>حافظه کافی نیست: کالیبره نشد</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>پرونده بیمار در جای دیگری تغییر کرد؛ دوباره بارگذاری شد</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1858,6 +1866,10 @@
     <message>
         <source>更新成功</source>
         <translation>به‌روزرسانی شد</translation>
+    </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>پرونده بیمار در جای دیگری تغییر کرد؛ دوباره بارگذاری شد</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,10 @@
         <source>患者数据导出失败：文件夹不可写</source>
         <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ: เขียนลงโฟลเดอร์ไม่ได้</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1444,6 +1448,10 @@
         <source>内存不足，未校正</source>
         <translation>หน่วยความจำไม่พอ: ไม่ได้ปรับเทียบ</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>
@@ -1858,6 +1866,10 @@
     <message>
         <source>更新成功</source>
         <translation>อัปเดตแล้ว</translation>
+    </message>
+    <message>
+        <source>患者资料已在别处更改，已重新载入</source>
+        <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
     </message>
 </context>
 <context>

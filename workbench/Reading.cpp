@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "AppShutdown.h"
 #include "AskDialog.h"
+#include "PatientEvents.h"
 #include "StoredTextEntry.h"
 #include "CalibrationWidget.h"
 #include "Color_choosedialog.h"
@@ -106,9 +107,16 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     // runs, since the initial values are set before the connections exist.
     ui->setupUi(this);
     StoredTextEntry::guard(this);
+    ui->patient_id->setTextFormat(Qt::PlainText);
+    ui->patient_first_date->setTextFormat(Qt::PlainText);
     designed_minimum = minimumSize();
 
     connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);
+    // However a patient was changed or deleted, and by which window.
+    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this,
+            &Reading::patient_changed_elsewhere);
+    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this,
+            [this](qint64 id) { sPatientDeleted(int(id)); });
 
     color_dialog = new Color_choosedialog(this);
     connect(color_dialog, &Color_choosedialog::setChoose, this, &Reading::setChoose);

@@ -15,6 +15,7 @@
 #include "AcquisitionOwner.h"
 #include "DeviceStatus.h"
 #include "ImageHistory.h"
+#include "PatientChange.h"
 #include "PoolTask.h"
 #include "ToolGeometry.h"
 #include "ToolSession.h"
@@ -388,9 +389,9 @@ private:
     // ring so slider moves start from it even after slot 0 was reused.
     QImage slider_base;
     int image_width = 0;
-    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history, gamma_history,
-                                               &history_index, &history_count, &slider_base, stroke_history,
-                                               shown_history, &history_first}};
+    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
+                                               gamma_history, &history_index, &history_count, &slider_base,
+                                               stroke_history, shown_history, &history_first}};
     ToothChoice tooth_choice{chose_tooth};
 
     // The notice line that says where an unrecorded frame was kept.
@@ -450,6 +451,11 @@ private:
     // unparsable stored birthday is written back unchanged.
     QString loaded_birthday;
     QDate shown_birthday;
+    // The stored record the panel was filled from; a save writes only over it.
+    PatientFields loaded_fields;
+    // Some window wrote this patient: the panel shows what is stored now.
+    void patient_changed_elsewhere(qint64 id);
+    PatientChange::Editors panel_editors() const;
     bool new_patient_connected = false;
 
     // ---- device status ----

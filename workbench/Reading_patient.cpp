@@ -4,6 +4,7 @@
 
 #include "Model.h"
 #include "Patient.h"
+#include "PatientChange.h"
 #include "PatientRules.h"
 #include "StoreFailure.h"
 #include "Print_view.h"
@@ -152,10 +153,13 @@ void Reading::load_patient_info(const QString &id)
 
     ui->patient_id->setText(QString::number(info.value("id").toInt()));
     ui->patient_name->setText(info.value("name").toString());
+    loaded_fields = PatientChange::fieldsOf(info);
     loaded_birthday = info.value("birthday").toString();
     const QDate birth = QDate::fromString(loaded_birthday, "yyyy-MM-dd");
     if (birth.isValid())
         ui->patient_birth->setDate(birth);
+    else if (info.value("id").toInt() == 0)
+        ui->patient_birth->setDate(ui->patient_birth->minimumDate()); // nobody's: shown blank
     shown_birthday = ui->patient_birth->date();
     ui->patient_allergy->setText(info.value("allergic").toString());
     ui->patient_doctor->setText(info.value("doctor").toString());
@@ -192,23 +196,52 @@ void Reading::on_pushButton_save_patient_clicked()
         message_dialog->showMessage(tr("请先选择患者！"), 2000);
         return;
     }
-    // A stored birthday the editor could not show goes back as it was,
-    // unless the doctor picked a date.
     const QDate shown = ui->patient_birth->date();
-    const QString birthday = shown == shown_birthday ? loaded_birthday : shown.toString("yyyy-MM-dd");
-    const DbWrite ok = model->updatePatient(
-        ui->patient_id->text().toInt(), current_patient_phone, ui->patient_name->text(),
-        ui->radioButton_man->isChecked() ? "1" : "2", birthday, ui->patient_allergy->text(),
-        ui->patient_doctor->text(), ui->patient_nurse->text());
-    if (!ok) {
+    const PatientChange::Result result = PatientChange::apply(*model, ui->patient_id->text().toInt(),
+                                                              PatientChange::Save, false, panel_editors());
+    if (result.stale) {
+        // Another window saved this patient since the panel was filled.
+        load_patient_info(current_patient_id);
+        current_patient_name = ui->patient_name->text();
+        message_dialog->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
+        return;
+    }
+    if (!result.ok) {
         // The panel stays open with what was typed, for another try.
-        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), ok.reason()), 3000);
+        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), result.failure), 3000);
         return;
     }
     lock_patient_panel(true);
-    loaded_birthday = birthday;
+    loaded_birthday = result.birthday;
     shown_birthday = shown;
     message_dialog->showMessage(tr("保存成功"), 2000);
+}
+
+PatientChange::Editors Reading::panel_editors() const
+{
+    PatientChange::Editors e;
+    e.loaded = loaded_fields;
+    e.phone = current_patient_phone; // the panel does not edit it
+    e.name = ui->patient_name->text();
+    e.man = ui->radioButton_man->isChecked();
+    // A stored birthday the editor could not show goes back as it was,
+    // unless the doctor picked a date.
+    e.loadedBirthday = loaded_birthday;
+    e.editorDate = ui->patient_birth->date();
+    e.birthdayEdited = e.editorDate != shown_birthday;
+    e.allergic = ui->patient_allergy->text();
+    e.doctor = ui->patient_doctor->text();
+    e.nurse = ui->patient_nurse->text();
+    return e;
+}
+
+void Reading::patient_changed_elsewhere(qint64 id)
+{
+    if (current_patient_id.isEmpty() || !PatientRules::samePatient(QString::number(id), current_patient_id))
+        return;
+    load_patient_info(current_patient_id);
+    current_patient_name = ui->patient_name->text();
+    current_birthday = loaded_birthday;
 }
 
 void Reading::on_printer_clicked()

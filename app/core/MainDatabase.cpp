@@ -465,6 +465,26 @@ DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString 
                    {phone, name, gender, birthday, allergic, doctor, nurse, id});
 }
 
+DbWrite MainDatabase::replacePatient(int id, const PatientFields &before, const PatientFields &now,
+                                     bool *replaced)
+{
+    // The stored values are compared as getPatientInfo reads them: NULL as
+    // empty, a number-like birthday as its text, the gender as a number.
+    SqlStatement q(
+        db(), "replacePatient",
+        QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
+                       "allergic = ?, doctor = ?, nurse = ? WHERE id = ? "
+                       "AND CAST(IFNULL(phone, '') AS TEXT) = ? AND CAST(IFNULL(name, '') AS TEXT) = ? "
+                       "AND IFNULL(CAST(gender AS INTEGER), 0) = ? "
+                       "AND CAST(IFNULL(birthday, '') AS TEXT) = ? "
+                       "AND CAST(IFNULL(allergic, '') AS TEXT) = ? "
+                       "AND CAST(IFNULL(doctor, '') AS TEXT) = ? AND CAST(IFNULL(nurse, '') AS TEXT) = ?"),
+        {now.phone, now.name, now.gender, now.birthday, now.allergic, now.doctor, now.nurse, id, before.phone,
+         before.name, before.gender.toInt(), before.birthday, before.allergic, before.doctor, before.nurse});
+    *replaced = q.ok() && q.numRowsAffected() == 1;
+    return q.result();
+}
+
 DbWrite MainDatabase::setPatientStar(int id, bool starred)
 {
     return execSql(db(), "setPatientStar", QStringLiteral("UPDATE patients SET star = ? WHERE id = ?"),

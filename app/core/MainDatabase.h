@@ -28,6 +28,18 @@ struct PatientListRow {
 };
 using PatientRows = QVector<PatientListRow>;
 
+// The fields of a patient that the windows edit, as getPatientInfo reads them
+// (gender as its number's text: "1", "2", "0" for none).
+struct PatientFields {
+    QString phone;
+    QString name;
+    QString gender;
+    QString birthday;
+    QString allergic;
+    QString doctor;
+    QString nurse;
+};
+
 // Data access of the main database "images/VintrasolSQL.db" (connection
 // "qt_sql_vintrasol"). Any class may own an instance; all instances share one
 // connection, and the first one creates the missing tables. Every operation
@@ -117,6 +129,11 @@ public:
     DbWrite updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                           const QString &birthday, const QString &allergic, const QString &doctor,
                           const QString &nurse);
+    // Writes `now` over patient `id` only while its stored fields still read
+    // as `before`, in one statement. *replaced is false (the result done)
+    // when no row matched: the patient was changed or deleted since `before`
+    // was read, and nothing was written.
+    DbWrite replacePatient(int id, const PatientFields &before, const PatientFields &now, bool *replaced);
     DbWrite setPatientStar(int id, bool starred);
     DbWrite deletePatient(int id);
     // The new id or -1 (result: why).

@@ -1,10 +1,67 @@
 #include "PatientChange.h"
 
 #include "MainDatabase.h"
+#include "PatientEvents.h"
 #include "PatientRules.h"
+#include "StoredText.h"
 
 namespace PatientChange
 {
+
+namespace
+{
+
+QString text(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+void toggleStar(MainDatabase &db, int id, Result &result)
+{
+    const DbWrite written = db.setPatientStar(id, !result.starred);
+    result.ok = written.done();
+    result.failure = written.reason();
+    if (result.ok)
+        result.starred = !result.starred;
+}
+
+void save(MainDatabase &db, int id, const Editors &editors, Result &result)
+{
+    const QString birthday =
+        PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
+    // The one rule for every stored text, whatever field or window it came from.
+    auto clean = [](const QString &s) { return PatientRules::storable(StoredText::storable(s)); };
+    PatientFields now;
+    now.phone = clean(editors.phone);
+    now.name = clean(editors.name);
+    now.gender = editors.man ? QStringLiteral("1") : QStringLiteral("2");
+    now.birthday = clean(birthday);
+    now.allergic = clean(editors.allergic);
+    now.doctor = clean(editors.doctor);
+    now.nurse = clean(editors.nurse);
+    bool replaced = false;
+    const DbWrite written = db.replacePatient(id, editors.loaded, now, &replaced);
+    result.failure = written.reason();
+    result.stale = written.done() && !replaced;
+    result.ok = written.done() && replaced;
+    if (result.ok)
+        result.birthday = birthday;
+}
+
+} // namespace
+
+PatientFields fieldsOf(const QJsonObject &info)
+{
+    PatientFields f;
+    f.phone = text(info, "phone");
+    f.name = text(info, "name");
+    f.gender = text(info, "gender");
+    f.birthday = text(info, "birthday");
+    f.allergic = text(info, "allergic");
+    f.doctor = text(info, "doctor");
+    f.nurse = text(info, "nurse");
+    return f;
+}
 
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors)
 {
@@ -21,25 +78,12 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
             result.failure = read.reason();
         return result;
     }
-    if (mode == Star) {
-        const DbWrite written = db.setPatientStar(id, !starred);
-        result.ok = written.done();
-        result.failure = written.reason();
-        if (result.ok)
-            result.starred = !starred;
-        return result;
-    }
-    using PatientRules::storable;
-    const QString birthday =
-        PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
-    const DbWrite written =
-        db.updatePatient(id, storable(editors.phone), storable(editors.name),
-                         editors.man ? QStringLiteral("1") : QStringLiteral("2"), storable(birthday),
-                         storable(editors.allergic), storable(editors.doctor), storable(editors.nurse));
-    result.ok = written.done();
-    result.failure = written.reason();
+    if (mode == Star)
+        toggleStar(db, id, result);
+    else
+        save(db, id, editors, result);
     if (result.ok)
-        result.birthday = birthday;
+        emit PatientEvents::instance().patientChanged(id);
     return result;
 }
 

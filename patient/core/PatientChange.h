@@ -1,11 +1,11 @@
 #pragma once
 
+#include "MainDatabase.h"
 #include "StoreFailure.h"
 
 #include <QDate>
+#include <QJsonObject>
 #include <QString>
-
-class MainDatabase;
 
 // The one way the patient windows change a stored patient: toggle the star or
 // save the detail editors. GUI thread (the windows' database connection).
@@ -16,6 +16,9 @@ enum Mode { Star = 0, Save = 1 };
 
 // What the detail editors hold at the moment of a save.
 struct Editors {
+    // The stored record the editors were filled from: a save writes only
+    // over that record, never over one changed meanwhile.
+    PatientFields loaded;
     QString phone;
     QString name;
     bool man = false;
@@ -38,11 +41,19 @@ struct Result {
     bool starred = false;
     // Birthday text stored by a successful save (else the loaded one).
     QString birthday;
+    // The save wrote nothing: the stored record is no longer the loaded one.
+    bool stale = false;
 };
+
+// A patient's editable fields from a getPatientInfo object.
+PatientFields fieldsOf(const QJsonObject &info);
 
 // Applies `mode` to patient `id`, whose star is `starred` now. Fails without
 // writing when no stored patient has this id: an update that matches no row
-// would otherwise count as done. Any other mode does nothing and fails.
+// would otherwise count as done. A save fails as stale, writing nothing, when
+// the stored record differs from editors.loaded. Every text is stored
+// without the characters StoredText keeps out. A change that was written is
+// announced through PatientEvents. Any other mode does nothing and fails.
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors);
 
 } // namespace PatientChange

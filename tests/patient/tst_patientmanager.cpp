@@ -196,7 +196,7 @@ private slots:
     void unreadDetailsShowNothingOfAnotherPatient();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
-    void deletingOnlyRowOfFilterKeepsPane();
+    void deletingOnlyRowOfFilterKeepsFilter();
     void closeRefusedWhileBusyAllowedWhileConfirming();
     void closingManagerWithQuestionOpenCancelsIt();
     void replacedListStartsAtTheFirstRow_data();
@@ -731,7 +731,7 @@ void tst_PatientManager::deleteUsesNumberRecordedAtRequest()
     QCOMPARE(ids(), QStringList({PatientRules::paddedId(b)}));
 }
 
-void tst_PatientManager::deletingOnlyRowOfFilterKeepsPane()
+void tst_PatientManager::deletingOnlyRowOfFilterKeepsFilter()
 {
     addPatient(*m_db, "old", "", kDoctor, "2021-01-01 00:00:00");
     addPatient(*m_db, "new", "", kDoctor, stamp(QDateTime::currentDateTime().addSecs(-5)));
@@ -744,7 +744,9 @@ void tst_PatientManager::deletingOnlyRowOfFilterKeepsPane()
     clickCell(0, 5);
     deleteDialog()->findChild<QPushButton *>("ensure")->click();
     QCOMPARE(list()->model()->rowCount(), 0);
-    QCOMPARE(field<QLineEdit>("name")->text(), QString("new"));
+    // The deleted patient's details do not stay, nor an Edit for them.
+    QCOMPARE(field<QLineEdit>("name")->text(), QString());
+    QVERIFY(!field<QPushButton>("pushButton_3")->isEnabled());
     QCOMPARE(filters()->selectionModel()->selectedRows().value(0).row(), int(PatientRules::Today));
 }
 

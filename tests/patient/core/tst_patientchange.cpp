@@ -2,8 +2,11 @@
 // real main database; the rows are read back through a private connection.
 #include "MainDatabase.h"
 #include "PatientChange.h"
+#include "PatientEvents.h"
 #include "TestWorkDir.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 class tst_PatientChange : public QObject
@@ -77,6 +80,7 @@ private slots:
         MainDatabase db;
         const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "");
         PatientChange::Editors e = editors();
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
         e.loadedBirthday = loaded;
         e.birthdayEdited = edited;
         e.editorDate = editorDate;
@@ -93,6 +97,7 @@ private slots:
         MainDatabase db;
         const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
         PatientChange::Editors e;
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
         e.loadedBirthday = QStringLiteral("1990-02-03");
         QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
         const auto rows = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
@@ -129,6 +134,81 @@ private slots:
         QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                               QStringLiteral("SELECT * FROM patients ORDER BY id")),
                  before);
+    }
+
+    // Whatever changed the stored record since the editors were filled (an
+    // edit elsewhere, a value the reader shows differently), the save writes
+    // nothing and says it is stale; no notice goes out.
+    void saveWroteOverAChangedRecord_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("name") << "name"
+                              << "'Li Changed'";
+        QTest::newRow("phone") << "phone"
+                               << "'137'";
+        QTest::newRow("gender") << "gender"
+                                << "1";
+        QTest::newRow("birthday") << "birthday"
+                                  << "'1991-01-01'";
+        QTest::newRow("allergies") << "allergic"
+                                   << "'latex'";
+        QTest::newRow("doctor") << "doctor"
+                                << "'Dr C'";
+        QTest::newRow("nurse") << "nurse"
+                               << "'N D'";
+        QTest::newRow("null doctor") << "doctor"
+                                     << "NULL";
+    }
+    void saveWroteOverAChangedRecord()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, meanwhile);
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
+        PatientChange::Editors e = editors();
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        // Behind the window's back, as another program would.
+        {
+            QSqlDatabase raw =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("meanwhile"));
+            raw.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            QVERIFY(q.exec(QStringLiteral("UPDATE patients SET %1 = %2").arg(column, meanwhile)));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("meanwhile"));
+        const QStringList before = stored(id);
+        QSignalSpy changed(&PatientEvents::instance(), &PatientEvents::patientChanged);
+        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
+        QVERIFY(!r.ok);
+        QVERIFY(r.stale);
+        QCOMPARE(stored(id), before);
+        QCOMPARE(changed.count(), 0);
+
+        // Filled anew from the stored record, the same save goes through.
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        QCOMPARE(stored(id).at(1), QString("Li Wei"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toLongLong(), qint64(id));
+    }
+
+    // Whichever window built the editors, no character a report file cannot
+    // carry is stored.
+    void saveStoredRawCharacters()
+    {
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+        PatientChange::Editors e;
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loadedBirthday = QStringLiteral("1990-02-03");
+        const QString raw = QString::fromUtf16(u"A\fB\x02"
+                                               u"C\uFFFFD");
+        e.phone = e.name = e.allergic = e.doctor = e.nurse = raw;
+        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        QCOMPARE(stored(id), QStringList({"ABCD", "ABCD", "2", "1990-02-03", "ABCD", "ABCD", "ABCD", "0"}));
     }
 };
 

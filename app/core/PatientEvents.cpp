@@ -1,0 +1,7 @@
+#include "PatientEvents.h"
+
+PatientEvents &PatientEvents::instance()
+{
+    static PatientEvents events;
+    return events;
+}
