@@ -11,6 +11,7 @@
 #include "PoolTask.h"
 #include "AppSettings.h"
 #include "CalibrationStatus.h"
+#include "DeviceSettings.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
 #include "MonitorDecision.h"
@@ -155,6 +156,8 @@ void DeviceControl::expose_slot()
         return;
     const int code = device_xv_expose();
     if (code == 0) {
+        // Armed: the library loaded the calibration in place.
+        DeviceSettings::calibrationLoaded(DeviceSettings::xvCalibrationFile());
         {
             std::lock_guard<std::mutex> g(m_lock);
             m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);

@@ -173,6 +173,13 @@ void deviceconfig::importFinished(int result)
     case Import::Damaged:
         m_message->showMessage(tr("校准文件已损坏，未导入！"), 2000);
         break;
+    case Import::LineEnd:
+        // A copy in text mode adds a CR: the sensor would read every gain a byte off.
+        m_message->showMessage(tr("校准文件首行结尾多了字符，未导入！"), 2000);
+        break;
+    case Import::NoGains:
+        m_message->showMessage(tr("校准文件的增益全为零，未导入！"), 2000);
+        break;
     case Import::Empty:
     case Import::Failed:
         m_message->showMessage(tr("文件导入失败!"), 2000);
