@@ -144,6 +144,20 @@ bool keepWorkingFile(const QString &target)
 
 } // namespace
 
+QStringList removeImportLeftovers()
+{
+    QStringList folders;
+    for (const char *type : {"XV", "K1", "K1.5", "K2"})
+        folders << importFolderFor(QString::fromLatin1(type));
+    QStringList removed;
+    for (const QString &folder : folders)
+        for (const QString &name : FileWrite::removeTemporaries(folder))
+            removed << QDir(folder).filePath(name);
+    for (const QString &path : removed)
+        qWarning() << "removed the temporary file of an interrupted calibration import:" << path;
+    return removed;
+}
+
 QString xvCalibrationFile()
 {
     return importFolderFor(QStringLiteral("XV")) + QStringLiteral("xv_calibration.dat");

@@ -48,6 +48,9 @@ enum class XvCheck { Usable, Damaged, NoGains, LineEnd };
 // 4-byte gain per pixel, not all of them zero.
 XvCheck checkXvCalibration(const QByteArray &bytes);
 bool isXvCalibration(const QByteArray &bytes);
+// At start, while no import can run: removes the temporary files a killed
+// import left in the import folders. Their paths.
+QStringList removeImportLeftovers();
 // Where the XV library reads its calibration.
 QString xvCalibrationFile();
 // The sensor armed with the calibration at path: the next import may keep it
