@@ -226,5 +226,8 @@ void deviceconfig::on_save_clicked()
     QTimer::singleShot(1000, &pause, &QEventLoop::quit);
     pause.exec();
     m_ui->save_time->hide();
-    emit device_change_signal();
+    // Reopening the sensor on a setting that was not stored would run it on
+    // one the next start does not know.
+    if (stored)
+        emit device_change_signal();
 }
