@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "DeviceSettings.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "PatientArchive.h"
@@ -33,6 +34,7 @@ StartSequence::Hooks ProgramStart::hooks()
             qInfo() << "removed the data kept from an earlier import:" << removed;
         PatientArchive::removeExportLeftovers(kImages);
         print_file_manager::removeWriteLeftovers();
+        DeviceSettings::removeImportLeftovers();
     };
     hooks.settleReportFolders = [](QString *why) {
         // The folders are judged by the database they were written with.

@@ -11,6 +11,8 @@
 #include "PoolTask.h"
 #include "AppSettings.h"
 #include "CalibrationStatus.h"
+#include "DeviceSettings.h"
+#include "ImagesHold.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
 #include "MonitorDecision.h"
@@ -155,6 +157,8 @@ void DeviceControl::expose_slot()
         return;
     const int code = device_xv_expose();
     if (code == 0) {
+        // Armed: the library loaded the calibration in place.
+        DeviceSettings::calibrationLoaded(DeviceSettings::xvCalibrationFile());
         {
             std::lock_guard<std::mutex> g(m_lock);
             m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
@@ -274,6 +278,7 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
 void DeviceControl::hold_slot(bool held)
 {
     m_held.store(held, std::memory_order_release);
+    ImagesHold::set(held);
 }
 
 void DeviceControl::device_state_monitor()
@@ -404,6 +409,13 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
     const QString resultFile = QString::fromLatin1(kResultFile);
     // A frame of the largest sensor as a 24-bit BMP, for telling a full disk.
     constexpr qint64 kFrameBytes = 2000LL * 2000 * 3;
+    if (m_held.load(std::memory_order_acquire)) {
+        // The back end kept the frame outside the images folder; what may be
+        // in it is an earlier frame's.
+        *keptFile = UnrecordedFrame::takeLastKept();
+        qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
+        return StoreFailure::SensorHeld;
+    }
     if (!QFile::exists(resultFile)) {
         // The back end keeps a frame it could not write; otherwise its first
         // work file may still hold it.
@@ -446,8 +458,6 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         // No number and no announcement: both would go into the patient data
         // being replaced.
         *keptFile = UnrecordedFrame::keep(stamped, QDateTime::currentDateTime(), UnrecordedFrame::LogFirst);
-        if (!keptFile->isEmpty())
-            InterruptedRun::noteFrameStored(frame);
         qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
         return StoreFailure::SensorHeld;
     }

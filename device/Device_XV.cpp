@@ -1,6 +1,7 @@
 #include "Device_XV.h"
 
 #include "FrameReadyWake.h"
+#include "ImagesHold.h"
 #include "PoolTask.h"
 #include "XvLibrary.h"
 #include "UnrecordedFrame.h"
@@ -229,8 +230,35 @@ QByteArray xv_normalise(const uint32_t *pixels, int width, int height)
     return gray;
 }
 
+namespace
+{
+
+// The frame as it came, kept outside the images folder for a technician;
+// the coordinator reports it.
+void keepHeldFrame(const XvImage *image)
+{
+    const int width = image ? image->width : 0;
+    const int height = image ? image->height : 0;
+    const QByteArray gray = xv_normalise(image ? image->pixels : nullptr, width, height);
+    if (gray.isEmpty())
+        return;
+    const QImage frame(reinterpret_cast<const uchar *>(gray.constData()), width, height, width,
+                       QImage::Format_Grayscale8);
+    UnrecordedFrame::noteKept(
+        UnrecordedFrame::keep(frame, QDateTime::currentDateTime(), UnrecordedFrame::LogFirst));
+}
+
+} // namespace
+
 int XV_CALL device_xv_image_callback(XvImage *image)
 {
+    if (ImagesHold::on()) {
+        keepHeldFrame(image);
+        xv_image_ready.store(true, std::memory_order_release);
+        xv_acquiring = false;
+        FrameReadyWake::notify();
+        return 1;
+    }
     // The frame replaces whatever the last one left; a frame that cannot be
     // processed leaves no result, and the coordinator stores nothing for it.
     QFile::remove(QString::fromLatin1(kResult));

@@ -1,6 +1,7 @@
 #include "Device_iRay.h"
 
 #include "FrameReadyWake.h"
+#include "ImagesHold.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "PoolTask.h"
@@ -78,6 +79,15 @@ QString errText(FpdSysLoader *loader, int32_t code)
 {
     const QString text = loader ? loader->getErrInfo(code) : QString();
     return text.isEmpty() ? QString::number(code) : QStringLiteral("%1 (%2)").arg(text).arg(code);
+}
+
+// The frame as the pipeline's first step sees it, made in memory.
+QImage heldFrame(const uint16_t *pixels, int width, int height)
+{
+    const cv::Mat gray = iray_frame_to_gray(pixels, width, height);
+    if (gray.empty())
+        return QImage();
+    return QImage(gray.data, gray.cols, gray.rows, int(gray.step), QImage::Format_Grayscale8).copy();
 }
 
 } // namespace
@@ -403,6 +413,16 @@ void device_iRay_frame_event(const void *record, int32_t length)
         << QStringLiteral("%1  %2  %3  2").arg(info.width).arg(info.height).arg(info.bitsPerPixel);
     iray_frame_height = info.height;
     iray_frame_width = info.width;
+    if (ImagesHold::on()) {
+        // Not through the pipeline: its work files go into the images folder.
+        const QImage frame = heldFrame(pixels, info.width, info.height);
+        if (frame.isNull())
+            iray_ready_frames.pushFailed();
+        else
+            iray_ready_frames.push(frame);
+        iray_acquiring = false;
+        return;
+    }
     QImage result;
     if (device_iRay_receive_image(pixels, info.width, info.height))
         result.load(QString::fromLatin1(kIrayResultFile));

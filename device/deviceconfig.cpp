@@ -173,6 +173,13 @@ void deviceconfig::importFinished(int result)
     case Import::Damaged:
         m_message->showMessage(tr("校准文件已损坏，未导入！"), 2000);
         break;
+    case Import::LineEnd:
+        // A copy in text mode adds a CR: the sensor would read every gain a byte off.
+        m_message->showMessage(tr("校准文件首行结尾多了字符，未导入！"), 2000);
+        break;
+    case Import::NoGains:
+        m_message->showMessage(tr("校准文件的增益全为零，未导入！"), 2000);
+        break;
     case Import::Empty:
     case Import::Failed:
         m_message->showMessage(tr("文件导入失败!"), 2000);
@@ -219,5 +226,8 @@ void deviceconfig::on_save_clicked()
     QTimer::singleShot(1000, &pause, &QEventLoop::quit);
     pause.exec();
     m_ui->save_time->hide();
-    emit device_change_signal();
+    // Reopening the sensor on a setting that was not stored would run it on
+    // one the next start does not know.
+    if (stored)
+        emit device_change_signal();
 }

@@ -31,7 +31,8 @@ public:
     void load_device_config();
 
 signals:
-    // After a save wrote "./workdir_path.txt", whether or not storing the row worked.
+    // After a save wrote "./workdir_path.txt" and stored the row; a failed
+    // save leaves the sensor as it was.
     void device_change_signal();
 
 private slots:

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>ملف المعايرة تالف ولم يتم استيراده!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>ينتهي السطر الأول من ملف المعايرة بأحرف زائدة ولم يتم استيراده!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>جميع قيم الكسب في ملف المعايرة صفر ولم يتم استيراده!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

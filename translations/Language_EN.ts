@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>The calibration file is damaged and was not imported!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>The calibration file&apos;s first line ends with extra characters and was not imported!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>The calibration file&apos;s gains are all zero; it was not imported!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>Le fichier d&apos;étalonnage est endommagé et n&apos;a pas été importé !</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>La première ligne du fichier d&apos;étalonnage se termine par des caractères en trop ; il n&apos;a pas été importé !</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Les gains du fichier d&apos;étalonnage sont tous nuls ; il n&apos;a pas été importé !</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>キャリブレーションファイルが破損しているため、取り込みませんでした！</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>キャリブレーションファイルの1行目の末尾に余分な文字があるため、取り込みませんでした！</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>キャリブレーションファイルのゲインがすべてゼロのため、取り込みませんでした！</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>فایل کالیبراسیون آسیب دیده است و وارد نشد!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>خط اول فایل کالیبراسیون با نویسه‌های اضافی تمام می‌شود و وارد نشد!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>همه بهره‌های فایل کالیبراسیون صفر است و وارد نشد!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>O arquivo de calibração está danificado e não foi importado!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>A primeira linha do arquivo de calibração termina com caracteres a mais; não foi importado!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Os ganhos do arquivo de calibração são todos zero; não foi importado!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>Файл калибровки повреждён и не импортирован!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>Первая строка файла калибровки заканчивается лишними символами; файл не импортирован!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Все коэффициенты усиления в файле калибровки равны нулю; файл не импортирован!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

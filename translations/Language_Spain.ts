@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>¡El archivo de calibración está dañado y no se importó!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>La primera línea del archivo de calibración termina con caracteres de más; ¡no se importó!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Las ganancias del archivo de calibración son todas cero; ¡no se importó!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

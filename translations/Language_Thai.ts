@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>ไฟล์การปรับเทียบเสียหาย จึงไม่ได้นำเข้า!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>บรรทัดแรกของไฟล์การปรับเทียบมีอักขระเกินที่ท้ายบรรทัด จึงไม่ได้นำเข้า!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>ค่าเกนในไฟล์การปรับเทียบเป็นศูนย์ทั้งหมด จึงไม่ได้นำเข้า!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>Kalibrasyon dosyası hasarlı, içe aktarılmadı!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>Kalibrasyon dosyasının ilk satırı fazladan karakterlerle bitiyor, içe aktarılmadı!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Kalibrasyon dosyasındaki kazançların hepsi sıfır, içe aktarılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

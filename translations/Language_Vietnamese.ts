@@ -1745,6 +1745,14 @@
         <source>校准文件已损坏，未导入！</source>
         <translation>Tệp hiệu chuẩn bị hỏng, chưa được nhập!</translation>
     </message>
+    <message>
+        <source>校准文件首行结尾多了字符，未导入！</source>
+        <translation>Dòng đầu của tệp hiệu chuẩn có ký tự thừa ở cuối, chưa được nhập!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益全为零，未导入！</source>
+        <translation>Các hệ số khuếch đại trong tệp hiệu chuẩn đều bằng không, chưa được nhập!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

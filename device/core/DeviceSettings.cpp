@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace DeviceSettings
 {
 
@@ -54,20 +56,44 @@ QString importFolderFor(const QString &type)
     return QStringLiteral("./work_dir/Rodud0002X/");
 }
 
-bool isXvCalibration(const QByteArray &bytes)
+XvCheck checkXvCalibration(const QByteArray &bytes)
 {
     static const QByteArray magic("XVCAL1 ");
-    const int end = bytes.indexOf('\n');
-    if (!bytes.startsWith(magic) || end < 0)
-        return false;
-    const QByteArray digits = bytes.mid(magic.size(), end - magic.size());
+    if (!bytes.startsWith(magic))
+        return XvCheck::Damaged;
+    // The library reads the count, then takes exactly one byte as the line's
+    // end: a CR or a blank before the LF shifts every gain by a byte.
+    int end = magic.size();
+    while (end < bytes.size() && end - magic.size() < 20 && bytes.at(end) >= '0' && bytes.at(end) <= '9')
+        ++end;
+    if (end == magic.size() || end >= bytes.size())
+        return XvCheck::Damaged;
+    if (bytes.at(end) != '\n')
+        return QByteArrayLiteral("\r \t").contains(bytes.at(end)) ? XvCheck::LineEnd : XvCheck::Damaged;
     bool ok = false;
-    const qulonglong pixels = digits.toULongLong(&ok);
-    // The library takes at most 2^26 gains; digits only, as it writes them.
-    if (!ok || pixels == 0 || pixels > (1ULL << 26) || digits.startsWith('+'))
-        return false;
-    // The library reads the gains it announced and ignores what follows.
-    return qulonglong(bytes.size()) >= qulonglong(end) + 1 + pixels * 4;
+    const qulonglong pixels = bytes.mid(magic.size(), end - magic.size()).toULongLong(&ok);
+    // The library takes at most 2^26 gains.
+    if (!ok || pixels == 0 || pixels > (1ULL << 26))
+        return XvCheck::Damaged;
+    // It reads the gains it announced and ignores what follows.
+    const qulonglong first = qulonglong(end) + 1;
+    if (qulonglong(bytes.size()) < first + pixels * 4)
+        return XvCheck::Damaged;
+    // A copy cut short into a file made at full size leaves zeros: every
+    // pixel would come out black.
+    const char *gains = bytes.constData() + first;
+    for (qulonglong i = 0; i < pixels; ++i) {
+        float gain;
+        std::memcpy(&gain, gains + i * 4, 4);
+        if (gain != 0.0f)
+            return XvCheck::Usable;
+    }
+    return XvCheck::NoGains;
+}
+
+bool isXvCalibration(const QByteArray &bytes)
+{
+    return checkXvCalibration(bytes) == XvCheck::Usable;
 }
 
 namespace
@@ -92,7 +118,57 @@ bool readWithProgress(QFile &in, qint64 size, QByteArray *bytes, const std::func
     return in.read(&extra, 1) == 0;
 }
 
+bool isXvFile(const QFileInfo &file)
+{
+    return file.suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
+}
+
+QString untriedMarker(const QString &target)
+{
+    return target + QStringLiteral(".untried");
+}
+
+// "<target>.previous" is the last file the sensor worked with: the file at
+// target goes there unless it came from an import the sensor never loaded,
+// which would push out the one file known to work.
+bool keepWorkingFile(const QString &target)
+{
+    const QString previous = target + QStringLiteral(".previous");
+    if (!QFileInfo(target).isFile() || (QFile::exists(untriedMarker(target)) && QFile::exists(previous)))
+        return true;
+    const FileWrite::Result kept = FileWrite::copyWhole(target, previous);
+    if (!kept.ok())
+        qWarning() << "calibration file not kept:" << target << kept.text();
+    return kept.ok();
+}
+
 } // namespace
+
+QStringList removeImportLeftovers()
+{
+    QStringList folders;
+    for (const char *type : {"XV", "K1", "K1.5", "K2"})
+        folders << importFolderFor(QString::fromLatin1(type));
+    QStringList removed;
+    for (const QString &folder : folders)
+        for (const QString &name : FileWrite::removeTemporaries(folder))
+            removed << QDir(folder).filePath(name);
+    for (const QString &path : removed)
+        qWarning() << "removed the temporary file of an interrupted calibration import:" << path;
+    return removed;
+}
+
+QString xvCalibrationFile()
+{
+    return importFolderFor(QStringLiteral("XV")) + QStringLiteral("xv_calibration.dat");
+}
+
+void calibrationLoaded(const QString &path)
+{
+    const QString marker = untriedMarker(path);
+    if (QFile::exists(marker) && !QFile::remove(marker))
+        qWarning() << "calibration file stays marked untried:" << marker;
+}
 
 Import importFile(const QString &source, const QString &folder, const std::function<void(int)> &progress)
 {
@@ -114,19 +190,30 @@ Import importFile(const QString &source, const QString &folder, const std::funct
         qWarning() << "calibration file not read:" << source << in.errorString();
         return Import::Failed;
     }
-    if (from.suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0 && !isXvCalibration(bytes))
-        return Import::Damaged;
-    // The file it replaces may be the only working one; it stays beside it.
-    if (QFileInfo(target).isFile()) {
-        const FileWrite::Result kept = FileWrite::copyWhole(target, target + QStringLiteral(".previous"));
-        if (!kept.ok()) {
-            qWarning() << "calibration file not kept:" << target << kept.text();
+    if (isXvFile(from)) {
+        const XvCheck check = checkXvCalibration(bytes);
+        if (check != XvCheck::Usable)
+            return check == XvCheck::NoGains   ? Import::NoGains
+                   : check == XvCheck::LineEnd ? Import::LineEnd
+                                               : Import::Damaged;
+    }
+    if (!keepWorkingFile(target))
+        return Import::Failed;
+    // The sensor shows whether it loads an XV file only when it arms with it.
+    const bool wasUntried = QFile::exists(untriedMarker(target));
+    if (isXvFile(from) && !wasUntried) {
+        const FileWrite::Result marked = FileWrite::replaceWhole(untriedMarker(target), QByteArray());
+        if (!marked.ok()) {
+            qWarning() << "calibration file not marked untried:" << target << marked.text();
             return Import::Failed;
         }
     }
     const FileWrite::Result copied = FileWrite::replaceWhole(target, bytes);
     if (!copied.ok()) {
         qWarning() << "calibration file not copied:" << target << copied.text();
+        // The old file stays and with it what was known of it.
+        if (!wasUntried)
+            calibrationLoaded(target);
         return Import::Failed;
     }
     return Import::Copied;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -496,6 +497,91 @@ bool addReports(zip_t *za, const QString &reportsDir, QString *error)
     return true;
 }
 
+// Beside the images folder, like the snapshot: the next start finds it
+// whatever drive the archive went to.
+QString exportRecordPath(const QString &imagesDir)
+{
+    return QDir::cleanPath(QFileInfo(imagesDir).absoluteFilePath()) + QStringLiteral(".export-partial");
+}
+
+// Names the partial archive while the export runs, so that a kill's leftover
+// on the target drive is known at the next start.
+class ExportRecord
+{
+public:
+    ExportRecord(const QString &imagesDir, const QString &partial) : m_path(exportRecordPath(imagesDir))
+    {
+        const FileWrite::Result written =
+            FileWrite::replaceWhole(m_path, QFileInfo(partial).absoluteFilePath().toUtf8());
+        if (!written.ok())
+            qWarning() << "patient data export: partial archive not recorded:" << m_path << written.text();
+    }
+    ~ExportRecord()
+    {
+        if (QFile::exists(m_path) && !QFile::remove(m_path))
+            qWarning() << "patient data export: record of the partial archive not removed:" << m_path;
+    }
+    ExportRecord(const ExportRecord &) = delete;
+    ExportRecord &operator=(const ExportRecord &) = delete;
+
+private:
+    QString m_path;
+};
+
+// The partial archive and the temporary file libzip writes it through
+// ("<partial>.XXXXXX"); false when one stays.
+bool removePartialArchive(const QString &partial, QStringList *removed)
+{
+    const QFileInfo info(partial);
+    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("(\\.[A-Za-z0-9]{6})?$"));
+    bool all = true;
+    const QDir dir = info.dir();
+    for (const QString &name :
+         dir.entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        if (!ours.match(name).hasMatch())
+            continue;
+        if (QFile::remove(dir.filePath(name))) {
+            qWarning() << "removed the partial archive of an interrupted export:" << dir.filePath(name);
+            *removed << dir.filePath(name);
+        } else {
+            qWarning() << "partial archive of an interrupted export not removed:" << dir.filePath(name);
+            all = false;
+        }
+    }
+    return all;
+}
+
+// The record stays while its drive is away or a file there stays.
+void removeRecordedPartialArchive(const QString &imagesDir, QStringList *removed)
+{
+    QFile record(exportRecordPath(imagesDir));
+    if (!record.exists())
+        return;
+    if (!record.open(QIODevice::ReadOnly)) {
+        qWarning() << "record of an interrupted export not read:" << record.fileName()
+                   << record.errorString();
+        return;
+    }
+    const QString partial = QString::fromUtf8(record.readAll());
+    record.close();
+    // Only a name the export gives its partial archive is ever removed.
+    const QFileInfo info(partial);
+    if (info.isAbsolute() && !FileWrite::temporaryTarget(info.fileName()).isEmpty()) {
+        if (!info.dir().exists()) {
+            qWarning() << "folder of an interrupted export not there; looked for again at the next start:"
+                       << info.absolutePath();
+            return;
+        }
+        if (!removePartialArchive(partial, removed))
+            return;
+    } else {
+        qWarning() << "record of an interrupted export names no partial archive:" << record.fileName();
+    }
+    if (!record.remove())
+        qWarning() << "record of an interrupted export not removed:" << record.fileName();
+}
+
 } // namespace
 
 const char *refusalText(Refusal refusal)
@@ -602,6 +688,7 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
     // Written under the write helper's temporary name and renamed only when
     // whole: a kill leaves no partial archive under the chosen name.
     const QString partial = FileWrite::temporaryPath(zipPath);
+    const ExportRecord record(imagesDir, partial);
     int code = 0;
     zip_t *za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!za) {
@@ -675,6 +762,7 @@ QStringList removeExportLeftovers(const QString &imagesDir)
             qWarning() << "database copy of an interrupted export not removed:" << beside.filePath(name);
         }
     }
+    removeRecordedPartialArchive(imagesDir, &removed);
     return removed;
 }
 

@@ -83,7 +83,8 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
 // the images folder while it runs.
 QString exportCopySuffix();
 // At start, while no export can run: removes the snapshot folders a killed
-// export left. Their paths.
+// export left, and the partial archive it left hidden on the target drive
+// (the export records where it writes beside the images folder). Their paths.
 QStringList removeExportLeftovers(const QString &imagesDir);
 
 struct ImportResult {

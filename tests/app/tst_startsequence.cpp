@@ -59,11 +59,13 @@ void makeDatabase(const QString &file)
 // The files a kill leaves in every folder the program writes.
 void leaveKillLeftovers()
 {
-    writeFile("images/.7.bmp.3fa0c1.part", bmp());               // killed before the rename
-    writeFile("images/.8.bmp.9b.part", bmp().left(100));         // killed mid-write
-    writeFile("images.export-Ab12Cd/VintrasolSQL.db", "a copy"); // killed export
-    writeFile("reportInfo/A1/.r.xml.77aa.part", "<report");      // killed report save
-    writeFile("print/.template_config.xml.c0ffee.part", "<tem"); // killed template save
+    writeFile("images/.7.bmp.3fa0c1.part", bmp());                         // killed before the rename
+    writeFile("images/.8.bmp.9b.part", bmp().left(100));                   // killed mid-write
+    writeFile("images.export-Ab12Cd/VintrasolSQL.db", "a copy");           // killed export
+    writeFile("reportInfo/A1/.r.xml.77aa.part", "<report");                // killed report save
+    writeFile("print/.template_config.xml.c0ffee.part", "<tem");           // killed template save
+    writeFile("Calibration/.xv_calibration.dat.5e2a.part", "XVCAL1 24\n"); // killed calibration import
+    writeFile("work_dir/Rodud0015X/.gain.gn.d00d.part", "gain");           // the same on a flat panel
 }
 
 } // namespace
@@ -171,7 +173,8 @@ private slots:
             QFile frame("images/" + kept.first());
             QVERIFY(frame.open(QIODevice::ReadOnly));
             QCOMPARE(frame.readAll(), bmp());
-            for (const char *folder : {"images", "reportInfo/A1", "print", "."})
+            for (const char *folder :
+                 {"images", "reportInfo/A1", "print", ".", "Calibration", "work_dir/Rodud0015X"})
                 QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
             QCOMPARE(QDir().entryList({"images.export-*"}, QDir::Dirs | QDir::Hidden), QStringList());
             // The report folders were settled in the reports folder the

@@ -333,7 +333,7 @@ private slots:
         QTimer::singleShot(300, this, [&] { shown = status->text(); });
         window->findChild<QPushButton *>("save")->click();
         QVERIFY2(shown.startsWith(QStringLiteral("未能保存：")), qPrintable(shown));
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.size(), 0); // the sensor is not reopened on what was not stored
         QCOMPARE(QFile::exists("workdir_path.txt"), fileBefore);
         if (fileBefore)
             QCOMPARE(readAll("workdir_path.txt"), old);

@@ -3,6 +3,7 @@
 
 #include "DeviceControl.h"
 #include "DeviceRelay.h"
+#include "DeviceSettings.h"
 #include "Device_XV.h"
 #include "Device_iRay.h"
 #include "Localconfig.h"
@@ -459,6 +460,46 @@ private slots:
         QCOMPARE(errors.size(), 5);
         QCOMPARE(counter.shows, 2);
         dialog->removeEventFilter(&counter);
+    }
+
+    // The import keeps the last calibration the sensor armed with: one it
+    // refused does not push that out, one it took becomes it.
+    void armingTellsTheImportWhichCalibrationWorks_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("armed") << 0 << QByteArray("XVCAL1 1\n\0\0\x80\x3f", 13);
+        QTest::newRow("refused: damaged for this sensor") << 13 << QByteArray("XVCAL1 1\n\0\0\0\x40", 13);
+    }
+    void armingTellsTheImportWhichCalibrationWorks()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, kept);
+        const QByteArray working("XVCAL1 1\n\0\0\0\x40", 13);    // a gain of 2.0
+        const QByteArray imported("XVCAL1 1\n\0\0\x80\x3f", 13); // 1.0
+        const QByteArray next("XVCAL1 1\n\0\0\0\x3f", 13);       // 0.5
+        QDir("Calibration").removeRecursively();
+        QVERIFY(QDir().mkpath("Calibration"));
+        QVERIFY(QDir().mkpath("picked"));
+        auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+        };
+        auto importPicked = [&](const QByteArray &bytes) {
+            return write("picked/xv_calibration.dat", bytes) &&
+                   DeviceSettings::importFile("picked/xv_calibration.dat", "Calibration/") ==
+                       DeviceSettings::Import::Copied;
+        };
+        QVERIFY(write("Calibration/xv_calibration.dat", working));
+        QVERIFY(importPicked(imported));
+        useType("XV");
+        m_control->open_device_slot();
+        g_startResult = code;
+        m_control->expose_slot();
+        QVERIFY(importPicked(next));
+        QFile previous("Calibration/xv_calibration.dat.previous");
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        QCOMPARE(previous.readAll(), kept);
     }
 
     // A sensor that will not arm says why, in the daily log, and a file the

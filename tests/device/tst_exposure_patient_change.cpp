@@ -48,6 +48,20 @@ QStringList filedRows()
     return rows;
 }
 
+// The files of images/ but its database, which other parts of the window read.
+QMap<QString, QByteArray> imageFiles()
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir("images");
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith("VintrasolSQL.db"))
+            continue;
+        QFile file(dir.filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return files;
+}
+
 void slowReadOut()
 {
     for (const QString &model : QDir("work_dir").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -368,7 +382,8 @@ private slots:
         // The box shows no button while the import runs: closing it would
         // not stop the import.
         const QList<QAbstractButton *> buttons = busy->buttons();
-        QVERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](QAbstractButton *b) { return b->isVisible(); }));
+        QVERIFY(std::none_of(buttons.cbegin(), buttons.cend(),
+                             [](QAbstractButton *b) { return b->isVisible(); }));
 
         QVERIFY(w->isSensorHeld());
         QVERIFY(!w->isToothChosen());
@@ -394,6 +409,8 @@ private slots:
         QVERIFY(!w->isToothChosen());
         m_notices.clear();
         QDir("log").removeRecursively();
+        // Not even the pipeline's work files: the folder may be a half-restored set.
+        const QMap<QString, QByteArray> images = imageFiles();
         sensor_test::fpdSim().fire(0);
         QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
         const QString shown = m_notices.texts().join('|');
@@ -404,13 +421,14 @@ private slots:
         QVERIFY2(shown.contains(QDir::toNativeSeparators(QDir("log").absoluteFilePath(kept.first()))),
                  qPrintable(shown));
         QVERIFY(QDir("images").entryList({"unrecorded-*.bmp", "1.bmp"}, QDir::Files).isEmpty());
+        QCOMPARE(imageFiles(), images);
         QVERIFY(filedRows().isEmpty());
         // This platform's one screen (800 x 600) has no room beside the box,
         // so the place is checked against the rule, whose table shows it
         // clear of the box on real screens.
         const QRect screen = busy->screen()->availableGeometry();
-        QCOMPARE(w->noticeWindow()->pos(),
-                 ScreenFit::clearOf(w->noticeWindow()->frameGeometry().size(), busy->frameGeometry(), screen));
+        QCOMPARE(w->noticeWindow()->pos(), ScreenFit::clearOf(w->noticeWindow()->frameGeometry().size(),
+                                                              busy->frameGeometry(), screen));
         busy->hide();
 
         emit w->patientWindow()->sensorHold(false);

@@ -2,12 +2,15 @@
 // while it retries or initialises, and the frame and event callbacks.
 
 #include "Device_XV.h"
+#include "ImagesHold.h"
 #include "TestSupport.h"
+#include "UnrecordedFrame.h"
 #include "XvLibrary.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -261,6 +264,37 @@ private slots:
         const QImage none = deliver({}, 0, 3);
         QVERIFY(none.isNull()); // the previous frame is not handed over again
         QVERIFY(xv_image_ready);
+    }
+
+    // While the images folder is held (a patient-data import, or its failed
+    // rollback until the restart), a frame leaves it untouched, an earlier
+    // result included, and is kept outside it for the coordinator to report.
+    void heldFrameWroteIntoTheImagesFolder()
+    {
+        QDir("log").removeRecursively();
+        const int w = 40, h = 30;
+        deliver(std::vector<uint32_t>(size_t(w * h), 7), w, h);
+        const QMap<QString, QByteArray> before = folderContents(QDir("images").absolutePath());
+        QVERIFY(before.contains("result.bmp"));
+        UnrecordedFrame::takeLastKept();
+        ImagesHold::set(true);
+        const auto release = qScopeGuard([] { ImagesHold::set(false); });
+        std::vector<uint32_t> px(size_t(w * h));
+        for (size_t i = 0; i < px.size(); ++i)
+            px[i] = uint32_t(i);
+        xv_acquiring = true;
+        deliver(px, w, h);
+        QVERIFY(xv_image_ready);
+        QVERIFY(!xv_acquiring);
+        QCOMPARE(folderContents(QDir("images").absolutePath()), before);
+        const QString kept = UnrecordedFrame::takeLastKept();
+        QVERIFY2(kept.startsWith("log/"), qPrintable(kept));
+        const QImage frame(kept);
+        QCOMPARE(frame.size(), QSize(w, h));
+        // Scaled to the frame's maximum, 1199: pixel i is i * 255 / 1199.
+        QCOMPARE(qGray(frame.pixel(w - 1, h - 1)), 255);
+        QCOMPARE(qGray(frame.pixel(10, 0)), 2);
+        QCOMPARE(qGray(frame.pixel(0, 20)), 170); // i = 800
     }
 };
 

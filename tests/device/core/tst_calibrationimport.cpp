@@ -94,6 +94,61 @@ private slots:
         QCOMPARE(readAll("cal/" + name + ".previous"), kept);
     }
 
+    // What the library reads: the count, then one byte it takes for the LF.
+    // Anything else there shifts every gain; a table of zeros gives flat frames.
+    void headerAndGainsAsTheLibraryReadsThem_data()
+    {
+        const QVector<float> gains{1.0f, 1.5f, 0.5f, 2.0f};
+        const QByteArray table(reinterpret_cast<const char *>(gains.constData()), 16);
+        QTest::addColumn<QByteArray>("picked");
+        QTest::addColumn<int>("result");
+        QTest::newRow("as the library writes it") << "XVCAL1 4\n" + table << int(Import::Copied);
+        QTest::newRow("CR LF") << "XVCAL1 4\r\n" + table << int(Import::LineEnd);
+        QTest::newRow("space before LF") << "XVCAL1 4 \n" + table << int(Import::LineEnd);
+        QTest::newRow("tab before LF") << "XVCAL1 4\t\n" + table << int(Import::LineEnd);
+        QTest::newRow("letter after the count") << "XVCAL1 4x\n" + table << int(Import::Damaged);
+        QTest::newRow("no digits") << "XVCAL1 \n" + table << int(Import::Damaged);
+        QTest::newRow("all gains zero") << "XVCAL1 4\n" + QByteArray(16, '\0') << int(Import::NoGains);
+        QTest::newRow("all gains negative zero")
+            << xvCalibration({-0.0f, -0.0f, -0.0f, -0.0f}) << int(Import::NoGains);
+        QTest::newRow("zeros past the announced gains")
+            << "XVCAL1 2\n" + QByteArray(8, '\0') + table << int(Import::NoGains);
+        QTest::newRow("one gain left") << xvCalibration({0.0f, 0.0f, 0.0f, 1.0f}) << int(Import::Copied);
+    }
+    void headerAndGainsAsTheLibraryReadsThem()
+    {
+        QFETCH(QByteArray, picked);
+        QFETCH(int, result);
+        const QByteArray working = xvCalibration({1.25f, 1.0f, 0.75f, 1.0f});
+        QVERIFY(writeFile("cal/xv_calibration.dat", working));
+        QVERIFY(writeFile("in/xv_calibration.dat", picked));
+        QCOMPARE(int(DeviceSettings::importFile("in/xv_calibration.dat", "cal/")), result);
+        QCOMPARE(readAll("cal/xv_calibration.dat"), result == int(Import::Copied) ? picked : working);
+    }
+
+    // Each import the sensor never armed with keeps the file it did.
+    void secondImportPushedOutTheWorkingFile()
+    {
+        const QByteArray working = xvCalibration({1.0f, 1.5f, 0.5f, 2.0f});
+        const QByteArray first = xvCalibration({1.0f, 1.0f, 1.0f}); // three pixels: the sensor refuses it
+        const QByteArray second = xvCalibration({2.0f, 2.0f});
+        const QByteArray third = xvCalibration({0.5f, 0.5f, 0.5f, 0.5f});
+        const QString target = "cal/xv_calibration.dat";
+        QVERIFY(writeFile(target, working));
+        for (const QByteArray &picked : {first, second}) {
+            QVERIFY(writeFile("in/xv_calibration.dat", picked));
+            QCOMPARE(DeviceSettings::importFile("in/xv_calibration.dat", "cal/"), Import::Copied);
+            QCOMPARE(readAll(target), picked);
+            QCOMPARE(readAll(target + ".previous"), working);
+        }
+        // The sensor armed with the second; the next import keeps that one.
+        DeviceSettings::calibrationLoaded(target);
+        QVERIFY(writeFile("in/xv_calibration.dat", third));
+        QCOMPARE(DeviceSettings::importFile("in/xv_calibration.dat", "cal/"), Import::Copied);
+        QCOMPARE(readAll(target), third);
+        QCOMPARE(readAll(target + ".previous"), second);
+    }
+
     void sizeLimit_data()
     {
         QTest::addColumn<qint64>("size");

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -58,6 +60,21 @@ int runChild(int argc, char **argv)
     return 3;
 }
 
+// Child: args images, reports, zip. Dies once half the archive is written,
+// or exits 3 when the export ended before.
+const char *const kKillExport = "EXPORT_KILL_HALF_WAY";
+
+int runExportChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    PatientArchive::exportArchive(args.at(1), args.at(2), args.at(3), nullptr, [](double fraction) {
+        if (fraction >= 0.5)
+            std::raise(SIGKILL);
+    });
+    return 3;
+}
+
 } // namespace
 
 class tst_ImportRecovery : public QObject
@@ -96,6 +113,28 @@ class tst_ImportRecovery : public QObject
         if (!child.waitForFinished(60000))
             return QProcess::NormalExit;
         return child.exitStatus();
+    }
+
+    // Runs the program on the work folder until it has passed the start's
+    // tidying, then ends it.
+    void startUntilTidied()
+    {
+        QProcess program;
+        program.setWorkingDirectory(m_dir.path());
+        QDir().mkpath(m_dir.filePath("tmp"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
+        QVERIFY(program.waitForStarted(10000));
+        // The login window, built after the tidying, stores the default
+        // account: the start has passed the tidying then.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readRowTexts("images/VintrasolSQL.db", "SELECT phone FROM doctors").contains({"admin"}), 30000);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(30000));
     }
 
 private slots:
@@ -321,26 +360,57 @@ private slots:
         // 1.bmp and 2.bmp replaced, 3.bmp and 4.bmp moved in beside the old database.
         QCOMPARE(importKilledAt("moved 4", m_dir.path()), QProcess::CrashExit);
 
-        QProcess program;
-        program.setWorkingDirectory(m_dir.path());
-        QDir().mkpath(m_dir.filePath("tmp"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
-        QVERIFY(program.waitForStarted(10000));
-        // The login window, built after the tidying, stores the default
-        // account: the start has passed the tidying then.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            readRowTexts("images/VintrasolSQL.db", "SELECT phone FROM doctors").contains({"admin"}), 30000);
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        QVERIFY(program.waitForFinished(30000));
+        startUntilTidied();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QDir("images").entryList(bmps, QDir::Files, QDir::Name), before);
         QCOMPARE(readFile("images/1.bmp"), QByteArray("older 1"));
         QStringList beside = QDir(m_dir.path()).entryList({"images*"}, QDir::AllEntries | QDir::Hidden);
         QCOMPARE(beside, QStringList({"images"}));
+    }
+
+    // An export killed half-way leaves its partial archive hidden on the
+    // target drive; the next start removes it and nothing else there.
+    void killedExportLeftItsPartialArchive()
+    {
+        QDir("drive").removeRecursively();
+        resetDatabases();
+        {
+            MainDatabase db;
+            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "") > 0);
+        }
+        forgetDatabaseConnections();
+        // Radiographs barely compress: random bytes keep the archive as large.
+        const auto removeImages = qScopeGuard([] {
+            for (int i = 1; i <= 6; ++i)
+                QFile::remove(QStringLiteral("images/noise-%1.raw").arg(i));
+        });
+        QRandomGenerator random(7);
+        for (int i = 1; i <= 6; ++i) {
+            QByteArray noise(1 << 20, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            writeFile(QStringLiteral("images/noise-%1.raw").arg(i), noise);
+        }
+        writeFile("drive/notes.txt", "the clinic's own file");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kKillExport, "1");
+        child.setProcessEnvironment(env);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {m_dir.filePath("images"), m_dir.filePath("reportInfo"), m_dir.filePath("drive/backup.zip")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QStringList left = QDir("drive").entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(left.first().startsWith(".backup.zip.") && QFileInfo("drive/" + left.first()).size() > 0,
+                 qPrintable(left.join(' ')));
+
+        startUntilTidied();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QDir("drive").entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+        QCOMPARE(QDir(m_dir.path()).entryList({"images.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     void cleanup()
@@ -359,6 +429,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kKillAt))
         return runChild(argc, argv);
+    if (qEnvironmentVariableIsSet(kKillExport))
+        return runExportChild(argc, argv);
     QCoreApplication app(argc, argv);
     tst_ImportRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH
