@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -78,6 +79,46 @@ private:
     QLineEdit *m_field;
 };
 
+class ButtonPainter : public QObject
+{
+public:
+    explicit ButtonPainter(QPushButton *button) : QObject(button), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_button || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionButton option = buttonOption();
+        const QString value = m_button->text();
+        const int room =
+            m_button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_button).width();
+        const QString shown = ElidedField::shown(value, m_button->fontMetrics(), room);
+        m_button->setToolTip(shown == value ? QString() : value);
+        // The style reads "&" as a shortcut mark.
+        option.text = QString(shown).replace(QLatin1Char('&'), QLatin1String("&&"));
+        QPainter painter(m_button);
+        m_button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, m_button);
+        return true;
+    }
+
+private:
+    QStyleOptionButton buttonOption() const
+    {
+        QStyleOptionButton option;
+        option.initFrom(m_button);
+        if (m_button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (m_button->isDown())
+            option.state |= QStyle::State_Sunken;
+        else
+            option.state |= QStyle::State_Raised;
+        return option;
+    }
+
+    QPushButton *m_button;
+};
+
 } // namespace
 
 namespace ElidedField
@@ -86,6 +127,14 @@ namespace ElidedField
 void install(QLineEdit *field)
 {
     field->installEventFilter(new LockedPainter(field));
+}
+
+void install(QPushButton *button)
+{
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    button->setSizePolicy(policy);
+    button->installEventFilter(new ButtonPainter(button));
 }
 
 QString shown(const QString &value, const QFontMetrics &metrics, int width)

@@ -4,6 +4,7 @@
 
 class QFontMetrics;
 class QLineEdit;
+class QPushButton;
 
 // A line edit that shows a stored value while locked (disabled): a value
 // longer than the field ends in "…" where the value itself ends, also inside
@@ -14,6 +15,11 @@ namespace ElidedField
 {
 
 void install(QLineEdit *field);
+
+// The same for a button that shows a value and opens its editor: it never
+// widens its pane for a long value, and a cut value ends in "…". Its text()
+// stays the whole value.
+void install(QPushButton *button);
 
 // What a locked field width pixels wide shows of value: the value when it
 // fits, else its start and "…", isolated in the value's own direction so

@@ -134,6 +134,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     styleGenderChoice(m_ui->man, m_ui->women);
     for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
         ElidedField::install(field);
+    ElidedField::install(m_ui->doctor);
+    ElidedField::install(m_ui->nurse);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("患者管理"));

@@ -2,6 +2,7 @@
 // in "…" at the value's own end, in either window direction, and its whole
 // text is the tooltip. Checked against Qt's own text layout.
 #include "ElidedField.h"
+#include "LanguageFit.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "PatientTestData.h"
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QTextLayout>
 #include <QtTest>
@@ -111,6 +114,45 @@ private slots:
         QVERIFY(!name->isEnabled());
         QVERIFY(name->fontMetrics().horizontalAdvance(kLongLatin) > name->width());
         QCOMPARE(name->toolTip(), kLongLatin);
+    }
+
+    // A doctor's or nurse's name of 45 letters is cut in the details pane,
+    // which keeps its width: the patient list beside it, whose last column
+    // holds the delete buttons, keeps its own.
+    void longCareNamesLeaveTheListItsWidth_data()
+    {
+        QTest::addColumn<QString>("translation");
+        for (const char *f : {"Spain", "French", "Portuguese", "Russian"})
+            QTest::newRow(f) << QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f);
+    }
+    void longCareNamesLeaveTheListItsWidth()
+    {
+        QFETCH(QString, translation);
+        const auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        Model db;
+        const QString longName = QStringLiteral("Dr. Maximiliano Fernandez de la Torre y Ocaña");
+        QCOMPARE(longName.size(), 45);
+        const auto listWidth = [&db](const QString &care) {
+            resetDatabases();
+            db.insertPatient("13800000000", PatientTestData::kDoctor, "Ana", "1", "1990-01-01", "none", "0",
+                             care, care);
+            Patient manager;
+            manager.setDoctorPhone(PatientTestData::kDoctor);
+            manager.show();
+            if (!QTest::qWaitForWindowExposed(&manager))
+                return std::make_pair(-1, QString());
+            auto *doctor = manager.findChild<QPushButton *>(QStringLiteral("doctor"));
+            doctor->grab(); // painted once, as on screen
+            return std::make_pair(manager.findChild<QTableView *>(QStringLiteral("patient_list"))->width(),
+                                  doctor->toolTip());
+        };
+        const auto shortNames = listWidth(QStringLiteral("Li"));
+        const auto longNames = listWidth(longName);
+        QVERIFY(shortNames.first > 0);
+        QCOMPARE(longNames.first, shortNames.first);
+        QCOMPARE(shortNames.second, QString());
+        QCOMPARE(longNames.second, longName);
     }
 
     // The main window's patient panel likewise.
