@@ -1,6 +1,7 @@
 #include "message.h"
 #include "ui_message.h"
 
+#include "ShowAbove.h"
 #include "TextFit.h"
 
 #include <QCloseEvent>
@@ -86,10 +87,9 @@ void message::showMessage(const QString &text, int ms)
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     m_waits.append({&loop, text, ms});
-    show();
-    // Without a window manager a notice shown again keeps its old place in
-    // the stack, below a window raised since.
-    raise();
+    // Raised as well: without a window manager a notice shown again keeps
+    // its old place in the stack, below a window raised since.
+    showAboveQuietly(this);
     setNoticeText(text);
     timer.start(ms);
     loop.exec();

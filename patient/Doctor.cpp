@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "ScreenFit.h"
 #include "StoreFailure.h"
+#include "ShowAbove.h"
 #include "doctorname.h"
 #include "message.h"
 #include "WindowScaling.h"
@@ -149,15 +150,12 @@ void Doctor::askClinicFact(int type)
     // A window of its own: without a place it opens at the screen's corner.
     if (m_nameDialog->isHidden())
         m_nameDialog->move(ScreenFit::centred(m_nameDialog->frameGeometry().size(), frameGeometry()));
-    m_nameDialog->show();
+    showAbove(m_nameDialog);
     m_nameDialog->setClinicMode(type);
     if (!m_inputConnected) {
         connect(m_nameDialog, &doctorname::changeClinic, this, &Doctor::setClinicInfo);
         m_inputConnected = true;
     }
-    // Over this stay-on-top window, so the input is not hidden behind it.
-    m_nameDialog->raise();
-    m_nameDialog->activateWindow();
 }
 
 void Doctor::on_clinic_name_clicked()

@@ -10,6 +10,7 @@
 #include "PatientListModel.h"
 #include "PatientRules.h"
 #include "ScreenFit.h"
+#include "ElidedField.h"
 #include "ShowAbove.h"
 #include "StoreFailure.h"
 #include "StoredTextEntry.h"
@@ -135,6 +136,10 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->birth->setSpecialValueText(QStringLiteral(" "));
     m_ui->birth->setDate(QDate(2020, 12, 31));
     styleGenderChoice(m_ui->man, m_ui->women);
+    for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
+        ElidedField::install(field);
+    ElidedField::install(m_ui->doctor);
+    ElidedField::install(m_ui->nurse);
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("患者管理"));

@@ -10,6 +10,7 @@
 #include "CalibrationWidget.h"
 #include "Color_choosedialog.h"
 #include "DeviceControl.h"
+#include "ElidedField.h"
 #include "Distancesetting.h"
 #include "Doctor.h"
 #include "Hint_Setting.h"
@@ -106,6 +107,8 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.
     ui->setupUi(this);
+    for (QLineEdit *field : {ui->patient_name, ui->patient_allergy, ui->patient_doctor, ui->patient_nurse})
+        ElidedField::install(field);
     StoredTextEntry::guard(this);
     ui->patient_id->setTextFormat(Qt::PlainText);
     ui->patient_first_date->setTextFormat(Qt::PlainText);

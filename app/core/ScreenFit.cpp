@@ -16,18 +16,20 @@ QPoint ScreenFit::clearOf(const QSize &window, const QRect &avoid, const QRect &
     constexpr int kGap = 8;
     const int x = qBound(available.left(), avoid.left() + (avoid.width() - window.width()) / 2,
                          qMax(available.left(), available.right() + 1 - window.width()));
-    const int below = avoid.bottom() + 1 + kGap;
-    const int above = avoid.top() - kGap - window.height();
-    int y;
-    if (below + window.height() <= available.bottom() + 1)
-        y = below;
-    else if (above >= available.top())
-        y = above;
-    else if (available.bottom() - avoid.bottom() >= avoid.top() - available.top())
-        y = qMax(available.top(), available.bottom() + 1 - window.height());
-    else
-        y = available.top();
-    return QPoint(x, y);
+    const int y = qBound(available.top(), avoid.top() + (avoid.height() - window.height()) / 2,
+                         qMax(available.top(), available.bottom() + 1 - window.height()));
+    const QPoint places[] = {
+        {x, avoid.bottom() + 1 + kGap},
+        {x, avoid.top() - kGap - window.height()},
+        {avoid.right() + 1 + kGap, y},
+        {avoid.left() - kGap - window.width(), y},
+    };
+    for (const QPoint &at : places)
+        if (available.contains(QRect(at, window)))
+            return at;
+    // Nowhere clear: over the box's top, where its text starts, and never
+    // over its buttons at the bottom.
+    return QPoint(x, available.top());
 }
 
 QPoint ScreenFit::centred(const QSize &window, const QRect &available)

@@ -20,9 +20,10 @@ QSize minimumSize(const QSize &designed, const QRect &available, const QMargins 
 QPoint centred(const QSize &window, const QRect &available);
 
 // Top-left corner of a window of the given size that leaves the rectangle
-// avoid in view: centred under it, or above it where there is no room below;
-// where neither side has room, on the side with more, inside the available
-// area.
+// avoid in view, inside the available area: centred under it, else above
+// it, else beside it (right, then left). Where none has room, at the top of
+// the area, so that the bottom of avoid, where a box has its buttons, stays
+// in view.
 QPoint clearOf(const QSize &window, const QRect &avoid, const QRect &available);
 
 } // namespace ScreenFit

@@ -57,12 +57,34 @@ int leftIn(QWidget *window, const char *name)
     return button->mapTo(window, QPoint(0, 0)).x();
 }
 
-// Whether the characters of path, found in text, stand left to right when
-// text is laid out as a right-to-left paragraph.
+// Where the characters of path stand in text, which may hold invisible
+// format marks between them; empty when text does not hold the path.
+QVector<int> pathIndexes(const QString &text, const QString &path)
+{
+    for (int start = 0; start < text.size(); ++start) {
+        QVector<int> at;
+        int t = start;
+        for (const QChar c : path) {
+            while (t < text.size() && text.at(t) != c && text.at(t).category() == QChar::Other_Format)
+                ++t;
+            if (t >= text.size() || text.at(t) != c)
+                break;
+            at << t++;
+        }
+        if (at.size() == path.size())
+            return at;
+    }
+    return {};
+}
+
+// Whether the pieces of path, found in text, stand left to right when text is
+// laid out as a right-to-left paragraph: each separator and each folder name
+// wholly right of the piece before it. A right-to-left name reads right to
+// left inside its piece.
 bool readsLeftToRight(const QString &text, const QString &path)
 {
-    const int start = text.indexOf(path);
-    if (start < 0)
+    const QVector<int> at = pathIndexes(text, path);
+    if (at.isEmpty())
         return false;
     QTextLayout layout(text, QApplication::font());
     QTextOption option;
@@ -72,15 +94,27 @@ bool readsLeftToRight(const QString &text, const QString &path)
     QTextLine line = layout.createLine();
     line.setLineWidth(100000);
     layout.endLayout();
-    qreal previous = -1e9;
-    for (int i = start; i < start + path.size(); ++i) {
-        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
-        if (runs.isEmpty() || runs.first().positions().isEmpty())
+    const auto isSeparator = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    qreal previousRight = -1e9;
+    for (int i = 0; i < path.size();) {
+        int end = i + 1;
+        if (!isSeparator(path.at(i)))
+            while (end < path.size() && !isSeparator(path.at(end)))
+                ++end;
+        qreal left = 1e9;
+        qreal right = -1e9;
+        for (int k = i; k < end; ++k) {
+            const QList<QGlyphRun> runs = layout.glyphRuns(at[k], 1);
+            if (runs.isEmpty() || runs.first().positions().isEmpty())
+                return false;
+            const qreal x = runs.first().positions().first().x();
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+        if (left <= previousRight)
             return false;
-        const qreal x = runs.first().positions().first().x();
-        if (x <= previous)
-            return false;
-        previous = x;
+        previousRight = right;
+        i = end;
     }
     return true;
 }
@@ -221,6 +255,10 @@ private slots:
         const auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
         const QString kept =
             QDir::current().absoluteFilePath(QStringLiteral("images/unrecorded-20261217-093015.bmp"));
+        // Two Arabic-script folders in a row: a separator between them takes
+        // their direction unless the path keeps it.
+        const QString arabic = QStringLiteral("/home/\u0635\u0648\u0631/\u0645\u0644\u0641\u0627\u062A/"
+                                              "\u0639\u06CC\u0627\u062F\u0647/images/a.bmp");
         const QString sentence = QCoreApplication::translate("Reading", "原始图像已保存为：%1");
         QVERIFY(sentence.at(0).script() == QChar::Script_Arabic);
 
@@ -229,12 +267,17 @@ private slots:
             {ImportBackup::startFailureNote(QStringLiteral("images")), folder},
             {sentence.arg(PathText::shown(kept)), kept},
             {sentence.arg(PathText::shown(QStringLiteral("images/"))), QStringLiteral("images/")},
+            {sentence.arg(PathText::shown(arabic)), arabic},
+            {ImportJournal::keptFolderLine(arabic), arabic},
         };
         for (const auto &n : notices)
             QVERIFY2(readsLeftToRight(n.first, n.second), qPrintable(n.first));
-        // The check sees the fault it guards against: a bare path in the same
-        // sentence gives its leading separator to the sentence.
+        // The check sees the faults it guards against: a bare path in the
+        // same sentence gives its leading separator to the sentence, and
+        // marks at the ends alone let Arabic folder names swap places.
         QVERIFY(!readsLeftToRight(sentence.arg(kept), kept));
+        const QChar mark(0x200E);
+        QVERIFY(!readsLeftToRight(sentence.arg(mark + arabic + mark), arabic));
     }
 
     // The questions the prompts ask, in the languages written right to left.

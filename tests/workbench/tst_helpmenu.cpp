@@ -5,6 +5,7 @@
 #include "LanguageSwitch.h"
 #include "Localconfig.h"
 #include "ManualList.h"
+#include "PathText.h"
 #include "Reading.h"
 #include "TestSupport.h"
 #include "ToothChoice.h"
@@ -330,13 +331,13 @@ private slots:
         trigger(*w, "manual");
         QDesktopServices::setUrlHandler("file", &m_opened, "open");
 
-        // Each path between left-to-right marks, so that Arabic and Persian
-        // keep its slashes in place.
-        const QString mark(QChar(0x200E));
+        // Each path kept whole, so that Arabic and Persian keep its slashes
+        // in place.
         const QString folder = QDir::currentPath() + "/manual/";
         QCOMPARE(notices().texts(),
-                 QStringList{"无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：\n" + mark + folder +
-                             "A user.pdf" + mark + "\n" + mark + folder + "b.pdf" + mark});
+                 QStringList{"无法打开用户手册：本机没有打开 PDF 文件的程序。手册文件在：\n" +
+                             PathText::shown(folder + "A user.pdf") + "\n" +
+                             PathText::shown(folder + "b.pdf")});
         QVERIFY(notices().notices().first().ms >= 10000);
         QVERIFY(m_opened.urls.isEmpty());
     }

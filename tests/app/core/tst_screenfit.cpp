@@ -87,13 +87,21 @@ void tst_ScreenFit::clearOf_data()
     // On 1520 x 768 with the box low: 620 + 8 + 220 > 768, so above it.
     QTest::newRow("no room below") << QSize(400, 220) << QRect(510, 420, 500, 200) << QRect(0, 0, 1520, 768)
                                    << QPoint(560, 192);
-    // Neither side has 228 px: the larger side (168 px below against 100
-    // above) takes it, at the bottom of the screen.
-    QTest::newRow("no room either side") << QSize(400, 220) << QRect(510, 100, 500, 500)
-                                         << QRect(0, 0, 1520, 768) << QPoint(560, 548);
+    // Neither above nor below has 228 px (168 and 100): beside it, on the
+    // right (510 px free), centred on its height. Over its bottom the notice
+    // would hide the box's buttons.
+    QTest::newRow("no room above or below")
+        << QSize(400, 220) << QRect(510, 100, 500, 500) << QRect(0, 0, 1520, 768) << QPoint(1018, 240);
+    // A box at the right edge: left of it.
+    QTest::newRow("room only on the left")
+        << QSize(400, 220) << QRect(1000, 100, 520, 500) << QRect(0, 0, 1520, 768) << QPoint(592, 240);
+    // No room on any side (68 below, 100 above, 100 right and left): at the
+    // top, over the box's text and clear of its bottom 480 px.
+    QTest::newRow("no room on any side")
+        << QSize(400, 220) << QRect(100, 100, 1320, 600) << QRect(0, 0, 1520, 768) << QPoint(560, 0);
     // A box at the left edge: the notice stays on the screen.
-    QTest::newRow("box at the left edge") << QSize(400, 220) << QRect(0, 100, 200, 100)
-                                          << QRect(0, 0, 1520, 768) << QPoint(0, 208);
+    QTest::newRow("box at the left edge")
+        << QSize(400, 220) << QRect(0, 100, 200, 100) << QRect(0, 0, 1520, 768) << QPoint(0, 208);
 }
 
 void tst_ScreenFit::clearOf()
@@ -105,6 +113,8 @@ void tst_ScreenFit::clearOf()
     const QPoint at = ScreenFit::clearOf(window, avoid, available);
     QCOMPARE(at, expected);
     QVERIFY(available.contains(QRect(at, window)));
+    // The box's bottom row, where its buttons stand, is never covered.
+    QVERIFY(!QRect(at, window).intersects(QRect(avoid.left(), avoid.bottom() - 40, avoid.width(), 41)));
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFit)

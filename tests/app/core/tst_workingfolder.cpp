@@ -6,6 +6,7 @@
 #include "ConfigDatabase.h"
 #include "DailyLog.h"
 #include "MainDatabase.h"
+#include "PathText.h"
 #include "Startup.h"
 #include "TestWorkDir.h"
 
@@ -453,17 +454,19 @@ private slots:
 
         QCOMPARE(title, QStringLiteral("Database error"));
         QCOMPARE(text,
-                 QStringLiteral("Database file damaged: \u200E/clinic/VintrasolSQL_config.db\u200E\n"
+                 QStringLiteral("Database file damaged: %1\n"
                                 "The file was left unchanged.\n"
-                                "A copy was saved to: "
-                                "\u200E/clinic/log/VintrasolSQL_config.db.damaged-20261216-090507\u200E\n\n"
-                                "Please contact technical support. The program will close."));
+                                "A copy was saved to: %2\n\n"
+                                "Please contact technical support. The program will close.")
+                     .arg(PathText::shown("/clinic/VintrasolSQL_config.db"),
+                          PathText::shown("/clinic/log/VintrasolSQL_config.db.damaged-20261216-090507")));
         QCOMPARE(folderTitle, QStringLiteral("Folder error"));
-        QCOMPARE(folderText, QStringLiteral("The image folder is missing: \u200E/clinic/images\u200E\n\n"
-                                            "Please contact technical support. The program will close."));
-        QCOMPARE(notWritable, QStringLiteral("The working folder is not writable: \u200E%1\u200E\n\n"
+        QCOMPARE(folderText, QStringLiteral("The image folder is missing: %1\n\n"
+                                            "Please contact technical support. The program will close.")
+                                 .arg(PathText::shown("/clinic/images")));
+        QCOMPARE(notWritable, QStringLiteral("The working folder is not writable: %1\n\n"
                                              "Please contact technical support. The program will close.")
-                                  .arg(QDir::currentPath()));
+                                  .arg(PathText::shown(QDir::currentPath())));
     }
 };
 

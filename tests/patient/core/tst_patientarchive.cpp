@@ -530,8 +530,10 @@ private slots:
         QVERIFY(QDir().mkpath(third));
         QCOMPARE(ImportBackup::folders(images), QStringList({third, second, first}));
         const QString note = ImportBackup::startFailureNote(images);
-        // Direction marks around the path keep it whole in right-to-left text.
-        QVERIFY2(QString(note).remove(QChar(0x200E)).endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
+        // Invisible direction marks keep the path whole in right-to-left text.
+        QString visible = note;
+        visible.remove(QChar(0x200E)).remove(QChar(0x2066)).remove(QChar(0x2069));
+        QVERIFY2(visible.endsWith(QDir::toNativeSeparators(third)), qPrintable(note));
     }
 
     // Two patient folders with their markers, as the report editor leaves
