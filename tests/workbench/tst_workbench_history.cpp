@@ -126,20 +126,29 @@ private slots:
         QVERIFY(m_notices.texts().isEmpty());
     }
 
-    // After more than 128 steps the oldest are gone, but the sliders still
-    // start from the loaded image, not from whatever reused slot 0.
-    void longHistoryKeepsSliderBase()
+    // Sliders apply to the current step's picture, the filters' work kept,
+    // also after more than 128 steps have reused the first slots; a filter
+    // takes the sliders' work into its picture and they start from neutral.
+    void longHistorySlidersApplyToTheCurrentPicture()
     {
         loadImage(gradient(QSize(64, 8)));
+        drag(contrast(), 130);
         for (int k = 0; k < 130; ++k)
             click("denoise");
-        QCOMPARE(w->imageHistory().index(), 130);
-        QVERIFY(w->imageHistory().slot(0) != file);
-        brightness()->setValue(120);
-        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(file, 100, 120, 10));
+        QCOMPARE(w->imageHistory().index(), 131);
+        QCOMPARE(sliders(), SliderPositions{});
+        const QImage denoised = w->imageHistory().current();
+        QVERIFY(denoised != file);
+        drag(brightness(), 120);
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(denoised, 100, 120, 10));
+        // A second move starts from the same picture, not from the first move's.
+        drag(brightness(), 140);
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(denoised, 100, 140, 10));
+        QCOMPARE(w->imageHistory().index(), 133);
         while (w->imageHistory().canUndo())
             click("back");
-        QCOMPARE(w->imageHistory().index(), 3);
+        QCOMPARE(w->imageHistory().index(), 133 - 127);
+        QCOMPARE(sliders(), SliderPositions{});
     }
 
     void presetsStartFromTheFile()
