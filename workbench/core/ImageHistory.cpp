@@ -246,23 +246,6 @@ bool ImageHistory::redo()
     return true;
 }
 
-qint64 ImageHistory::defaultBudget(qint64 machineBytes)
-{
-    constexpr qint64 kGiB = qint64(1) << 30;
-    if (machineBytes <= 0)
-        return kGiB;
-    return std::min(machineBytes / 4, kGiB);
-}
-
-qint64 ImageHistory::budgetFrom(const QString &megabytes, qint64 machineBytes)
-{
-    bool ok = false;
-    const double mb = megabytes.trimmed().toDouble(&ok);
-    if (!ok || !(mb > 0))
-        return defaultBudget(machineBytes);
-    return qint64(mb * 1024 * 1024);
-}
-
 qint64 ImageHistory::machineMemory()
 {
 #ifdef Q_OS_WIN

@@ -117,10 +117,6 @@ public:
     // Bytes of image data the steps held and the slider base take.
     qint64 bytes() const;
     void setBudget(qint64 bytes) { budget = bytes; }
-    // A quarter of the machine's memory or 1 GiB, whichever is smaller.
-    static qint64 defaultBudget(qint64 machineBytes);
-    // The budget set in megabytes (a positive number), else the default.
-    static qint64 budgetFrom(const QString &megabytes, qint64 machineBytes);
     // The machine's physical memory; 0 when it cannot be told.
     static qint64 machineMemory();
 

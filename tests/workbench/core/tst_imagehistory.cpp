@@ -1,4 +1,10 @@
+#include "AppSettings.h"
 #include "ImageHistory.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <QPainter>
 #include <QtTest>
@@ -41,6 +47,13 @@ Stroke redBox()
                       p.fillRect(QRectF(10, 10, 20, 10), Qt::red);
                   },
                   QSize(100, 50)};
+}
+
+QStringList warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
 }
 
 // A slider move: the picture under the strokes changes, with the positions.
@@ -334,26 +347,56 @@ private slots:
         QCOMPARE(h.bytes(), kBig);
     }
 
+    // The setting as settings.ini holds it, read through the site settings.
     void budgetFromSettings_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<qint64>("machine");
         QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("logged");
         constexpr qint64 MiB = 1024 * 1024;
-        QTest::newRow("default, 16 GiB machine") << "" << 16384 * MiB << 1024 * MiB;
-        QTest::newRow("default, 2 GiB machine") << "" << 2048 * MiB << 512 * MiB;
-        QTest::newRow("default, memory unknown") << "" << qint64(0) << 1024 * MiB;
-        QTest::newRow("set") << "256" << 16384 * MiB << 256 * MiB;
-        QTest::newRow("set above the default") << " 3000 " << 2048 * MiB << 3000 * MiB;
-        QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB;
-        QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB;
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        QTest::newRow("default, 16 GiB machine") << "" << 16384 * MiB << 1024 * MiB << false;
+        QTest::newRow("default, 2 GiB machine") << "" << 2048 * MiB << 512 * MiB << false;
+        QTest::newRow("default, memory unknown") << "" << qint64(0) << 1024 * MiB << false;
+        QTest::newRow("set") << "256" << 16384 * MiB << 256 * MiB << false;
+        QTest::newRow("a fraction") << "1.5" << 16384 * MiB << 3 * MiB / 2 << false;
+        QTest::newRow("set above the default") << " 1500 " << 2048 * MiB << 1500 * MiB << false;
+        QTest::newRow("above the machine") << "3000" << 2048 * MiB << 2048 * MiB << true;
+        QTest::newRow("inf") << "inf" << 16384 * MiB << 16384 * MiB << true;
+        QTest::newRow("1e13") << "1e13" << 16384 * MiB << 16384 * MiB << true;
+        QTest::newRow("9e12") << "9e12" << 16384 * MiB << 16384 * MiB << true;
+        // 9e12 MiB is 9.44e18 bytes, past what a 64-bit count holds; 8e12 MiB is not.
+        QTest::newRow("9e12, memory unknown") << "9e12" << qint64(0) << most << true;
+        QTest::newRow("8e12, memory unknown") << "8e12" << qint64(0) << qint64(8388608000000000000) << false;
+        QTest::newRow("with a unit") << "64MB" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("decimal comma") << "1,5" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("zero") << "0" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("nan") << "nan" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB << true;
     }
     void budgetFromSettings()
     {
         QFETCH(QString, setting);
         QFETCH(qint64, machine);
         QFETCH(qint64, budget);
-        QCOMPARE(ImageHistory::budgetFrom(setting, machine), budget);
+        QFETCH(bool, logged);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&] { QDir::setCurrent(home); });
+        {
+            QSettings settings(AppSettings::filePath(), QSettings::IniFormat);
+            settings.setValue("image/history_megabytes", setting);
+        }
+        warnings.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+        const qint64 got = AppSettings::historyBudget(machine);
+        qInstallMessageHandler(before);
+        QCOMPARE(got, budget);
+        QCOMPARE(!warnings.filter("image/history_megabytes").isEmpty(), logged);
     }
 
     void replaceCurrentKeepsPositions()
