@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>Mémoire insuffisante : non étalonné</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Étapes antérieures libérées pour la mémoire</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>メモリ不足：校正できませんでした</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>メモリ節約のため以前の手順は解放済みです</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>حافظه کافی نیست: کالیبره نشد</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>مراحل قبلی برای صرفه‌جویی در حافظه آزاد شدند</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

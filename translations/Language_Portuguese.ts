@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>Memória insuficiente: não calibrado</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Passos anteriores libertados para poupar memória</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>Недостаточно памяти: не откалибровано</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Прежние шаги освобождены ради памяти</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>Memoria insuficiente: no calibrado</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Pasos anteriores liberados para ahorrar memoria</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

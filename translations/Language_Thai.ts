@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>หน่วยความจำไม่พอ: ไม่ได้ปรับเทียบ</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>ขั้นตอนก่อนหน้าถูกปล่อยเพื่อประหยัดหน่วยความจำ</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

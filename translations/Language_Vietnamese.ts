@@ -1444,6 +1444,10 @@
         <source>内存不足，未校正</source>
         <translation>Không đủ bộ nhớ: chưa hiệu chỉnh</translation>
     </message>
+    <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Các bước trước đã được giải phóng để tiết kiệm bộ nhớ</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -239,6 +239,11 @@ void Reading::step_history(bool forward)
 {
     if (refuse_without_images())
         return;
+    // Undo stopped short of the image as loaded: the user hears why.
+    if (!forward && history.stepsLetGo()) {
+        message_dialog->showMessage(tr("更早的步骤已释放以节省内存"), 2000);
+        return;
+    }
     if (!(forward ? history.redo() : history.undo()))
         return;
     const QSize before = working_image.size();

@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSlider>
 
 using namespace workbench_test;
@@ -149,6 +151,38 @@ private slots:
             click("back");
         QCOMPARE(w->imageHistory().index(), 133 - 127);
         QCOMPARE(sliders(), SliderPositions{});
+    }
+
+    // The budget of image/history_megabytes: one too small for any earlier
+    // step makes Back say that they were let go; one past what a 64-bit
+    // count holds keeps every step, as the machine's memory allows.
+    void historyBudgetFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("megabytes");
+        QTest::addColumn<int>("reachable");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("a kilobyte") << "0.001" << 3 << QStringList{"更早的步骤已释放以节省内存"};
+        QTest::newRow("9e12") << "9e12" << 0 << QStringList{};
+        QTest::newRow("inf") << "inf" << 0 << QStringList{};
+    }
+    void historyBudgetFromTheSettings()
+    {
+        QFETCH(QString, megabytes);
+        QFETCH(int, reachable);
+        QFETCH(QStringList, notices);
+        auto restore = qScopeGuard(
+            [] { QSettings("settings.ini", QSettings::IniFormat).remove("image/history_megabytes"); });
+        tearDownWindow();
+        setUpWindow(WithPatient, [&] {
+            QSettings("settings.ini", QSettings::IniFormat).setValue("image/history_megabytes", megabytes);
+        });
+        loadImage(gradient());
+        for (int k = 0; k < 3; ++k)
+            click("denoise");
+        for (int k = 0; k < 4; ++k)
+            click("back");
+        QCOMPARE(w->imageHistory().index(), reachable);
+        QCOMPARE(m_notices.texts().mid(0, 1), notices);
     }
 
     void presetsStartFromTheFile()

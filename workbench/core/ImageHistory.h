@@ -89,6 +89,8 @@ public:
     bool canRedo() const;
     bool undo();
     bool redo();
+    // Earlier steps were released for memory: undo stops short of the reset.
+    bool stepsLetGo() const { return first > 0 && !canUndo(); }
 
     int index() const { return stepIndex; }
     int count() const { return stepCount; }
