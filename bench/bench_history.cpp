@@ -1,7 +1,7 @@
 // Finished strokes in the running main window: a distance and an angle drawn
 // with mouse events on a 1300 x 1700 and a 4000 x 5000 image (press, moves,
-// release, the next preview), and the resident memory 128 finished distances
-// add. Each figure comes with a plain copy of the same image measured in the
+// release, the next preview), and the memory 128 finished distances make the
+// window keep. Each figure comes with a plain copy of the same image measured in the
 // same run (time) or its size (memory), and their ratio.
 #include "MainWindowFixture.h"
 #include "TestWorkDir.h"
@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace workbench_test;
@@ -30,6 +31,14 @@ QImage textured(const QSize &size)
         }
     }
     return out;
+}
+
+// What the allocator hands out and has not taken back. Unlike the resident
+// size it counts memory that an earlier window freed and a new step reused.
+qint64 heldBytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
 }
 
 qint64 residentBytes()
@@ -175,33 +184,55 @@ void BM_FinishedDistance(benchmark::State &state)
 {
     strokeOverCopy<distance>(state, "measure_distance");
 }
-BENCHMARK(BM_FinishedDistance)->Args({1300, 1700})->Args({4000, 5000})->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishedDistance)
+    ->Args({1300, 1700})
+    ->Args({4000, 5000})
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FinishedAngle(benchmark::State &state)
 {
     strokeOverCopy<angle>(state, "measure_angle");
 }
-BENCHMARK(BM_FinishedAngle)->Args({1300, 1700})->Args({4000, 5000})->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishedAngle)
+    ->Args({1300, 1700})
+    ->Args({4000, 5000})
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
-// Resident memory after 128 finished distances, and what they added, as a
-// number of plain copies of the image.
+// Memory that 128 finished distances make the window keep, and that as a
+// number of plain copies of the image. Freed pages are given back before each
+// reading, so the resident figure counts what the steps hold, not pages an
+// earlier benchmark left behind; held_MB counts the allocator's own books and
+// history_MB what the history says it holds.
 void BM_StrokeMemory(benchmark::State &state)
 {
     for (auto _ : state) {
         Window win(QSize(int(state.range(0)), int(state.range(1))));
         win.tool("measure_distance");
+        malloc_trim(0);
         const qint64 before = residentBytes();
+        const qint64 heldBefore = heldBytes();
+        const qint64 historyBefore = win.fixture.w->imageHistory().bytes();
         for (int k = 0; k < 128; ++k)
             distance(win, k);
+        malloc_trim(0);
         const qint64 after = residentBytes();
+        const qint64 held = heldBytes() - heldBefore;
         const double copy = double(win.image.sizeInBytes());
         state.counters["resident_GB"] = after / 1e9;
         state.counters["added_MB"] = (after - before) / 1e6;
-        state.counters["per_stroke_MB"] = (after - before) / 128.0 / 1e6;
-        state.counters["added/copy"] = (after - before) / copy;
+        state.counters["held_MB"] = held / 1e6;
+        state.counters["history_MB"] = (win.fixture.w->imageHistory().bytes() - historyBefore) / 1e6;
+        state.counters["per_stroke_MB"] = held / 128.0 / 1e6;
+        state.counters["held/copy"] = held / copy;
     }
 }
-BENCHMARK(BM_StrokeMemory)->Args({1300, 1700})->Args({4000, 5000})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokeMemory)
+    ->Args({1300, 1700})
+    ->Args({4000, 5000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

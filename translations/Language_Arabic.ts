@@ -1449,6 +1449,10 @@
         <translation>الذاكرة غير كافية: لم تتم المعايرة</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>تم تحرير الخطوات السابقة لتوفير الذاكرة</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
     </message>

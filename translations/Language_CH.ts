@@ -1449,6 +1449,10 @@
         <translation>内存不足，未校正</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>更早的步骤已释放以节省内存</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>患者资料已在别处更改，已重新载入</translation>
     </message>

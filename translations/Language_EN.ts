@@ -1449,6 +1449,10 @@
         <translation>Out of memory: not calibrated</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Earlier steps were freed to save memory</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Patient record was changed elsewhere; reloaded</translation>
     </message>

@@ -1449,6 +1449,10 @@
         <translation>Mémoire insuffisante : non étalonné</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Étapes antérieures libérées pour la mémoire</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Dossier du patient modifié ailleurs ; rechargé</translation>
     </message>

@@ -1449,6 +1449,10 @@
         <translation>メモリ不足：校正できませんでした</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>メモリ節約のため以前の手順は解放済みです</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>患者情報が別の画面で変更されたため再読み込みしました</translation>
     </message>

@@ -1449,6 +1449,10 @@
         <translation>حافظه کافی نیست: کالیبره نشد</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>مراحل قبلی برای صرفه‌جویی در حافظه آزاد شدند</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>پرونده بیمار در جای دیگری تغییر کرد؛ دوباره بارگذاری شد</translation>
     </message>

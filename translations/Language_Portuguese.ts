@@ -1449,6 +1449,10 @@
         <translation>Memória insuficiente: não calibrado</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Passos anteriores libertados para poupar memória</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>O registro do paciente foi alterado em outro lugar; recarregado</translation>
     </message>

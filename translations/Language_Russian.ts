@@ -1449,6 +1449,10 @@
         <translation>Недостаточно памяти: не откалибровано</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Прежние шаги освобождены ради памяти</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Данные пациента изменены в другом окне; загружены заново</translation>
     </message>

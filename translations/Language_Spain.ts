@@ -1449,6 +1449,10 @@
         <translation>Memoria insuficiente: no calibrado</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Pasos anteriores liberados para ahorrar memoria</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>El registro del paciente se cambió en otro lugar; recargado</translation>
     </message>

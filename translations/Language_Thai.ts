@@ -1449,6 +1449,10 @@
         <translation>หน่วยความจำไม่พอ: ไม่ได้ปรับเทียบ</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>ขั้นตอนก่อนหน้าถูกปล่อยเพื่อประหยัดหน่วยความจำ</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
     </message>

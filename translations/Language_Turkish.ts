@@ -1449,6 +1449,10 @@
         <translation>Bellek yetersiz: kalibre edilmedi</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Önceki adımlar bellek için bırakıldı</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Hasta kaydı başka yerde değiştirildi; yeniden yüklendi</translation>
     </message>

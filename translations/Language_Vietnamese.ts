@@ -1449,6 +1449,10 @@
         <translation>Không đủ bộ nhớ: chưa hiệu chỉnh</translation>
     </message>
     <message>
+        <source>更早的步骤已释放以节省内存</source>
+        <translation>Các bước trước đã được giải phóng để tiết kiệm bộ nhớ</translation>
+    </message>
+    <message>
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Hồ sơ bệnh nhân đã được sửa ở nơi khác; đã tải lại</translation>
     </message>

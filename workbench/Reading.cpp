@@ -101,8 +101,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     hint_window = new Hint_Setting;
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
-    history.setBudget(ImageHistory::budgetFrom(AppSettings::value(QStringLiteral("image/history_megabytes")),
-                                               ImageHistory::machineMemory()));
+    history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
 
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.

@@ -216,21 +216,18 @@ private:
     about *about_window = nullptr;     // the newest about window
 
     // ---- shared state ----
-    // The history ring indexes these arrays; ImageHistory::Storage takes them
-    // by reference to exactly this size.
+    // The image history owns its steps; these design names refer to its state.
+    ImageHistory history;
     static constexpr int kHistorySize = ImageHistory::kCapacity;
     int history_capacity = kHistorySize;
-    QImage image_history[kHistorySize];
-    int contrast_history[kHistorySize] = {100};
-    int brightness_history[kHistorySize] = {100};
-    int gamma_history[kHistorySize] = {10};
-    int history_index = 0;
-    int history_count = 0;
-    // Strokes of each step kept as geometry over image_history, the steps'
-    // display copies, and the oldest step the memory budget still holds.
-    QVector<Stroke> stroke_history[kHistorySize];
-    QImage shown_history[kHistorySize];
-    int history_first = 0;
+    QImage (&image_history)[kHistorySize] = history.images;
+    int (&contrast_history)[kHistorySize] = history.contrast;
+    int (&brightness_history)[kHistorySize] = history.brightness;
+    int (&gamma_history)[kHistorySize] = history.gamma;
+    int &history_index = history.stepIndex;
+    int &history_count = history.stepCount;
+    // The picture the sliders apply to: the current step's, under its strokes.
+    QImage &slider_base = history.sliderPicture;
 
     QString current_doctor_phone;
     QString current_patient_id;
@@ -357,7 +354,6 @@ public:
     // History and adjustments of the current cell's image.
     void show_list_image(int n);
     void reload_original();
-    void push_history(const QImage &image);
     void reset_history(const QImage &image);
     void show_working_image();
     static QImage adjust_brightness(QImage image, int amount);
@@ -385,13 +381,7 @@ private:
     QPointer<QLabel> full_screen_label;
     QImage working_image;
     QImage original_image;
-    // The image the sliders apply to: the last reset's, kept apart from the
-    // ring so slider moves start from it even after slot 0 was reused.
-    QImage slider_base;
     int image_width = 0;
-    ImageHistory history{ImageHistory::Storage{image_history, contrast_history, brightness_history,
-                                               gamma_history, &history_index, &history_count, &slider_base,
-                                               stroke_history, shown_history, &history_first}};
     ToothChoice tooth_choice{chose_tooth};
 
     // The notice line that says where an unrecorded frame was kept.
@@ -417,13 +407,17 @@ private:
     bool refuse_without_images();
     // The form's minimum size; the window keeps it where the screen allows.
     QSize designed_minimum;
-    // How an edit enters the history (apply_edit). PushShown: the image is
-    // on screen already (a slider drag drew it), so it is not drawn again.
-    enum class EditEntry { Push, PushShown, Rotate, ReplaceCurrent };
-    // The one way an edit enters the history: a null result is refused and
-    // leaves no trace; otherwise it becomes the next step (or replaces the
-    // current one), is shown, and any measurement in progress ends.
-    bool apply_edit(const QImage &result, EditEntry entry = EditEntry::Push);
+    // How the window follows an edit (apply_edit): Rotate also turns the display box.
+    enum class EditEntry { Push, Rotate };
+    // The one way a step enters the history: an edit the history refuses
+    // leaves no trace; otherwise it is shown (a slider's is on screen
+    // already) and any measurement in progress ends.
+    bool apply_edit(ImageHistory::Edit edit, EditEntry entry = EditEntry::Push);
+    static ImageHistory::Edit picture_edit(const QImage &image,
+                                           ImageHistory::Kind kind = ImageHistory::Kind::Picture);
+    SliderPositions slider_positions() const;
+    // Sliders at the given positions without running the pipeline.
+    void set_sliders_quietly(const SliderPositions &p);
     // Ends a finished distance's claim on the current step; with clicks also
     // forgets a half-made angle and a pending second click, for when the
     // steps they refer to are gone.

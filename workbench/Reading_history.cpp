@@ -35,10 +35,27 @@ QLabel *Reading::fullScreenLabel() const
     return full_screen_label;
 }
 
-void Reading::push_history(const QImage &image)
+SliderPositions Reading::slider_positions() const
 {
-    history.push(image, SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),
-                                        ui->adjustgamaBar->value()});
+    return {ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(), ui->adjustgamaBar->value()};
+}
+
+void Reading::set_sliders_quietly(const SliderPositions &p)
+{
+    const QSignalBlocker c(ui->adjustcontrastBar);
+    const QSignalBlocker b(ui->adjustbrightnessBar);
+    const QSignalBlocker g(ui->adjustgamaBar);
+    ui->adjustcontrastBar->setValue(p.contrast);
+    ui->adjustbrightnessBar->setValue(p.brightness);
+    ui->adjustgamaBar->setValue(p.gamma);
+}
+
+ImageHistory::Edit Reading::picture_edit(const QImage &image, ImageHistory::Kind kind)
+{
+    ImageHistory::Edit edit;
+    edit.kind = kind;
+    edit.image = image;
+    return edit;
 }
 
 void Reading::reset_history(const QImage &image)
@@ -62,9 +79,10 @@ void Reading::release_history()
 
 QImage Reading::shown_picture() const
 {
-    // A slider moved by the keyboard shows an image not yet a step.
+    // A slider moved by the keyboard shows an image not yet a step, under
+    // the current step's strokes.
     if (working_image.cacheKey() != history.base().cacheKey())
-        return working_image;
+        return history.withStrokes(working_image);
     return history.current();
 }
 
@@ -96,7 +114,7 @@ bool Reading::apply_result(const QImage &result, EditEntry entry)
         tell_out_of_memory();
         return false;
     }
-    return apply_edit(result, entry);
+    return apply_edit(picture_edit(result), entry);
 }
 
 void Reading::show_working_image()
@@ -115,15 +133,20 @@ void Reading::show_working_image()
     const bool fits = target.width() <= kMaxDisplaySide && target.height() <= kMaxDisplaySide;
     if (!fits)
         target = working_image.size().scaled(box, Qt::KeepAspectRatio);
-    // A step with strokes is shown from its display copy, made once.
-    const bool strokes = !history.strokes().isEmpty() && working_image.cacheKey() == history.base().cacheKey();
+    // A step with strokes is shown from its display copy, made once; a
+    // slider's preview gets the strokes painted over its display copy.
+    const bool strokes = !history.strokes().isEmpty();
+    const bool step = working_image.cacheKey() == history.base().cacheKey();
     QImage shown;
-    if (strokes && fits)
+    if (strokes && step && fits)
         shown = history.shownAt(box);
-    else if (strokes)
+    else if (strokes && step)
         shown = history.current().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     else
         shown = working_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (strokes && !step && !shown.isNull())
+        for (const Stroke &stroke : history.strokes())
+            stroke.paintOn(shown);
     // An empty box (no display size yet) scales to nothing; that is no
     // shortage.
     if (shown.isNull() && !working_image.isNull() && !target.isEmpty()) {
@@ -214,7 +237,14 @@ void Reading::on_next_clicked()
 
 void Reading::step_history(bool forward)
 {
-    if (refuse_without_images() || !(forward ? history.redo() : history.undo()))
+    if (refuse_without_images())
+        return;
+    // Undo stopped short of the image as loaded: the user hears why.
+    if (!forward && history.stepsLetGo()) {
+        message_dialog->showMessage(tr("更早的步骤已释放以节省内存"), 2000);
+        return;
+    }
+    if (!(forward ? history.redo() : history.undo()))
         return;
     const QSize before = working_image.size();
     working_image = history.base();
@@ -224,7 +254,7 @@ void Reading::step_history(bool forward)
     if (before.width() != before.height() && working_image.size() == before.transposed())
         std::swap(display_width, display_height);
     const SliderPositions p = history.currentPositions();
-    // A slider that really moves reruns the pipeline from the base image.
+    // A slider that really moves reruns the pipeline from the slider base.
     ui->adjustgamaBar->setSliderPosition(p.gamma);
     ui->adjustcontrastBar->setSliderPosition(p.contrast);
     ui->adjustbrightnessBar->setSliderPosition(p.brightness);
@@ -274,7 +304,7 @@ void Reading::on_adjustcontrastBar_sliderReleased()
 {
     if (refuse_without_images() || working_image.isNull())
         return;
-    apply_edit(working_image, EditEntry::PushShown);
+    apply_edit(picture_edit(working_image, ImageHistory::Kind::Adjustment));
 }
 
 void Reading::on_adjustbrightnessBar_sliderReleased()
@@ -287,21 +317,27 @@ void Reading::on_adjustgamaBar_sliderReleased()
     on_adjustcontrastBar_sliderReleased();
 }
 
-bool Reading::apply_edit(const QImage &result, EditEntry entry)
+bool Reading::apply_edit(ImageHistory::Edit edit, EditEntry entry)
 {
-    if (result.isNull()) {
-        qDebug() << "edit refused: no image";
+    using Kind = ImageHistory::Kind;
+    edit.positions = slider_positions();
+    edit.display = QSize(display_width, display_height);
+    if (!history.apply(edit)) {
+        qDebug() << "edit refused: nothing to apply";
         return false;
     }
     if (entry == EditEntry::Rotate)
         std::swap(display_width, display_height);
-    working_image = result;
-    if (entry == EditEntry::ReplaceCurrent)
-        history.replaceCurrent(result);
-    else
-        push_history(result);
-    if (entry != EditEntry::PushShown)
+    working_image = history.base();
+    // A new picture has the sliders' work in it: they start again from neutral.
+    if (edit.kind == Kind::Picture)
+        set_sliders_quietly(SliderPositions{});
+    if (edit.kind == Kind::Picture || edit.kind == Kind::Replacement)
         show_working_image();
+    else if (edit.kind == Kind::Stroke && !edit.shown.isNull())
+        show_on_label(edit.shown);
+    else if (edit.kind != Kind::Adjustment)
+        show_current_step();
     if (entry == EditEntry::Rotate) {
         // The display copy of a rotated image keeps its own expanded size.
         if (QLabel *label = cell_labels[current_cell]) {

@@ -64,9 +64,10 @@ bool Reading::store_new_result(const QImage &image)
     if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
         qWarning() << "result not written:" << path << why;
         message_dialog->showMessage(
-            StoreFailure::text(why == ImageFile::outOfMemoryError()
-                                   ? StoreFailure::OutOfMemory
-                                   : StoreFailure::writeFailure(QStringLiteral("images"), image.sizeInBytes())),
+            StoreFailure::text(
+                why == ImageFile::outOfMemoryError()
+                    ? StoreFailure::OutOfMemory
+                    : StoreFailure::writeFailure(QStringLiteral("images"), image.sizeInBytes())),
             2000);
         return false;
     }
@@ -280,7 +281,7 @@ void Reading::store_and_show(const QImage &image)
 {
     if (!store_new_result(image))
         return;
-    apply_edit(image, EditEntry::ReplaceCurrent);
+    apply_edit(picture_edit(image, ImageHistory::Kind::Replacement));
     reload_image_list(current_record_id);
 }
 
@@ -314,9 +315,9 @@ void Reading::on_output_photo_clicked()
     // Made after the dialog: the picture may have changed while it was open.
     const QImage copy = shown_picture();
     QString why = QStringLiteral("no memory for the full-size picture");
-    const bool ok = !copy.isNull() && ImageFile::saveWhole(copy, target,
-                                                           QFileInfo(target).suffix().toLatin1().constData(), -1,
-                                                           {}, &why);
+    const bool ok =
+        !copy.isNull() &&
+        ImageFile::saveWhole(copy, target, QFileInfo(target).suffix().toLatin1().constData(), -1, {}, &why);
     if (!ok)
         qWarning() << "export not written:" << target << why;
     message_dialog->showMessage(ok ? tr("图片导出成功！") : tr("图片导出失败！"), 2000);

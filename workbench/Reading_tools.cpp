@@ -180,15 +180,15 @@ void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
         show_current_step();
         tell_out_of_memory();
     }
+    // A right drag moved the sliders: the picture under the strokes changed.
     if (e.push == ToolSession::Push::Working)
-        apply_edit(working_image);
+        apply_edit(picture_edit(working_image, ImageHistory::Kind::Adjustment));
     if (e.push == ToolSession::Push::Stroke) {
-        history.pushStroke(e.stroke, e.strokeShown,
-                           SliderPositions{ui->adjustcontrastBar->value(), ui->adjustbrightnessBar->value(),
-                                           ui->adjustgamaBar->value()});
-        working_image = history.base();
-        show_on_label(e.strokeShown);
-        end_measurement();
+        ImageHistory::Edit edit;
+        edit.kind = ImageHistory::Kind::Stroke;
+        edit.stroke = e.stroke;
+        edit.shown = e.strokeShown;
+        apply_edit(edit);
     }
     if (e.distanceFinished) {
         tools.finishDistance();
@@ -215,16 +215,12 @@ bool Reading::redraw_distance_measure()
 {
     if (history.strokes().isEmpty())
         return false;
-    const Stroke old = history.strokes().last();
-    const QImage oldShown = history.shownAt(QSize(display_width, display_height));
-    history.replaceLastStroke(tools.redrawnDistance(old.drawnOn, history.base().size(), original_image.size()),
-                              QImage());
-    const QImage shown = history.shownAt(QSize(display_width, display_height));
-    if (shown.isNull()) {
-        history.replaceLastStroke(old, oldShown);
+    ImageHistory::Edit edit;
+    edit.kind = ImageHistory::Kind::RedrawnStroke;
+    edit.stroke =
+        tools.redrawnDistance(history.strokes().last().drawnOn, history.base().size(), original_image.size());
+    if (!apply_edit(edit))
         return false;
-    }
-    show_on_label(shown);
     // The step still ends with that distance, so it can be calibrated again.
     tools.finishDistance();
     return true;

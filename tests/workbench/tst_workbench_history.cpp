@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSlider>
 
 using namespace workbench_test;
@@ -126,20 +128,61 @@ private slots:
         QVERIFY(m_notices.texts().isEmpty());
     }
 
-    // After more than 128 steps the oldest are gone, but the sliders still
-    // start from the loaded image, not from whatever reused slot 0.
-    void longHistoryKeepsSliderBase()
+    // Sliders apply to the current step's picture, the filters' work kept,
+    // also after more than 128 steps have reused the first slots; a filter
+    // takes the sliders' work into its picture and they start from neutral.
+    void longHistorySlidersApplyToTheCurrentPicture()
     {
         loadImage(gradient(QSize(64, 8)));
+        drag(contrast(), 130);
         for (int k = 0; k < 130; ++k)
             click("denoise");
-        QCOMPARE(w->imageHistory().index(), 130);
-        QVERIFY(w->imageHistory().slot(0) != file);
-        brightness()->setValue(120);
-        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(file, 100, 120, 10));
+        QCOMPARE(w->imageHistory().index(), 131);
+        QCOMPARE(sliders(), SliderPositions{});
+        const QImage denoised = w->imageHistory().current();
+        QVERIFY(denoised != file);
+        drag(brightness(), 120);
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(denoised, 100, 120, 10));
+        // A second move starts from the same picture, not from the first move's.
+        drag(brightness(), 140);
+        QCOMPARE(w->workingImage(), ImageOps::sliderPipelineReference(denoised, 100, 140, 10));
+        QCOMPARE(w->imageHistory().index(), 133);
         while (w->imageHistory().canUndo())
             click("back");
-        QCOMPARE(w->imageHistory().index(), 3);
+        QCOMPARE(w->imageHistory().index(), 133 - 127);
+        QCOMPARE(sliders(), SliderPositions{});
+    }
+
+    // The budget of image/history_megabytes: one too small for any earlier
+    // step makes Back say that they were let go; one past what a 64-bit
+    // count holds keeps every step, as the machine's memory allows.
+    void historyBudgetFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("megabytes");
+        QTest::addColumn<int>("reachable");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("a kilobyte") << "0.001" << 3 << QStringList{"更早的步骤已释放以节省内存"};
+        QTest::newRow("9e12") << "9e12" << 0 << QStringList{};
+        QTest::newRow("inf") << "inf" << 0 << QStringList{};
+    }
+    void historyBudgetFromTheSettings()
+    {
+        QFETCH(QString, megabytes);
+        QFETCH(int, reachable);
+        QFETCH(QStringList, notices);
+        auto restore = qScopeGuard(
+            [] { QSettings("settings.ini", QSettings::IniFormat).remove("image/history_megabytes"); });
+        tearDownWindow();
+        setUpWindow(WithPatient, [&] {
+            QSettings("settings.ini", QSettings::IniFormat).setValue("image/history_megabytes", megabytes);
+        });
+        loadImage(gradient());
+        for (int k = 0; k < 3; ++k)
+            click("denoise");
+        for (int k = 0; k < 4; ++k)
+            click("back");
+        QCOMPARE(w->imageHistory().index(), reachable);
+        QCOMPARE(m_notices.texts().mid(0, 1), notices);
     }
 
     void presetsStartFromTheFile()

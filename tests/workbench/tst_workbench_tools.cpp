@@ -4,6 +4,7 @@
 #include "DialogSeam.h"
 #include "Distancesetting.h"
 #include "Hint_Setting.h"
+#include "ImageOps.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 #include "MeasurementTable.h"
@@ -693,6 +694,82 @@ private slots:
         QCOMPARE(w->imageHistory().count(), steps);
     }
 
+    // A brightness, contrast or gamma move after drawing changes the picture
+    // under the drawings and keeps them, as one step: undo brings back the
+    // exact picture before it, and Save stores the drawings on the adjusted
+    // picture.
+    void adjustmentKeepsTheDrawings_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("brightness slider") << "adjustbrightnessBar";
+        QTest::newRow("contrast slider") << "adjustcontrastBar";
+        QTest::newRow("gamma slider") << "adjustgamaBar";
+        QTest::newRow("right drag") << "right";
+    }
+    void adjustmentKeepsTheDrawings()
+    {
+        QFETCH(QString, how);
+        loadImage();
+        const QPoint lineA(20, 20), lineB(120, 80), boxA(160, 30), boxB(300, 110), textAt(60, 150);
+        const auto drag = [this](const char *tool, QPoint a, QPoint b) {
+            click(tool);
+            press(a);
+            for (int k = 1; k <= 4; ++k)
+                move(a + (b - a) * k / 4, Qt::LeftButton);
+            release(b);
+        };
+        drag("hint_line", lineA, lineB);
+        drag("hint_rectangle", boxA, boxB);
+        model->updateHintText(2, "caries");
+        w->update_hint_Menu();
+        click("hint_text");
+        pressTextChoosing(textAt, 2);
+        QCOMPARE(w->imageHistory().count(), 4);
+        const QImage drawn = w->imageHistory().current();
+
+        if (how == "right") {
+            press(QPoint(300, 300), Qt::RightButton);
+            move(QPoint(500, 150), Qt::RightButton);
+            release(QPoint(500, 150), Qt::RightButton);
+        } else {
+            auto *slider = w->findChild<QSlider *>(how);
+            slider->setValue(slider->value() + (how == "adjustgamaBar" ? 5 : 40));
+            emit slider->sliderReleased();
+        }
+        const auto value = [&](const char *name) { return w->findChild<QSlider *>(name)->value(); };
+        const int level =
+            qBlue(ImageOps::sliderPipelineReference(levelImage(kGrey), value("adjustcontrastBar"),
+                                                    value("adjustbrightnessBar"), value("adjustgamaBar"))
+                      .pixel(0, 0));
+        QVERIFY(level != kGrey);
+        QCOMPARE(w->imageHistory().count(), 5);
+        // Display positions of the drawings, scaled to the image's own size.
+        const double k = 600.0 / shown().width();
+
+        const auto onImage = [k](QPoint a, QPoint b) { return QRect(a * k, b * k).normalized(); };
+        const auto drawingsOn = [&](const QImage &image, int background) {
+            QCOMPARE(image.size(), QSize(600, 400));
+            QVERIFY(countNear(image, onImage(lineA, lineB).adjusted(-3, -3, 3, 3), kGreen) > 50);
+            QVERIFY(countNear(image, onImage(boxA, boxB).adjusted(-3, -3, 3, 3), kGreen) > 100);
+            QVERIFY(countNear(image, onImage(textAt, textAt + QPoint(80, 25)), kGreen) > 20);
+            QCOMPARE(qBlue(image.pixel(590, 390)), background);
+        };
+        drawingsOn(w->imageHistory().current(), level);
+        QVERIFY(countNear(shown(), QRect(lineA, lineB).adjusted(-3, -3, 3, 3), kGreen) > 30);
+
+        click("back");
+        QCOMPARE(w->imageHistory().current(), drawn);
+        QCOMPARE(w->imageHistory().currentPositions(), SliderPositions{});
+        QVERIFY(countNear(shown(), QRect(boxA, boxB).adjusted(-3, -3, 3, 3), kGreen) > 30);
+        click("next");
+
+        click("photo_save");
+        QCOMPARE(w->imageList().size(), 2);
+        QImage stored(w->imageList().last().toObject().value("img_url").toString());
+        drawingsOn(stored.convertToFormat(QImage::Format_RGB32), level);
+        QVERIFY(!m_notices.texts().contains("内存不足，操作未完成"));
+    }
+
     void panMovesTheLabel()
     {
         loadImage();
@@ -798,8 +875,10 @@ private slots:
                              << "Root canal";
         QTest::newRow("markup") << "<b>bold</b> & <a href=x>link</a>"
                                 << "<b>bold</b> & <a href=x>link</a>";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("spaces only") << "   " << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("spaces only") << "   "
+                                     << "";
     }
     void presetMenuShowsEachPresetAsTyped()
     {

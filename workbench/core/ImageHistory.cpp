@@ -20,96 +20,148 @@ void Stroke::paintOn(QImage &image) const
 void ImageHistory::clearSlot(int k)
 {
     const int i = k % kCapacity;
-    s.images[i] = QImage();
-    s.strokes[i].clear();
-    s.shown[i] = QImage();
+    images[i] = QImage();
+    strokeLists[i].clear();
+    shown[i] = QImage();
+    adjustedFrom[i] = QImage();
 }
 
 void ImageHistory::reset(const QImage &image)
 {
     for (int i = 0; i < kCapacity; ++i)
         clearSlot(i);
-    *s.index = 0;
-    *s.count = 1;
-    *s.first = 0;
-    s.images[0] = image;
-    s.contrast[0] = 100;
-    s.brightness[0] = 100;
-    s.gamma[0] = 10;
-    *s.sliderBase = image;
+    stepIndex = 0;
+    stepCount = 1;
+    first = 0;
+    images[0] = image;
+    adjustedFrom[0] = image;
+    contrast[0] = 100;
+    brightness[0] = 100;
+    gamma[0] = 10;
+    sliderPicture = image;
 }
 
 void ImageHistory::clear()
 {
     reset(QImage());
-    *s.count = 0;
+    stepCount = 0;
 }
 
 void ImageHistory::dropAfterCurrent()
 {
-    for (int k = *s.index + 1; k < *s.count; ++k)
+    for (int k = stepIndex + 1; k < stepCount; ++k)
         clearSlot(k);
-    *s.count = *s.index + 1;
+    stepCount = stepIndex + 1;
 }
 
-void ImageHistory::push(const QImage &image, const SliderPositions &positions)
+bool ImageHistory::apply(const Edit &edit)
+{
+    const bool hasStroke = bool(edit.stroke.paint);
+    const bool hasImage = !edit.image.isNull();
+    switch (edit.kind) {
+    case Kind::Picture:
+        if (hasImage)
+            push(edit.image, {}, edit.image, SliderPositions{});
+        return hasImage;
+    case Kind::Adjustment:
+        // The strokes stay over the new picture; the sliders keep applying
+        // to the picture the current step's sliders applied to.
+        if (hasImage)
+            push(edit.image, strokes(), adjustedFrom[currentSlot()], edit.positions);
+        return hasImage;
+    case Kind::Stroke: {
+        if (stepCount == 0)
+            return false;
+        // Copies of the implicitly shared images and the geometry, no pixels.
+        // A click that drew nothing still makes a step, as the tools count on.
+        QVector<Stroke> list = strokes();
+        if (hasStroke)
+            list.append(edit.stroke);
+        push(base(), std::move(list), adjustedFrom[currentSlot()], edit.positions);
+        shown[currentSlot()] = edit.shown;
+        trim();
+        return true;
+    }
+    case Kind::RedrawnStroke:
+        return hasStroke && replaceLastStroke(edit.stroke, edit.display);
+    case Kind::Replacement:
+        if (hasImage && stepCount > 0)
+            replaceCurrent(edit.image);
+        return hasImage && stepCount > 0;
+    }
+    return false;
+}
+
+void ImageHistory::push(const QImage &image, QVector<Stroke> strokes, const QImage &adjusted,
+                        const SliderPositions &positions)
 {
     dropAfterCurrent();
-    ++*s.index;
-    *s.count = *s.index + 1;
-    *s.first = std::max(*s.first, *s.count - kCapacity);
+    ++stepIndex;
+    stepCount = stepIndex + 1;
+    first = std::max(first, stepCount - kCapacity);
     const int k = currentSlot();
     clearSlot(k);
-    s.images[k] = image;
-    s.contrast[k] = positions.contrast;
-    s.brightness[k] = positions.brightness;
-    s.gamma[k] = positions.gamma;
-    trim();
-}
-
-void ImageHistory::pushStroke(const Stroke &stroke, const QImage &shown, const SliderPositions &positions)
-{
-    // Copies of the implicitly shared image and the geometry, no pixels.
-    const QImage image = base();
-    QVector<Stroke> strokes = this->strokes();
-    if (stroke.paint)
-        strokes.append(stroke);
-    push(image, positions);
-    const int k = currentSlot();
-    s.strokes[k] = std::move(strokes);
-    s.shown[k] = shown;
+    images[k] = image;
+    strokeLists[k] = std::move(strokes);
+    adjustedFrom[k] = adjusted;
+    sliderPicture = adjusted;
+    contrast[k] = positions.contrast;
+    brightness[k] = positions.brightness;
+    gamma[k] = positions.gamma;
     trim();
 }
 
 void ImageHistory::replaceCurrent(const QImage &image)
 {
     const int k = currentSlot();
-    s.images[k] = image;
-    s.strokes[k].clear();
-    s.shown[k] = QImage();
+    images[k] = image;
+    adjustedFrom[k] = image;
+    sliderPicture = image;
+    strokeLists[k].clear();
+    shown[k] = QImage();
     trim();
 }
 
-bool ImageHistory::replaceLastStroke(const Stroke &stroke, const QImage &shown)
+bool ImageHistory::replaceLastStroke(const Stroke &stroke, const QSize &display)
 {
-    QVector<Stroke> &strokes = s.strokes[currentSlot()];
-    if (strokes.isEmpty())
+    QVector<Stroke> &list = strokeLists[currentSlot()];
+    if (list.isEmpty())
         return false;
-    strokes.last() = stroke;
-    s.shown[currentSlot()] = shown;
+    const Stroke old = list.last();
+    const QImage oldShown = shown[currentSlot()];
+    list.last() = stroke;
+    shown[currentSlot()] = QImage();
+    // A redrawn stroke that cannot be shown is not kept.
+    if (shownAt(display).isNull() && !base().isNull()) {
+        list.last() = old;
+        shown[currentSlot()] = oldShown;
+        return false;
+    }
     return true;
 }
 
 QImage ImageHistory::composed(int k) const
 {
     const int i = k % kCapacity;
-    if (s.strokes[i].isEmpty())
-        return s.images[i];
+    if (strokeLists[i].isEmpty())
+        return images[i];
     // Null when the pixels cannot be allocated.
-    QImage out = s.images[i].copy();
+    QImage out = images[i].copy();
     if (out.isNull())
         return out;
-    for (const Stroke &stroke : s.strokes[i])
+    for (const Stroke &stroke : strokeLists[i])
+        stroke.paintOn(out);
+    return out;
+}
+
+QImage ImageHistory::withStrokes(const QImage &picture) const
+{
+    if (strokes().isEmpty())
+        return picture;
+    QImage out = picture.copy();
+    if (out.isNull())
+        return out;
+    for (const Stroke &stroke : strokes())
         stroke.paintOn(out);
     return out;
 }
@@ -121,7 +173,7 @@ QImage ImageHistory::shownAt(const QSize &display) const
         return current();
     // As QImage::scaled sizes its result.
     const QSize size = image.size().scaled(display, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
-    QImage &cached = s.shown[currentSlot()];
+    QImage &cached = shown[currentSlot()];
     if (cached.size() == size)
         return cached;
     QImage copy = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -143,43 +195,45 @@ qint64 ImageHistory::bytes() const
             total += image.sizeInBytes();
         }
     };
-    add(*s.sliderBase);
-    for (int k = *s.first; k < *s.count; ++k) {
-        add(s.images[k % kCapacity]);
-        add(s.shown[k % kCapacity]);
+    add(sliderPicture);
+    for (int k = first; k < stepCount; ++k) {
+        add(images[k % kCapacity]);
+        add(shown[k % kCapacity]);
+        add(adjustedFrom[k % kCapacity]);
     }
     return total;
 }
 
 void ImageHistory::trim()
 {
-    while (*s.first < *s.index && bytes() > budget) {
-        clearSlot(*s.first);
-        ++*s.first;
+    while (first < stepIndex && bytes() > budget) {
+        clearSlot(first);
+        ++first;
     }
 }
 
 SliderPositions ImageHistory::slotPositions(int k) const
 {
     const int i = k % kCapacity;
-    return SliderPositions{s.contrast[i], s.brightness[i], s.gamma[i]};
+    return SliderPositions{contrast[i], brightness[i], gamma[i]};
 }
 
 bool ImageHistory::canUndo() const
 {
-    return *s.index > *s.first;
+    return stepIndex > first;
 }
 
 bool ImageHistory::canRedo() const
 {
-    return *s.index < *s.count - 1;
+    return stepIndex < stepCount - 1;
 }
 
 bool ImageHistory::undo()
 {
     if (!canUndo())
         return false;
-    --*s.index;
+    --stepIndex;
+    sliderPicture = adjustedFrom[currentSlot()];
     return true;
 }
 
@@ -187,25 +241,9 @@ bool ImageHistory::redo()
 {
     if (!canRedo())
         return false;
-    ++*s.index;
+    ++stepIndex;
+    sliderPicture = adjustedFrom[currentSlot()];
     return true;
-}
-
-qint64 ImageHistory::defaultBudget(qint64 machineBytes)
-{
-    constexpr qint64 kGiB = qint64(1) << 30;
-    if (machineBytes <= 0)
-        return kGiB;
-    return std::min(machineBytes / 4, kGiB);
-}
-
-qint64 ImageHistory::budgetFrom(const QString &megabytes, qint64 machineBytes)
-{
-    bool ok = false;
-    const double mb = megabytes.trimmed().toDouble(&ok);
-    if (!ok || !(mb > 0))
-        return defaultBudget(machineBytes);
-    return qint64(mb * 1024 * 1024);
 }
 
 qint64 ImageHistory::machineMemory()

@@ -31,13 +31,15 @@ struct Stroke {
     void paintOn(QImage &image) const;
 };
 
-// The undo/redo ring of the image being edited, working on storage that its
-// owner keeps (the main window's history members). Step k lives in slot
-// k mod capacity; index and count run on past the capacity. A step is an
-// image (shared with the step before when only strokes were added), the
-// strokes on it and, once shown, its display copy with the strokes. The
-// image the sliders apply to is kept apart from the ring so it survives
-// when slot 0 is reused.
+// The undo/redo ring of the image being edited; it owns its state, and the
+// main window's design names refer to the public part of it. Step k lives in
+// slot k mod capacity; index and count run on past the capacity. A step is a
+// picture (shared with the step before when only strokes were added), the
+// strokes on it, the picture the sliders were applied to and, once shown, its
+// display copy with the strokes.
+//
+// Every step enters through apply(): an edit either becomes a step or leaves
+// the history exactly as it was.
 //
 // The steps held stay within a memory budget: a new step that would pass it
 // releases the oldest ones first, so undo reaches back less far on a huge
@@ -47,60 +49,68 @@ class ImageHistory
 public:
     static constexpr int kCapacity = 128;
 
-    // The owner's arrays, taken by reference to their exact size so that a
-    // capacity that differs from the arrays does not compile.
-    struct Storage {
-        QImage (&images)[kCapacity]; // each step's image without its strokes
-        int (&contrast)[kCapacity];  // slider positions of each step
-        int (&brightness)[kCapacity];
-        int (&gamma)[kCapacity];
-        int *index; // current step since the last reset
-        int *count; // steps since the last reset
-        QImage *sliderBase;
-        QVector<Stroke> (&strokes)[kCapacity]; // painted over images[k], oldest first
-        QImage (&shown)[kCapacity];            // display copy with the strokes; may be stale or null
-        int *first;                            // oldest step still held
+    // What an edit does to the current step.
+    enum class Kind {
+        Picture,       // a new picture (a filter, a rotation): strokes drawn in, sliders neutral
+        Adjustment,    // the sliders moved: the picture under the strokes changes, strokes kept
+        Stroke,        // the current step with one more stroke over it
+        RedrawnStroke, // the current step's newest stroke replaced, in place
+        Replacement,   // the current step's picture replaced in place (a stored result)
+    };
+    struct Edit {
+        Kind kind = Kind::Picture;
+        QImage image;              // Picture, Adjustment, Replacement
+        Stroke stroke;             // Stroke, RedrawnStroke
+        QImage shown;              // Stroke: its display copy, null when not made yet
+        QSize display;             // RedrawnStroke: the display copy it must be shown at
+        SliderPositions positions; // Adjustment, Stroke: the sliders of the new step
     };
 
-    explicit ImageHistory(const Storage &storage) : s(storage) {}
+    // The window reads these through its design names; only this class writes them.
+    QImage images[kCapacity]; // each step's picture without its strokes
+    int contrast[kCapacity] = {100};
+    int brightness[kCapacity] = {100};
+    int gamma[kCapacity] = {10};
+    int stepIndex = 0;    // current step since the last reset
+    int stepCount = 0;    // steps since the last reset
+    QImage sliderPicture; // what the current step's sliders apply to
 
     // A fresh history whose step 0 is image, with neutral slider positions;
     // every other step's memory is released.
     void reset(const QImage &image);
     // No step at all, every step's memory released.
     void clear();
-    // Adds a step after the current one and drops any redo steps.
-    void push(const QImage &image, const SliderPositions &positions);
-    // Adds a step that is the current one with stroke drawn over it; shown is
-    // its display copy (null when not made yet).
-    void pushStroke(const Stroke &stroke, const QImage &shown, const SliderPositions &positions);
-    // Replaces the image of the current step in place (same positions, no strokes).
-    void replaceCurrent(const QImage &image);
-    // Replaces the current step's newest stroke (a redrawn one); false without one.
-    bool replaceLastStroke(const Stroke &stroke, const QImage &shown);
+    // The edit as a new step (or in place of the current one); false, with
+    // nothing changed, for an edit without its image or stroke, a redrawn
+    // stroke on a step without one, or a redrawn stroke that cannot be shown.
+    bool apply(const Edit &edit);
 
     bool canUndo() const;
     bool canRedo() const;
     bool undo();
     bool redo();
+    // Earlier steps were released for memory: undo stops short of the reset.
+    bool stepsLetGo() const { return first > 0 && !canUndo(); }
 
-    int index() const { return *s.index; }
-    int count() const { return *s.count; }
-    int oldest() const { return *s.first; }
-    int currentSlot() const { return *s.index % kCapacity; }
+    int index() const { return stepIndex; }
+    int count() const { return stepCount; }
+    int oldest() const { return first; }
+    int currentSlot() const { return stepIndex % kCapacity; }
     // The current step at full size, its strokes painted on: what is stored
     // and exported. Null when there is no step or no memory to paint it on.
-    QImage current() const { return composed(*s.index); }
+    QImage current() const { return composed(stepIndex); }
     // The current step's image without its strokes (no copy).
-    const QImage &base() const { return s.images[currentSlot()]; }
-    const QVector<Stroke> &strokes() const { return s.strokes[currentSlot()]; }
-    SliderPositions currentPositions() const { return slotPositions(*s.index); }
+    const QImage &base() const { return images[currentSlot()]; }
+    const QVector<Stroke> &strokes() const { return strokeLists[currentSlot()]; }
+    SliderPositions currentPositions() const { return slotPositions(stepIndex); }
     // Step k's image without its strokes.
-    const QImage &slot(int k) const { return s.images[k % kCapacity]; }
+    const QImage &slot(int k) const { return images[k % kCapacity]; }
     // Step k at full size with its strokes; null when out of memory.
     QImage composed(int k) const;
+    // picture (a preview of the current step) with the current step's strokes; null when out of memory.
+    QImage withStrokes(const QImage &picture) const;
     SliderPositions slotPositions(int k) const;
-    const QImage &sliderBase() const { return *s.sliderBase; }
+    const QImage &sliderBase() const { return sliderPicture; }
 
     // The current step scaled to fill display with its strokes drawn, kept
     // for the next call; null when out of memory.
@@ -109,11 +119,6 @@ public:
     // Bytes of image data the steps held and the slider base take.
     qint64 bytes() const;
     void setBudget(qint64 bytes) { budget = bytes; }
-    qint64 budgetBytes() const { return budget; }
-    // A quarter of the machine's memory or 1 GiB, whichever is smaller.
-    static qint64 defaultBudget(qint64 machineBytes);
-    // The budget set in megabytes (a positive number), else the default.
-    static qint64 budgetFrom(const QString &megabytes, qint64 machineBytes);
     // The machine's physical memory; 0 when it cannot be told.
     static qint64 machineMemory();
 
@@ -121,29 +126,17 @@ private:
     void clearSlot(int k);
     // Releases redo steps past the current one.
     void dropAfterCurrent();
+    // A new step after the current one: picture, strokes, slider base and positions.
+    void push(const QImage &image, QVector<Stroke> strokes, const QImage &adjusted,
+              const SliderPositions &positions);
+    bool replaceLastStroke(const Stroke &stroke, const QSize &display);
+    void replaceCurrent(const QImage &image);
     // Releases the oldest steps until the budget holds or only the current is left.
     void trim();
 
-    Storage s;
+    QVector<Stroke> strokeLists[kCapacity]; // painted over images[k], oldest first
+    mutable QImage shown[kCapacity];        // display copy with the strokes; may be stale or null
+    QImage adjustedFrom[kCapacity];         // what each step's sliders apply to
+    int first = 0;                          // oldest step still held
     qint64 budget = std::numeric_limits<qint64>::max();
-};
-
-// Storage of one history for use without a window.
-struct HistoryBuffers {
-    QImage images[ImageHistory::kCapacity];
-    int contrast[ImageHistory::kCapacity] = {100};
-    int brightness[ImageHistory::kCapacity] = {100};
-    int gamma[ImageHistory::kCapacity] = {10};
-    int index = 0;
-    int count = 0;
-    QImage sliderBase;
-    QVector<Stroke> strokes[ImageHistory::kCapacity];
-    QImage shown[ImageHistory::kCapacity];
-    int first = 0;
-
-    ImageHistory ring()
-    {
-        return ImageHistory(
-            {images, contrast, brightness, gamma, &index, &count, &sliderBase, strokes, shown, &first});
-    }
 };

@@ -21,14 +21,6 @@ QSize ToolSession::displayCopySize(const QImage &image, const QSize &display)
     return image.size().scaled(display, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
 }
 
-QSizeF ToolSession::scaleOf(const QImage &image, const QImage &step, const QSize &display)
-{
-    const QSize copy = displayCopySize(step, display);
-    if (copy.isEmpty() || image.isNull())
-        return QSizeF(1, 1);
-    return QSizeF(double(image.width()) / copy.width(), double(image.height()) / copy.height());
-}
-
 QColor ToolSession::colour(const char *key) const
 {
     return s.colours->value(QString::fromLatin1(key), QColor("#ff0000"));
@@ -359,7 +351,8 @@ void ToolSession::commit(const Frame &f, Effect &e)
     Stroke stroke{std::move(figure), displayCopySize(f.step, f.display)};
     // The last preview shows exactly this stroke on this step: it becomes
     // the step's display copy as it is, without another copy.
-    const bool previewFits = previewIsFigure && previewSource == sourceKey(f) && previewImage.size() == stroke.drawnOn;
+    const bool previewFits =
+        previewIsFigure && previewSource == sourceKey(f) && previewImage.size() == stroke.drawnOn;
     setFigure(nullptr);
     QImage shown = previewFits ? previewImage : stepCopy(f);
     if (shown.isNull()) {

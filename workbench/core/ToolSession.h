@@ -19,7 +19,7 @@
 // The drawing tools' state machine: presses, moves, releases and wheel turns
 // on the current cell become drawings and requests to the window (push,
 // show, move the label, set sliders). It works on storage that its owner
-// keeps (the main window's tool members), as ImageHistory does, and touches
+// keeps (the main window's tool members) and touches
 // no widget. GUI thread.
 //
 // The user draws on the display copy, and positions are display-copy pixels.
@@ -107,8 +107,8 @@ public:
         bool showStep = false;    // the current step without any drawing
         bool showPreview = false; // preview(), already at the display size
         Push push = Push::None;
-        Stroke stroke;       // with Push::Stroke
-        QImage strokeShown;  // its step's display copy
+        Stroke stroke;      // with Push::Stroke
+        QImage strokeShown; // its step's display copy
         bool outOfMemory = false;
         bool distanceFinished = false;
         bool textMenu = false; // the preset texts' menu at the press
@@ -157,9 +157,6 @@ public:
     static QImage displayCopy(const QImage &image, const QSize &display);
     // Its size, without scaling anything.
     static QSize displayCopySize(const QImage &image, const QSize &display);
-    // Pixels of image per pixel of the display copy of step: 1 for a display
-    // copy, step / display copy for the step itself.
-    static QSizeF scaleOf(const QImage &image, const QImage &step, const QSize &display);
 
 private:
     // A stroke in display-copy positions, painted onto an image of any scale.

@@ -1,4 +1,10 @@
+#include "AppSettings.h"
 #include "ImageHistory.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <QPainter>
 #include <QtTest>
@@ -43,6 +49,24 @@ Stroke redBox()
                   QSize(100, 50)};
 }
 
+QStringList warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
+}
+
+// A slider move: the picture under the strokes changes, with the positions.
+void push(ImageHistory &h, const QImage &image, const SliderPositions &positions)
+{
+    QVERIFY(h.apply({ImageHistory::Kind::Adjustment, image, {}, {}, {}, positions}));
+}
+
+void addStroke(ImageHistory &h, const Stroke &stroke)
+{
+    QVERIFY(h.apply({ImageHistory::Kind::Stroke, {}, stroke, {}, {}, {}}));
+}
+
 } // namespace
 
 class TestImageHistory : public QObject
@@ -51,8 +75,7 @@ class TestImageHistory : public QObject
 private slots:
     void initialState()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         QCOMPARE(h.index(), 0);
         QCOMPARE(h.count(), 0);
         QVERIFY(h.current().isNull());
@@ -78,11 +101,10 @@ private slots:
     {
         QFETCH(int, pushes);
         QFETCH(int, oldestReachable);
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(step(0));
         for (int k = 1; k <= pushes; ++k)
-            h.push(step(k), SliderPositions{k, 100, 10});
+            push(h, step(k), SliderPositions{k, 100, 10});
         QCOMPARE(h.index(), pushes);
         QCOMPARE(h.count(), pushes + 1);
         while (h.undo()) {
@@ -102,15 +124,14 @@ private slots:
 
     void pushAfterUndoDropsRedo()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(step(0));
         for (int k = 1; k <= 5; ++k)
-            h.push(step(k), SliderPositions{});
+            push(h, step(k), SliderPositions{});
         h.undo();
         h.undo();
         QVERIFY(h.canRedo());
-        h.push(step(99), SliderPositions{120, 90, 7});
+        push(h, step(99), SliderPositions{120, 90, 7});
         QCOMPARE(h.index(), 4);
         QCOMPARE(h.count(), 5);
         QVERIFY(!h.canRedo());
@@ -122,10 +143,9 @@ private slots:
 
     void resetStartsFresh()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(step(0));
-        h.push(step(1), SliderPositions{150, 150, 20});
+        push(h, step(1), SliderPositions{150, 150, 20});
         h.reset(step(7));
         QCOMPARE(h.index(), 0);
         QCOMPARE(h.count(), 1);
@@ -138,11 +158,10 @@ private slots:
     // Once slot 0 is reused, the sliders still apply to the loaded image.
     void sliderBaseSurvivesWrap()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(step(200));
         for (int k = 1; k <= 130; ++k)
-            h.push(step(k), SliderPositions{});
+            push(h, step(k), SliderPositions{});
         QCOMPARE(stepOf(h.slot(0)), 128);
         QCOMPARE(stepOf(h.sliderBase()), 200);
     }
@@ -167,14 +186,13 @@ private slots:
         QFETCH(qint64, budget);
         QFETCH(int, pushes);
         QFETCH(int, oldest);
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.setBudget(budget);
         h.reset(big(0));
         QVector<QImage> pushed{h.current()};
         for (int k = 1; k <= pushes; ++k) {
             pushed << big(k);
-            h.push(pushed.last(), SliderPositions{k, 100, 10});
+            push(h, pushed.last(), SliderPositions{k, 100, 10});
         }
         while (h.undo()) {
         }
@@ -192,14 +210,13 @@ private slots:
     // full-size picture shows them scaled from the display copy.
     void strokesShareTheirImage()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.setBudget(3 * kBig);
         QImage loaded(200, 100, QImage::Format_RGB32);
         loaded.fill(qRgb(90, 90, 90));
         h.reset(loaded);
         for (int k = 0; k < 100; ++k)
-            h.pushStroke(redBox(), QImage(), SliderPositions{});
+            addStroke(h, redBox());
         QCOMPARE(h.index(), 100);
         QCOMPARE(h.oldest(), 0);
         QCOMPARE(h.bytes(), qint64(200 * 100 * 4));
@@ -223,20 +240,105 @@ private slots:
         QVERIFY(h.strokes().isEmpty());
     }
 
+    // A slider move after drawing changes the picture under the strokes and
+    // keeps them; undo brings back the exact picture before it, and the
+    // sliders keep applying to the picture before any adjustment until a new
+    // picture (a filter) draws the strokes in.
+    void adjustmentKeepsTheStrokes()
+    {
+        ImageHistory h;
+        QImage loaded(200, 100, QImage::Format_RGB32);
+        loaded.fill(qRgb(90, 90, 90));
+        h.reset(loaded);
+        addStroke(h, redBox());
+        const QImage drawn = h.current();
+        QImage brighter(200, 100, QImage::Format_RGB32);
+        brighter.fill(qRgb(140, 140, 140));
+        push(h, brighter, SliderPositions{100, 130, 10});
+        QCOMPARE(h.index(), 2);
+        QCOMPARE(h.strokes().size(), 1);
+        QCOMPARE(h.current().pixelColor(21, 21), QColor(Qt::red));
+        QCOMPARE(h.current().pixelColor(61, 39), QColor(140, 140, 140));
+        QCOMPARE(h.sliderBase(), loaded);
+        QVERIFY(h.undo());
+        QCOMPARE(h.current(), drawn);
+        QCOMPARE(h.currentPositions(), SliderPositions{});
+        QVERIFY(h.redo());
+        QCOMPARE(h.current().pixelColor(61, 39), QColor(140, 140, 140));
+
+        QImage filtered = h.current();
+        filtered.setPixel(0, 0, qRgb(1, 2, 3));
+        QVERIFY(h.apply({ImageHistory::Kind::Picture, filtered, {}, {}, {}, SliderPositions{100, 130, 10}}));
+        QVERIFY(h.strokes().isEmpty());
+        QCOMPARE(h.current(), filtered);
+        QCOMPARE(h.sliderBase(), filtered);
+        QCOMPARE(h.currentPositions(), SliderPositions{});
+        QVERIFY(h.undo());
+        QCOMPARE(h.sliderBase(), loaded);
+    }
+
+    // An edit the history cannot take leaves it exactly as it was.
+    void refusedEditLeavesNoTrace_data()
+    {
+        using K = ImageHistory::Kind;
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("withStroke");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("picture without image") << false << true << int(K::Picture) << QSize();
+        QTest::newRow("adjustment without image") << false << true << int(K::Adjustment) << QSize();
+        QTest::newRow("replacement without image") << false << true << int(K::Replacement) << QSize();
+        QTest::newRow("replacement, no step") << true << false << int(K::Replacement) << QSize();
+        QTest::newRow("stroke, no step") << true << true << int(K::Stroke) << QSize();
+        QTest::newRow("redrawn stroke, none drawn")
+            << false << false << int(K::RedrawnStroke) << QSize(100, 50);
+        // The display copy of billions of pixels cannot be made.
+        QTest::newRow("redrawn stroke, cannot be shown")
+            << false << true << int(K::RedrawnStroke) << QSize(400000, 200000);
+    }
+    void refusedEditLeavesNoTrace()
+    {
+        QFETCH(bool, empty);
+        QFETCH(bool, withStroke);
+        QFETCH(int, kind);
+        QFETCH(QSize, display);
+        ImageHistory h;
+        if (empty) {
+            h.clear();
+        } else {
+            h.reset(big(90));
+            addStroke(h, redBox());
+        }
+        if (!withStroke && !empty)
+            push(h, big(30), SliderPositions{110, 100, 10});
+        if (!withStroke && !empty)
+            QVERIFY(h.apply({ImageHistory::Kind::Picture, big(40), {}, {}, {}, {}}));
+        const int index = h.index(), count = h.count();
+        const QImage before = h.current();
+        const int strokes = h.strokes().size();
+        const qint64 bytes = h.bytes();
+        const bool image = kind == int(ImageHistory::Kind::Replacement) && empty;
+        QVERIFY(!h.apply({ImageHistory::Kind(kind), image ? big(7) : QImage(), redBox(), {}, display, {}}));
+        QCOMPARE(h.index(), index);
+        QCOMPARE(h.count(), count);
+        QCOMPARE(h.strokes().size(), strokes);
+        QCOMPARE(h.current(), before);
+        QCOMPARE(h.bytes(), bytes);
+    }
+
     // Showing another image lets every step go, and redo steps go at a push.
     void resetAndPushReleaseTheirSteps()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(big(0));
         QVector<QImage> pushed;
         for (int k = 1; k <= 6; ++k) {
             pushed << big(k);
-            h.push(pushed.last(), SliderPositions{});
+            push(h, pushed.last(), SliderPositions{});
         }
         h.undo();
         h.undo();
-        h.push(big(50), SliderPositions{});
+        push(h, big(50), SliderPositions{});
         QVERIFY(pushed[4].isDetached() && pushed[5].isDetached()); // steps 5 and 6
         QVERIFY(!pushed[3].isDetached());
         h.reset(big(60));
@@ -245,35 +347,64 @@ private slots:
         QCOMPARE(h.bytes(), kBig);
     }
 
+    // The setting as settings.ini holds it, read through the site settings.
     void budgetFromSettings_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<qint64>("machine");
         QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("logged");
         constexpr qint64 MiB = 1024 * 1024;
-        QTest::newRow("default, 16 GiB machine") << "" << 16384 * MiB << 1024 * MiB;
-        QTest::newRow("default, 2 GiB machine") << "" << 2048 * MiB << 512 * MiB;
-        QTest::newRow("default, memory unknown") << "" << qint64(0) << 1024 * MiB;
-        QTest::newRow("set") << "256" << 16384 * MiB << 256 * MiB;
-        QTest::newRow("set above the default") << " 3000 " << 2048 * MiB << 3000 * MiB;
-        QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB;
-        QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB;
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        QTest::newRow("default, 16 GiB machine") << "" << 16384 * MiB << 1024 * MiB << false;
+        QTest::newRow("default, 2 GiB machine") << "" << 2048 * MiB << 512 * MiB << false;
+        QTest::newRow("default, memory unknown") << "" << qint64(0) << 1024 * MiB << false;
+        QTest::newRow("set") << "256" << 16384 * MiB << 256 * MiB << false;
+        QTest::newRow("a fraction") << "1.5" << 16384 * MiB << 3 * MiB / 2 << false;
+        QTest::newRow("set above the default") << " 1500 " << 2048 * MiB << 1500 * MiB << false;
+        QTest::newRow("above the machine") << "3000" << 2048 * MiB << 2048 * MiB << true;
+        QTest::newRow("inf") << "inf" << 16384 * MiB << 16384 * MiB << true;
+        QTest::newRow("1e13") << "1e13" << 16384 * MiB << 16384 * MiB << true;
+        QTest::newRow("9e12") << "9e12" << 16384 * MiB << 16384 * MiB << true;
+        // 9e12 MiB is 9.44e18 bytes, past what a 64-bit count holds; 8e12 MiB is not.
+        QTest::newRow("9e12, memory unknown") << "9e12" << qint64(0) << most << true;
+        QTest::newRow("8e12, memory unknown") << "8e12" << qint64(0) << qint64(8388608000000000000) << false;
+        QTest::newRow("with a unit") << "64MB" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("decimal comma") << "1,5" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("zero") << "0" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("nan") << "nan" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB << true;
     }
     void budgetFromSettings()
     {
         QFETCH(QString, setting);
         QFETCH(qint64, machine);
         QFETCH(qint64, budget);
-        QCOMPARE(ImageHistory::budgetFrom(setting, machine), budget);
+        QFETCH(bool, logged);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&] { QDir::setCurrent(home); });
+        {
+            QSettings settings(AppSettings::filePath(), QSettings::IniFormat);
+            settings.setValue("image/history_megabytes", setting);
+        }
+        warnings.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+        const qint64 got = AppSettings::historyBudget(machine);
+        qInstallMessageHandler(before);
+        QCOMPARE(got, budget);
+        QCOMPARE(!warnings.filter("image/history_megabytes").isEmpty(), logged);
     }
 
     void replaceCurrentKeepsPositions()
     {
-        HistoryBuffers b;
-        ImageHistory h = b.ring();
+        ImageHistory h;
         h.reset(step(0));
-        h.push(step(1), SliderPositions{110, 100, 10});
-        h.replaceCurrent(step(42));
+        push(h, step(1), SliderPositions{110, 100, 10});
+        QVERIFY(h.apply({ImageHistory::Kind::Replacement, step(42), {}, {}, {}, {}}));
         QCOMPARE(stepOf(h.current()), 42);
         QCOMPARE(h.currentPositions().contrast, 110);
         QCOMPARE(h.count(), 2);

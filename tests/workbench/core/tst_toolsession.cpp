@@ -44,8 +44,7 @@ struct Bench {
     QImage working;
     QHash<QString, QColor> colours;
 
-    HistoryBuffers buffers;
-    ImageHistory history = buffers.ring();
+    ImageHistory history;
     ToolSession tools{{&toolMode,
                        &angleState,
                        &secondClickPending,
@@ -135,13 +134,23 @@ struct Bench {
         if (e.showPreview)
             t += 's';
         if (e.push == ToolSession::Push::Working) {
-            history.push(working, SliderPositions{sliders.contrast, sliders.brightness, 10});
+            history.apply({ImageHistory::Kind::Adjustment,
+                           working,
+                           {},
+                           {},
+                           {},
+                           SliderPositions{sliders.contrast, sliders.brightness, 10}});
             tools.endMeasurement();
             ++pushes;
             t += 'W';
         }
         if (e.push == ToolSession::Push::Stroke) {
-            history.pushStroke(e.stroke, e.strokeShown, SliderPositions{sliders.contrast, sliders.brightness, 10});
+            history.apply({ImageHistory::Kind::Stroke,
+                           {},
+                           e.stroke,
+                           e.strokeShown,
+                           {},
+                           SliderPositions{sliders.contrast, sliders.brightness, 10}});
             working = history.base();
             tools.endMeasurement();
             ++pushes;
@@ -457,9 +466,9 @@ private slots:
         QVERIFY(b.tools.calibrate(10.0));
         const QImage before = b.history.composed(b.history.index() - 1);
         const QImage measured = b.history.current();
-        QVERIFY(b.history.replaceLastStroke(b.tools.redrawnDistance(b.history.strokes().last().drawnOn,
-                                                                    b.history.base().size(), b.original),
-                                            QImage()));
+        const Stroke redrawnStroke =
+            b.tools.redrawnDistance(b.history.strokes().last().drawnOn, b.history.base().size(), b.original);
+        QVERIFY(b.history.apply({ImageHistory::Kind::RedrawnStroke, {}, redrawnStroke, {}, b.display, {}}));
         const QImage redrawn = b.history.current();
         QCOMPARE(redrawn.size(), QSize(1370, 680));
         QVERIFY(redrawn != measured);
