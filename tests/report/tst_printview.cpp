@@ -11,6 +11,7 @@
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
+#include "PrivilegeSkip.h"
 #include "SmallDisk.h"
 #include "TestSupport.h"
 #include "print_file_manager.h"
@@ -1607,7 +1608,7 @@ void tst_PrintView::fullDiskSaveSaidNoCauseAndLeftAFolder()
 {
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("needs a small file system (root)");
+        QSKIP_PRIVILEGE("needs a small file system (root)");
     delete m_view;
     print_file_manager::setApplicationFolderForTesting(disk.path());
     m_view = new Print_view;
@@ -1657,5 +1658,5 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
 }
 
-QTEST_MAIN(tst_PrintView)
+QTEST_PRIVILEGE_MAIN(tst_PrintView)
 #include "tst_printview.moc"
