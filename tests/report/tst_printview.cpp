@@ -1647,8 +1647,13 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", pages, {{}, {}}));
     open(addPatient("Wang", "2000-06-01", "1", 0));
     QCOMPARE(m_view->textEditsArray.value(1).size(), 30);
-    // "&" is written as five bytes: 60 boxes of 20,000 make about 6 MB.
-    const QString full(ReportDocument::Limits().textLength, QChar('&'));
+    // "&" is written as five bytes: 60 boxes of 20,000 characters, nine in
+    // ten of them "&", make about 5.5 MB. Short lines, as one long word
+    // would keep the text layout busy for most of a minute.
+    QString full;
+    while (full.size() < ReportDocument::Limits().textLength)
+        full += QStringLiteral("&&&&&&&&&\n");
+    full.truncate(ReportDocument::Limits().textLength);
     for (const auto &page : qAsConst(m_view->textEditsArray)) {
         for (QTextEdit *edit : page)
             edit->setPlainText(full);
