@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>未能读取：%1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>无法写入该文件夹</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>Could not read: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>Cannot write to this folder</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>Lecture impossible : %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>Impossible d’écrire dans ce dossier</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>読み取れません：%1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>メモリ不足</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>このフォルダーに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

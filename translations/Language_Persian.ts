@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>خوانده نشد: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>حافظه کافی نیست</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>نوشتن در این پوشه ممکن نیست</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>Não foi possível ler: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>Não é possível gravar nesta pasta</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>No se pudo leer: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>No se puede escribir en esta carpeta</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

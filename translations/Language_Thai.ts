@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>อ่านไม่ได้: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>หน่วยความจำไม่พอ</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์นี้</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1656,6 +1656,14 @@
         <source>未能读取：%1</source>
         <translation>Không đọc được: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Không đủ bộ nhớ</translation>
+    </message>
+    <message>
+        <source>无法写入该文件夹</source>
+        <translation>Không thể ghi vào thư mục này</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -314,13 +314,20 @@ void Reading::on_output_photo_clicked()
     const QString target = ResultFiles::exportFileName(chosen, filter);
     // Made after the dialog: the picture may have changed while it was open.
     const QImage copy = shown_picture();
-    QString why = QStringLiteral("no memory for the full-size picture");
-    const bool ok =
-        !copy.isNull() &&
-        ImageFile::saveWhole(copy, target, QFileInfo(target).suffix().toLatin1().constData(), -1, {}, &why);
-    if (!ok)
-        qWarning() << "export not written:" << target << why;
-    message_dialog->showMessage(ok ? tr("图片导出成功！") : tr("图片导出失败！"), 2000);
+    QString why = ImageFile::outOfMemoryError();
+    const bool ok = !copy.isNull() && ImageFile::saveWhole(copy, target,
+                                                           QFileInfo(target).suffix().toLatin1().constData(), -1,
+                                                           {}, &why);
+    if (ok) {
+        message_dialog->showMessage(tr("图片导出成功！"), 2000);
+        return;
+    }
+    qWarning() << "export not written:" << target << why;
+    const StoreFailure::Reason cause =
+        why == ImageFile::outOfMemoryError()
+            ? StoreFailure::OutOfMemory
+            : StoreFailure::writeFailure(QFileInfo(target).absolutePath(), copy.sizeInBytes());
+    message_dialog->showMessage(tr("图片导出失败！") + QLatin1Char('\n') + StoreFailure::writeCause(cause), 2000);
 }
 
 void Reading::on_dele_photo_clicked()

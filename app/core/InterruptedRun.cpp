@@ -79,16 +79,6 @@ QString keepUnstoredFrame(const QString &folder)
     return target;
 }
 
-void beginCorrection(const QString &path, const QString &folder)
-{
-    writeNote(QDir(folder).filePath(kCorrection), path.toUtf8());
-}
-
-void endCorrection(const QString &folder)
-{
-    QFile::remove(QDir(folder).filePath(kCorrection));
-}
-
 QString reportUncorrected(const QString &folder)
 {
     const QString note = QDir(folder).filePath(kCorrection);

@@ -24,11 +24,9 @@ bool noteFrameStored(const QImage &frame, const QString &folder = QStringLiteral
 // name (from the file's last change) and logged. The kept path, else empty.
 QString keepUnstoredFrame(const QString &folder = QStringLiteral("images"));
 
-// The recorded image at path is about to be corrected in place.
-void beginCorrection(const QString &path, const QString &folder = QStringLiteral("images"));
-void endCorrection(const QString &folder = QStringLiteral("images"));
-// At start: the image a kill left without its correction is logged and the
-// note removed. Its path, else empty.
+// At start: the image an older run's kill left without its correction (its
+// path in "correction.pending") is logged and the note removed. Its path,
+// else empty.
 QString reportUncorrected(const QString &folder = QStringLiteral("images"));
 
 } // namespace InterruptedRun

@@ -90,6 +90,7 @@ Reason databaseFailure(int sqliteCode, const QString &folder)
 QString text(Reason reason)
 {
     // The window's translation context, where these texts have always been.
+    // No default in these switches: a new reason must be given its own words.
     switch (reason) {
     case FolderNotWritable:
         return QCoreApplication::translate("Reading", "图像未能保存：无法写入图像文件夹");
@@ -107,9 +108,32 @@ QString text(Reason reason)
         return QCoreApplication::translate("Reading", "图像未能保存：患者数据导入期间不接收曝光");
     case OutOfMemory:
         return QCoreApplication::translate("Reading", "图像未能保存：内存不足");
-    default:
-        return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
+    case None:
+    case ImageDamaged:
+        break;
     }
+    return QCoreApplication::translate("Reading", "图像未能保存：图片已损坏");
+}
+
+QString writeCause(Reason reason)
+{
+    switch (reason) {
+    case DiskFull:
+        return QCoreApplication::translate("StoreFailure", "磁盘已满");
+    case OutOfMemory:
+        return QCoreApplication::translate("StoreFailure", "内存不足");
+    case FolderNotWritable:
+        return QCoreApplication::translate("StoreFailure", "无法写入该文件夹");
+    case None:
+    case DatabaseUnreadable:
+    case ImageDamaged:
+    case DatabaseReadOnly:
+    case DatabaseInUse:
+    case DatabaseDamaged:
+    case SensorHeld:
+        break;
+    }
+    return databaseCause(reason);
 }
 
 QString databaseCause(Reason reason)
@@ -123,9 +147,15 @@ QString databaseCause(Reason reason)
         return QCoreApplication::translate("StoreFailure", "数据库正被其他程序使用");
     case DatabaseDamaged:
         return QCoreApplication::translate("StoreFailure", "数据库已损坏");
-    default:
-        return QCoreApplication::translate("StoreFailure", "数据库无法读取");
+    case None:
+    case FolderNotWritable:
+    case DatabaseUnreadable:
+    case ImageDamaged:
+    case SensorHeld:
+    case OutOfMemory:
+        break;
     }
+    return QCoreApplication::translate("StoreFailure", "数据库无法读取");
 }
 
 QString notSavedText(Reason reason)
@@ -163,9 +193,14 @@ QString databaseText(Reason reason, const QString &file)
         return QCoreApplication::translate("StoreFailure", "数据库文件已损坏：%1").arg(path);
     case FolderNotWritable:
         return QCoreApplication::translate("StoreFailure", "文件夹不可写：%1").arg(path);
-    default:
-        return QCoreApplication::translate("StoreFailure", "数据库无法读取：%1").arg(path);
+    case None:
+    case DatabaseUnreadable:
+    case ImageDamaged:
+    case SensorHeld:
+    case OutOfMemory:
+        break;
     }
+    return QCoreApplication::translate("StoreFailure", "数据库无法读取：%1").arg(path);
 }
 
 } // namespace StoreFailure

@@ -44,6 +44,9 @@ QString text(Reason reason);
 // Why a database write or read failed, as the user is told it
 // ("数据库正被其他程序使用"), and the notices built on it.
 QString databaseCause(Reason reason);
+// Why a file the user asked for was not written ("磁盘已满", "内存不足",
+// "无法写入该文件夹"); database reasons as databaseCause gives them.
+QString writeCause(Reason reason);
 QString notSavedText(Reason reason);   // "未能保存：..."
 QString notDeletedText(Reason reason); // "未能删除：..."
 QString notReadText(Reason reason);    // "未能读取：..."

@@ -311,11 +311,9 @@ bool print_file_manager::init_template_configuration()
 {
     const QString folder = applicationFolder() + "/print";
     qDebug() << folder;
-    m_print_path.clear();
     m_template_configuration_path.clear();
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return false;
-    m_print_path = folder;
     const QString path = folder + "/template_config.xml";
     // Written whole or not at all: an empty file left by a failed write would
     // count as existing, and its defaults would never be written.

@@ -127,7 +127,6 @@ public:
     QList<QStringList> get_report_list(const QString &patientName, const QString &patientId,
                                        const QString &patientCreated);
 
-    QString printPath() const { return m_print_path; }
     QString templateConfigurationPath() const { return m_template_configuration_path; }
 
     static QString templateDisplayName(int index);
@@ -157,7 +156,6 @@ private:
 
     TemplateProblem m_problem = TemplateProblem::None;
     WriteFailure m_writeFailure;
-    QString m_print_path;
     QString m_template_configuration_path;
     static print_file_manager *s_instance;
 };

@@ -30,7 +30,9 @@ class tst_ProgramSignals : public QObject
         env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
+        const QString executable = programCopy(m_dir.filePath("app"));
+        QVERIFY(!executable.isEmpty());
+        program.start(executable, {});
         QVERIFY(program.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
     }
@@ -59,6 +61,26 @@ private slots:
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ending on signal " + QByteArray::number(signal)));
+    }
+
+    // Tests lighten the password cost in their own process; the program
+    // itself must hash at libsodium's interactive cost (64 MiB, two passes),
+    // as the hash it stores for its default account names.
+    void storesItsDefaultAccountAtInteractiveCost()
+    {
+        const QString main = m_dir.filePath("images/VintrasolSQL.db");
+        QCOMPARE(QProcess::execute("sqlite3", {main, "DELETE FROM doctors;"}), 0);
+        QProcess program;
+        startUntilLocked(program);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !readRowTexts(main, "SELECT passwords FROM doctors WHERE phone = 'admin'").isEmpty(), 30000);
+        const QString stored =
+            readRowTexts(main, "SELECT passwords FROM doctors WHERE phone = 'admin'").value(0).value(0);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(30000));
+        QVERIFY2(stored.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")), qPrintable(stored));
     }
 
     // A backup tool holds the configuration database for as long as it

@@ -382,6 +382,9 @@ private slots:
         w.getDoctorInfoByHttp();
         waitForRequests(4);
         QCOMPARE(m_stub->requests[3].target, QByteArray("/api/doctors/info?token=t%20k%26x"));
+        // The stub has the request before the window has the reply: Save
+        // stores what the window shows.
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QPushButton *>("clinic_name")->text(), QString("C3"), 30000);
 
         // Local saves stay keyed by the logged-in doctor.
         QSignalSpy saved(&w, &Doctor::alterDoctor);

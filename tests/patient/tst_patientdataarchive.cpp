@@ -275,6 +275,15 @@ private slots:
         writeFile("images/1.bmp", "changed");
 
         const QString images = m_dir.filePath("images");
+        // Asked first: without the right the import succeeds and the
+        // failure below is never shown.
+        const QString probe = m_dir.filePath("immutable-probe");
+        QVERIFY(QDir().mkpath(probe));
+        const bool canLock = QProcess::execute("chattr", {"+i", probe}) == 0;
+        QProcess::execute("chattr", {"-i", probe});
+        QDir(probe).removeRecursively();
+        if (!canLock)
+            QSKIP_PRIVILEGE("chattr +i is not available here");
         const QStringList earlier = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
         bool immutable = false;
         PatientArchive::setStepHookForTesting([&](const QString &at) {
@@ -285,8 +294,7 @@ private slots:
         button("input_data")->click();
         QTRY_VERIFY_WITH_TIMEOUT(busyBox()->text().contains("原有数据未能全部恢复。"), 20000);
         QProcess::execute("chattr", {"-i", images});
-        if (!immutable)
-            QSKIP_PRIVILEGE("chattr +i is not available here");
+        QVERIFY(immutable);
         QStringList kept = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
         for (const QString &old : earlier)
             kept.removeAll(old);

@@ -11,6 +11,7 @@
 #include "ReportLayout.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
+#include "PrivilegeSkip.h"
 #include "SmallDisk.h"
 #include "TestSupport.h"
 #include "print_file_manager.h"
@@ -1607,7 +1608,7 @@ void tst_PrintView::fullDiskSaveSaidNoCauseAndLeftAFolder()
 {
     SmallDisk disk;
     if (!disk.isMounted())
-        QSKIP("needs a small file system (root)");
+        QSKIP_PRIVILEGE("needs a small file system (root)");
     delete m_view;
     print_file_manager::setApplicationFolderForTesting(disk.path());
     m_view = new Print_view;
@@ -1646,8 +1647,13 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     QVERIFY(print_file_manager::get_instance()->save_template_configuration("模板A", pages, {{}, {}}));
     open(addPatient("Wang", "2000-06-01", "1", 0));
     QCOMPARE(m_view->textEditsArray.value(1).size(), 30);
-    // "&" is written as five bytes: 60 boxes of 20,000 make about 6 MB.
-    const QString full(ReportDocument::Limits().textLength, QChar('&'));
+    // "&" is written as five bytes: 60 boxes of 20,000 characters, nine in
+    // ten of them "&", make about 5.5 MB. Short lines, as one long word
+    // would keep the text layout busy for most of a minute.
+    QString full;
+    while (full.size() < ReportDocument::Limits().textLength)
+        full += QStringLiteral("&&&&&&&&&\n");
+    full.truncate(ReportDocument::Limits().textLength);
     for (const auto &page : qAsConst(m_view->textEditsArray)) {
         for (QTextEdit *edit : page)
             edit->setPlainText(full);
@@ -1657,5 +1663,5 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
 }
 
-QTEST_MAIN(tst_PrintView)
+QTEST_PRIVILEGE_MAIN(tst_PrintView)
 #include "tst_printview.moc"

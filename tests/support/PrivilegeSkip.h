@@ -31,10 +31,12 @@ inline int exec(QObject *test, int argc, char **argv)
 }
 } // namespace privilege_skip
 
+// The mark in the message lets tests/support/run_test.sh tell CTest, whatever
+// the program's main() returns.
 #define QSKIP_PRIVILEGE(reason)                                                                              \
     do {                                                                                                     \
         privilege_skip::skipped() = true;                                                                    \
-        QSKIP(reason);                                                                                       \
+        QSKIP("[needs privilege] " reason);                                                                  \
     } while (false)
 
 // QTEST_MAIN and QTEST_GUILESS_MAIN with the skip code above.

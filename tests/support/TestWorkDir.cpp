@@ -42,6 +42,26 @@ bool copyFromRunDir(const QString &relative)
                            QDir::currentPath() + QLatin1Char('/') + relative);
 }
 
+QString programCopy(const QString &folder)
+{
+    const QDir run(QStringLiteral(TEST_RUN_DIR));
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString program = folder + QStringLiteral("/dentalxray");
+    QFile::remove(program);
+    if (!QFile::copy(run.filePath(QStringLiteral("dentalxray")), program))
+        return {};
+    // Libraries found through the executable's own folder (the simulated
+    // flat panel); the others are found through the build's run path.
+    for (const QString &library : run.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        const QString link = folder + QLatin1Char('/') + library;
+        QFile::remove(link);
+        if (!QFile::link(run.filePath(library), link))
+            return {};
+    }
+    return program;
+}
+
 namespace
 {
 

@@ -37,6 +37,14 @@ private:
 // the current working directory; false when the source is missing.
 bool copyFromRunDir(const QString &relative);
 
+// A private application folder for a started program: the program writes
+// its reports and templates beside its executable, so tests that start it
+// must not share the build's run directory with each other or with the
+// program a developer starts there. Copies the executable and links the
+// libraries it loads from its own folder; returns the executable's path, or
+// an empty string when the copy failed.
+QString programCopy(const QString &folder);
+
 void resetDatabases();
 // Forgets both shared connections but keeps the files: what the next start
 // of the program sees.

@@ -136,7 +136,7 @@ int annotateUnderLimit()
     DialogSeam::setSaveFile({});
     report(QString("export file %1 notices %2")
                .arg(QFile::exists("export.bmp") ? "written" : "absent")
-               .arg(notices.texts().join('|')));
+               .arg(notices.texts().join('|').replace('\n', " / ")));
 
     // The annotations stay on screen and in the history.
     report(QString("after steps %1 screen %2")
@@ -238,7 +238,7 @@ private slots:
         const QString save = lines.filter("save ").value(0);
         QCOMPARE(save, QString("save rows 0 notices 图像未能保存：内存不足"));
         const QString exported = lines.filter("export ").value(0);
-        QVERIFY2(exported == "export file absent notices 图片导出失败！", qPrintable(exported));
+        QVERIFY2(exported == "export file absent notices 图片导出失败！ / 内存不足", qPrintable(exported));
         QCOMPARE(lines.filter("after ").value(0), QString("after steps same screen same"));
     }
 };

@@ -372,7 +372,8 @@ private slots:
             return QString("no-such-folder/out.bmp");
         });
         click("output_photo");
-        QCOMPARE(m_notices.texts(), QStringList{"图片导出失败！"});
+        // The cause on a line of its own, as Save gives it.
+        QCOMPARE(m_notices.texts(), QStringList{"图片导出失败！\n无法写入该文件夹"});
     }
 
     // The coordinator stored the image corrected already: whatever the

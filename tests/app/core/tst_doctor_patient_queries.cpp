@@ -3,6 +3,7 @@
 #include "TestWorkDir.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -254,11 +255,13 @@ private slots:
         // An existing admin is never changed or duplicated.
         QVERIFY(m_model->ensureDefaultAdmin());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
-        QVERIFY(!m_model
-                     ->findPassword(QStringLiteral("admin"),
-                                    settings.value(QStringLiteral("account/admin_answer1")).toString(),
-                                    settings.value(QStringLiteral("account/admin_answer2")).toString())
-                     .isNull());
+        const QString answer1 = settings.value(QStringLiteral("account/admin_answer1")).toString();
+        const QString answer2 = settings.value(QStringLiteral("account/admin_answer2")).toString();
+        QVERIFY(!m_model->findPassword(QStringLiteral("admin"), answer1, answer2).isNull());
+        // The recovery window asks for the last four digits of each number.
+        const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        QVERIFY2(fourDigits.match(answer1).hasMatch(), qPrintable(answer1));
+        QVERIFY2(fourDigits.match(answer2).hasMatch(), qPrintable(answer2));
     }
 
     void noDefaultAdminWhenASettingIsMissing()

@@ -108,17 +108,17 @@ private slots:
         QCOMPARE(InterruptedRun::keepUnstoredFrame("images"), QString());
     }
 
+    // An older run noted the image it was correcting in place and was
+    // killed before the note went.
     void correctionCutShortIsNamedOnce()
     {
-        InterruptedRun::beginCorrection("images/12.bmp");
+        QFile note("images/correction.pending");
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write("images/12.bmp");
+        note.close();
         QCOMPARE(InterruptedRun::reportUncorrected("images"), QString("images/12.bmp"));
         QVERIFY2(dailyLogText().contains("images/12.bmp") && dailyLogText().contains("sensor correction"),
                  qPrintable(dailyLogText()));
-        QCOMPARE(InterruptedRun::reportUncorrected("images"), QString());
-
-        // A correction that ended leaves nothing to report.
-        InterruptedRun::beginCorrection("images/13.bmp");
-        InterruptedRun::endCorrection();
         QCOMPARE(InterruptedRun::reportUncorrected("images"), QString());
     }
 

@@ -127,7 +127,9 @@ class tst_ImportRecovery : public QObject
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TEST_RUN_DIR "/dentalxray"), {});
+        const QString executable = programCopy(m_dir.filePath("app"));
+        QVERIFY(!executable.isEmpty());
+        program.start(executable, {});
         QVERIFY(program.waitForStarted(10000));
         // The login window, built after the tidying, stores the default
         // account: the start has passed the tidying then.
