@@ -5,6 +5,7 @@
 // the number allocated alongside the stamping as the coordinator does, and
 // reports the time of each stage (number_ms: the wait for the number).
 
+#include "BenchMain.h"
 #include "Model.h"
 #include "ResultStamp.h"
 #include "iRayPipeline.h"
@@ -114,16 +115,9 @@ BENCHMARK(BM_FrameToResult)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false"); // the pipeline logs every frame
-    QApplication app(argc, argv);                 // the stamp paints text
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QDir().mkpath(QStringLiteral("images"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BenchSetup setup; // the stamp paints text
+    setup.privateWorkDir = true;
+    return setup;
 }

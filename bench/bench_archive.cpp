@@ -5,6 +5,7 @@
 // README figure is for 2048). Each iteration runs the system tool, then ours,
 // and reports both times and their ratio.
 
+#include "BenchMain.h"
 #include "MainDatabase.h"
 #include "PatientArchive.h"
 
@@ -170,10 +171,9 @@ BENCHMARK(BM_Import)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    BenchSetup setup;
+    setup.gui = false;
+    return setup;
 }

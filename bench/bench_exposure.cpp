@@ -5,6 +5,7 @@
 // to the library's ready flag), and the hand-over after it, which is what
 // the coordinator and the main window add.
 
+#include "BenchMain.h"
 #include "Device_iRay.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
@@ -151,16 +152,7 @@ BENCHMARK(BM_ShotToPaintedImage)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {};
 }

@@ -3,9 +3,11 @@
 // release, the next preview), and the memory 128 finished distances make the
 // window keep. Each figure comes with a plain copy of the same image measured in the
 // same run (time) or its size (memory), and their ratio.
+#include "BenchMain.h"
 #include "MainWindowFixture.h"
 #include "TestWorkDir.h"
 
+#include <memory>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -236,12 +238,11 @@ BENCHMARK(BM_StrokeMemory)
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWorkDir dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    static std::unique_ptr<TestWorkDir> dir;
+    BenchSetup setup;
+    setup.before = [] { dir = std::make_unique<TestWorkDir>(); };
+    setup.after = [] { dir.reset(); };
+    return setup;
 }

@@ -1,4 +1,5 @@
 // Patient list and search over 100,000 patients of one doctor.
+#include "BenchMain.h"
 #include "Model.h"
 
 #include <QApplication>
@@ -91,13 +92,9 @@ BENCHMARK(BM_searchPatients)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.debug=false");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    BenchSetup setup;
+    setup.before = fixture;
+    return setup;
 }

@@ -3,6 +3,7 @@
 // the manager, a star and a search miss as the user waits on them, each with
 // its ratio to reading the same rows with a bare prepared statement.
 
+#include "BenchMain.h"
 #include "Model.h"
 #include "Patient.h"
 #include "message.h"
@@ -289,18 +290,12 @@ BENCHMARK(BM_SearchMiss)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualT
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixtures.clear();
-    database.reset();
-    return 0;
+    BenchSetup setup;
+    setup.after = [] {
+        fixtures.clear();
+        database.reset();
+    };
+    return setup;
 }

@@ -2,6 +2,7 @@
 // frame. Each figure is measured with one OpenCV thread and with all cores; the
 // ratios to CLAHE are printed after the table.
 
+#include "BenchMain.h"
 #include "AdaptiveGamma.h"
 #include "ImageTestApi.h"
 #include "iRayPipeline.h"
@@ -173,22 +174,13 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    // The pipeline's progress lines would drown the table.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    static RatioReporter reporter;
+    BenchSetup setup;
+    setup.gui = false;
     // The pipeline writes its work files below the working directory.
-    QTemporaryDir dir;
-    if (!dir.isValid() || !QDir(dir.path()).mkpath("images") || !QDir::setCurrent(dir.path()))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    setup.privateWorkDir = true;
+    setup.reporter = &reporter;
+    return setup;
 }

@@ -1,6 +1,7 @@
 // Loading a report into the editor: one 99-megapixel image named by one box,
 // and by forty boxes of one page. Each different image is decoded once per
 // load, so forty boxes should cost about what one does.
+#include "BenchMain.h"
 #include "Model.h"
 #include "Print_view.h"
 #include "print_file_manager.h"
@@ -108,14 +109,9 @@ BENCHMARK(BM_LoadFortyBoxesOverOne)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_fixture.reset();
-    return 0;
+    BenchSetup setup;
+    setup.after = [] { g_fixture.reset(); };
+    return setup;
 }

@@ -5,6 +5,7 @@
 // request to the child's report of its first paint. The single-instance
 // segment is left out: another instance may be running on this machine.
 
+#include "BenchMain.h"
 #include "Login.h"
 #include "Startup.h"
 #include "TestWorkDir.h"
@@ -112,22 +113,17 @@ BENCHMARK(BM_StartToLoginWindow)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
-    if (argc > 1 && std::strcmp(argv[1], "--login-window") == 0)
-        return runChild(argc, argv, true);
-    if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0)
-        return runChild(argc, argv, false);
-
-    QCoreApplication app(argc, argv);
-    self = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BenchSetup setup;
+    setup.gui = false;
+    setup.child = [](int argc, char **argv) {
+        if (argc > 1 && std::strcmp(argv[1], "--login-window") == 0)
+            return runChild(argc, argv, true);
+        if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0)
+            return runChild(argc, argv, false);
+        return -1;
+    };
+    setup.before = [] { self = QCoreApplication::applicationFilePath(); };
+    return setup;
 }

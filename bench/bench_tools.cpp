@@ -1,6 +1,7 @@
 // One mouse-move preview of the drawing tools on a sensor-sized display
 // image (a fresh display copy, the drawing, the pixmap for the label) against
 // a plain copy of that image, measured in the same run.
+#include "BenchMain.h"
 #include "Measurement.h"
 #include "ToolPainter.h"
 #include "ToolSession.h"
@@ -154,11 +155,7 @@ BENCHMARK(BM_AnglePreviewOverCopy)->Unit(benchmark::kMillisecond)->Iterations(30
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // pixmaps need the GUI
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return {}; // pixmaps need the GUI
 }

@@ -1,5 +1,6 @@
 // The workbench's hot paths: one slider step on a sensor-sized display image
 // against a plain copy of it, and reloading a record of 200 result images.
+#include "BenchMain.h"
 #include "ImageOps.h"
 #include "Model.h"
 #include "Reading.h"
@@ -180,14 +181,9 @@ BENCHMARK(BM_ScaleOneThumbnail)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_reload.reset();
-    return 0;
+    BenchSetup setup;
+    setup.after = [] { g_reload.reset(); };
+    return setup;
 }
