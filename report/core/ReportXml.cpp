@@ -1,5 +1,7 @@
 #include "ReportXml.h"
 
+#include "StoredText.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -67,6 +69,12 @@ bool readFile(const QString &path, QByteArray &bytes, QString *why)
     if (file.error() != QFileDevice::NoError)
         return fail(why, file.errorString());
     return true;
+}
+
+bool readStored(const QString &path, QDomDocument &doc, QString *why)
+{
+    QByteArray bytes;
+    return readFile(path, bytes, why) && parse(StoredText::readableXml(bytes), doc, why);
 }
 
 } // namespace ReportXml

@@ -26,4 +26,10 @@ bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why = nullptr);
 // than MaxFileBytes; the size is judged before anything is read.
 bool readFile(const QString &path, QByteArray &bytes, QString *why = nullptr);
 
+// A saved report or template read and parsed, with the characters older
+// versions wrote raw and XML refuses left out (StoredText::readableXml).
+// Every reader of stored reports goes through here, so that what one reader
+// can read, all can.
+bool readStored(const QString &path, QDomDocument &doc, QString *why = nullptr);
+
 } // namespace ReportXml

@@ -1476,16 +1476,18 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
     QCOMPARE(m_notices.texts(), QStringList());
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
 
-    // A file written raw by an older save: C0 controls in the name and a text.
-    if (bad.unicode() < 0x20) {
+    // A file written raw by an older save: the character in the name and a text.
+    {
         QString folder;
         QDirIterator it(m_appDir.path() + "/reportInfo", QDir::Dirs | QDir::NoDotAndDotDot);
         while (it.hasNext())
             folder = it.next();
         QByteArray bytes = readAll(folder + "/1.xml");
-        QVERIFY(bytes.contains("LiQing"));
-        bytes.replace("LiQing", QByteArray("Li") + char(bad.unicode()) + "Qing");
-        bytes.replace("Lesion46", QByteArray("Lesion") + char(bad.unicode()) + "46");
+        const QByteArray storedName =
+            bad.unicode() < 0x20 ? QByteArray("LiQing") : QByteArray("Li\xef\xbf\xbdQing");
+        QVERIFY(bytes.contains(storedName));
+        bytes.replace(storedName, "Li" + QString(bad).toUtf8() + "Qing");
+        bytes.replace("Lesion46", "Lesion" + QString(bad).toUtf8() + "46");
         QFile old(folder + "/2.xml");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(bytes);

@@ -16,6 +16,8 @@ class tst_ReportFiles : public QObject
 private slots:
     void savedBytesFollowTheFormat();
     void roundTripKeepsTextsAndLayout();
+    void olderReportsWithNonCharactersRead_data();
+    void olderReportsWithNonCharactersRead();
     void templateNameByIndex_data();
     void templateNameByIndex();
     void resaveKeepsCreationTime();
@@ -72,6 +74,37 @@ void tst_ReportFiles::roundTripKeepsTextsAndLayout()
     QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
     QCOMPARE(blank.value("imageData").toArray(), (QJsonArray{QJsonArray{}}));
     QVERIFY(stored.isNull());
+}
+
+// Older saves wrote U+FFFE and U+FFFF raw, beside raw controls: the report
+// reads, without them.
+void tst_ReportFiles::olderReportsWithNonCharactersRead_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("U+FFFE") << QByteArray("\xef\xbf\xbe");
+    QTest::newRow("U+FFFF") << QByteArray("\xef\xbf\xbf");
+    QTest::newRow("U+FFFF and a form feed") << QByteArray("\xef\xbf\xbf\x0c");
+}
+
+void tst_ReportFiles::olderReportsWithNonCharactersRead()
+{
+    QFETCH(QByteArray, bad);
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"Lesion 46"}}, {{""}}, QDomNode(), kBorn));
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.contains("<patientName>Wang<") && bytes.contains("Lesion 46"));
+    bytes.replace("<patientName>Wang<", "<patientName>Wa" + bad + "ng<");
+    bytes.replace("Lesion 46", "Lesion" + bad + " 46");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(old.write(bytes), qint64(bytes.size()));
+    old.close();
+
+    QDomNode layout;
+    const QJsonObject read = f.files->read_patient_report("Wang", "12", "1", layout, kBorn);
+    QCOMPARE(read.value("patientName").toString(), QString("Wang"));
+    QCOMPARE(read.value("textData").toArray(), (QJsonArray{QJsonArray{"Lesion 46"}}));
 }
 
 void tst_ReportFiles::templateNameByIndex_data()
