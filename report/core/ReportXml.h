@@ -19,7 +19,9 @@ constexpr int MaxElements = 200000;
 
 // True and doc filled when bytes are well-formed XML within the bounds and
 // without a document type (which could define entities); otherwise false
-// with the reason in why (for the log).
+// with the reason in why (for the log). An element holding only blanks
+// (spaces, tabs, line breaks, no-break spaces) keeps them as its text: a
+// report box may hold nothing else. Blanks between elements are layout.
 bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why = nullptr);
 
 // The whole file, or false (with why) when it cannot be read or is larger

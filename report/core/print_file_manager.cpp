@@ -690,7 +690,7 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
         report.insert("imageData", pagesOf(imageData, "imageVector", "image"));
     const QDomElement xmlData = root.firstChildElement("xmlData");
     if (!xmlData.isNull())
-        templateNode = detachedCopy(xmlData.firstChild());
+        templateNode = detachedCopy(xmlData.firstChildElement());
     return report;
 }
 

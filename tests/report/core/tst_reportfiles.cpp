@@ -16,6 +16,8 @@ class tst_ReportFiles : public QObject
 private slots:
     void savedBytesFollowTheFormat();
     void roundTripKeepsTextsAndLayout();
+    void blankTextsReadBackExactly_data();
+    void blankTextsReadBackExactly();
     void olderReportsWithNonCharactersRead_data();
     void olderReportsWithNonCharactersRead();
     void templateNameByIndex_data();
@@ -68,12 +70,49 @@ void tst_ReportFiles::roundTripKeepsTextsAndLayout()
     QCOMPARE(report.value("imageData").toArray(), asJson(oracleImages));
     QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(stored, layout));
 
-    // A text of blanks only comes back empty; without a layout the out node is null.
+    // Without a layout the out node is null.
     QVERIFY(f.files->save_patient_report("4", "12", "Wang", 1, {{"   "}}, {{}}, QDomNode(), kBorn));
     const QJsonObject blank = f.files->read_patient_report("Wang", "12", "4", stored, kBorn);
-    QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
+    QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{"   "}}));
     QCOMPARE(blank.value("imageData").toArray(), (QJsonArray{QJsonArray{}}));
     QVERIFY(stored.isNull());
+}
+
+// A box may hold blanks only; what reads back is saved again byte for byte.
+void tst_ReportFiles::blankTextsReadBackExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    const QChar nbsp(0xA0);
+    QTest::newRow("spaces") << "   ";
+    QTest::newRow("line breaks") << "\n\n";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("blanks of every kind") << " \n\t " + QString(nbsp);
+    QTest::newRow("no-break space alone") << QString(nbsp);
+    QTest::newRow("no-break space between words") << "36" + QString(nbsp) + "mm";
+    QTest::newRow("tabs between words") << "a\tb\t\tc";
+}
+
+void tst_ReportFiles::blankTextsReadBackExactly()
+{
+    QFETCH(QString, text);
+    ReportFileFixture f;
+    const TextPages texts = {{"before", text, "after"}, {text}};
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, texts, {{""}}, QDomNode(), kBorn));
+    QDomNode layout;
+    const QJsonObject read = f.files->read_patient_report("Wang", "12", "1", layout, kBorn);
+    QCOMPARE(read.value("textData").toArray(), asJson(texts));
+
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    const QByteArray first = readBytes(path);
+    TextPages again;
+    for (const QJsonValue &page : read.value("textData").toArray()) {
+        QVector<QString> entries;
+        for (const QJsonValue &entry : page.toArray())
+            entries << entry.toString();
+        again << entries;
+    }
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, again, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(path), first);
 }
 
 // Older saves wrote U+FFFE and U+FFFF raw, beside raw controls: the report
