@@ -388,110 +388,162 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
     return claim == Claim::Mine || claim == Claim::Legacy || (joined && claim == Claim::Free);
 }
 
+namespace
+{
+
+// One settling of a reports folder: the patients' database, and what went wrong.
+struct Settling {
+    QDir root;
+    PatientLookup patientOf;
+    QString *error = nullptr;
+    bool ok = true;
+    QStringList nobodys; // folders left to no patient, for the log
+};
+
+// The reports of a folder by the patient name they store.
+struct StoredNames {
+    QMap<QString, QFileInfoList> byName; // reports naming nobody, or unreadable, are left out
+};
+
+StoredNames namesOf(const QFileInfoList &reports)
+{
+    StoredNames names;
+    for (const QFileInfo &info : reports) {
+        const QString stored = storedPatientName(info.filePath());
+        if (!stored.isEmpty())
+            names.byName[stored] << info;
+    }
+    return names;
+}
+
+void write(Settling &s, const QString &folder, const QByteArray &marker)
+{
+    if (!writeMarker(folder, marker, s.error))
+        s.ok = false;
+}
+
+void leaveToNobody(Settling &s, const QString &folder, const QString &id)
+{
+    write(s, folder, markerText(id, QString()));
+    s.nobodys << folder;
+}
+
+// The patient a stored name and the folder's name point at, when the
+// database agrees: its id is what the folder name leaves after the name.
+bool ownerOf(const Settling &s, const QString &folderName, const QString &storedName, QString *id,
+             Patient *patient)
+{
+    const QString prefix = pathComponent(storedName);
+    if (storedName.isEmpty() || !folderName.startsWith(prefix))
+        return false;
+    *id = folderName.mid(prefix.size());
+    return !id->isEmpty() && s.patientOf(*id, patient) && patient->name == storedName &&
+           !patient->created.isEmpty();
+}
+
+// Moves reports into the patient's marked folder, made when there is none.
+bool moveToPatient(Settling &s, const QFileInfoList &reports, const QString &id, const Patient &patient)
+{
+    QString own = markedFolder(s.root, id, patient.created);
+    if (own.isEmpty())
+        own = newFolder(s.root, patient.name, id, patient.created, s.error);
+    if (own.isEmpty())
+        return false;
+    bool moved = true;
+    for (const QFileInfo &info : reports)
+        moved = moveReport(info, own, s.error) && moved;
+    return moved;
+}
+
+// After reports moved out: an emptied folder goes, what is left is nobody's.
+// A failed move leaves the folder as it is, for the next start.
+void closeMovedFrom(Settling &s, const QString &folder, bool moved)
+{
+    if (!moved) {
+        s.ok = false;
+        return;
+    }
+    if (reportFiles(folder).isEmpty())
+        QDir().rmdir(folder); // stays while a copy or a hidden file is left in it
+    else
+        leaveToNobody(s, folder, QString());
+}
+
+// A folder shared by patients whose names and ids join alike: each patient
+// takes their own reports.
+void splitShared(Settling &s, const QString &name, const StoredNames &names)
+{
+    bool moved = true;
+    for (auto group = names.byName.cbegin(); group != names.byName.cend(); ++group) {
+        QString id;
+        Patient patient;
+        if (ownerOf(s, name, group.key(), &id, &patient))
+            moved = moveToPatient(s, group.value(), id, patient) && moved;
+    }
+    closeMovedFrom(s, s.root.filePath(name), moved);
+}
+
+// The id an unmarked folder's name gives: what it leaves after a stored
+// patient name, or else the one id whose patient's name joins to it.
+QString idFromFolderName(const Settling &s, const QString &name, const StoredNames &names)
+{
+    for (auto group = names.byName.cbegin(); group != names.byName.cend(); ++group) {
+        const QString prefix = pathComponent(group.key());
+        if (name.startsWith(prefix))
+            return name.mid(prefix.size());
+    }
+    return names.byName.isEmpty() ? onlyJoinedId(name, s.patientOf) : QString();
+}
+
+void settleFolder(Settling &s, const QString &name)
+{
+    const QString folder = s.root.filePath(name);
+    const Marker marker = readMarker(folder);
+    const QFileInfoList reports = reportFiles(folder);
+    if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
+        return;
+    const StoredNames names = namesOf(reports);
+    if (marker.kind != Marker::IdOnly && names.byName.size() > 1)
+        return splitShared(s, name, names);
+    const QString id = marker.kind == Marker::IdOnly ? marker.id : idFromFolderName(s, name, names);
+    Patient patient;
+    if (!id.isEmpty() && s.patientOf(id, &patient) && !patient.created.isEmpty() &&
+        claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
+            Claim::Legacy) {
+        write(s, folder, markerText(id, patient.created));
+        return;
+    }
+    leaveToNobody(s, folder, id);
+}
+
+bool writeSettledFlag(const QString &reportsFolder, QString *error)
+{
+    const FileWrite::Result written =
+        FileWrite::replaceWhole(flagPath(reportsFolder), QByteArrayLiteral("1\n"));
+    if (!written.ok() && error)
+        *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flagPath(reportsFolder));
+    return written.ok();
+}
+
+} // namespace
+
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error)
 {
-    const QDir root(reportsFolder);
     if (isSettled(reportsFolder))
         return true;
+    Settling s{QDir(reportsFolder), patientOf, error, true, {}};
     if (!QDir().mkpath(reportsFolder)) {
         if (error)
             *error = QStringLiteral("reports folder not created: %1").arg(reportsFolder);
-        return false;
+        s.ok = false;
     }
-    bool ok = true;
-    QStringList nobodys;
-    auto write = [&](const QString &folder, const QByteArray &bytes) {
-        if (!writeMarker(folder, bytes, error))
-            ok = false;
-    };
-    auto leaveToNobody = [&](const QString &folder, const QString &id) {
-        write(folder, markerText(id, QString()));
-        nobodys << folder;
-    };
-    // The patient a stored name and the folder's name point at, when the
-    // database agrees: its id is what the folder name leaves after the name.
-    auto ownerOf = [&](const QString &folderName, const QString &storedName, QString *id, Patient *patient) {
-        const QString prefix = pathComponent(storedName);
-        if (storedName.isEmpty() || !folderName.startsWith(prefix))
-            return false;
-        *id = folderName.mid(prefix.size());
-        return !id->isEmpty() && patientOf(*id, patient) && patient->name == storedName &&
-               !patient->created.isEmpty();
-    };
-    for (const QString &name : subfolders(root)) {
-        const QString folder = root.filePath(name);
-        const Marker marker = readMarker(folder);
-        const QFileInfoList reports = reportFiles(folder);
-        if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
-            continue;
-        QMap<QString, QFileInfoList> byName;
-        for (const QFileInfo &info : reports) {
-            const QString stored = storedPatientName(info.filePath());
-            if (!stored.isEmpty())
-                byName[stored] << info;
-        }
-        if (marker.kind != Marker::IdOnly && byName.size() > 1) {
-            // Shared by patients whose names and ids join alike: each takes its own.
-            bool moved = true;
-            for (auto group = byName.cbegin(); group != byName.cend(); ++group) {
-                QString id;
-                Patient patient;
-                if (!ownerOf(name, group.key(), &id, &patient))
-                    continue;
-                QString own = markedFolder(root, id, patient.created);
-                if (own.isEmpty())
-                    own = newFolder(root, patient.name, id, patient.created, error);
-                if (own.isEmpty()) {
-                    moved = false;
-                    continue;
-                }
-                for (const QFileInfo &info : group.value())
-                    moved = moveReport(info, own, error) && moved;
-            }
-            // A failed move leaves the folder as it is, for the next start.
-            if (!moved) {
-                ok = false;
-                continue;
-            }
-            if (reportFiles(folder).isEmpty())
-                QDir().rmdir(folder); // stays while a copy or a hidden file is left in it
-            else
-                leaveToNobody(folder, QString());
-            continue;
-        }
-        // The id: the marker's, or what the folder name leaves after a stored
-        // patient name, or else the one id whose patient's name joins to it.
-        QString id = marker.id;
-        if (marker.kind != Marker::IdOnly) {
-            for (auto group = byName.cbegin(); group != byName.cend() && id.isEmpty(); ++group) {
-                const QString prefix = pathComponent(group.key());
-                if (name.startsWith(prefix))
-                    id = name.mid(prefix.size());
-            }
-            if (byName.isEmpty())
-                id = onlyJoinedId(name, patientOf);
-        }
-        Patient patient;
-        if (!id.isEmpty() && patientOf(id, &patient) && !patient.created.isEmpty() &&
-            claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
-                Claim::Legacy) {
-            write(folder, markerText(id, patient.created));
-            continue;
-        }
-        leaveToNobody(folder, id);
-    }
-    for (const QString &folder : qAsConst(nobodys)) {
+    for (const QString &name : s.ok ? subfolders(s.root) : QStringList())
+        settleFolder(s, name);
+    for (const QString &folder : qAsConst(s.nobodys)) {
         qInfo() << "report folder matches no patient, left to nobody:" << folder;
         DailyLog::record(QStringLiteral("report folder left to no patient: %1").arg(folder));
     }
-    if (ok) {
-        const FileWrite::Result written =
-            FileWrite::replaceWhole(flagPath(reportsFolder), QByteArrayLiteral("1\n"));
-        if (!written.ok() && error)
-            *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flagPath(reportsFolder));
-        ok = written.ok();
-    }
-    return ok;
+    return s.ok && writeSettledFlag(reportsFolder, error);
 }
 
 QString resolve(const QString &reportsFolder, const QString &patientName, const QString &patientId,
