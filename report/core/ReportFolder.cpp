@@ -81,15 +81,20 @@ bool writeMarker(const QString &folder, const QByteArray &bytes, QString *error)
     return written.ok();
 }
 
-QString storedPatientName(const QString &path)
+// What a report says of its patient.
+struct StoredName {
+    bool readable = false;
+    QString name; // empty: the report names nobody
+};
+
+StoredName storedPatientName(const QString &path)
 {
-    QByteArray bytes;
+    // Read as the editor reads it, so that a report judged here is the one it opens.
     QDomDocument doc;
-    // Another patient's damaged file must not bring this patient's editor down.
-    if (!ReportXml::readFile(path, bytes) || !ReportXml::parse(bytes, doc))
-        return QString();
+    if (!ReportXml::readStored(path, doc))
+        return {};
     const QDomElement name = doc.documentElement().firstChildElement(QStringLiteral("patientName"));
-    return name.isNull() ? QString() : name.text();
+    return {true, name.isNull() ? QString() : name.text()};
 }
 
 QFileInfoList reportFiles(const QString &folder)
@@ -120,10 +125,12 @@ Names storedNames(const QString &folder, const QString &patientName)
     bool current = false;
     bool other = false;
     for (const QFileInfo &info : reports) {
-        const QString stored = storedPatientName(info.filePath());
-        if (stored.isEmpty())
-            continue;
-        (stored == patientName ? current : other) = true;
+        const StoredName stored = storedPatientName(info.filePath());
+        // A report that cannot be read may be anybody's.
+        if (!stored.readable)
+            return Names::Mixed;
+        if (!stored.name.isEmpty())
+            (stored.name == patientName ? current : other) = true;
     }
     if (current && other)
         return Names::Mixed;
@@ -228,7 +235,8 @@ bool takeOwnReports(const QString &shared, const QString &own, const QString &pa
 {
     bool ok = true;
     for (const QFileInfo &info : reportFiles(shared)) {
-        if (storedPatientName(info.filePath()) == patientName && !moveReport(info, own, error))
+        const StoredName stored = storedPatientName(info.filePath());
+        if (stored.readable && stored.name == patientName && !moveReport(info, own, error))
             ok = false;
     }
     return ok;
@@ -402,16 +410,19 @@ struct Settling {
 
 // The reports of a folder by the patient name they store.
 struct StoredNames {
-    QMap<QString, QFileInfoList> byName; // reports naming nobody, or unreadable, are left out
+    QMap<QString, QFileInfoList> byName; // reports naming nobody are left out
+    bool unreadable = false;             // a report whose name could not be read
 };
 
 StoredNames namesOf(const QFileInfoList &reports)
 {
     StoredNames names;
     for (const QFileInfo &info : reports) {
-        const QString stored = storedPatientName(info.filePath());
-        if (!stored.isEmpty())
-            names.byName[stored] << info;
+        const StoredName stored = storedPatientName(info.filePath());
+        if (!stored.readable)
+            names.unreadable = true;
+        else if (!stored.name.isEmpty())
+            names.byName[stored.name] << info;
     }
     return names;
 }
@@ -469,8 +480,8 @@ void closeMovedFrom(Settling &s, const QString &folder, bool moved)
         leaveToNobody(s, folder, QString());
 }
 
-// A folder shared by patients whose names and ids join alike: each patient
-// takes their own reports.
+// A folder shared by patients whose names and ids join alike, or holding a
+// report that may be anybody's: each patient takes their own reports.
 void splitShared(Settling &s, const QString &name, const StoredNames &names)
 {
     bool moved = true;
@@ -503,7 +514,7 @@ void settleFolder(Settling &s, const QString &name)
     if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
         return;
     const StoredNames names = namesOf(reports);
-    if (marker.kind != Marker::IdOnly && names.byName.size() > 1)
+    if (marker.kind != Marker::IdOnly && (names.byName.size() > 1 || names.unreadable))
         return splitShared(s, name, names);
     const QString id = marker.kind == Marker::IdOnly ? marker.id : idFromFolderName(s, name, names);
     Patient patient;

@@ -26,9 +26,9 @@
 // only where the patient's current name and id are all the evidence there is
 // and nothing contradicts it (an id-only marker naming the patient's id, or
 // an unmarked folder named after name and id joined, in which every report
-// that names its patient names this patient's current name); it gets the
-// full marker at the patient's next save, and an unmarked folder whose
-// reports name two patients is then split.
+// can be read and every one that names its patient names this patient's
+// current name); it gets the full marker at the patient's next save, and an
+// unmarked folder whose reports name two patients is then split.
 //
 // Reading (create false) never writes. GUI thread only.
 namespace ReportFolder
@@ -83,7 +83,10 @@ bool isSettled(const QString &reportsFolder);
 // - a folder whose id and names agree with one patient (as above) gets that
 //   patient's full marker;
 // - anything else, and what a split leaves, gets a marker with no creation
-//   time, which names nobody; these folders are listed in the daily log.
+//   time, which names nobody; these folders are listed in the daily log;
+// - a folder holding a report that cannot be read, even with the characters
+//   older versions wrote raw left out, may hold anybody's: it is split as a
+//   shared one, and what is left is nobody's.
 // Call it only while the main database is the one the folders were written
 // with and can be read. False, with the reason in error, when a folder, a
 // marker or a move failed; the flag is then not set and the next start

@@ -1,5 +1,6 @@
 #include "PrivilegeSkip.h"
 #include "ReportFileFixture.h"
+#include "ReportFolder.h"
 
 #include <QDomDocument>
 #include <QJsonArray>
@@ -297,6 +298,8 @@ void tst_ReportFiles::missingElementsAndFiles()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
+    // The patient's own folder: a damaged report in a folder of no one's makes it anybody's.
+    write(".patient-id", ReportFolder::markerText("12", kBorn));
     write("broken.xml", "<report><textData>");
     QVERIFY(f.files->read_patient_report("Wang", "12", "broken", node, kBorn).isEmpty());
     QCOMPARE(node, caller);

@@ -450,6 +450,52 @@ void tst_ReportFolder::settlingSplitsSharedFolders_data()
         << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
         << Files{{"Li12/.patient-id", fullMarker("", "")}, {"Li12/1.xml", report("", "unnamed")}}
         << QStringList{"Li12"};
+
+    // Older saves wrote a pasted PDF's page break and other controls raw:
+    // such a report is read as the editor reads it.
+    const QByteArray rawLi = report("Li", "of Li\x0c, pasted");
+    const QByteArray rawName = report(QString("L\x01i"), "of Li");
+    const QByteArray nonCharacter = report(QString("Li") + QChar(0xFFFF), "of Li");
+    for (const QByteArray &raw : {rawLi, rawName, nonCharacter}) {
+        const QString row = raw == rawLi     ? "raw control in a text"
+                            : raw == rawName ? "raw control in the name"
+                                             : "U+FFFF in the name";
+        QTest::newRow(qPrintable("shared, " + row))
+            << Files{{"Li12/1.xml", raw}, {"Li12/2.xml", report("Li1", "of Li1")}}
+            << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+            << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                     {"Li_12/1.xml", raw},
+                     {"Li1_2/.patient-id", fullMarker("2", other)},
+                     {"Li1_2/2.xml", report("Li1", "of Li1")}}
+            << QStringList();
+    }
+    // A report that cannot be read at all may be anybody's: the others take
+    // theirs, and it stays in a folder of no one's.
+    const QByteArray damaged = report("Li", "of Li").left(30);
+    QTest::newRow("shared, a damaged report")
+        << Files{{"Li12/1.xml", damaged}, {"Li12/2.xml", report("Li1", "of Li1")}}
+        << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+        << Files{{"Li12/.patient-id", fullMarker("", "")},
+                 {"Li12/1.xml", damaged},
+                 {"Li1_2/.patient-id", fullMarker("2", other)},
+                 {"Li1_2/2.xml", report("Li1", "of Li1")}}
+        << QStringList{"Li12"};
+    QTest::newRow("own folder, a damaged report")
+        << Files{{"Wang12/1.xml", report("Wang", "of Wang")}, {"Wang12/2.xml", damaged}}
+        << Patients{{"12", {"Wang", kBorn}}}
+        << Files{{"Wang12/.patient-id", fullMarker("", "")},
+                 {"Wang12/2.xml", damaged},
+                 {"Wang_12/.patient-id", fullMarker("12", kBorn)},
+                 {"Wang_12/1.xml", report("Wang", "of Wang")}}
+        << QStringList{"Wang12"};
+    QTest::newRow("id-only marker, a damaged report") << Files{{"Wang12/.patient-id", "12"},
+                                                               {"Wang12/1.xml", report("Wang", "of Wang")},
+                                                               {"Wang12/2.xml", damaged}}
+                                                      << Patients{{"12", {"Wang", kBorn}}}
+                                                      << Files{{"Wang12/.patient-id", fullMarker("12", "")},
+                                                               {"Wang12/1.xml", report("Wang", "of Wang")},
+                                                               {"Wang12/2.xml", damaged}}
+                                                      << QStringList{"Wang12"};
 }
 
 void tst_ReportFolder::settlingSplitsSharedFolders()
