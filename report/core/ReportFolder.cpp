@@ -269,6 +269,25 @@ QString flagPath(const QString &reportsFolder)
     return QDir(reportsFolder).filePath(QStringLiteral(".identity-markers"));
 }
 
+// Reports folders whose settling failed in this process: until one succeeds,
+// their unsettled folders are shown to nobody, as after a settling.
+QSet<QString> &failedSettlings()
+{
+    static QSet<QString> failed;
+    return failed;
+}
+
+QString settlingKey(const QString &reportsFolder)
+{
+    return QDir::cleanPath(QFileInfo(reportsFolder).absoluteFilePath());
+}
+
+// Whether only full markers tie the folders below reportsFolder to patients.
+bool markersAlone(const QString &reportsFolder)
+{
+    return isSettled(reportsFolder) || failedSettlings().contains(settlingKey(reportsFolder));
+}
+
 // At most length UTF-16 units of text, a character never cut in two.
 QString leftWhole(const QString &text, int length)
 {
@@ -389,7 +408,7 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
 {
     if (patientCreated.isEmpty() || !QFileInfo(folder).isDir())
         return false;
-    if (isSettled(QFileInfo(folder).path()))
+    if (markersAlone(QFileInfo(folder).path()))
         return marks(readMarker(folder), patientId, patientCreated);
     const bool joined = QFileInfo(folder).fileName() == joinedName(patientName, patientId);
     const Claim claim = claimOf(folder, patientName, patientId, patientCreated, joined);
@@ -506,6 +525,16 @@ QString idFromFolderName(const Settling &s, const QString &name, const StoredNam
     return names.byName.isEmpty() ? onlyJoinedId(name, s.patientOf) : QString();
 }
 
+// Gives a whole folder to its patient. One that a failed settling left
+// behind may meet a folder the patient was given since: the reports join it.
+void giveToPatient(Settling &s, const QString &folder, const QString &id, const Patient &patient)
+{
+    if (markedFolder(s.root, id, patient.created).isEmpty())
+        write(s, folder, markerText(id, patient.created));
+    else
+        closeMovedFrom(s, folder, moveToPatient(s, reportFiles(folder), id, patient));
+}
+
 void settleFolder(Settling &s, const QString &name)
 {
     const QString folder = s.root.filePath(name);
@@ -520,10 +549,8 @@ void settleFolder(Settling &s, const QString &name)
     Patient patient;
     if (!id.isEmpty() && s.patientOf(id, &patient) && !patient.created.isEmpty() &&
         claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
-            Claim::Legacy) {
-        write(s, folder, markerText(id, patient.created));
-        return;
-    }
+            Claim::Legacy)
+        return giveToPatient(s, folder, id, patient);
     leaveToNobody(s, folder, id);
 }
 
@@ -554,7 +581,12 @@ bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &pati
         qInfo() << "report folder matches no patient, left to nobody:" << folder;
         DailyLog::record(QStringLiteral("report folder left to no patient: %1").arg(folder));
     }
-    return s.ok && writeSettledFlag(reportsFolder, error);
+    s.ok = s.ok && writeSettledFlag(reportsFolder, error);
+    if (s.ok)
+        failedSettlings().remove(settlingKey(reportsFolder));
+    else
+        failedSettlings().insert(settlingKey(reportsFolder));
+    return s.ok;
 }
 
 QString resolve(const QString &reportsFolder, const QString &patientName, const QString &patientId,
@@ -572,7 +604,7 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
     const QString marked = markedFolder(root, patientId, patientCreated);
     if (!marked.isEmpty())
         return marked;
-    if (isSettled(reportsFolder))
+    if (markersAlone(reportsFolder))
         return create ? newFolder(root, patientName, patientId, patientCreated, error) : QString();
 
     const QString joined = root.filePath(joinedName(patientName, patientId));

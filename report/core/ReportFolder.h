@@ -86,11 +86,15 @@ bool isSettled(const QString &reportsFolder);
 //   time, which names nobody; these folders are listed in the daily log;
 // - a folder holding a report that cannot be read, even with the characters
 //   older versions wrote raw left out, may hold anybody's: it is split as a
-//   shared one, and what is left is nobody's.
+//   shared one, and what is left is nobody's;
+// - a folder given to a patient who already has a marked folder (made while
+//   an earlier settling had failed) moves its reports there.
 // Call it only while the main database is the one the folders were written
 // with and can be read. False, with the reason in error, when a folder, a
 // marker or a move failed; the flag is then not set and the next start
-// carries on from where this one stopped.
+// carries on from where this one stopped. Until then, in this process, the
+// folders below reportsFolder are judged as settled ones: a folder it could
+// not mark is shown to nobody, and a save makes the patient a new one.
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error);
 
 // A folder name for a new folder of the patient that Windows and Linux both

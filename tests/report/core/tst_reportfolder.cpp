@@ -31,6 +31,7 @@ private slots:
     void legacyFoldersAreSettledOnce();
     void settlingSplitsSharedFolders_data();
     void settlingSplitsSharedFolders();
+    void folderASettlingCouldNotMarkIsNobodys();
     void settledFoldersAreFoundByMarkerAlone_data();
     void settledFoldersAreFoundByMarkerAlone();
     void newReportTakesAnUnusedNumber_data();
@@ -542,6 +543,42 @@ void tst_ReportFolder::settlingSplitsSharedFolders()
         QCOMPARE(names(f.files->get_report_list(row.value().name, row.key(), row.value().created)), expected);
         QVERIFY(f.files->get_report_list(row.value().name, row.key(), "2030-01-01 00:00:00").isEmpty());
     }
+}
+
+// A settling that cannot mark an old folder leaves it to nobody until a later
+// one succeeds: a patient of the same name and id from another installation
+// never sees it, and what the patient saves meanwhile joins it afterwards.
+void tst_ReportFolder::folderASettlingCouldNotMarkIsNobodys()
+{
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    const QString other = "2019-09-09 09:09:09";
+    lay(root, {{"Wang12/1.xml", report("Wang", "old")}});
+    // An immutable folder takes no marker.
+    if (QProcess::execute("chattr", {"+i", root + "/Wang12"}) != 0)
+        QSKIP_PRIVILEGE("needs root and a file system with the immutable attribute");
+    auto release = qScopeGuard([&] { QProcess::execute("chattr", {"-i", root + "/Wang12"}); });
+
+    QString error;
+    QVERIFY(!ReportFolder::settleLegacyFolders(root, lookupIn({{"12", {"Wang", kBorn}}}), &error));
+    QVERIFY2(error.contains("Wang12"), qPrintable(error));
+    QVERIFY(!ReportFolder::isSettled(root));
+    for (const QString &created : {kBorn, other}) {
+        QVERIFY(f.files->get_report_list("Wang", "12", created).isEmpty());
+        QVERIFY(!ReportFolder::servesPatient(root + "/Wang12", "Wang", "12", created));
+    }
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(root + "/Wang_12/.patient-id"), fullMarker("12", kBorn));
+
+    QProcess::execute("chattr", {"-i", root + "/Wang12"});
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn({{"12", {"Wang", kBorn}}}), &error),
+             qPrintable(error));
+    Files settled = snapshot(root);
+    QVERIFY(settled.remove(".identity-markers"));
+    QCOMPARE(settled.keys(), (QStringList{"Wang_12/.patient-id", "Wang_12/1.xml", "Wang_12/2.xml"}));
+    QCOMPARE(settled.value("Wang_12/2.xml"), report("Wang", "old"));
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), (QStringList{"1", "2"}));
+    QVERIFY(f.files->get_report_list("Wang", "12", other).isEmpty());
 }
 
 // Once settled, only a full marker ties a folder to a patient: a folder
