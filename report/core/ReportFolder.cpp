@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ReportFolder
 {
 
@@ -194,15 +196,28 @@ QString markedFolder(const QDir &root, const QString &patientId, const QString &
 QString newFolder(const QDir &root, const QString &patientName, const QString &patientId,
                   const QString &patientCreated, QString *error)
 {
-    const QString own = root.filePath(
-        folderName(patientName, patientId,
-                   root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)));
-    if (!QDir().mkpath(own)) {
+    if (!QDir().mkpath(root.absolutePath())) {
         if (error)
-            *error = QStringLiteral("folder not created: %1").arg(own);
+            *error = QStringLiteral("reports folder not created: %1").arg(root.absolutePath());
         return QString();
     }
-    return writeMarker(own, markerText(patientId, patientCreated), error) ? own : QString();
+    QStringList taken = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (;;) {
+        const QString name = folderName(patientName, patientId, taken);
+        // Made here or not at all: a folder that already exists under a name
+        // the file system takes for this one (its case rule may differ from
+        // ours) is another patient's, never opened as new.
+        if (root.mkdir(name)) {
+            const QString own = root.filePath(name);
+            return writeMarker(own, markerText(patientId, patientCreated), error) ? own : QString();
+        }
+        if (!QFileInfo::exists(root.filePath(name))) {
+            if (error)
+                *error = QStringLiteral("folder not created: %1").arg(root.filePath(name));
+            return QString();
+        }
+        taken << name;
+    }
 }
 
 // Moves a report into folder, with the copy an interrupted save left beside
@@ -297,20 +312,31 @@ QString leftWhole(const QString &text, int length)
     return text.left(qMax(0, end));
 }
 
+QString windowsCaseKey(const QString &name)
+{
+    QString key = name;
+    for (QChar &c : key) {
+        if (!c.isSurrogate())
+            c = QChar(QChar::toUpper(c.unicode()));
+    }
+    return key;
+}
+
 bool isReservedDeviceName(const QString &name)
 {
     // Windows takes the part before the first dot, spaces at its end dropped.
     QString base = name.section('.', 0, 0);
     while (base.endsWith(' '))
         base.chop(1);
-    base = base.toUpper();
+    base = windowsCaseKey(base);
     static const QSet<QString> plain = {"CON", "PRN", "AUX", "NUL"};
     if (plain.contains(base))
         return true;
     if (base.size() != 4 || !(base.startsWith("COM") || base.startsWith("LPT")))
         return false;
+    // Windows takes the superscript digits for the port numbers they look like.
     const QChar digit = base.at(3);
-    return (digit >= '1' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2) ||
+    return (digit >= '0' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2) ||
            digit == QChar(0x00B3);
 }
 
@@ -376,9 +402,17 @@ QString folderName(const QString &patientName, const QString &patientId, const Q
             tail += QStringLiteral("_%1").arg(n);
         // The id and its number stay whole; the name gives way.
         const QString name = windowsSafeName(leftWhole(patientName, kMaxFolderName - tail.size()) + tail);
-        if (!taken.contains(name, Qt::CaseInsensitive))
+        const bool isTaken = std::any_of(taken.cbegin(), taken.cend(), [&name](const QString &other) {
+            return sameOnWindows(name, other);
+        });
+        if (!isTaken)
             return name;
     }
+}
+
+bool sameOnWindows(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && windowsCaseKey(a) == windowsCaseKey(b);
 }
 
 QString unusedReportName(const QString &folder)

@@ -97,8 +97,13 @@ bool isSettled(const QString &reportsFolder);
 // not mark is shown to nobody, and a save makes the patient a new one.
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error);
 
+// Whether Windows' file system takes a and b for one name: it compares UTF-16
+// units through their simple upper-case mapping (no locale, no unit becoming
+// several), so "Lı12" and "Li12" are one name, "Straße" and "STRASSE" two.
+bool sameOnWindows(const QString &a, const QString &b);
+
 // A folder name for a new folder of the patient that Windows and Linux both
-// accept and that differs, ignoring case, from every name in taken: the name
+// accept and that differs, by sameOnWindows, from every name in taken: the name
 // and id joined ("Wang12"), else the name, an underscore and the id
 // ("Wang_12"), then with "_2", "_3"... added.
 QString folderName(const QString &patientName, const QString &patientId, const QStringList &taken);
@@ -110,8 +115,9 @@ constexpr int kMaxFolderName = 64;
 
 // text as one path component valid on Windows: characters it forbids
 // (: * ? " < > | \ / and control characters), a trailing dot or space and
-// a leading dot (hidden on Linux) become underscores, a reserved device name (CON, PRN, AUX, NUL, COM1-9,
-// LPT1-9, in any case, with or without an extension) gets an underscore in
+// a leading dot (hidden on Linux) become underscores, a reserved device name
+// (CON, PRN, AUX, NUL, COM0-9, LPT0-9 and COM or LPT with a superscript 1, 2
+// or 3, in any case, with or without an extension) gets an underscore in
 // front, an empty text becomes "_"; at most maxLength UTF-16 units, a
 // character never cut in two.
 QString windowsSafeName(const QString &text, int maxLength = kMaxFolderName);

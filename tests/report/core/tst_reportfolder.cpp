@@ -38,6 +38,8 @@ private slots:
     void newReportTakesAnUnusedNumber();
     void folderNamesWindowsAccepts_data();
     void folderNamesWindowsAccepts();
+    void windowsCaseRule_data();
+    void windowsCaseRule();
 };
 
 using Files = QMap<QString, QByteArray>;               // path below the reports folder: bytes
@@ -677,7 +679,7 @@ static QString windowsObjection(const QString &name)
     }
     if (name.endsWith('.') || name.endsWith(' '))
         return "trailing dot or space";
-    static const QRegularExpression reserved(R"(^(CON|PRN|AUX|NUL|COM[1-9¹²³]|LPT[1-9¹²³]) *(\..*)?$)",
+    static const QRegularExpression reserved(R"(^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]) *(\..*)?$)",
                                              QRegularExpression::CaseInsensitiveOption);
     if (reserved.match(name).hasMatch())
         return "reserved";
@@ -714,8 +716,20 @@ void tst_ReportFolder::folderNamesWindowsAccepts_data()
                                                            << "" << QStringList() << "_AUX  .txt";
     QTest::newRow("not reserved: longer") << "CONSOLE"
                                           << "" << QStringList() << "CONSOLE";
-    QTest::newRow("not reserved: COM0") << "COM"
-                                        << "0" << QStringList() << "COM0";
+    QTest::newRow("reserved: COM0") << "COM"
+                                    << "0" << QStringList() << "_COM0";
+    QTest::newRow("reserved: lpt0") << "lpt"
+                                    << "0" << QStringList() << "_lpt0";
+    QTest::newRow("reserved: superscript digit")
+        << QString::fromUtf8("com²") << "" << QStringList() << QString::fromUtf8("_com²");
+    QTest::newRow("not reserved: superscript four")
+        << QString::fromUtf8("COM⁴") << "" << QStringList() << QString::fromUtf8("COM⁴");
+    QTest::newRow("taken: dotless i") << "Li"
+                                      << "12" << QStringList{QString::fromUtf8("Lı12")} << "Li_12";
+    QTest::newRow("taken: i beside a dotless i's capital")
+        << QString::fromUtf8("Lı") << "12" << QStringList{"LI12"} << QString::fromUtf8("Lı_12");
+    QTest::newRow("taken: long s") << QString::fromUtf8("ſun") << "3" << QStringList{"SUN3"}
+                                   << QString::fromUtf8("ſun_3");
     QTest::newRow("not reserved: two digits") << "COM"
                                               << "10" << QStringList() << "COM10";
     QTest::newRow("trailing dot") << "Li"
@@ -753,12 +767,47 @@ void tst_ReportFolder::folderNamesWindowsAccepts()
     const QString made = ReportFolder::folderName(name, id, taken);
     QCOMPARE(made, folder);
     QCOMPARE(windowsObjection(made), QString());
-    QVERIFY(!taken.contains(made, Qt::CaseInsensitive));
+    for (const QString &other : taken)
+        QVERIFY2(!ReportFolder::sameOnWindows(made, other), qPrintable(other));
     // And Linux makes it, not hidden.
     QVERIFY(!made.startsWith('.'));
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(made));
     QVERIFY(QFileInfo(dir.path() + "/" + made).isDir());
+}
+
+// Windows' file system compares names unit by unit through the simple
+// upper-case mapping of Unicode's data (its volume's upcase table): no
+// locale, no folding, nothing outside the basic plane. Expected values are
+// read from UnicodeData.txt's upper-case field.
+void tst_ReportFolder::windowsCaseRule_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("ASCII") << u("Wang12") << u("WANG12") << true;
+    QTest::newRow("dotless i") << u("Lı12") << u("Li12") << true;    // U+0131 -> I
+    QTest::newRow("dotted capital I") << u("İ") << u("i") << false;  // U+0130 has no mapping
+    QTest::newRow("long s") << u("ſ") << u("s") << true;             // U+017F -> S
+    QTest::newRow("final sigma") << u("ς") << u("σ") << true;        // both -> U+03A3
+    QTest::newRow("micro sign") << u("µ") << u("μ") << true;         // both -> U+039C
+    QTest::newRow("title-case digraph") << u("ǅ") << u("ǆ") << true; // both -> U+01C4
+    QTest::newRow("sharp s is no SS") << u("Straße") << u("STRASSE") << false;
+    QTest::newRow("sharp s, capital") << u("ß") << u("ẞ") << false;            // U+00DF has no simple mapping
+    QTest::newRow("Kelvin sign") << QString(QChar(0x212A)) << u("k") << false; // upper case already
+    QTest::newRow("Chinese") << u("王芳") << u("王芳") << true;
+    QTest::newRow("outside the basic plane") << u("𐐨") << u("𐐀") << false; // Deseret, a pair each
+    QTest::newRow("different lengths") << u("Li") << u("Li ") << false;
+}
+
+void tst_ReportFolder::windowsCaseRule()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(ReportFolder::sameOnWindows(a, b), same);
+    QCOMPARE(ReportFolder::sameOnWindows(b, a), same);
 }
 
 QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFolder)
