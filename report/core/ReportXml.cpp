@@ -4,7 +4,7 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QHash>
+#include <QPair>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -21,24 +21,35 @@ bool fail(QString *why, const QString &reason)
     return false;
 }
 
-// An element while the stream reader is inside it: its number in document
-// order and, while it holds nothing but blanks, those blanks.
-struct OpenElement {
-    int number = 0;
-    QString blanks;
-    bool hasContent = false;
-};
+// A blank text an element holds alone, by the element's number.
+using BlankText = QPair<int, QString>;
+
+// Notes the blanks of element number; a run of elements holding the same
+// blanks shares one copy of them.
+void keepBlankText(QVector<BlankText> &blankTexts, int number, QString &blanks)
+{
+    if (!blankTexts.isEmpty() && blankTexts.constLast().second == blanks) {
+        blankTexts.append({number, blankTexts.constLast().second});
+        return;
+    }
+    blankTexts.append({number, blanks});
+    blanks = QString(); // the next blanks get a buffer of their own
+}
 
 // The DOM reader drops a text that is blank only, also where it is all an
 // element holds; put such texts back on elements left without children.
-void restoreBlankTexts(QDomDocument &doc, const QHash<int, QString> &blankTexts)
+// blankTexts come in document order: only elements without children have one.
+void restoreBlankTexts(QDomDocument &doc, const QVector<BlankText> &blankTexts)
 {
     int number = 0;
+    auto blank = blankTexts.cbegin();
     QDomElement element = doc.documentElement();
-    while (!element.isNull()) {
-        const auto blank = blankTexts.constFind(number++);
-        if (blank != blankTexts.cend() && !element.hasChildNodes())
-            element.appendChild(doc.createTextNode(blank.value()));
+    while (!element.isNull() && blank != blankTexts.cend()) {
+        if (blank->first == number++) {
+            if (!element.hasChildNodes())
+                element.appendChild(doc.createTextNode(blank->second));
+            ++blank;
+        }
         // The next element in document order.
         QDomElement next = element.firstChildElement();
         for (QDomElement up = element; next.isNull() && !up.isNull(); up = up.parentNode().toElement())
@@ -56,29 +67,36 @@ bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why)
     // The stream reader keeps no stack of its own frames: it walks any depth.
     QXmlStreamReader reader(bytes);
     int elements = 0;
-    QVector<OpenElement> open;
-    QHash<int, QString> blankTexts;
+    // Per open element, whether it holds anything but blanks; the blanks of
+    // the innermost one, the only one that can still hold blanks alone.
+    QVector<bool> hasContent;
+    QString blanks;
+    QVector<BlankText> blankTexts;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (open.size() >= MaxDepth)
+            if (hasContent.size() >= MaxDepth)
                 return fail(why, QStringLiteral("nested deeper than %1 elements").arg(MaxDepth));
             if (++elements > MaxElements)
                 return fail(why, QStringLiteral("more than %1 elements").arg(MaxElements));
-            if (!open.isEmpty())
-                open.last().hasContent = true;
-            open.append({elements - 1, QString(), false});
+            if (!hasContent.isEmpty())
+                hasContent.last() = true;
+            hasContent.append(false);
+            blanks.resize(0);
             break;
         case QXmlStreamReader::Characters:
-            if (!open.isEmpty() && !open.last().hasContent) {
-                open.last().blanks += reader.text();
-                open.last().hasContent = !open.last().blanks.trimmed().isEmpty();
+            // Each piece judged alone: a text in many pieces costs no more.
+            if (!hasContent.isEmpty() && !hasContent.last()) {
+                if (reader.text().trimmed().isEmpty())
+                    blanks += reader.text();
+                else
+                    hasContent.last() = true;
             }
             break;
         case QXmlStreamReader::EndElement:
-            if (!open.last().hasContent && !open.last().blanks.isEmpty())
-                blankTexts.insert(open.last().number, open.last().blanks);
-            open.removeLast();
+            if (!hasContent.last() && !blanks.isEmpty())
+                keepBlankText(blankTexts, elements - 1, blanks);
+            hasContent.removeLast();
             break;
         case QXmlStreamReader::DTD:
             return fail(why, QStringLiteral("document type declaration"));
