@@ -64,7 +64,7 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
         if (kind == Verdict::Kind::Ended)
             qWarning() << "ending on signal" << TerminationSignals::pending()
                        << "during the start, at its step" << stepName(step);
-        return Verdict{kind, step, title, text};
+        return Verdict{kind, step, title, text, QString()};
     };
     auto enter = [this](Step step) {
         m_stepsRun << step;
@@ -144,14 +144,22 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
     // failed read; the hook settles once per reports folder.
     if (!enter(Step::ReportFolders))
         return verdict(Verdict::Kind::Ended, Step::ReportFolders);
+    QString notice;
     if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId() >= 0) {
         QString why;
-        if (!m_hooks.settleReportFolders(&why))
+        if (!m_hooks.settleReportFolders(&why)) {
             qWarning() << "report folders not settled:" << why;
+            notice =
+                QCoreApplication::translate(
+                    "StartSequence", "有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。") +
+                QLatin1Char('\n') + why;
+        }
     }
     if (stopped())
         return verdict(Verdict::Kind::Ended, Step::ReportFolders);
-    return verdict(Verdict::Kind::Start, Step::ReportFolders);
+    Verdict started = verdict(Verdict::Kind::Start, Step::ReportFolders);
+    started.notice = notice;
+    return started;
 }
 
 void StartSequence::release()

@@ -127,6 +127,9 @@ private slots:
     void pastedRichTextAndControlsStayOut();
     void controlCharacterMadeTheReportUnreadable_data();
     void controlCharacterMadeTheReportUnreadable();
+    void boxTextReadsBackAsTyped_data();
+    void boxTextReadsBackAsTyped();
+    void tabsPrintAtTheirStop();
     void layoutDependedOnTheReportOpenBefore();
     void saveWroteTodaysLayoutIntoAnOldReport();
     void imageDecodedOncePerBox_data();
@@ -1477,16 +1480,18 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
     QCOMPARE(m_notices.texts(), QStringList());
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
 
-    // A file written raw by an older save: C0 controls in the name and a text.
-    if (bad.unicode() < 0x20) {
+    // A file written raw by an older save: the character in the name and a text.
+    {
         QString folder;
         QDirIterator it(m_appDir.path() + "/reportInfo", QDir::Dirs | QDir::NoDotAndDotDot);
         while (it.hasNext())
             folder = it.next();
         QByteArray bytes = readAll(folder + "/1.xml");
-        QVERIFY(bytes.contains("LiQing"));
-        bytes.replace("LiQing", QByteArray("Li") + char(bad.unicode()) + "Qing");
-        bytes.replace("Lesion46", QByteArray("Lesion") + char(bad.unicode()) + "46");
+        const QByteArray storedName =
+            bad.unicode() < 0x20 ? QByteArray("LiQing") : QByteArray("Li\xef\xbf\xbdQing");
+        QVERIFY(bytes.contains(storedName));
+        bytes.replace(storedName, "Li" + QString(bad).toUtf8() + "Qing");
+        bytes.replace("Lesion46", "Lesion" + QString(bad).toUtf8() + "46");
         QFile old(folder + "/2.xml");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(bytes);
@@ -1496,6 +1501,70 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
         QCOMPARE(m_view->currReportName, QString("2"));
         QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
     }
+}
+
+// What a box holds, as the editor holds it: line breaks as '\n', no-break
+// spaces as they are.
+static QString heldText(const QTextEdit *box)
+{
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+void tst_PrintView::boxTextReadsBackAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString nbsp(QChar(0xA0));
+    QTest::newRow("spaces") << "   ";
+    QTest::newRow("line breaks") << "\n\n";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("blanks of every kind") << " \t\n" + nbsp;
+    QTest::newRow("no-break space alone") << nbsp;
+    QTest::newRow("no-break space between words") << "36" + nbsp + "mm";
+}
+
+void tst_PrintView::boxTextReadsBackAsTyped()
+{
+    QFETCH(QString, text);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText(text);
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), text);
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    m_notices.clear();
+    m_view->save_report_cancel_function();
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), QString());
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList());
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), text);
+}
+
+// On paper as in the box: the text after a tab starts at the next stop, 80
+// pixels of 24 px type from the text's start, not one space further.
+void tst_PrintView::tabsPrintAtTheirStop()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText("W\tW");
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("tabs.pdf")));
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const QImage page = m_view->render_report_pages(printer.get()).value(0).toImage();
+    const QRectF area = ReportLayout::textArea(ReportLayout::toPixels(QRectF(2, 16, 17, 11), paper));
+    auto inkAt = [&](int x) {
+        // Below the box's top edge, through the first line.
+        for (int y = int(area.top()) + 2; y < int(area.top()) + 34; ++y)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    // The first ink after the first letter and the gap behind it.
+    int x = int(area.left());
+    while (x < int(area.right()) && !inkAt(x))
+        ++x;
+    while (x < int(area.right()) && inkAt(x))
+        ++x;
+    while (x < int(area.right()) && !inkAt(x))
+        ++x;
+    const int second = x - int(area.left());
+    QVERIFY2(second >= 78 && second <= 84, qPrintable(QString("second letter at %1 px").arg(second)));
 }
 
 // Template A changed after report "1" was saved; report "2" has today's
