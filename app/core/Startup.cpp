@@ -21,26 +21,8 @@
 #include <QThreadPool>
 #include <QTranslator>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace
 {
-
-// Every image buffer of 1 MB or more gets a mapping of its own, returned to
-// the system when freed. Left to itself glibc raises this threshold to the
-// largest block freed so far, so after the first image every frame, copy
-// and thumbnail source comes from the heap; freed between small long-lived
-// allocations, their holes are never returned, and the heap grew by about
-// one frame per exposure.
-void keepHeapFromGrowing()
-{
-#ifdef __GLIBC__
-    if (mallopt(M_MMAP_THRESHOLD, 1024 * 1024) != 1)
-        qWarning() << "allocator: the mapping threshold could not be set";
-#endif
-}
 
 QString shownPath(const QString &path)
 {
@@ -51,7 +33,6 @@ QString shownPath(const QString &path)
 
 void Startup::prepareFramework()
 {
-    keepHeapFromGrowing();
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
