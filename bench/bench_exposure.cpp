@@ -10,6 +10,7 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "Reading.h"
+#include "Startup.h"
 #include "TestWorkDir.h"
 
 #include <benchmark/benchmark.h>
@@ -156,6 +157,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
+    // The allocator and the thread pool set up as the program sets them.
+    Startup::prepareFramework();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

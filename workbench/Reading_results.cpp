@@ -6,6 +6,7 @@
 #include "CellGeometry.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
+#include "ThreadStart.h"
 #include "ScreenFit.h"
 #include "ThumbnailStyle.h"
 #include "Model.h"
@@ -88,14 +89,18 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     // The new picture of the current cell is read meanwhile: a stored
     // exposure shows after the longer of the two, not after both.
     QVector<QImage> decoded;
-    std::thread decoding([&decoded, &to_decode] {
+    auto decode = [&decoded, &to_decode] {
         decoded = orderedParallelMap<QImage>(to_decode, [](const QString &path) {
             return ImageOps::thumbnail(ImageOps::readFile(path), QSize(200, 335));
         });
-    });
+    };
+    std::thread decoding = tryStartThread(decode, "reload_image_list");
     if (n > 0)
         show_list_image(n);
-    decoding.join();
+    if (decoding.joinable())
+        decoding.join();
+    else
+        decode();
     for (int k = 0; k < to_decode.size(); ++k)
         previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 

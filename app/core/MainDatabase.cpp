@@ -15,6 +15,7 @@
 #include <QVector>
 #include <algorithm>
 #include <mutex>
+#include <exception>
 
 namespace
 {
@@ -555,13 +556,19 @@ std::future<MainDatabase::NumberResult> MainDatabase::allocateResultNumberAhead(
 {
     // A fresh thread each time: a pooled one would keep its connections to a
     // database file that an import or a reset has since replaced.
-    return std::async(std::launch::async, [this] {
-        NumberResult result;
-        result.number = allocateResultNumber();
-        if (result.number < 0)
-            result.failureCode = SqlStatement::lastFailureCode();
-        return result;
-    });
+    try {
+        return std::async(std::launch::async, [this] {
+            NumberResult result;
+            result.number = allocateResultNumber();
+            if (result.number < 0)
+                result.failureCode = SqlStatement::lastFailureCode();
+            return result;
+        });
+    } catch (const std::exception &e) {
+        // Memory or threads short: std::system_error, or std::bad_alloc.
+        qWarning() << "allocateResultNumberAhead: no thread for the number:" << e.what();
+        return {};
+    }
 }
 
 void MainDatabase::resetResultNumbering()

@@ -154,7 +154,9 @@ public:
     int allocateResultNumber();
     // allocateResultNumber() on a thread of its own, with connections of its
     // own: the caller reads and encodes the image while the number is synced
-    // to disk. Take the result before this object goes.
+    // to disk. Take the result before this object goes. An invalid future
+    // when no thread can be made (memory short): call
+    // allocateResultNumber() then.
     struct NumberResult {
         int number = -1;
         int failureCode = 0; // SqlStatement::lastFailureCode() of that thread when number < 0

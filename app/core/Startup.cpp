@@ -6,6 +6,7 @@
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
 #include "PathText.h"
+#include "PoolThreads.h"
 #include "PrivateFiles.h"
 #include "StoreFailure.h"
 
@@ -33,6 +34,7 @@ QString shownPath(const QString &path)
 void Startup::prepareFramework()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(100);
+    PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
 }
