@@ -105,7 +105,7 @@ void Forget::checkAnswers()
     // The second answer is part of the phone number: without a limit the
     // answers could simply be tried out. Unknown phones count like known ones.
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    DbWrite read;
+    DbResult read;
     const RecoveryLock::State state = localconfig->recoveryState(phone, &read);
     if (!read) {
         // The lock-out cannot be checked, so no answer is tried.
@@ -117,7 +117,7 @@ void Forget::checkAnswers()
         return;
     }
     // A match resets the password; the fresh one is shown here and nowhere else.
-    DbWrite reset;
+    DbResult reset;
     const QString password = model->findPassword(phone, answer1, answer2, &reset);
     if (!reset) {
         // Not the answers' fault: nothing counts toward the lock-out.
@@ -126,7 +126,7 @@ void Forget::checkAnswers()
     }
     if (password.isNull()) {
         const RecoveryLock::State next = RecoveryLock::afterFailure(state, now);
-        const DbWrite counted = localconfig->setRecoveryState(phone, next);
+        const DbResult counted = localconfig->setRecoveryState(phone, next);
         if (!counted) {
             // An uncounted try must not look like one that counted.
             showResult(kRefusedStyle, StoreFailure::databaseCause(counted.reason()));

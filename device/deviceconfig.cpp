@@ -181,18 +181,18 @@ void deviceconfig::importFinished(int result)
     m_busy = false;
 }
 
-DbWrite deviceconfig::store(bool readFailed)
+DbResult deviceconfig::store(bool readFailed)
 {
     const QString type = m_ui->device_type->currentText(), mode = m_ui->device_mode->currentText(),
                   threshold = m_ui->device_Threshold->currentText();
     int changed = 0;
-    const DbWrite updated = m_localconfig->updateDeviceConfig(type, mode, threshold, &changed);
+    const DbResult updated = m_localconfig->updateDeviceConfig(type, mode, threshold, &changed);
     if (!updated || changed > 0)
         return updated;
     // No row to update: only a table that could not be read may lack its row;
     // a readable one always has it, so an unchanged row there is a failure.
     if (!readFailed)
-        return DbWrite(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::DatabaseUnreadable);
     return m_localconfig->insertDeviceConfig(type, mode, threshold);
 }
 
@@ -211,7 +211,7 @@ void deviceconfig::on_save_clicked()
         showStatus(tr("文件不存在，请重试！ ") + now());
         return;
     }
-    const DbWrite stored = store(readFailed);
+    const DbResult stored = store(readFailed);
     if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
         qWarning() << "device config: cannot restore" << path;
     showStatus(stored ? tr("保存成功 ") + now() : StoreFailure::notSavedText(stored.reason()));

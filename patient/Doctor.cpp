@@ -105,7 +105,7 @@ Doctor::~Doctor()
 
 void Doctor::loadClinicInfo(const QString &phone)
 {
-    DbWrite read;
+    DbResult read;
     const QJsonObject info = m_model->getPersonalInfo(phone, &read);
     m_doctorPhone = phone;
     // The defaults below stand for "no row yet"; an unread row is not that,
@@ -192,7 +192,7 @@ void Doctor::on_save_clicked()
     const QString code = valueOf(m_ui->clinic_code);
     const QString address = m_ui->address->text();
     bool inserted = false;
-    const DbWrite saved = m_model->savePersonalInfo(m_doctorPhone, name, code, address, &inserted);
+    const DbResult saved = m_model->savePersonalInfo(m_doctorPhone, name, code, address, &inserted);
     if (!saved) {
         // The window stays with what was typed, so the save can be tried again.
         m_ui->save_time->hide();

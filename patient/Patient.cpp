@@ -413,7 +413,7 @@ void Patient::getPatientInfo(const QString &id)
         requestPatientInfo(id);
         return;
     }
-    DbWrite read;
+    DbResult read;
     const QJsonObject info = m_model->getPatientInfo(idFromText(id), &read);
     if (!read) {
         // Nothing of the last patient may stay beside another one's row.
@@ -662,7 +662,7 @@ void Patient::deletepatientItem()
     m_deleteId = -1;
     if (id <= 0)
         return;
-    const DbWrite deleted = m_model->deletePatient(id);
+    const DbResult deleted = m_model->deletePatient(id);
     if (!deleted) {
         // The patient is still stored, so the row stays in the list.
         m_message->showMessage(StoreFailure::notDeletedText(deleted.reason()), 3000);

@@ -172,7 +172,7 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
                                 const QString &birthday, unsigned star, unsigned gender,
                                 const QString &doctor, const QString &nurse)
 {
-    DbWrite written;
+    DbResult written;
     const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday,
                                           allergic, QString::number(star), doctor, nurse, &written);
     if (id == -1) {

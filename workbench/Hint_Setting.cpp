@@ -56,7 +56,7 @@ void Hint_Setting::on_pushButton_clicked()
     if (m_saving)
         return;
     m_saving = true;
-    DbWrite saved;
+    DbResult saved;
     // Stops at the first failure; the texts before it stay stored.
     for (int i = 1; i <= 7 && saved; ++i)
         saved = m_model->updateHintText(i, line(i)->text());

@@ -28,20 +28,20 @@ const QString kManualFolder = QStringLiteral("./manual");
 
 // Stores the key and reads it back: only a key that is really stored counts.
 // Without a language row (or with an empty one) a row is written first.
-DbWrite storeLanguage(Localconfig &config, const QString &key, const QString &stored)
+DbResult storeLanguage(Localconfig &config, const QString &key, const QString &stored)
 {
     const QString installation = QString::fromLatin1(kInstallationKey);
-    const DbWrite updated = config.updateLanguage(key, installation);
+    const DbResult updated = config.updateLanguage(key, installation);
     if (!updated)
         return updated;
     if (config.getLanguage(installation) == key)
-        return DbWrite();
+        return DbResult();
     if (stored.isEmpty()) {
-        const DbWrite inserted = config.insertLanguage(key, installation);
+        const DbResult inserted = config.insertLanguage(key, installation);
         if (!inserted)
             return inserted;
     }
-    return config.getLanguage(installation) == key ? DbWrite() : DbWrite(StoreFailure::DatabaseUnreadable);
+    return config.getLanguage(installation) == key ? DbResult() : DbResult(StoreFailure::DatabaseUnreadable);
 }
 
 // A refused or dropped write says nothing of the file: only a lock, a
@@ -69,7 +69,7 @@ void Reading::switch_language(const QString &key)
     case LanguageSwitch::Step::Store:
         break;
     }
-    const DbWrite written = storeLanguage(*localconfig, key, stored);
+    const DbResult written = storeLanguage(*localconfig, key, stored);
     if (written)
         message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
     else

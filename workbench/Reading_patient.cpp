@@ -196,7 +196,7 @@ void Reading::on_pushButton_save_patient_clicked()
     // unless the doctor picked a date.
     const QDate shown = ui->patient_birth->date();
     const QString birthday = shown == shown_birthday ? loaded_birthday : shown.toString("yyyy-MM-dd");
-    const DbWrite ok = model->updatePatient(
+    const DbResult ok = model->updatePatient(
         ui->patient_id->text().toInt(), current_patient_phone, ui->patient_name->text(),
         ui->radioButton_man->isChecked() ? "1" : "2", birthday, ui->patient_allergy->text(),
         ui->patient_doctor->text(), ui->patient_nurse->text());

@@ -46,7 +46,7 @@ void Reading::setChoose(int index)
     // In use at once; a failed store costs it at the next start, so the
     // user is told.
     tool_colors[key] = picked;
-    const DbWrite stored = localconfig->updateColor(key, picked.name());
+    const DbResult stored = localconfig->updateColor(key, picked.name());
     if (!stored)
         message_dialog->showMessage(StoreFailure::notSavedText(stored.reason()), 3000);
 }

@@ -76,20 +76,20 @@ QString ConfigDatabase::getLanguage(const QString &phone)
                      {phone});
 }
 
-DbWrite ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
+DbResult ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "insertLanguage",
                    QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"),
                    {phone, language});
 }
 
-DbWrite ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
+DbResult ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "updateLanguage",
                    QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"), {language, phone});
 }
 
-DbWrite ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
+DbResult ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "insertrepassword",
                    QStringLiteral("INSERT INTO repassword (phone, password, num) VALUES (?, ?, ?)"),
@@ -116,14 +116,14 @@ QString ConfigDatabase::getRememberedPassword()
                      {key()});
 }
 
-DbWrite ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
+DbResult ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "updateRememberedPassword",
                    QStringLiteral("UPDATE repassword SET phone = ?, password = ? WHERE num = ?"),
                    {phone, password, key()});
 }
 
-DbWrite ConfigDatabase::insertColor(const QString &name, const QString &color)
+DbResult ConfigDatabase::insertColor(const QString &name, const QString &color)
 {
     return execSql(db(), "insertColor", QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"),
                    {name, color});
@@ -141,13 +141,13 @@ QString ConfigDatabase::getColor(const QString &name)
     return kDefaultColor;
 }
 
-DbWrite ConfigDatabase::updateColor(const QString &name, const QString &color)
+DbResult ConfigDatabase::updateColor(const QString &name, const QString &color)
 {
     return execSql(db(), "updateColor", QStringLiteral("UPDATE colortable SET color = ? WHERE name = ?"),
                    {color, name});
 }
 
-DbWrite ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+DbResult ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
 {
     return execSql(db(), "insertDeviceConfig",
                    QStringLiteral("INSERT INTO deviceconfig (type, mode, threshold) VALUES (?, ?, ?)"),
@@ -179,7 +179,7 @@ QJsonObject ConfigDatabase::getDeviceConfig()
     return config;
 }
 
-DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+DbResult ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
                                            int *changed)
 {
     SqlStatement q(db(), "updateDeviceConfig",
@@ -190,12 +190,12 @@ DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &m
     return q.result();
 }
 
-DbWrite ConfigDatabase::insertDevice(const QString &name)
+DbResult ConfigDatabase::insertDevice(const QString &name)
 {
     return execSql(db(), "insertDevice", QStringLiteral("INSERT INTO device (name) VALUES (?)"), {name});
 }
 
-DbWrite ConfigDatabase::insertDevice2(const QString &name)
+DbResult ConfigDatabase::insertDevice2(const QString &name)
 {
     return execSql(db(), "insertDevice2", QStringLiteral("INSERT INTO device2 (name) VALUES (?)"), {name});
 }
@@ -212,7 +212,7 @@ QString ConfigDatabase::getDevice2()
 
 // --- Password-recovery lock-out ----------------------------------------------
 
-RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbWrite *result)
+RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbResult *result)
 {
     RecoveryLock::State state;
     SqlStatement q(db(), "recoveryState",
@@ -227,7 +227,7 @@ RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbWrite 
     return state;
 }
 
-DbWrite ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
+DbResult ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
 {
     const QString until =
         state.lockedUntil.isValid() ? state.lockedUntil.toUTC().toString(Qt::ISODate) : QString();
@@ -238,7 +238,7 @@ DbWrite ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLoc
     return q.result();
 }
 
-DbWrite ConfigDatabase::clearRecoveryState(const QString &phone)
+DbResult ConfigDatabase::clearRecoveryState(const QString &phone)
 {
     return execSql(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
                    {phone});
@@ -253,9 +253,9 @@ int ConfigDatabase::issuedResultNumber()
     return q.next() ? q.number(0) : 0;
 }
 
-DbWrite ConfigDatabase::raiseIssuedResultNumber(int number)
+DbResult ConfigDatabase::raiseIssuedResultNumber(int number)
 {
-    const DbWrite row =
+    const DbResult row =
         execSql(db(), "raiseIssuedResultNumber row",
                 QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
     if (!row)

@@ -152,7 +152,7 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 
 // --- Doctors -------------------------------------------------------------
 
-DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+DbResult MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                                    const QString &answer2)
 {
     // The answers open the account as the password does: kept as hashes too.
@@ -160,7 +160,7 @@ DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password
     const QString hash1 = PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::hash(answer2);
     if (hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
-        return DbWrite(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::DatabaseUnreadable);
     return execSql(
         db(), "insertDoctor",
         QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
@@ -208,11 +208,11 @@ bool answerMatches(const QString &stored, const QString &given)
 } // namespace
 
 QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2,
-                                   DbWrite *result)
+                                   DbResult *result)
 {
-    DbWrite ignored;
-    DbWrite &outcome = result ? *result : ignored;
-    outcome = DbWrite();
+    DbResult ignored;
+    DbResult &outcome = result ? *result : ignored;
+    outcome = DbResult();
     int id = 0;
     QString stored1;
     QString stored2;
@@ -241,7 +241,7 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
     const QString hash1 = PasswordHash::isHash(stored1) ? stored1 : PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::isHash(stored2) ? stored2 : PasswordHash::hash(answer2);
     if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty()) {
-        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
+        outcome = DbResult(StoreFailure::DatabaseUnreadable);
         return QString();
     }
     SqlStatement q(db(), "findPassword reset",
@@ -250,7 +250,7 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
     outcome = q.result();
     // The row was read a moment ago: one that vanished since is a failure too.
     if (outcome && q.numRowsAffected() != 1)
-        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
+        outcome = DbResult(StoreFailure::DatabaseUnreadable);
     return outcome ? fresh : QString();
 }
 
@@ -319,7 +319,7 @@ bool MainDatabase::patientNameExists(const QString &name)
 int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
                                 const QString &gender, const QString &birthday, const QString &allergic,
                                 const QString &star, const QString &doctor, const QString &nurse,
-                                DbWrite *result)
+                                DbResult *result)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -393,7 +393,7 @@ PatientRows MainDatabase::searchPatientRows(const QString &keyword, const QStrin
     return patientList(q);
 }
 
-bool MainDatabase::patientRow(int id, PatientListRow *row, DbWrite *result)
+bool MainDatabase::patientRow(int id, PatientListRow *row, DbResult *result)
 {
     SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
     if (result)
@@ -405,7 +405,7 @@ bool MainDatabase::patientRow(int id, PatientListRow *row, DbWrite *result)
     return true;
 }
 
-QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
+QJsonObject MainDatabase::getPatientInfo(int id, DbResult *result)
 {
     QJsonObject info;
     {
@@ -455,7 +455,7 @@ QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
     return info;
 }
 
-DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+DbResult MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                                     const QString &birthday, const QString &allergic, const QString &doctor,
                                     const QString &nurse)
 {
@@ -465,19 +465,19 @@ DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString 
                    {phone, name, gender, birthday, allergic, doctor, nurse, id});
 }
 
-DbWrite MainDatabase::setPatientStar(int id, bool starred)
+DbResult MainDatabase::setPatientStar(int id, bool starred)
 {
     return execSql(db(), "setPatientStar", QStringLiteral("UPDATE patients SET star = ? WHERE id = ?"),
                    {starred ? 1 : 0, id});
 }
 
-DbWrite MainDatabase::deletePatient(int id)
+DbResult MainDatabase::deletePatient(int id)
 {
     return execSql(db(), "deletePatient", QStringLiteral("DELETE FROM patients WHERE id = ?"), {id});
 }
 
 int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_phone,
-                               const QString &chief_ask, const QString &medical_history, DbWrite *result)
+                               const QString &chief_ask, const QString &medical_history, DbResult *result)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -588,7 +588,7 @@ int MainDatabase::resultNumberOfPath(const QString &img_url)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-DbWrite MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
+DbResult MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
 {
     const QString stamp = now();
     const int number = resultNumberOfPath(img_url);
@@ -605,9 +605,9 @@ DbWrite MainDatabase::insertResult(int record_id, const QString &tooth, const QS
         {record_id, tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp});
 }
 
-DbWrite MainDatabase::deleteResult(int id, bool keepRow)
+DbResult MainDatabase::deleteResult(int id, bool keepRow)
 {
-    const DbWrite removed =
+    const DbResult removed =
         execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id});
     if (!removed || !keepRow)
         return removed;
@@ -646,26 +646,26 @@ QString MainDatabase::getHintText(int id)
     return kPreset;
 }
 
-DbWrite MainDatabase::updateHintText(int id, const QString &text)
+DbResult MainDatabase::updateHintText(int id, const QString &text)
 {
     return execSql(db(), "updateHintText", QStringLiteral("UPDATE hinttext SET text = ? WHERE id = ?"),
                    {text, id});
 }
 
-DbWrite MainDatabase::initHintText()
+DbResult MainDatabase::initHintText()
 {
     for (int i = 0; i < 7; ++i) {
-        const DbWrite written = execSql(db(), "initHintText",
+        const DbResult written = execSql(db(), "initHintText",
                                         QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
         if (!written)
             return written;
     }
-    return DbWrite();
+    return DbResult();
 }
 
 // --- Clinic information ----------------------------------------------------------
 
-DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "insertPersonalInfo",
@@ -674,7 +674,7 @@ DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QStri
                    {doctorphone, clinicname, cliniccode, imgpath});
 }
 
-DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "updatePersonalInfo",
@@ -683,7 +683,7 @@ DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QStri
                    {clinicname, cliniccode, imgpath, doctorphone});
 }
 
-DbWrite MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                        const QString &cliniccode, const QString &imgpath, bool *inserted)
 {
     if (inserted)
@@ -696,13 +696,13 @@ DbWrite MainDatabase::savePersonalInfo(const QString &doctorphone, const QString
         if (!q.ok() || q.numRowsAffected() > 0)
             return q.result();
     }
-    const DbWrite written = insertPersonalInfo(doctorphone, clinicname, cliniccode, imgpath);
+    const DbResult written = insertPersonalInfo(doctorphone, clinicname, cliniccode, imgpath);
     if (inserted)
         *inserted = written.done();
     return written;
 }
 
-QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone, DbWrite *result)
+QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone, DbResult *result)
 {
     SqlStatement q(db(), "getPersonalInfo",
                    QStringLiteral("SELECT doctorphone, clinicname, cliniccode, imgpath FROM personalinfo "

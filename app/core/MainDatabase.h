@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbWrite.h"
+#include "DbResult.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,7 +34,7 @@ using PatientRows = QVector<PatientListRow>;
 // opens the connection, runs its statement with bound values and closes it
 // again; failures come back as false, -1, an empty text or an empty JSON
 // value, never as exceptions, and leave the driver's text in the log. Writes
-// return a DbWrite, which names the cause of a failure for the user.
+// return a DbResult, which names the cause of a failure for the user.
 //
 // Threads: every operation may be called on any thread. On the thread that
 // built the first instance the shared connection is used; any other thread
@@ -61,7 +61,7 @@ public:
 
     // --- Doctors. Passwords and security answers are kept as Argon2id hash
     // strings only.
-    DbWrite insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+    DbResult insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                          const QString &answer2);
     // LoginResult: the lowest-id row with this phone decides.
     int checkLogin(const QString &phone, const QString &password);
@@ -72,7 +72,7 @@ public:
     // tells a failure (the database could not be read or the reset not
     // written) from a refusal.
     QString findPassword(const QString &phone, const QString &answer1, const QString &answer2,
-                         DbWrite *result = nullptr);
+                         DbResult *result = nullptr);
     // Creates the account "admin" from the settings' password and answers
     // when no "admin" exists and all three settings are present. True when
     // the account exists afterwards.
@@ -93,7 +93,7 @@ public:
     int insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
                       const QString &gender, const QString &birthday, const QString &allergic,
                       const QString &star, const QString &doctor, const QString &nurse,
-                      DbWrite *result = nullptr);
+                      DbResult *result = nullptr);
     // Array of {id, name, star, late_time, phone}, newest late_time first.
     // With a doctor phone every matching row; without one, paged.
     QJsonArray getPatients(const QString &from, const QString &to, int page_size, int page,
@@ -109,19 +109,19 @@ public:
     PatientRows searchPatientRows(const QString &keyword, const QString &doctor_phone);
     // The list line of one patient; false when there is none or it could not
     // be read (result: why).
-    bool patientRow(int id, PatientListRow *row, DbWrite *result = nullptr);
+    bool patientRow(int id, PatientListRow *row, DbResult *result = nullptr);
     // {id, phone, name, gender, birthday, allergic, star, created_at, doctor,
     //  nurse, records:[{id, dcotor_phone, chief_ask, created_at}]}; id 0 for
     // no such patient, an empty object when it could not be read (result: why).
-    QJsonObject getPatientInfo(int id, DbWrite *result = nullptr);
-    DbWrite updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+    QJsonObject getPatientInfo(int id, DbResult *result = nullptr);
+    DbResult updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                           const QString &birthday, const QString &allergic, const QString &doctor,
                           const QString &nurse);
-    DbWrite setPatientStar(int id, bool starred);
-    DbWrite deletePatient(int id);
+    DbResult setPatientStar(int id, bool starred);
+    DbResult deletePatient(int id);
     // The new id or -1 (result: why).
     int insertRecord(const QString &patient_id, const QString &doctor_phone, const QString &chief_ask,
-                     const QString &medical_history, DbWrite *result = nullptr);
+                     const QString &medical_history, DbResult *result = nullptr);
     QString getRecordId(const QString &patient_id);
 
     // --- Results. An image is "images/<n>.bmp" and its row has id n.
@@ -145,9 +145,9 @@ public:
     std::future<NumberResult> allocateResultNumberAhead();
     // Inserts a row; when img_url names "images/<n>.bmp" the row takes id n,
     // so the row and the file always agree. False when the id is taken.
-    DbWrite insertResult(int record_id, const QString &tooth, const QString &img_url);
+    DbResult insertResult(int record_id, const QString &tooth, const QString &img_url);
     // keepRow: leave a bare row with this id so its number is never reused.
-    DbWrite deleteResult(int id, bool keepRow);
+    DbResult deleteResult(int id, bool keepRow);
     // Array of {tooth, symptoms, diagnose, scheme, img_url, created_at}.
     QJsonArray getRecordResults(const QString &record_id);
     // File names ("12.bmp") of every results row's image, and "<id>.bmp" of
@@ -163,21 +163,21 @@ public:
 
     // --- Preset annotation texts, ids 1 to 7.
     QString getHintText(int id);
-    DbWrite updateHintText(int id, const QString &text);
-    DbWrite initHintText();
+    DbResult updateHintText(int id, const QString &text);
+    DbResult initHintText();
 
     // --- Clinic information; {doctorphone, clinicname, cliniccode, imgpath}.
-    DbWrite insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+    DbResult insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
                                const QString &cliniccode, const QString &imgpath);
-    DbWrite updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+    DbResult updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                const QString &cliniccode, const QString &imgpath);
     // Updates the doctor's rows, or inserts one when there is none; a failed
     // update never inserts, so a lock cannot leave a second row. inserted:
     // whether the row is new.
-    DbWrite savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
+    DbResult savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
                              const QString &imgpath, bool *inserted = nullptr);
     // An empty object for no row and for a failed read; result tells them apart.
-    QJsonObject getPersonalInfo(const QString &doctorphone, DbWrite *result = nullptr);
+    QJsonObject getPersonalInfo(const QString &doctorphone, DbResult *result = nullptr);
 
 protected:
     // The connection for the calling thread; re-adds the shared connection

@@ -52,13 +52,13 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
     }
 }
 
-DbWrite SqlStatement::result() const
+DbResult SqlStatement::result() const
 {
     if (m_ok)
-        return DbWrite();
+        return DbResult();
     // The folder decides whether an I/O error was a full disk.
     const QString folder = QFileInfo(m_db.databaseName()).absolutePath();
-    return DbWrite(StoreFailure::databaseFailure(m_code, folder));
+    return DbResult(StoreFailure::databaseFailure(m_code, folder));
 }
 
 int SqlStatement::lastFailureCode()
@@ -104,7 +104,7 @@ int SqlStatement::numRowsAffected() const
     return m_query.numRowsAffected();
 }
 
-DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
+DbResult execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
 {
     return SqlStatement(db, name, sql, values).result();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbWrite.h"
+#include "DbResult.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -51,7 +51,7 @@ public:
     static int lastFailureCode();
     // Done, or why this statement failed (a lock, a read-only or damaged
     // file, a full disk).
-    DbWrite result() const;
+    DbResult result() const;
 
 private:
     QSqlDatabase m_db;
@@ -61,5 +61,5 @@ private:
 };
 
 // Runs a write statement; done, or why not.
-DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql,
+DbResult execSql(const QSqlDatabase &db, const char *name, const QString &sql,
                 const QVariantList &values = {});

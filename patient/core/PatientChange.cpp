@@ -14,7 +14,7 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
     if ((mode != Star && mode != Save) || id <= 0)
         return result;
     PatientListRow row;
-    DbWrite read;
+    DbResult read;
     if (!db.patientRow(id, &row, &read)) {
         // A lock or a damaged file is told as such, not as a missing patient.
         if (!read)
@@ -22,7 +22,7 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
         return result;
     }
     if (mode == Star) {
-        const DbWrite written = db.setPatientStar(id, !starred);
+        const DbResult written = db.setPatientStar(id, !starred);
         result.ok = written.done();
         result.failure = written.reason();
         if (result.ok)
@@ -32,7 +32,7 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
     using PatientRules::storable;
     const QString birthday =
         PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
-    const DbWrite written =
+    const DbResult written =
         db.updatePatient(id, storable(editors.phone), storable(editors.name),
                          editors.man ? QStringLiteral("1") : QStringLiteral("2"), storable(birthday),
                          storable(editors.allergic), storable(editors.doctor), storable(editors.nurse));

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-using DbWriteCall = std::function<DbWrite(MainDatabase &, ConfigDatabase &, int patient)>;
-Q_DECLARE_METATYPE(DbWriteCall)
+using DbResultCall = std::function<DbResult(MainDatabase &, ConfigDatabase &, int patient)>;
+Q_DECLARE_METATYPE(DbResultCall)
 
 // Every write of both databases while another program holds the file (a
 // backup or sync tool) or the file cannot be written: each reports the true
@@ -26,7 +26,7 @@ class tst_DbWrites : public QObject
     std::unique_ptr<ConfigDatabase> m_config;
     int m_patient = 0;
 
-    using Write = DbWriteCall;
+    using Write = DbResultCall;
 
     // Waits for a lock only briefly: the lock below is held throughout.
     static void shortBusyWait(const char *connection)
@@ -84,14 +84,14 @@ private slots:
         QTest::newRow("delete patient")
             << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) { return m.deletePatient(p); });
         QTest::newRow("create patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
-            DbWrite r;
+            DbResult r;
             return m.insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", "", &r) == -1
                        ? r
-                       : DbWrite();
+                       : DbResult();
         });
         QTest::newRow("create record") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
-            DbWrite r;
-            return m.insertRecord(QString::number(p), "d1", "", "", &r) == -1 ? r : DbWrite();
+            DbResult r;
+            return m.insertRecord(QString::number(p), "d1", "", "", &r) == -1 ? r : DbResult();
         });
         QTest::newRow("edit patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
             return m.updatePatient(p, "139", "Wang", "2", "1980-01-01", "x", "", "");
@@ -110,9 +110,9 @@ private slots:
             return m.updateHintText(1, "caries");
         });
         QTest::newRow("password recovery") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
-            DbWrite r;
+            DbResult r;
             // The right answers: the new password must be written.
-            return m.findPassword("d1", "blue", "1234", &r).isNull() ? r : DbWrite();
+            return m.findPassword("d1", "blue", "1234", &r).isNull() ? r : DbResult();
         });
         QTest::newRow("language") << configFile << Write([](MainDatabase &, ConfigDatabase &c, int) {
             return c.updateLanguage("ch", QString::fromLatin1(kInstallationKey));
@@ -162,7 +162,7 @@ private slots:
                     if (!immutable)
                         QSKIP_PRIVILEGE("no way to make the database read-only here");
                 }
-                const DbWrite result = write(*m_main, *m_config, m_patient);
+                const DbResult result = write(*m_main, *m_config, m_patient);
                 QVERIFY2(!result, qPrintable(QString("shown as done under cause %1").arg(cause)));
                 QCOMPARE(result.reason(), cause);
             }
@@ -182,7 +182,7 @@ private slots:
             QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
             QCOMPARE(m_main->savePersonalInfo("d1", "New", "C2", "Road").reason(),
                      StoreFailure::DatabaseInUse);
-            DbWrite read;
+            DbResult read;
             QCOMPARE(m_main->getPersonalInfo("d1", &read), QJsonObject());
             QCOMPARE(read.reason(), StoreFailure::DatabaseInUse);
             hold.exec("ROLLBACK");
