@@ -105,8 +105,8 @@ void Forget::checkAnswers()
     // The second answer is part of the phone number: without a limit the
     // answers could simply be tried out. Unknown phones count like known ones.
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    DbResult read;
-    const RecoveryLock::State state = localconfig->recoveryState(phone, &read);
+    const DbRead<RecoveryLock::State> read = localconfig->recoveryState(phone);
+    const RecoveryLock::State &state = read.value;
     if (!read) {
         // The lock-out cannot be checked, so no answer is tried.
         showResult(kRefusedStyle, StoreFailure::databaseCause(read.reason()));
@@ -117,8 +117,8 @@ void Forget::checkAnswers()
         return;
     }
     // A match resets the password; the fresh one is shown here and nowhere else.
-    DbResult reset;
-    const QString password = model->findPassword(phone, answer1, answer2, &reset);
+    const DbRead<QString> reset = model->findPassword(phone, answer1, answer2);
+    const QString &password = reset.value;
     if (!reset) {
         // Not the answers' fault: nothing counts toward the lock-out.
         showResult(kRefusedStyle, StoreFailure::databaseCause(reset.reason()));
@@ -136,7 +136,10 @@ void Forget::checkAnswers()
                                                                     : tr("回答错误！"));
         return;
     }
-    localconfig->clearRecoveryState(phone);
+    // The new password is already stored: it is shown whatever happens to
+    // the count of wrong answers, which a failed clear only leaves as it was.
+    if (!localconfig->clearRecoveryState(phone))
+        qWarning() << "recovery: the count of wrong answers was not cleared";
     showPassword(password);
 }
 

@@ -81,7 +81,7 @@ void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
 
 void deviceconfig::load_device_config()
 {
-    const QJsonObject cfg = m_localconfig->getDeviceConfig();
+    const QJsonObject cfg = m_localconfig->getDeviceConfig().value;
     // The dose list follows the stored mode below, not the mode combo's signal.
     const QSignalBlocker block(m_ui->device_mode);
     if (cfg.isEmpty()) {
@@ -108,7 +108,7 @@ void deviceconfig::on_device_mode_currentIndexChanged(const QString &text)
 
 void deviceconfig::set_language_font()
 {
-    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("Russian"))
+    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("Russian"))
         m_ui->save->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 }
 
@@ -201,7 +201,7 @@ void deviceconfig::on_save_clicked()
     if (m_busy)
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
-    const bool readFailed = m_localconfig->getDeviceConfig().isEmpty();
+    const bool readFailed = !m_localconfig->getDeviceConfig().done();
     const QString path = QString::fromLatin1(kWorkDirFile);
     QByteArray previous;
     bool existed = false;

@@ -114,7 +114,7 @@ int Print_view::calculate_age(const QString &birthday)
 void Print_view::update_patient(QString patient_id)
 {
     patientInfo["id"] = patient_id;
-    const QJsonObject patient = model->getPatientInfo(patient_id.toInt());
+    const QJsonObject patient = model->getPatientInfo(patient_id.toInt()).value;
     ui->patient_id->setText(patient_id);
     const QString name = patient.value("name").toString();
     ui->patient_name->setText(name);
@@ -133,7 +133,7 @@ void Print_view::update_patient(QString patient_id)
 
     clear_thumbnail_layout(thumbnailLayout);
     thumbnailLabels.clear();
-    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id));
+    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id).value).value;
     thumbnailLabels.resize(results.size());
     for (int i = results.size() - 1; i >= 0; --i) {
         const QString path = results.at(i).toObject().value("img_url").toString();

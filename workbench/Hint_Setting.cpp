@@ -40,7 +40,7 @@ void Hint_Setting::showEvent(QShowEvent *event)
     if (m_reloadOnShow) {
         m_reloadOnShow = false;
         for (int i = 1; i <= 7; ++i)
-            line(i)->setText(m_model->getHintText(i));
+            line(i)->setText(m_model->getHintText(i).value);
     }
     QWidget::showEvent(event);
 }

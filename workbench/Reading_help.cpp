@@ -34,14 +34,15 @@ DbResult storeLanguage(Localconfig &config, const QString &key, const QString &s
     const DbResult updated = config.updateLanguage(key, installation);
     if (!updated)
         return updated;
-    if (config.getLanguage(installation) == key)
+    if (config.getLanguage(installation).value == key)
         return DbResult();
     if (stored.isEmpty()) {
         const DbResult inserted = config.insertLanguage(key, installation);
         if (!inserted)
             return inserted;
     }
-    return config.getLanguage(installation) == key ? DbResult() : DbResult(StoreFailure::DatabaseUnreadable);
+    return config.getLanguage(installation).value == key ? DbResult()
+                                                         : DbResult(StoreFailure::DatabaseUnreadable);
 }
 
 // A refused or dropped write says nothing of the file: only a lock, a
@@ -59,7 +60,7 @@ void Reading::switch_language(const QString &key)
     if (language_switch_running)
         return;
     const QScopedValueRollback<bool> running(language_switch_running, true);
-    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
+    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value;
     switch (LanguageSwitch::decide(key, stored)) {
     case LanguageSwitch::Step::Ignore:
         return;
@@ -241,7 +242,7 @@ void Reading::Preview(QPrinter *printer)
     c.patientName = current_patient_name;
     c.checkDate = current_checkdate;
     c.birthday = current_birthday;
-    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value("doctor").toString();
+    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value.value("doctor").toString();
     c.division = division;
     if (division == 1) {
         // With its strokes, at full size; none when memory ran out.

@@ -91,7 +91,7 @@ void Reading::update_hint_Menu()
     // gets all of it.
     const QFontMetrics metrics(hint_menu->font());
     for (int i = 0; i < 7; ++i) {
-        const QString text = model->getHintText(i + 1);
+        const QString text = model->getHintText(i + 1).value;
         const QString shown = PresetMenuText::shown(text, metrics, kHintMenuTextWidth);
         hint_actions[i]->setData(text);
         hint_actions[i]->setText(shown);

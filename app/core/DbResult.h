@@ -2,7 +2,11 @@
 
 #include "StoreFailure.h"
 
+#include <optional>
 #include <utility>
+
+// A database result left unread is a fault in every file that can see one.
+#pragma GCC diagnostic error "-Wunused-result"
 
 // The result of a database read or write: done, or the cause it was not (from
 // StoreFailure's table), so a window can tell the user the truth. Tests as a
@@ -36,4 +40,6 @@ template <typename T> struct [[nodiscard]] DbRead {
     bool done() const { return result.done(); }
     explicit operator bool() const { return result.done(); }
     StoreFailure::Reason reason() const { return result.reason(); }
+    // The value when it was read, nothing when it could not be.
+    std::optional<T> ifRead() const { return done() ? std::optional<T>(value) : std::nullopt; }
 };

@@ -7,8 +7,6 @@
 namespace
 {
 
-thread_local int lastCode = 0;
-
 int codeOf(const QSqlError &error)
 {
     bool ok = false;
@@ -42,13 +40,11 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
             m_query.addBindValue(bindable(v));
         m_ok = m_query.exec();
     }
-    lastCode = 0;
     if (!m_ok) {
         qWarning().noquote() << "database:" << name << "failed:" << m_query.lastError().text();
-        lastCode = codeOf(m_query.lastError());
-        if (lastCode < 0)
-            lastCode = codeOf(m_db.lastError());
-        m_code = lastCode;
+        m_code = codeOf(m_query.lastError());
+        if (m_code < 0)
+            m_code = codeOf(m_db.lastError());
     }
 }
 
@@ -59,11 +55,6 @@ DbResult SqlStatement::result() const
     // The folder decides whether an I/O error was a full disk.
     const QString folder = QFileInfo(m_db.databaseName()).absolutePath();
     return DbResult(StoreFailure::databaseFailure(m_code, folder));
-}
-
-int SqlStatement::lastFailureCode()
-{
-    return lastCode;
 }
 
 SqlStatement::~SqlStatement()

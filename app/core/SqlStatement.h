@@ -45,10 +45,6 @@ public:
 
     // The value as bound (null QString -> "").
     static QVariant bindable(const QVariant &value);
-    // SQLite's result code of the calling thread's last statement: 0 when it
-    // succeeded, -1 when it failed without a code. Lets a caller tell a full
-    // disk or a lock from other failures after an operation returned false.
-    static int lastFailureCode();
     // Done, or why this statement failed (a lock, a read-only or damaged
     // file, a full disk).
     DbResult result() const;

@@ -13,12 +13,10 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
     result.birthday = editors.loadedBirthday;
     if ((mode != Star && mode != Save) || id <= 0)
         return result;
-    PatientListRow row;
-    DbResult read;
-    if (!db.patientRow(id, &row, &read)) {
+    const DbRead<std::optional<PatientListRow>> read = db.patientRow(id);
+    if (!read.value) {
         // A lock or a damaged file is told as such, not as a missing patient.
-        if (!read)
-            result.failure = read.reason();
+        result.failure = read.reason();
         return result;
     }
     if (mode == Star) {

@@ -42,7 +42,7 @@ private slots:
     void starTogglesBothWays()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
         PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Star, false, editors());
         QVERIFY(r.ok);
         QVERIFY(r.starred);
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QDate, editorDate);
         QFETCH(QString, expectedBirthday);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "");
+        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "").value;
         PatientChange::Editors e = editors();
         e.loadedBirthday = loaded;
         e.birthdayEdited = edited;
@@ -91,7 +91,7 @@ private slots:
     void emptyEditorsStoreEmptyTextsNotNull()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
         PatientChange::Editors e;
         e.loadedBirthday = QStringLiteral("1990-02-03");
         QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
@@ -118,9 +118,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, mode);
         MainDatabase db;
-        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""), 1);
-        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", ""), 2);
-        db.deletePatient(2);
+        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value, 1);
+        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", "").value, 2);
+        QVERIFY(db.deletePatient(2));
         const auto before = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                                          QStringLiteral("SELECT * FROM patients ORDER BY id"));
         const PatientChange::Result r = PatientChange::apply(db, id, mode, false, editors());
