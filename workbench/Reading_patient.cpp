@@ -2,6 +2,7 @@
 #include "Reading.h"
 #include "ui_Reading.h"
 
+#include "DbActionBudget.h"
 #include "Model.h"
 #include "Patient.h"
 #include "PatientRules.h"
@@ -104,6 +105,7 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
 {
     // Read before anything changes: a choice the database cannot answer
     // keeps the patient shown and arms nothing.
+    const DbActionBudget budget;
     QJsonObject info;
     QString record;
     if (id != "-1") {

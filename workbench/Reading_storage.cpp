@@ -5,6 +5,7 @@
 #include "AskDialog.h"
 #include "PathText.h"
 #include "CellGeometry.h"
+#include "DbActionBudget.h"
 #include "AppSettings.h"
 #include "DialogSeam.h"
 #include "FrameFiling.h"
@@ -331,6 +332,7 @@ void Reading::dele_photo_fuction()
 
     // The newest row leaves a bare row behind so its number is never given
     // out again; when the largest id cannot be read, keep one to be safe.
+    const DbActionBudget budget;
     const DbRead<int> largest = model->getMaxResultId();
     const DbResult removed = model->deleteResult(id, !largest || id >= largest.value);
     if (!removed) {

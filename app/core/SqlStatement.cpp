@@ -1,8 +1,13 @@
 #include "SqlStatement.h"
 
+#include "DbActionBudget.h"
+
 #include <QDebug>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
+
+#include <algorithm>
 
 namespace
 {
@@ -14,10 +19,26 @@ int codeOf(const QSqlError &error)
     return ok && code != 0 ? code : -1;
 }
 
+constexpr int kDriverLockWaitMs = 5000;
+
+// The lock wait the connection was opened with.
+int connectionLockWaitMs(const QSqlDatabase &db)
+{
+    static const QRegularExpression option(QStringLiteral("QSQLITE_BUSY_TIMEOUT=(\\d+)"));
+    const QRegularExpressionMatch m = option.match(db.connectOptions());
+    return m.hasMatch() ? m.captured(1).toInt() : kDriverLockWaitMs;
+}
+
 QSqlQuery openAndQuery(QSqlDatabase &db)
 {
     if (!db.isOpen())
         db.open();
+    // Inside a user action only what is left of its wait.
+    const int budget = DbActionBudget::remainingMs();
+    if (budget >= 0 && db.isOpen()) {
+        QSqlQuery wait(db);
+        wait.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::min(budget, connectionLockWaitMs(db))));
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     return q;

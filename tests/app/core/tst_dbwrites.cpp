@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
 #include "DatabaseHold.h"
+#include "DbActionBudget.h"
 #include "MainDatabase.h"
 #include "PrivilegeSkip.h"
 #include "TestWorkDir.h"
@@ -305,6 +306,28 @@ private slots:
                 QCOMPARE(during.value, before.value);
             }
         }
+    }
+
+    // Statements of one action share one wait for a held database: three
+    // reads, each on a connection that would wait a minute, give up together.
+    void actionWaitsForAHeldDatabaseOnce()
+    {
+        QSqlDatabase db = QSqlDatabase::database("qt_sql_vintrasol", false);
+        db.close();
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+        const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+        QVERIFY(hold.ok());
+        QElapsedTimer took;
+        took.start();
+        {
+            const DbActionBudget budget(500);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(m_main->getPatientInfo(m_patient).reason(), StoreFailure::DatabaseInUse);
+            QCOMPARE(DbActionBudget::remainingMs(), 0);
+        }
+        QCOMPARE(DbActionBudget::remainingMs(), -1);
+        // Far below a single connection's wait, however slow the machine.
+        QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
     }
 
     // The clinic facts of a doctor are one row, also after saves that failed.
