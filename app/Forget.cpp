@@ -1,5 +1,6 @@
 #include "Forget.h"
 
+#include "DbActionBudget.h"
 #include "FixedLayoutMirror.h"
 #include "Localconfig.h"
 #include "Model.h"
@@ -89,6 +90,7 @@ Forget::~Forget()
 
 void Forget::checkAnswers()
 {
+    const DbActionBudget budget;
     // The password shown is the one in force: a second recovery would
     // replace it, so once it is shown the button only closes the window.
     if (m_recovered) {

@@ -1,5 +1,6 @@
 #include "Login.h"
 
+#include "DbActionBudget.h"
 #include "AskDialog.h"
 #include "FixedLayoutMirror.h"
 #include "Forget.h"
@@ -254,6 +255,7 @@ void Login::storeRemembered(const QString &phone)
 
 void Login::doLogin()
 {
+    const DbActionBudget budget;
     const QString phone = m_ui->phone->text();
     const QString password = m_ui->password->text();
     if (phone.isEmpty() || password.isEmpty())

@@ -1,5 +1,6 @@
 #include "Doctor.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "AppSettings.h"
 #include "ClinicHttp.h"
@@ -191,6 +192,7 @@ bool Doctor::eventFilter(QObject *watched, QEvent *event)
 
 void Doctor::on_save_clicked()
 {
+    const DbActionBudget budget;
     // The result wait below keeps events flowing, so the button can be
     // pressed again meanwhile.
     if (m_saving)

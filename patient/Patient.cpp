@@ -1,5 +1,6 @@
 #include "Patient.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "DeletepatientItem.h"
 #include "Localconfig.h"
@@ -512,6 +513,7 @@ void Patient::on_save_clicked()
 
 bool Patient::alterPatient(int mode)
 {
+    const DbActionBudget budget;
     if (m_online) {
         alterPatientByHttp(mode);
         return true;

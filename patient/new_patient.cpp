@@ -1,5 +1,6 @@
 #include "new_patient.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "AskDialog.h"
 #include "GenderMark.h"
@@ -113,6 +114,7 @@ void new_patient::on_cancel_clicked(bool)
 
 void new_patient::commitInput()
 {
+    const DbActionBudget budget;
     if (m_creating)
         return;
     // Gender and birth date are never taken over from anything: the user
@@ -147,6 +149,7 @@ void new_patient::docreate()
 
 void new_patient::createOnce()
 {
+    const DbActionBudget budget;
     // The notices of a create run nested event loops: clicks, Return and a
     // prompt's answer arriving meanwhile must not create again.
     if (m_creating)
