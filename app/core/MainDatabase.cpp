@@ -130,8 +130,13 @@ MainDatabase::~MainDatabase() = default;
 QSqlDatabase MainDatabase::db()
 {
     const bool added = DbConnection::addShared(kConnection, kFile);
-    if (added)
+    if (added) {
         createTables();
+        // Only the start makes the main database; a file that goes away
+        // later fails the statements rather than being replaced by an empty
+        // one, which the next start would call damaged.
+        DbConnection::requireExisting(kConnection);
+    }
     return DbConnection::forCurrentThread(kConnection);
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -20,6 +21,25 @@ int codeOf(const QSqlError &error)
 }
 
 constexpr int kDriverLockWaitMs = 5000;
+const QString kUriOption = QStringLiteral("QSQLITE_OPEN_URI");
+
+// The file of a connection named by path or by URI ("file:...?mode=rw").
+QString filePathOf(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return name.startsWith(QLatin1String("file:")) ? QUrl(name).toLocalFile() : name;
+}
+
+void open(QSqlDatabase &db)
+{
+    // A name given as a URI only means one with the option; whoever set
+    // other options since (a shorter lock wait) must not lose it.
+    if (db.databaseName().startsWith(QLatin1String("file:")) && !db.connectOptions().contains(kUriOption)) {
+        const QString options = db.connectOptions();
+        db.setConnectOptions(options.isEmpty() ? kUriOption : options + QLatin1Char(';') + kUriOption);
+    }
+    db.open();
+}
 
 // The lock wait the connection was opened with.
 int connectionLockWaitMs(const QSqlDatabase &db)
@@ -32,7 +52,7 @@ int connectionLockWaitMs(const QSqlDatabase &db)
 QSqlQuery openAndQuery(QSqlDatabase &db)
 {
     if (!db.isOpen())
-        db.open();
+        open(db);
     // Inside a user action only what is left of its wait.
     const int budget = DbActionBudget::remainingMs();
     if (budget >= 0 && db.isOpen()) {
@@ -74,7 +94,7 @@ DbResult SqlStatement::result() const
     if (m_ok)
         return DbResult();
     // The folder decides whether an I/O error was a full disk.
-    const QString folder = QFileInfo(m_db.databaseName()).absolutePath();
+    const QString folder = QFileInfo(filePathOf(m_db)).absolutePath();
     return DbResult(StoreFailure::databaseFailure(m_code, folder));
 }
 

@@ -330,6 +330,18 @@ private slots:
         QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
     }
 
+    // Only the start makes the main database: a file deleted meanwhile stays
+    // gone and a write says it failed, so the next start does not meet an
+    // empty file it would call damaged.
+    void writeNeverMakesADeletedMainDatabaseAnew()
+    {
+        QVERIFY(QFile::remove(MainDatabase::filePath()));
+        QVERIFY(!m_main->updateHintText(1, "caries"));
+        QVERIFY(!m_main->insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", ""));
+        QVERIFY(!m_main->getPatientInfo(m_patient));
+        QVERIFY(!QFileInfo::exists(MainDatabase::filePath()));
+    }
+
     // The clinic facts of a doctor are one row, also after saves that failed.
     void clinicSaveAfterAFailedOneKeepsOneRow()
     {
