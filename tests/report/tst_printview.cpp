@@ -168,7 +168,8 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
         QImage image(60 + 10 * i, 40, QImage::Format_RGB32);
         image.fill(qRgb(40 * (i + 1), 0, 0));
         image.save(path);
-        QVERIFY(m_model->insertResult(record, "11", path));
+        if (!m_model->insertResult(record, "11", path))
+            return -1;
         m_paths << path;
     }
     return id;
