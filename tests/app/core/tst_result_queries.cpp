@@ -214,7 +214,7 @@ private slots:
         MainDatabase model;
         const DbRead<int> got = model.allocateResultNumberAhead().get();
         QCOMPARE(got.value, -1);
-        const DbRead<int> here = model.allocateResultNumber().value;
+        const DbRead<int> here = model.allocateResultNumber();
         QCOMPARE(here.value, -1);
         QVERIFY(!here.done());
         QCOMPARE(got.reason(), here.reason());
