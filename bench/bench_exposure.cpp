@@ -32,6 +32,21 @@
 
 namespace
 {
+// Set-up writes into a database made for the run: one that failed would
+// make the results meaningless.
+void must(const DbResult &result)
+{
+    if (!result)
+        qFatal("set-up: a database write failed (%d)", int(result.reason()));
+}
+template <typename T> void must(const DbRead<T> &read)
+{
+    must(read.result);
+}
+} // namespace
+
+namespace
+{
 
 double median(std::vector<double> v)
 {
@@ -80,14 +95,18 @@ void BM_ShotToPaintedImage(benchmark::State &state)
     QDir().mkpath(QStringLiteral("images"));
     {
         Localconfig config;
-        config.getDeviceConfig();
-        config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy"));
+        must(config.getDeviceConfig());
+        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
     }
     auto model = std::make_unique<Model>();
-    const int patient = model->insertPatient(
-        QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),
-        QStringLiteral("1990-04-02"), QStringLiteral("none"), QStringLiteral("0"), QString(), QString());
-    model->insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString());
+    const int patient =
+        model
+            ->insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"),
+                            QStringLiteral("1"), QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                            QStringLiteral("0"), QString(), QString())
+            .value;
+    model->insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString())
+        .value;
 
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     auto w = std::make_unique<Reading>();

@@ -41,6 +41,16 @@ double residentMb()
     return -1;
 }
 
+void must(const DbResult &result)
+{
+    if (!result)
+        qFatal("set-up: a database write failed (%d)", int(result.reason()));
+}
+template <typename T> void must(const DbRead<T> &read)
+{
+    must(read.result);
+}
+
 int prepareDay(Model &model)
 {
     FpdSysLoader::setLibraryPath(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
@@ -50,14 +60,16 @@ int prepareDay(Model &model)
     QDir().mkpath(QStringLiteral("images"));
     {
         Localconfig config;
-        config.getDeviceConfig();
-        config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy"));
+        must(config.getDeviceConfig());
+        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
     }
-    const int patient = model.insertPatient(
+    const DbRead<int> patient = model.insertPatient(
         QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),
         QStringLiteral("1990-04-02"), QStringLiteral("none"), QStringLiteral("0"), QString(), QString());
-    model.insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString());
-    return patient;
+    must(patient);
+    must(model.insertRecord(QString::number(patient.value), QStringLiteral("admin"), QStringLiteral("pain"),
+                            QString()));
+    return patient.value;
 }
 
 // What the thumbnail column holds, which grows with the patient's images by

@@ -16,6 +16,21 @@
 
 namespace
 {
+// Set-up writes into a database made for the run: one that failed would
+// make the results meaningless.
+void must(const DbResult &result)
+{
+    if (!result)
+        qFatal("set-up: a database write failed (%d)", int(result.reason()));
+}
+template <typename T> void must(const DbRead<T> &read)
+{
+    must(read.result);
+}
+} // namespace
+
+namespace
+{
 
 QImage sensorImage()
 {
@@ -125,12 +140,12 @@ struct ReloadFixture {
         QThreadPool::globalInstance()->setMaxThreadCount(100);
         Model model;
         const int patient =
-            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "");
-        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", ""));
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "").value;
+        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", "").value);
         for (int k = 0; k < 200; ++k) {
-            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber());
+            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber().value);
             image().save(path, "BMP", 100);
-            model.insertResult(recordId.toInt(), "11", path);
+            must(model.insertResult(recordId.toInt(), "11", path));
         }
         window = std::make_unique<Reading>();
         window->resize(1520, 900);

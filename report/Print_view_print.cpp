@@ -21,7 +21,7 @@ ReportDocument::Patient Print_view::report_patient() const
 {
     const QString id = patientInfo.value("id").toString();
     return {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(),
-            model->patientImagePaths(id.toInt())};
+            model->patientImagePaths(id.toInt()).value};
 }
 
 void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const

@@ -8,6 +8,7 @@
 #include "ParallelMap.h"
 #include "ThreadStart.h"
 #include "ScreenFit.h"
+#include "StoreFailure.h"
 #include "ThumbnailStyle.h"
 #include "Model.h"
 #include "message.h"
@@ -60,15 +61,21 @@ void Reading::clear_layout(QLayout *layout)
     }
 }
 
-void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
+bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 {
+    const DbRead<QJsonArray> results =
+        record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+    if (!results) {
+        message_dialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
+        return false;
+    }
     if (cell_labels[current_cell])
         cell_labels[current_cell]->hide();
     clear_layout(ui->picturewidget_2);
     thumbnail_labels.clear();
     caption_labels.clear();
 
-    image_list = record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+    image_list = results.value;
     const int n = image_list.size();
     thumbnail_labels.resize(n);
     caption_labels.resize(n);
@@ -145,6 +152,7 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         // No image is left to calibrate.
         reset_measurement();
     }
+    return true;
 }
 
 void Reading::select_thumbnail(int k, bool selected)

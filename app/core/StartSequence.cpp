@@ -133,7 +133,7 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
     // to judge by: a new database beside old images says nothing of them.
     const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
     const QString images = QFileInfo(MainDatabase::filePath()).path();
-    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
+    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames().ifRead() : std::nullopt);
 
     if (!enter(Step::InterruptedRun))
         return verdict(Verdict::Kind::Ended, Step::InterruptedRun);
@@ -145,7 +145,7 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
     if (!enter(Step::ReportFolders))
         return verdict(Verdict::Kind::Ended, Step::ReportFolders);
     QString notice;
-    if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId() >= 0) {
+    if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId().done()) {
         QString why;
         if (!m_hooks.settleReportFolders(&why)) {
             qWarning() << "report folders not settled:" << why;
@@ -174,8 +174,9 @@ bool StartSequence::mainDatabasePatient(const QString &id, QString *name, QStrin
     const int number = id.toInt(&isNumber);
     if (!isNumber)
         return false;
-    const QJsonObject info = MainDatabase().getPatientInfo(number);
-    if (info.isEmpty() || info.value(QStringLiteral("id")).toInt() != number)
+    const DbRead<QJsonObject> read = MainDatabase().getPatientInfo(number);
+    const QJsonObject &info = read.value;
+    if (!read || info.value(QStringLiteral("id")).toInt() != number)
         return false;
     *name = info.value(QStringLiteral("name")).toString();
     *created = info.value(QStringLiteral("created_at")).toString();

@@ -250,7 +250,8 @@ private slots:
         QFETCH(bool, found);
         MainDatabase db;
         const int stored =
-            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "");
+            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "")
+                .value;
         QVERIFY(stored > 0);
         const QList<QStringList> rows =
             readRowTexts("images/VintrasolSQL.db",

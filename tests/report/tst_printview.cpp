@@ -63,7 +63,7 @@ class tst_PrintView : public QObject
     // A results row of the open patient for an image file the test wrote.
     bool recordImage(const QString &path)
     {
-        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString());
+        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString()).value;
         return m_model->insertResult(record.toInt(), "11", path).done();
     }
     void replaceMainDatabase(const QString &with);
@@ -162,16 +162,18 @@ protected:
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
                               int results)
 {
-    const int id = m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "");
-    const int record = m_model->insertRecord(QString::number(id), "admin", "", "");
+    const int id =
+        m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "").value;
+    const int record = m_model->insertRecord(QString::number(id), "admin", "", "").value;
     m_paths.clear();
     for (int i = 0; i < results; ++i) {
-        const int n = m_model->allocateResultNumber();
+        const int n = m_model->allocateResultNumber().value;
         const QString path = QString("images/%1.bmp").arg(n);
         QImage image(60 + 10 * i, 40, QImage::Format_RGB32);
         image.fill(qRgb(40 * (i + 1), 0, 0));
         image.save(path);
-        m_model->insertResult(record, "11", path);
+        if (!m_model->insertResult(record, "11", path))
+            return -1;
         m_paths << path;
     }
     return id;
@@ -181,12 +183,12 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
 // number unless number is given.
 QString tst_PrintView::storeImage(int patient, QRgb colour, int number)
 {
-    const int n = number > 0 ? number : m_model->allocateResultNumber();
+    const int n = number > 0 ? number : m_model->allocateResultNumber().value;
     const QString path = QString("images/%1.bmp").arg(n);
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(colour);
     if (n <= 0 || !image.save(path) ||
-        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).toInt(), "11", path))
+        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).value.toInt(), "11", path))
         return QString();
     return path;
 }
@@ -199,7 +201,7 @@ void tst_PrintView::replaceMainDatabase(const QString &with)
     forgetDatabaseConnections();
     QVERIFY(QFile::remove("images/VintrasolSQL.db"));
     QVERIFY(QFile::copy(with, "images/VintrasolSQL.db"));
-    ImageLeftovers::tidy("images", m_model->recordedImageNames());
+    ImageLeftovers::tidy("images", m_model->recordedImageNames().ifRead());
 }
 
 // What the main window's print button does.
@@ -1078,9 +1080,9 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
     if (!otherName.isEmpty()) {
         // The other installation: the same ids for other people, created at other times.
         QVERIFY(QFile::remove("images/VintrasolSQL.db"));
-        QCOMPARE(
-            m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", ""),
-            patient);
+        QCOMPARE(m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", "")
+                     .value,
+                 patient);
         QSqlQuery stamp(QSqlDatabase::database("qt_sql_vintrasol"));
         QVERIFY(stamp.exec("UPDATE patients SET created_at = '2019-05-05 08:00:00'"));
         forgetDatabaseConnections();

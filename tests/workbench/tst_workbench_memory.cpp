@@ -164,15 +164,15 @@ int workWithoutNewThreads(const QString &action)
         if (addResult(*fixture.model, fixture.patient.recordId, levelImage(level, QSize(1300, 1700)))
                 .isEmpty())
             return 2;
-    const int largest = fixture.model->getMaxResultId();
+    const int largest = fixture.model->getMaxResultId().value;
     if (!forbidNewThreads())
         return 3;
     report("limited");
 
     if (action == "number") {
         // As the device does: the number on a thread of its own, or here.
-        std::future<MainDatabase::NumberResult> ahead = fixture.model->allocateResultNumberAhead();
-        const int n = ahead.valid() ? ahead.get().number : fixture.model->allocateResultNumber();
+        std::future<DbRead<int>> ahead = fixture.model->allocateResultNumberAhead();
+        const int n = ahead.valid() ? ahead.get().value : fixture.model->allocateResultNumber().value;
         report(QString("number %1").arg(n == largest + 1 ? "next" : QString::number(n)));
         return 0;
     }
