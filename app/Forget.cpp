@@ -1,5 +1,6 @@
 #include "Forget.h"
 
+#include "DbActionBudget.h"
 #include "FixedLayoutMirror.h"
 #include "Localconfig.h"
 #include "Model.h"
@@ -89,6 +90,7 @@ Forget::~Forget()
 
 void Forget::checkAnswers()
 {
+    const DbActionBudget budget;
     // The password shown is the one in force: a second recovery would
     // replace it, so once it is shown the button only closes the window.
     if (m_recovered) {
@@ -105,8 +107,8 @@ void Forget::checkAnswers()
     // The second answer is part of the phone number: without a limit the
     // answers could simply be tried out. Unknown phones count like known ones.
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    DbWrite read;
-    const RecoveryLock::State state = localconfig->recoveryState(phone, &read);
+    const DbRead<RecoveryLock::State> read = localconfig->recoveryState(phone);
+    const RecoveryLock::State &state = read.value;
     if (!read) {
         // The lock-out cannot be checked, so no answer is tried.
         showResult(kRefusedStyle, StoreFailure::databaseCause(read.reason()));
@@ -117,8 +119,8 @@ void Forget::checkAnswers()
         return;
     }
     // A match resets the password; the fresh one is shown here and nowhere else.
-    DbWrite reset;
-    const QString password = model->findPassword(phone, answer1, answer2, &reset);
+    const DbRead<QString> reset = model->findPassword(phone, answer1, answer2);
+    const QString &password = reset.value;
     if (!reset) {
         // Not the answers' fault: nothing counts toward the lock-out.
         showResult(kRefusedStyle, StoreFailure::databaseCause(reset.reason()));
@@ -126,7 +128,7 @@ void Forget::checkAnswers()
     }
     if (password.isNull()) {
         const RecoveryLock::State next = RecoveryLock::afterFailure(state, now);
-        const DbWrite counted = localconfig->setRecoveryState(phone, next);
+        const DbResult counted = localconfig->setRecoveryState(phone, next);
         if (!counted) {
             // An uncounted try must not look like one that counted.
             showResult(kRefusedStyle, StoreFailure::databaseCause(counted.reason()));
@@ -136,7 +138,10 @@ void Forget::checkAnswers()
                                                                     : tr("回答错误！"));
         return;
     }
-    localconfig->clearRecoveryState(phone);
+    // The new password is already stored: it is shown whatever happens to
+    // the count of wrong answers, which a failed clear only leaves as it was.
+    if (!localconfig->clearRecoveryState(phone))
+        qWarning() << "recovery: the count of wrong answers was not cleared";
     showPassword(password);
 }
 

@@ -1,5 +1,6 @@
 #include "Login.h"
 
+#include "DbActionBudget.h"
 #include "AskDialog.h"
 #include "FixedLayoutMirror.h"
 #include "Forget.h"
@@ -159,15 +160,15 @@ QString Login::rememberedPlaceholder()
 
 void Login::loadRememberedLogin()
 {
-    const QString phone = m_localconfig->getRememberedPhone();
+    const QString phone = m_localconfig->getRememberedPhone().value;
     if (phone.isEmpty())
         return;
     m_ui->phone->setText(phone);
     m_ui->checkBox->setChecked(true);
     // A token made before the last password change is worthless: the user
     // types the password again and the box re-remembers it.
-    const QString token = m_localconfig->getRememberedPassword();
-    if (!token.isEmpty() && m_model->checkRememberToken(phone, token)) {
+    const QString token = m_localconfig->getRememberedPassword().value;
+    if (!token.isEmpty() && m_model->checkRememberToken(phone, token).value) {
         m_rememberedPhone = phone;
         m_rememberedToken = token;
         m_ui->password->setText(rememberedPlaceholder());
@@ -218,39 +219,53 @@ void Login::alignToTexts()
     remember->resize(width, qMax(remember->heightForWidth(width), remember->sizeHint().height()));
 }
 
-int Login::checkTyped(const QString &phone, const QString &password)
+DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
 {
     const bool remembered =
         !m_rememberedToken.isEmpty() && phone == m_rememberedPhone && password == rememberedPlaceholder();
     if (!remembered)
         return m_model->checkLogin(phone, password);
 
-    if (m_model->checkRememberToken(phone, m_rememberedToken))
-        return Model::PasswordMatch;
+    const DbRead<bool> matches = m_model->checkRememberToken(phone, m_rememberedToken);
     // A database that cannot be read now says nothing of the remembered login.
-    if (SqlStatement::lastFailureCode() != 0)
-        return Model::DatabaseFailed;
+    if (!matches)
+        return {Model::DatabaseFailed, matches.result};
+    if (matches.value)
+        return Model::PasswordMatch;
     // The password changed since the login was remembered (or the account
     // went away): the placeholder is no password, so drop it.
     forgetRememberedField();
-    return m_model->rememberToken(phone).isEmpty() ? Model::UnknownPhone : Model::WrongPassword;
+    const DbRead<QString> token = m_model->rememberToken(phone);
+    if (!token)
+        return {Model::DatabaseFailed, token.result};
+    return token.value.isEmpty() ? Model::UnknownPhone : Model::WrongPassword;
+}
+
+void Login::storeRemembered(const QString &phone)
+{
+    // The login goes on either way; a choice that was not kept is told.
+    const DbRead<QString> token = phone.isEmpty() ? QString() : m_model->rememberToken(phone);
+    const DbResult stored =
+        token ? m_localconfig->updateRememberedPassword(phone, token.value) : token.result;
+    if (!stored) {
+        message notice;
+        notice.showMessage(StoreFailure::notSavedText(stored.reason()), 3000);
+    }
 }
 
 void Login::doLogin()
 {
+    const DbActionBudget budget;
     const QString phone = m_ui->phone->text();
     const QString password = m_ui->password->text();
     if (phone.isEmpty() || password.isEmpty())
         return;
     const bool remember = m_ui->checkBox->isChecked();
 
-    switch (checkTyped(phone, password)) {
+    const DbRead<int> checked = checkTyped(phone, password);
+    switch (checked.value) {
     case Model::PasswordMatch:
-        // A failed update is only logged by Localconfig; the login goes on.
-        if (remember)
-            m_localconfig->updateRememberedPassword(phone, m_model->rememberToken(phone));
-        else
-            m_localconfig->updateRememberedPassword(QString(), QString());
+        storeRemembered(remember ? phone : QString());
         m_ui->password->clear();
         m_rememberedPhone.clear();
         m_rememberedToken.clear();
@@ -265,8 +280,7 @@ void Login::doLogin()
     case Model::DatabaseFailed: {
         // A lock or a fault is no unknown user: registering would not help.
         // The window stays for the next try once the cause is gone.
-        const StoreFailure::Reason reason =
-            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
+        const StoreFailure::Reason reason = checked.reason();
         message notice;
         notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
         return;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "DbResult.h"
+
 #include <memory>
 #include <vector>
 
@@ -61,7 +63,9 @@ private:
     void doLogin();
     // LoginResult of the typed phone and password, through the remembered
     // token while the placeholder is untouched.
-    int checkTyped(const QString &phone, const QString &password);
+    DbRead<int> checkTyped(const QString &phone, const QString &password);
+    // Remembers the login of phone, or none for an empty one.
+    void storeRemembered(const QString &phone);
     void loadRememberedLogin();
     void forgetRememberedField();
     void ensureDefaultAdmin();

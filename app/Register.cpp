@@ -57,8 +57,9 @@ void Register::register_clicked()
     }
 
     ui->tip->hide();
-    const int known = model->checkLogin(phone, password);
-    if (known == Model::DatabaseFailed) {
+    const DbRead<int> checked = model->checkLogin(phone, password);
+    const int known = checked.value;
+    if (!checked) {
         ui->tip->setText(tr("数据库更新失败，请稍后重试！"));
         ui->tip->show();
         return;

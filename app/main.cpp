@@ -36,6 +36,9 @@ int main(int argc, char *argv[])
     const StartSequence::Verdict verdict = start.run(QDateTime::currentDateTime());
     switch (verdict.kind) {
     case StartSequence::Verdict::Kind::Start:
+        if (!verdict.notice.isEmpty())
+            QMessageBox::warning(nullptr, QCoreApplication::translate("StartSequence", "提示"),
+                                 verdict.notice);
         break;
     case StartSequence::Verdict::Kind::AlreadyRunning:
         StartNotice::alreadyRunning()->exec();

@@ -18,6 +18,8 @@ int main(int argc, char **argv)
         if (code >= 0)
             return code;
     }
+    if (setup.beforeApplication)
+        setup.beforeApplication();
     std::unique_ptr<QCoreApplication> app;
     if (setup.gui)
         app = std::make_unique<QApplication>(argc, argv);

@@ -66,7 +66,7 @@ void BM_Save(benchmark::State &state)
     const QImage stamped = ResultStamp::stamp(QImage(QStringLiteral("images/result.bmp")), 36, false);
     Model model;
     for (auto _ : state) {
-        const int n = model.allocateResultNumber();
+        const int n = model.allocateResultNumber().value;
         const QString path = QStringLiteral("images/%1.bmp").arg(n);
         benchmark::DoNotOptimize(ResultStamp::saveBmp(stamped, path));
         state.PauseTiming();
@@ -92,7 +92,7 @@ void BM_FrameToResult(benchmark::State &state)
         const QImage stamped = ResultStamp::stamp(QImage(QStringLiteral("images/result.bmp")), 36, false);
         stampNs += clock.nsecsElapsed();
         clock.start();
-        const QString path = QStringLiteral("images/%1.bmp").arg(number.get().number);
+        const QString path = QStringLiteral("images/%1.bmp").arg(number.get().value);
         numberNs += clock.nsecsElapsed();
         clock.start();
         benchmark::DoNotOptimize(ResultStamp::saveBmp(stamped, path));

@@ -82,7 +82,8 @@ struct DataSet {
             MainDatabase db;
             db.insertPatient(QStringLiteral("138"), QStringLiteral("d"), QStringLiteral("bench"),
                              QStringLiteral("1"), QStringLiteral("1990-01-01"), QString(),
-                             QStringLiteral("0"), QString(), QString());
+                             QStringLiteral("0"), QString(), QString())
+                .value;
         }
         QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).close();
         QDir::setCurrent(previous);

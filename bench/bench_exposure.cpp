@@ -6,11 +6,13 @@
 // the coordinator and the main window add.
 
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "Device_iRay.h"
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "Model.h"
 #include "Reading.h"
+#include "Startup.h"
 #include "TestWorkDir.h"
 
 #include <benchmark/benchmark.h>
@@ -80,14 +82,18 @@ void BM_ShotToPaintedImage(benchmark::State &state)
     QDir().mkpath(QStringLiteral("images"));
     {
         Localconfig config;
-        config.getDeviceConfig();
-        config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy"));
+        must(config.getDeviceConfig());
+        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
     }
     auto model = std::make_unique<Model>();
-    const int patient = model->insertPatient(
-        QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),
-        QStringLiteral("1990-04-02"), QStringLiteral("none"), QStringLiteral("0"), QString(), QString());
-    model->insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString());
+    const int patient =
+        model
+            ->insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"),
+                            QStringLiteral("1"), QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                            QStringLiteral("0"), QString(), QString())
+            .value;
+    model->insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString())
+        .value;
 
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     auto w = std::make_unique<Reading>();
@@ -154,5 +160,8 @@ BENCHMARK(BM_ShotToPaintedImage)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 BenchSetup benchSetup()
 {
-    return {};
+    BenchSetup setup;
+    // The allocator and the thread pool set up as the program sets them.
+    setup.beforeApplication = Startup::prepareFramework;
+    return setup;
 }

@@ -68,8 +68,10 @@ void BM_getPatients(benchmark::State &state)
 {
     Model &model = *fixture().model;
     for (auto _ : state) {
-        const QJsonArray list = model.getPatients(QStringLiteral("2020-01-26 00:00:00"),
-                                                  QStringLiteral("2999-01-01 00:00:00"), 30, 1, kDoctor);
+        const QJsonArray list = model
+                                    .getPatients(QStringLiteral("2020-01-26 00:00:00"),
+                                                 QStringLiteral("2999-01-01 00:00:00"), 30, 1, kDoctor)
+                                    .value;
         if (list.size() != kPatients)
             state.SkipWithError("wrong number of patients");
         benchmark::DoNotOptimize(list);
@@ -84,7 +86,7 @@ void BM_searchPatients(benchmark::State &state)
                                QStringLiteral("000777"), QStringLiteral("nobody")};
     int i = 0;
     for (auto _ : state) {
-        const QJsonArray found = model.searchPatients(keywords.at(i++ % keywords.size()), kDoctor);
+        const QJsonArray found = model.searchPatients(keywords.at(i++ % keywords.size()), kDoctor).value;
         benchmark::DoNotOptimize(found);
     }
 }

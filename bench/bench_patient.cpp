@@ -141,7 +141,7 @@ void BM_AllPatientsQuery(benchmark::State &state)
     for (auto _ : state) {
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         benchmark::DoNotOptimize(
-            database->model->getPatients(QStringLiteral("2020-01-26 00:00:00"), now, 30, 1, doctor));
+            database->model->getPatients(QStringLiteral("2020-01-26 00:00:00"), now, 30, 1, doctor).value);
     }
 }
 BENCHMARK(BM_AllPatientsQuery)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

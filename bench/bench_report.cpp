@@ -2,6 +2,7 @@
 // and by forty boxes of one page. Each different image is decoded once per
 // load, so forty boxes should cost about what one does.
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "Model.h"
 #include "Print_view.h"
 #include "print_file_manager.h"
@@ -38,16 +39,16 @@ struct ReportFixture {
         print_file_manager::setApplicationFolderForTesting(dir.path());
         Model model;
         const int patient =
-            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "");
-        const int record = model.insertRecord(QString::number(patient), "admin", "", "");
-        const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber());
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "").value;
+        const int record = model.insertRecord(QString::number(patient), "admin", "", "").value;
+        const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber().value);
         // A gray radiograph as the sensors store one: 8 bits a pixel.
         QImage image(kSide, kSide, QImage::Format_Grayscale8);
         for (int y = 0; y < kSide; ++y)
             memset(image.scanLine(y), (y * 7) & 0xff, size_t(kSide));
         image.save(path, "BMP");
         image = QImage();
-        model.insertResult(record, "11", path);
+        must(model.insertResult(record, "11", path));
 
         view = std::make_unique<Print_view>();
         view->resize(1100, 669);

@@ -1,6 +1,7 @@
 // The workbench's hot paths: one slider step on a sensor-sized display image
 // against a plain copy of it, and reloading a record of 200 result images.
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "ImageOps.h"
 #include "Model.h"
 #include "Reading.h"
@@ -126,12 +127,12 @@ struct ReloadFixture {
         QThreadPool::globalInstance()->setMaxThreadCount(100);
         Model model;
         const int patient =
-            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "");
-        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", ""));
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "").value;
+        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", "").value);
         for (int k = 0; k < 200; ++k) {
-            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber());
+            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber().value);
             image().save(path, "BMP", 100);
-            model.insertResult(recordId.toInt(), "11", path);
+            must(model.insertResult(recordId.toInt(), "11", path));
         }
         window = std::make_unique<Reading>();
         window->resize(1520, 900);

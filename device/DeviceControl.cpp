@@ -66,7 +66,7 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     m_localconfig = new Localconfig;
     m_dialogDevice = new Dialog_Device;
     m_deviceXV = new Device_XV;
-    m_deviceType = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
+    m_deviceType = m_localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString();
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
     FrameReadyWake::setListener([this] { kickMonitor(); });
@@ -240,7 +240,7 @@ void DeviceControl::takeFrameBeforeHandOver()
 void DeviceControl::open_device_slot()
 {
     m_xvClosed = false;
-    const QString type = m_localconfig->getDeviceConfig().value(QStringLiteral("type")).toString();
+    const QString type = m_localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString();
     {
         std::lock_guard<std::mutex> g(m_lock);
         m_deviceType = type;
@@ -431,7 +431,7 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
     UnrecordedFrame::takeLastKept();
     // The number's disk sync overlaps reading and stamping the frame. A
     // damaged frame leaves its number unused, never given twice.
-    std::future<MainDatabase::NumberResult> number;
+    std::future<DbRead<int>> number;
     if (!m_held.load(std::memory_order_acquire))
         number = m_model->allocateResultNumberAhead();
     const ImageFile::ReadResult read = ImageFile::readStrict(resultFile, AppSettings::maxImagePixels());
@@ -444,7 +444,7 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
 }
 
 int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
-                                      std::future<MainDatabase::NumberResult> number)
+                                      std::future<DbRead<int>> number)
 {
     int tooth = 0;
     {
@@ -461,17 +461,10 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         qWarning() << "frame arrived while the sensor is held for an import; kept as" << *keptFile;
         return StoreFailure::SensorHeld;
     }
-    MainDatabase::NumberResult allocated;
-    if (number.valid()) {
-        allocated = number.get();
-    } else {
-        allocated.number = m_model->allocateResultNumber();
-        allocated.failureCode = SqlStatement::lastFailureCode();
-    }
-    const int n = allocated.number;
-    if (n < 0) {
-        const StoreFailure::Reason reason =
-            StoreFailure::databaseFailure(allocated.failureCode, QStringLiteral("images"));
+    const DbRead<int> allocated = number.valid() ? number.get() : m_model->allocateResultNumber();
+    const int n = allocated.value;
+    if (!allocated) {
+        const StoreFailure::Reason reason = allocated.reason();
         *keptFile = UnrecordedFrame::keep(stamped);
         if (!keptFile->isEmpty())
             InterruptedRun::noteFrameStored(frame); // kept: the next start need not keep it again

@@ -97,7 +97,7 @@ private:
     // Stamps, numbers and stores one frame; a StoreFailure reason. number,
     // when valid, is an allocation already under way.
     int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
-                           std::future<MainDatabase::NumberResult> number = {});
+                           std::future<DbRead<int>> number = {});
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;

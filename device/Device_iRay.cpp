@@ -342,7 +342,7 @@ int32_t device_iRay_connect()
 int32_t Device_iRay::SetParams()
 {
     qDebug() << "SetParams";
-    const QJsonObject cfg = m_localconfig->getDeviceConfig();
+    const QJsonObject cfg = m_localconfig->getDeviceConfig().value;
     if (!cfg.isEmpty()) {
         m_triggerModeCode = iray_trigger_mode_code(cfg.value(QStringLiteral("mode")).toString());
         m_thresholdCode = iray_threshold_code(cfg.value(QStringLiteral("threshold")).toString());

@@ -81,7 +81,7 @@ void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
 
 void deviceconfig::load_device_config()
 {
-    const QJsonObject cfg = m_localconfig->getDeviceConfig();
+    const QJsonObject cfg = m_localconfig->getDeviceConfig().value;
     // The dose list follows the stored mode below, not the mode combo's signal.
     const QSignalBlocker block(m_ui->device_mode);
     if (cfg.isEmpty()) {
@@ -108,7 +108,7 @@ void deviceconfig::on_device_mode_currentIndexChanged(const QString &text)
 
 void deviceconfig::set_language_font()
 {
-    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("Russian"))
+    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("Russian"))
         m_ui->save->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 }
 
@@ -188,18 +188,18 @@ void deviceconfig::importFinished(int result)
     m_busy = false;
 }
 
-DbWrite deviceconfig::store(bool readFailed)
+DbResult deviceconfig::store(bool readFailed)
 {
     const QString type = m_ui->device_type->currentText(), mode = m_ui->device_mode->currentText(),
                   threshold = m_ui->device_Threshold->currentText();
     int changed = 0;
-    const DbWrite updated = m_localconfig->updateDeviceConfig(type, mode, threshold, &changed);
+    const DbResult updated = m_localconfig->updateDeviceConfig(type, mode, threshold, &changed);
     if (!updated || changed > 0)
         return updated;
     // No row to update: only a table that could not be read may lack its row;
     // a readable one always has it, so an unchanged row there is a failure.
     if (!readFailed)
-        return DbWrite(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::DatabaseUnreadable);
     return m_localconfig->insertDeviceConfig(type, mode, threshold);
 }
 
@@ -208,7 +208,7 @@ void deviceconfig::on_save_clicked()
     if (m_busy)
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
-    const bool readFailed = m_localconfig->getDeviceConfig().isEmpty();
+    const bool readFailed = !m_localconfig->getDeviceConfig().done();
     const QString path = QString::fromLatin1(kWorkDirFile);
     QByteArray previous;
     bool existed = false;
@@ -218,7 +218,7 @@ void deviceconfig::on_save_clicked()
         showStatus(tr("文件不存在，请重试！ ") + now());
         return;
     }
-    const DbWrite stored = store(readFailed);
+    const DbResult stored = store(readFailed);
     if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
         qWarning() << "device config: cannot restore" << path;
     showStatus(stored ? tr("保存成功 ") + now() : StoreFailure::notSavedText(stored.reason()));

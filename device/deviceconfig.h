@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PoolTask.h"
-#include "DbWrite.h"
+#include "DbResult.h"
 
 #include <QFont>
 #include <QStringList>
@@ -46,7 +46,7 @@ private:
     void showStatus(const QString &text);
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
-    DbWrite store(bool readFailed);
+    DbResult store(bool readFailed);
     // The import task reaches these by name through a queued call with a
     // plain argument (the threads rule in docs/architecture.md).
     Q_INVOKABLE void importProgress(int percent);

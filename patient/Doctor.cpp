@@ -1,5 +1,6 @@
 #include "Doctor.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "AppSettings.h"
 #include "ClinicHttp.h"
@@ -89,7 +90,7 @@ Doctor::Doctor(QWidget *parent) : QWidget(parent)
     // The address reads as typed, markup included.
     m_ui->address->setTextFormat(Qt::PlainText);
 
-    const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
+    const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey)).value;
     if (language == QLatin1String("Arabic") || language == QLatin1String("Persian"))
         // Absolute: a right-to-left window would flip a plain right to the
         // left; top, so it stands beside its label.
@@ -106,14 +107,23 @@ Doctor::~Doctor()
 
 void Doctor::loadClinicInfo(const QString &phone)
 {
-    DbWrite read;
-    const QJsonObject info = m_model->getPersonalInfo(phone, &read);
+    const DbRead<QJsonObject> read = m_model->getPersonalInfo(phone);
+    const QJsonObject &info = read.value;
     m_doctorPhone = phone;
     // The defaults below stand for "no row yet"; an unread row is not that,
     // and saving them would overwrite the stored facts. Opening again retries.
     m_ui->save->setEnabled(read.done());
-    if (!read)
-        m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+    m_ui->save_time->hide();
+    if (!read) {
+        // Blank, and saying so where the address goes: the defaults would
+        // pass for the clinic's own facts.
+        const QString unread = StoreFailure::notReadText(read.reason());
+        m_message->showMessage(unread, 3000);
+        showValue(m_ui->clinic_name, QString());
+        showValue(m_ui->clinic_code, QString());
+        m_ui->address->setText(unread);
+        return;
+    }
     m_ui->address->setText(tr("无地址信息"));
     if (info.isEmpty()) {
         showValue(m_ui->clinic_name, tr("Kavrel影像系统"));
@@ -125,7 +135,6 @@ void Doctor::loadClinicInfo(const QString &phone)
         if (!address.isEmpty())
             m_ui->address->setText(address);
     }
-    m_ui->save_time->hide();
 }
 
 void Doctor::setClinicInfo(QString info, int isname)
@@ -181,6 +190,7 @@ bool Doctor::eventFilter(QObject *watched, QEvent *event)
 
 void Doctor::on_save_clicked()
 {
+    const DbActionBudget budget;
     // The result wait below keeps events flowing, so the button can be
     // pressed again meanwhile.
     if (m_saving)
@@ -190,7 +200,7 @@ void Doctor::on_save_clicked()
     const QString code = valueOf(m_ui->clinic_code);
     const QString address = m_ui->address->text();
     bool inserted = false;
-    const DbWrite saved = m_model->savePersonalInfo(m_doctorPhone, name, code, address, &inserted);
+    const DbResult saved = m_model->savePersonalInfo(m_doctorPhone, name, code, address, &inserted);
     if (!saved) {
         // The window stays with what was typed, so the save can be tried again.
         m_ui->save_time->hide();

@@ -1,5 +1,6 @@
 #include "Patient.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "DeletepatientItem.h"
 #include "Localconfig.h"
@@ -89,7 +90,7 @@ void followTypedYear(QCalendarWidget *calendar)
 QString installationLanguage()
 {
     Localconfig config;
-    return config.getLanguage(QString::fromLatin1(kInstallationKey));
+    return config.getLanguage(QString::fromLatin1(kInstallationKey)).value;
 }
 
 const char kListStyle[] =
@@ -347,6 +348,16 @@ void Patient::getStarPatients()
     appendPatientRows(m_model->starPatientRows(kPageSize, m_page, m_doctorPhone));
 }
 
+void Patient::appendPatientRows(const DbRead<PatientRows> &read)
+{
+    // An unread page is no empty one: the list says nothing it did not read.
+    if (!read) {
+        m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+        return;
+    }
+    appendPatientRows(read.value);
+}
+
 void Patient::appendPatientRows(const PatientRows &rows)
 {
     if (m_tableModel->rowCount() == 0) {
@@ -428,8 +439,8 @@ void Patient::getPatientInfo(const QString &id)
         requestPatientInfo(id);
         return;
     }
-    DbWrite read;
-    const QJsonObject info = m_model->getPatientInfo(idFromText(id), &read);
+    const DbRead<QJsonObject> read = m_model->getPatientInfo(idFromText(id));
+    const QJsonObject &info = read.value;
     if (!read) {
         // Nothing of the last patient may stay beside another one's row.
         showNoPatient();
@@ -516,15 +527,17 @@ void Patient::on_pushButton_3_clicked()
 
 void Patient::on_save_clicked()
 {
-    alterPatient(1);
-    setDetailEditable(false);
+    // A save that failed keeps the pane editable with what was typed.
+    if (alterPatient(1))
+        setDetailEditable(false);
 }
 
-void Patient::alterPatient(int mode)
+bool Patient::alterPatient(int mode)
 {
+    const DbActionBudget budget;
     if (m_online) {
         alterPatientByHttp(mode);
-        return;
+        return true;
     }
     PatientChange::Editors editors = patientEditors(*m_ui, m_loadedBirthday, m_birthdayEdited);
     editors.loaded = m_loaded;
@@ -534,12 +547,12 @@ void Patient::alterPatient(int mode)
         // Another window saved this patient since the pane was filled.
         getPatientInfo(m_currentId);
         m_message->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
-        return;
+        return false;
     }
     if (!result.ok) {
         m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
                                result.failure == StoreFailure::None ? 2000 : 3000);
-        return;
+        return false;
     }
     m_currentStar = result.starred;
     if (mode == PatientChange::Save) {
@@ -547,15 +560,17 @@ void Patient::alterPatient(int mode)
         m_birthdayEdited = false;
     }
     afterPatientChanged();
+    return true;
 }
 
 void Patient::afterPatientChanged()
 {
     // Only the changed line can differ from a reload of the whole list (a
     // star or save moves no line), so it alone is read again.
-    PatientListRow row;
-    if (m_wholeListShown && m_model->patientRow(idFromText(m_currentId), &row) &&
-        m_tableModel->updateRow(row)) {
+    const DbRead<std::optional<PatientListRow>> row = m_wholeListShown
+                                                          ? m_model->patientRow(idFromText(m_currentId))
+                                                          : DbRead<std::optional<PatientListRow>>();
+    if (m_wholeListShown && row.value && m_tableModel->updateRow(*row.value)) {
         m_ui->patient_list->selectionModel()->clear(); // as after a reload
     } else {
         clearList(kStartHeader, true);
@@ -599,7 +614,7 @@ void Patient::patientItem_2(QModelIndex index)
     const int row = index.row();
     auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
-    const QJsonObject info = m_model->getPatientInfo(id);
+    const QJsonObject info = m_model->getPatientInfo(id).value;
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
                          jsonText(info, "birthday"));
     close();
@@ -630,10 +645,10 @@ void Patient::runSearch()
 {
     clearList(kStartHeader, true);
     const QString keyword = storable(m_ui->lineEdit->text());
-    PatientRows rows = m_model->searchPatientRows(keyword, m_doctorPhone);
-    const int matches = rows.size();
+    DbRead<PatientRows> rows = m_model->searchPatientRows(keyword, m_doctorPhone);
+    const int matches = rows.value.size();
     m_wholeListShown = matches == 0;
-    if (matches == 0) {
+    if (rows && matches == 0) {
         const TimeRange range = wholeListRange(QDateTime::currentDateTime());
         rows = m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
     }
@@ -690,7 +705,7 @@ void Patient::deletepatientItem()
     m_deleteId = -1;
     if (id <= 0)
         return;
-    const DbWrite deleted = m_model->deletePatient(id);
+    const DbResult deleted = m_model->deletePatient(id);
     if (!deleted) {
         // The patient is still stored, so the row stays in the list.
         m_message->showMessage(StoreFailure::notDeletedText(deleted.reason()), 3000);
@@ -706,9 +721,13 @@ void Patient::deletepatientItem()
 
 void Patient::patientChangedElsewhere(qint64 id)
 {
-    PatientListRow row;
-    if (m_tableModel->rowOfId(int(id)) >= 0 && m_model->patientRow(int(id), &row))
-        m_tableModel->updateRow(row);
+    // A line that cannot be read now stays as it was; the next list read
+    // brings it.
+    if (m_tableModel->rowOfId(int(id)) >= 0) {
+        const DbRead<std::optional<PatientListRow>> read = m_model->patientRow(int(id));
+        if (read.value)
+            m_tableModel->updateRow(*read.value);
+    }
     if (isPatientId(m_currentId) && idFromText(m_currentId) == id)
         getPatientInfo(m_currentId);
 }

@@ -113,7 +113,8 @@ private:
     void showPatientInfo(const QJsonObject &info);
     // Blanks the details: what a patient that could not be read shows.
     void showNoPatient();
-    void alterPatient(int mode);
+    // True when done (or sent, online).
+    bool alterPatient(int mode);
     void setLanguageFont();
     void addRecordRow(const QJsonObject &record);
 
@@ -126,6 +127,7 @@ private:
     void setColumnWidths();
     void clearList(const char *header, bool inQObjectContext);
     void appendPatientRows(const PatientRows &rows);
+    void appendPatientRows(const DbRead<PatientRows> &read);
     bool isButtonColumn(int column) const;
     void setDetailEditable(bool editable);
     void showFirstRow();

@@ -45,7 +45,8 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     styleGenderChoice(m_ui->man, m_ui->women);
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
-    const bool english = m_model->getLanguage(QString::fromLatin1(kInstallationKey)) == QLatin1String("en");
+    const bool english =
+        m_model->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("en");
     m_ui->birth->calendarWidget()->setLocale(
         QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
 
@@ -95,8 +96,13 @@ void editpatient::setPatient(const QString &id, const QString &extra)
 void editpatient::loadPatient(const QString &id)
 {
     const int number = idFromText(id);
-    const QJsonObject info = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
-    // A patient that is not stored reads back with id 0 or as an empty object.
+    const DbRead<QJsonObject> read = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
+    // An unread patient is shown as nobody, never as one without data, and
+    // nothing is written for her until she is read.
+    if (!read)
+        m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+    const QJsonObject &info = read.value;
+    // A patient that is not stored reads back with id 0.
     m_loaded = number > 0 && info.value(QLatin1String("id")).toVariant().toInt() == number;
     m_loadedFields = PatientChange::fieldsOf(info);
     showPatientInfo(info);
@@ -120,9 +126,6 @@ void editpatient::showPatientInfo(const QJsonObject &info)
         m_ui->women->setChecked(true);
     m_star = info.value(QLatin1String("star")).toVariant().toInt() == 1;
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(m_star));
-    // Written back as read; never for a patient that was not found.
-    if (m_loaded)
-        m_model->setPatientStar(idFromText(m_patientId), m_star);
     const QString doctor = jsonText(info, "doctor");
     const QString nurse = jsonText(info, "nurse");
     m_ui->doctor->setText(doctor.isEmpty() ? m_patientExtra : doctor);

@@ -1,5 +1,6 @@
 #include "new_patient.h"
 
+#include "DbActionBudget.h"
 #include "AppConstants.h"
 #include "AskDialog.h"
 #include "GenderMark.h"
@@ -48,7 +49,7 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     calendar->installEventFilter(this);
     {
         Localconfig config;
-        const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey));
+        const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey)).value;
         if (const auto calendarLanguage = PatientRules::calendarLanguage(language))
             calendar->setLocale(QLocale(*calendarLanguage, QLocale::AnyCountry));
     }
@@ -113,6 +114,7 @@ void new_patient::on_cancel_clicked(bool)
 
 void new_patient::commitInput()
 {
+    const DbActionBudget budget;
     if (m_creating)
         return;
     // Gender and birth date are never taken over from anything: the user
@@ -126,7 +128,13 @@ void new_patient::commitInput()
         return;
     }
     // Same-name patients are allowed, but only after the user agrees.
-    if (m_model->patientNameExists(PatientRules::storable(m_ui->name->text()))) {
+    const DbRead<bool> sameName = m_model->patientNameExists(PatientRules::storable(m_ui->name->text()));
+    if (!sameName) {
+        // Unasked, a second patient of the same name could be made.
+        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), sameName.reason()), 3000);
+        return;
+    }
+    if (sameName.value) {
         m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
         m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true, QStringLiteral("createpatient"));
         return;
@@ -141,6 +149,7 @@ void new_patient::docreate()
 
 void new_patient::createOnce()
 {
+    const DbActionBudget budget;
     // The notices of a create run nested event loops: clicks, Return and a
     // prompt's answer arriving meanwhile must not create again.
     if (m_creating)
@@ -172,19 +181,22 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
                                 const QString &birthday, unsigned star, unsigned gender,
                                 const QString &doctor, const QString &nurse)
 {
-    DbWrite written;
-    const int id = m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday,
-                                          allergic, QString::number(star), doctor, nurse, &written);
-    if (id == -1) {
-        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), written.reason()), 3000);
+    const DbRead<int> inserted =
+        m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday, allergic,
+                               QString::number(star), doctor, nurse);
+    const int id = inserted.value;
+    if (!inserted) {
+        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), inserted.reason()), 3000);
         return false;
     }
     m_message->showMessage(tr("成功新建患者"), 1000);
     emit addPatient(QString::number(id));
 
-    if (m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString(), &written) == -1) {
+    const DbRead<int> record =
+        m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString());
+    if (!record) {
         // The patient is stored and listed; only the record is missing.
-        m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), written.reason()), 3000);
+        m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), record.reason()), 3000);
         return true;
     }
     m_message->showMessage(tr("病历创建成功"), 1000);

@@ -49,8 +49,12 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     for (QLabel *label : {ui->patient_id, ui->patient_name, ui->patient_gender, ui->patient_age})
         label->setTextFormat(Qt::PlainText);
     connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this, [this](qint64 id) {
-        if (patientInfo.value("id").toString().toLongLong() == id && id > 0)
-            show_patient_header(model->getPatientInfo(int(id)));
+        if (patientInfo.value("id").toString().toLongLong() != id || id <= 0)
+            return;
+        // A record that cannot be read now keeps the header as it is.
+        const DbRead<QJsonObject> read = model->getPatientInfo(int(id));
+        if (read.done())
+            show_patient_header(read.value);
     });
 
     m_Scene = new MyGraphicsScene;
@@ -139,11 +143,11 @@ void Print_view::update_patient(QString patient_id)
 {
     patientInfo["id"] = patient_id;
     ui->patient_id->setText(patient_id);
-    show_patient_header(model->getPatientInfo(patient_id.toInt()));
+    show_patient_header(model->getPatientInfo(patient_id.toInt()).value);
 
     clear_thumbnail_layout(thumbnailLayout);
     thumbnailLabels.clear();
-    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id));
+    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id).value).value;
     thumbnailLabels.resize(results.size());
     for (int i = results.size() - 1; i >= 0; --i) {
         const QString path = results.at(i).toObject().value("img_url").toString();

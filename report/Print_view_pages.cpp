@@ -191,7 +191,8 @@ void Print_view::creat_edit_area()
         const bool hasPage = i < m_Scene->m_ImageItemArray.size();
         for (const QRectF &box : textBoxsArray.at(i)) {
             auto *edit = new ReportTextEdit;
-            edit->setStyleSheet("font-size: 24px;");
+            edit->setStyleSheet(QStringLiteral("font-size: %1px;").arg(ReportLayout::TextPixelSize));
+            edit->setTabStopDistance(ReportLayout::TabStopPixels);
             auto *proxy = new SelectableProxyWidget;
             proxy->setWidget(edit);
             proxy->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsFocusable);

@@ -21,7 +21,7 @@ ReportDocument::Patient Print_view::report_patient() const
 {
     const QString id = patientInfo.value("id").toString();
     return {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(),
-            model->patientImagePaths(id.toInt())};
+            model->patientImagePaths(id.toInt()).value};
 }
 
 void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const
@@ -64,10 +64,12 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             QPainter painter(&pages[i]);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
             QFont font("Microsoft YaHei");
-            font.setPixelSize(24);
+            font.setPixelSize(ReportLayout::TextPixelSize);
             painter.setFont(font);
             QTextOption option(Qt::AlignLeft);
             option.setWrapMode(QTextOption::WordWrap);
+            // Without a tab stop the painter draws a tab as one space.
+            option.setTabStopDistance(ReportLayout::TabStopPixels);
             const QRectF area = ReportLayout::textArea(box);
             painter.setClipRect(area);
             painter.drawText(area, textData.value(i).value(j), option);

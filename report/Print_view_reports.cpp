@@ -6,6 +6,7 @@
 #include "ReportDocument.h"
 #include "Report_widget.h"
 #include "ScreenFit.h"
+#include "ReportTextEdit.h"
 #include "StoredText.h"
 #include "message.h"
 
@@ -119,7 +120,7 @@ void Print_view::get_report_content()
     for (const auto &page : qAsConst(textEditsArray)) {
         QVector<QString> entries;
         for (const QTextEdit *edit : page)
-            entries.append(StoredText::storable(edit->toPlainText()));
+            entries.append(StoredText::storable(ReportTextEdit::typedText(edit)));
         texts.append(entries);
     }
     for (const auto &page : qAsConst(imageLabelsArray)) {

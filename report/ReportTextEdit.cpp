@@ -3,10 +3,31 @@
 #include "StoredText.h"
 
 #include <QMimeData>
+#include <QTextDocument>
 
 ReportTextEdit::ReportTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
+}
+
+QString ReportTextEdit::typedText(const QTextEdit *edit)
+{
+    QString text = edit->document()->toRawText();
+    for (QChar &c : text) {
+        // Paragraph and line separators, and the marks of frames, which a
+        // plain text box holds none of but toPlainText() would also turn.
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0:
+        case 0xFDD1:
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 bool ReportTextEdit::canInsertFromMimeData(const QMimeData *source) const

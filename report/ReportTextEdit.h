@@ -13,6 +13,10 @@ class ReportTextEdit : public QTextEdit
 public:
     explicit ReportTextEdit(QWidget *parent = nullptr);
 
+    // The text as typed, line breaks as '\n'. Unlike toPlainText(), a
+    // no-break space stays one: it is what keeps two words on one line.
+    static QString typedText(const QTextEdit *edit);
+
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;

@@ -1544,6 +1544,17 @@
     </message>
 </context>
 <context>
+    <name>StartSequence</name>
+    <message>
+        <source>有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。</source>
+        <translation>Some old report folders could not be sorted out; their reports are not shown for now. This is tried again at the next start.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>数据库文件已损坏：%1</source>

@@ -1544,6 +1544,17 @@
     </message>
 </context>
 <context>
+    <name>StartSequence</name>
+    <message>
+        <source>有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。</source>
+        <translation>Algumas pastas antigas de relatórios não puderam ser organizadas; os relatórios delas não são mostrados por enquanto. Uma nova tentativa será feita na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>数据库文件已损坏：%1</source>

@@ -1544,6 +1544,17 @@
     </message>
 </context>
 <context>
+    <name>StartSequence</name>
+    <message>
+        <source>有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。</source>
+        <translation>ไม่สามารถจัดระเบียบโฟลเดอร์รายงานเก่าบางโฟลเดอร์ได้ รายงานในโฟลเดอร์เหล่านั้นจะยังไม่แสดงในตอนนี้ จะลองอีกครั้งเมื่อเริ่มโปรแกรมครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>数据库文件已损坏：%1</source>

@@ -40,7 +40,7 @@ void Hint_Setting::showEvent(QShowEvent *event)
     if (m_reloadOnShow) {
         m_reloadOnShow = false;
         for (int i = 1; i <= 7; ++i)
-            line(i)->setText(m_model->getHintText(i));
+            line(i)->setText(m_model->getHintText(i).value);
     }
     QWidget::showEvent(event);
 }
@@ -56,7 +56,7 @@ void Hint_Setting::on_pushButton_clicked()
     if (m_saving)
         return;
     m_saving = true;
-    DbWrite saved;
+    DbResult saved;
     // Stops at the first failure; the texts before it stay stored.
     for (int i = 1; i <= 7 && saved; ++i)
         saved = m_model->updateHintText(i, line(i)->text());

@@ -148,7 +148,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
 
     for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
-        tool_colors[key] = QColor(localconfig->getColor(key));
+        tool_colors[key] = QColor(localconfig->getColor(key).value);
 
     connect(doctor_window, &Doctor::alterDoctor, this, &Reading::alterClinic);
     connect(this, &Reading::setvalue, distance_window, &Distancesetting::getvalue);
@@ -158,7 +158,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
     connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
 
-    current_language = localconfig->getLanguage(kInstallationKey);
+    current_language = localconfig->getLanguage(kInstallationKey).value;
     set_calendar_language(current_language);
     if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
         if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
@@ -307,7 +307,7 @@ void Reading::sDeviceCalib()
     }
     // The XV sensor cannot be calibrated while it is open; the window's close
     // reopens it.
-    if (localconfig->getDeviceConfig().value("type").toString() == "XV")
+    if (localconfig->getDeviceConfig().value.value("type").toString() == "XV")
         emit close_device_signal();
     calibration_window->show();
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLineF>
 #include <QMainWindow>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include "AcquisitionOwner.h"
+#include "DbResult.h"
 #include "DeviceStatus.h"
 #include "ImageHistory.h"
 #include "PatientChange.h"
@@ -338,7 +340,16 @@ private slots:
 
 public:
     // Patient panel.
-    void load_patient_info(const QString &id);
+    // Shows a patient's stored fields ({} for nobody).
+    void load_patient_info(const QJsonObject &info);
+    // The shown patient's record read anew into the panel; false (the panel
+    // as it was) when it cannot be read.
+    bool reload_shown_patient();
+    // What choosing patient id shows: her fields and first record (empty
+    // for none), each read, her images readable too; unchanged on failure.
+    DbResult read_patient_choice(const QString &id, QJsonObject *info, QString *record);
+    // The clinic texts of the reports from the doctor's stored facts.
+    void alter_clinic_texts(const QString &defaultTitle);
     void set_record_id(const QString &id);
 
     // Result list and cells. Thumbnails and captions are indexed like
@@ -348,7 +359,9 @@ public:
     // Rebuilds the thumbnail column from the record's results. With
     // reuse_thumbnails, files already shown by the last reload are not
     // decoded again: only for callers that rewrote no file but new ones.
-    void reload_image_list(const QString &record_id, bool reuse_thumbnails = false);
+    // A list that cannot be read leaves the shown one as it is and is told;
+    // false then.
+    bool reload_image_list(const QString &record_id, bool reuse_thumbnails = false);
     void clear_layout(QLayout *layout);
 
     // History and adjustments of the current cell's image.

@@ -113,7 +113,7 @@ void Reading::device_error_slot()
 
 void Reading::calib_widget_close()
 {
-    if (localconfig->getDeviceConfig().value(QStringLiteral("type")).toString() == QLatin1String("XV"))
+    if (localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString() == QLatin1String("XV"))
         emit open_device_signal();
 }
 

@@ -28,20 +28,21 @@ const QString kManualFolder = QStringLiteral("./manual");
 
 // Stores the key and reads it back: only a key that is really stored counts.
 // Without a language row (or with an empty one) a row is written first.
-DbWrite storeLanguage(Localconfig &config, const QString &key, const QString &stored)
+DbResult storeLanguage(Localconfig &config, const QString &key, const QString &stored)
 {
     const QString installation = QString::fromLatin1(kInstallationKey);
-    const DbWrite updated = config.updateLanguage(key, installation);
+    const DbResult updated = config.updateLanguage(key, installation);
     if (!updated)
         return updated;
-    if (config.getLanguage(installation) == key)
-        return DbWrite();
+    if (config.getLanguage(installation).value == key)
+        return DbResult();
     if (stored.isEmpty()) {
-        const DbWrite inserted = config.insertLanguage(key, installation);
+        const DbResult inserted = config.insertLanguage(key, installation);
         if (!inserted)
             return inserted;
     }
-    return config.getLanguage(installation) == key ? DbWrite() : DbWrite(StoreFailure::DatabaseUnreadable);
+    return config.getLanguage(installation).value == key ? DbResult()
+                                                         : DbResult(StoreFailure::DatabaseUnreadable);
 }
 
 // A refused or dropped write says nothing of the file: only a lock, a
@@ -59,7 +60,7 @@ void Reading::switch_language(const QString &key)
     if (language_switch_running)
         return;
     const QScopedValueRollback<bool> running(language_switch_running, true);
-    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
+    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value;
     switch (LanguageSwitch::decide(key, stored)) {
     case LanguageSwitch::Step::Ignore:
         return;
@@ -69,7 +70,7 @@ void Reading::switch_language(const QString &key)
     case LanguageSwitch::Step::Store:
         break;
     }
-    const DbWrite written = storeLanguage(*localconfig, key, stored);
+    const DbResult written = storeLanguage(*localconfig, key, stored);
     if (written)
         message_dialog->showMessage(tr("语言切换成功，重启软件后生效"), 3000);
     else
@@ -241,7 +242,7 @@ void Reading::Preview(QPrinter *printer)
     c.patientName = current_patient_name;
     c.checkDate = current_checkdate;
     c.birthday = current_birthday;
-    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value("doctor").toString();
+    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value.value("doctor").toString();
     c.division = division;
     if (division == 1) {
         // With its strokes, at full size; none when memory ran out.

@@ -2,6 +2,7 @@
 #include "Reading.h"
 #include "ui_Reading.h"
 
+#include "DbActionBudget.h"
 #include "Model.h"
 #include "Patient.h"
 #include "PatientChange.h"
@@ -42,11 +43,7 @@ ClinicTexts clinic_texts(const QJsonObject &info, const QString &phone, const QS
 void Reading::init_doctor(const QString &phone)
 {
     current_doctor_phone = phone;
-    const ClinicTexts t = clinic_texts(model->getPersonalInfo(current_doctor_phone), current_doctor_phone,
-                                       QString(), tr("无地址信息"));
-    clinic_title = t.title;
-    clinic_number = t.number;
-    clinic_address = t.address;
+    alter_clinic_texts(QString());
 
     patient_window = new Patient;
     patient_window->setDoctorPhone(phone);
@@ -64,8 +61,18 @@ void Reading::init_doctor(const QString &phone)
 
 void Reading::alterClinic()
 {
-    const ClinicTexts t = clinic_texts(model->getPersonalInfo(current_doctor_phone), current_doctor_phone,
-                                       tr("Kavrel影像系统"), tr("无地址信息"));
+    alter_clinic_texts(tr("Kavrel影像系统"));
+}
+
+void Reading::alter_clinic_texts(const QString &defaultTitle)
+{
+    // Unread facts keep the texts the reports carry as they were.
+    const DbRead<QJsonObject> info = model->getPersonalInfo(current_doctor_phone);
+    if (!info) {
+        message_dialog->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        return;
+    }
+    const ClinicTexts t = clinic_texts(info.value, current_doctor_phone, defaultTitle, tr("无地址信息"));
     clinic_title = t.title;
     clinic_number = t.number;
     clinic_address = t.address;
@@ -97,8 +104,20 @@ void Reading::on_new_patient_clicked()
 
 void Reading::sPatientInfo(QString id, QString name, QString treatment, QString checkdate, QString birthday)
 {
+    // Read before anything changes: a choice the database cannot answer
+    // keeps the patient shown and arms nothing.
+    const DbActionBudget budget;
+    QJsonObject info;
+    QString record;
+    if (id != "-1") {
+        const DbResult read = read_patient_choice(id, &info, &record);
+        if (!read) {
+            message_dialog->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+            return;
+        }
+    }
     sWindowDivision_1();
-    load_patient_info(id);
+    load_patient_info(info);
     ui->patient_name->setText(name);
 
     // A tooth was chosen for the patient shown before: no exposure may be
@@ -134,8 +153,35 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
         cell_loaded[i] = false;
         cell_list_index[i] = -1;
     }
-    current_record_id = current_patient_id.isEmpty() ? QString() : model->getRecordId(id);
+    current_record_id = current_patient_id.isEmpty() ? QString() : record;
     set_record_and_reload(current_record_id);
+}
+
+bool Reading::reload_shown_patient()
+{
+    const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());
+    if (read.done())
+        load_patient_info(read.value);
+    return read.done();
+}
+
+DbResult Reading::read_patient_choice(const QString &id, QJsonObject *info, QString *record)
+{
+    const DbRead<QJsonObject> patient = model->getPatientInfo(id.toInt());
+    if (!patient)
+        return patient.result;
+    const DbRead<QString> first = model->getRecordId(id);
+    if (!first)
+        return first.result;
+    // Her images are shown next: a list that cannot be read refuses her now.
+    if (!first.value.isEmpty()) {
+        const DbRead<QJsonArray> results = model->getRecordResults(first.value);
+        if (!results)
+            return results.result;
+    }
+    *info = patient.value;
+    *record = first.value;
+    return DbResult();
 }
 
 void Reading::sPatientDeleted(int id)
@@ -146,9 +192,8 @@ void Reading::sPatientDeleted(int id)
         sPatientInfo(QStringLiteral("-1"), QString(), QString(), QString(), QString());
 }
 
-void Reading::load_patient_info(const QString &id)
+void Reading::load_patient_info(const QJsonObject &info)
 {
-    const QJsonObject info = model->getPatientInfo(id.toInt());
     current_patient_phone = info.value("phone").toString();
 
     ui->patient_id->setText(QString::number(info.value("id").toInt()));
@@ -201,7 +246,7 @@ void Reading::on_pushButton_save_patient_clicked()
                                                               PatientChange::Save, false, panel_editors());
     if (result.stale) {
         // Another window saved this patient since the panel was filled.
-        load_patient_info(current_patient_id);
+        reload_shown_patient();
         current_patient_name = ui->patient_name->text();
         message_dialog->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
         return;
@@ -239,7 +284,9 @@ void Reading::patient_changed_elsewhere(qint64 id)
 {
     if (current_patient_id.isEmpty() || !PatientRules::samePatient(QString::number(id), current_patient_id))
         return;
-    load_patient_info(current_patient_id);
+    // A record that cannot be read now leaves the panel as it is.
+    if (!reload_shown_patient())
+        return;
     current_patient_name = ui->patient_name->text();
     current_birthday = loaded_birthday;
 }

@@ -6,7 +6,9 @@
 #include "CellGeometry.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
+#include "ThreadStart.h"
 #include "ScreenFit.h"
+#include "StoreFailure.h"
 #include "ThumbnailStyle.h"
 #include "Model.h"
 #include "message.h"
@@ -59,15 +61,21 @@ void Reading::clear_layout(QLayout *layout)
     }
 }
 
-void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
+bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 {
+    const DbRead<QJsonArray> results =
+        record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+    if (!results) {
+        message_dialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
+        return false;
+    }
     if (cell_labels[current_cell])
         cell_labels[current_cell]->hide();
     clear_layout(ui->picturewidget_2);
     thumbnail_labels.clear();
     caption_labels.clear();
 
-    image_list = record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+    image_list = results.value;
     const int n = image_list.size();
     thumbnail_labels.resize(n);
     caption_labels.resize(n);
@@ -88,14 +96,18 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     // The new picture of the current cell is read meanwhile: a stored
     // exposure shows after the longer of the two, not after both.
     QVector<QImage> decoded;
-    std::thread decoding([&decoded, &to_decode] {
+    auto decode = [&decoded, &to_decode] {
         decoded = orderedParallelMap<QImage>(to_decode, [](const QString &path) {
             return ImageOps::thumbnail(ImageOps::readFile(path), QSize(200, 335));
         });
-    });
+    };
+    std::thread decoding = tryStartThread(decode, "reload_image_list");
     if (n > 0)
         show_list_image(n);
-    decoding.join();
+    if (decoding.joinable())
+        decoding.join();
+    else
+        decode();
     for (int k = 0; k < to_decode.size(); ++k)
         previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 
@@ -140,6 +152,7 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         // No image is left to calibrate.
         reset_measurement();
     }
+    return true;
 }
 
 void Reading::select_thumbnail(int k, bool selected)

@@ -5,6 +5,7 @@
 #include "AskDialog.h"
 #include "PathText.h"
 #include "CellGeometry.h"
+#include "DbActionBudget.h"
 #include "AppSettings.h"
 #include "DialogSeam.h"
 #include "FrameFiling.h"
@@ -16,7 +17,6 @@
 #include "PatientRules.h"
 #include "ResultFiles.h"
 #include "ScreenFit.h"
-#include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "UnrecordedFrame.h"
 #include "message.h"
@@ -34,17 +34,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-namespace
-{
-
-// Why the last database operation of this thread failed.
-StoreFailure::Reason databaseFailure()
-{
-    return StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), QStringLiteral("images"));
-}
-
-} // namespace
-
 // Writes image as the next numbered result of the current record and adds its
 // row. Either both exist afterwards or neither does, and the user is told.
 bool Reading::store_new_result(const QImage &image)
@@ -54,11 +43,12 @@ bool Reading::store_new_result(const QImage &image)
         return false;
     }
     // The same reasons as a failed exposure, so the user knows what to mend.
-    const int number = model->allocateResultNumber();
-    if (number < 0) {
-        message_dialog->showMessage(StoreFailure::text(databaseFailure()), 2000);
+    const DbRead<int> allocated = model->allocateResultNumber();
+    if (!allocated) {
+        message_dialog->showMessage(StoreFailure::text(allocated.reason()), 2000);
         return false;
     }
+    const int number = allocated.value;
     const QString path = ResultFiles::resultPath(number);
     QString why;
     if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
@@ -71,10 +61,11 @@ bool Reading::store_new_result(const QImage &image)
             2000);
         return false;
     }
-    if (!model->insertResult(current_record_id.toInt(), ResultFiles::toothText(tooth_choice.flags()), path)) {
-        const StoreFailure::Reason reason = databaseFailure();
+    const DbResult inserted =
+        model->insertResult(current_record_id.toInt(), ResultFiles::toothText(tooth_choice.flags()), path);
+    if (!inserted) {
         QFile::remove(path);
-        message_dialog->showMessage(StoreFailure::text(reason), 2000);
+        message_dialog->showMessage(StoreFailure::text(inserted.reason()), 2000);
         return false;
     }
     return true;
@@ -121,9 +112,10 @@ void Reading::show_kept_frame_notice(const QString &text, int ms)
 
 bool Reading::file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path)
 {
-    if (model->insertResult(owner.recordId.toInt(), QString::number(tooth), path))
+    const DbResult inserted = model->insertResult(owner.recordId.toInt(), QString::number(tooth), path);
+    if (inserted)
         return true;
-    const StoreFailure::Reason reason = databaseFailure();
+    const StoreFailure::Reason reason = inserted.reason();
     // A numbered file without a row would be taken for a stored image
     // by nobody: it goes under a name that says it was not recorded.
     const QString kept = UnrecordedFrame::keepFile(path);
@@ -150,10 +142,11 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     facts.shownId = current_patient_id;
     // Not asked while the database is being replaced.
     if (!sensor_held && !owner.id.isEmpty()) {
-        const QJsonObject stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
-        if (!stored.isEmpty())
-            facts.ownerRow = stored.value(QStringLiteral("id")).toInt() == 0 ? FrameFiling::OwnerRow::Missing
-                                                                             : FrameFiling::OwnerRow::Present;
+        const DbRead<QJsonObject> stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
+        if (stored)
+            facts.ownerRow = stored.value.value(QStringLiteral("id")).toInt() == 0
+                                 ? FrameFiling::OwnerRow::Missing
+                                 : FrameFiling::OwnerRow::Present;
     }
     const FrameFiling::Verdict verdict = FrameFiling::decide(facts);
     switch (verdict) {
@@ -347,8 +340,14 @@ void Reading::dele_photo_fuction()
 
     // The newest row leaves a bare row behind so its number is never given
     // out again; when the largest id cannot be read, keep one to be safe.
-    const int largest = model->getMaxResultId();
-    model->deleteResult(id, largest < 0 || id >= largest);
+    const DbActionBudget budget;
+    const DbRead<int> largest = model->getMaxResultId();
+    const DbResult removed = model->deleteResult(id, !largest || id >= largest.value);
+    if (!removed) {
+        // File and row stay together, and the image stays shown.
+        message_dialog->showMessage(StoreFailure::notDeletedText(removed.reason()), 3000);
+        return;
+    }
     for (const QString &file : {ResultFiles::deletePath(id), ResultFiles::originalCompanionPath(id)})
         if (QFile::exists(file))
             QFile::remove(file);

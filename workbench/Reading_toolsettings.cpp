@@ -46,7 +46,7 @@ void Reading::setChoose(int index)
     // In use at once; a failed store costs it at the next start, so the
     // user is told.
     tool_colors[key] = picked;
-    const DbWrite stored = localconfig->updateColor(key, picked.name());
+    const DbResult stored = localconfig->updateColor(key, picked.name());
     if (!stored)
         message_dialog->showMessage(StoreFailure::notSavedText(stored.reason()), 3000);
 }
@@ -91,7 +91,7 @@ void Reading::update_hint_Menu()
     // gets all of it.
     const QFontMetrics metrics(hint_menu->font());
     for (int i = 0; i < 7; ++i) {
-        const QString text = model->getHintText(i + 1);
+        const QString text = model->getHintText(i + 1).value;
         const QString shown = PresetMenuText::shown(text, metrics, kHintMenuTextWidth);
         hint_actions[i]->setData(text);
         hint_actions[i]->setText(shown);

@@ -20,13 +20,15 @@ QString key()
 }
 
 // First value of a one-column read (lowest id); `found` tells a row from none.
-QString readFirst(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values,
-                  bool *found = nullptr)
+DbRead<QString> readFirst(const QSqlDatabase &db, const char *name, const QString &sql,
+                          const QVariantList &values, bool *found = nullptr)
 {
     SqlStatement q(db, name, sql, values);
     const bool row = q.next();
     if (found)
         *found = row;
+    if (!q.ok())
+        return DbRead<QString>::failed(q.result());
     return row ? q.text(0) : QString();
 }
 
@@ -69,92 +71,91 @@ bool ConfigDatabase::createTableIfMissing(const QString &table, const QString &s
     return DbSchema::createTableIfMissing(db(), table, statement);
 }
 
-QString ConfigDatabase::getLanguage(const QString &phone)
+DbRead<QString> ConfigDatabase::getLanguage(const QString &phone)
 {
     return readFirst(db(), "getLanguage",
                      QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
                      {phone});
 }
 
-DbWrite ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
+DbResult ConfigDatabase::insertLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "insertLanguage",
                    QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES (?, ?)"),
                    {phone, language});
 }
 
-DbWrite ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
+DbResult ConfigDatabase::updateLanguage(const QString &language, const QString &phone)
 {
     return execSql(db(), "updateLanguage",
                    QStringLiteral("UPDATE settinginfo SET language = ? WHERE phone = ?"), {language, phone});
 }
 
-DbWrite ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
+DbResult ConfigDatabase::insertrepassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "insertrepassword",
                    QStringLiteral("INSERT INTO repassword (phone, password, num) VALUES (?, ?, ?)"),
                    {phone, password, key()});
 }
 
-QString ConfigDatabase::getRememberedPhone()
+DbRead<QString> ConfigDatabase::getRememberedPhone()
 {
     bool found = false;
-    const QString phone = readFirst(
+    const DbRead<QString> phone = readFirst(
         db(), "getRememberedPhone",
         QStringLiteral("SELECT phone FROM repassword WHERE num = ? ORDER BY id LIMIT 1"), {key()}, &found);
-    if (found)
+    if (found || !phone)
         return phone;
-    insertrepassword(QString(QLatin1String("")), QString(QLatin1String("")));
-    qDebug() << "insertrepassword";
-    return QString(QLatin1String(""));
+    // The row the remembered login is later written to.
+    return {QString(QLatin1String("")),
+            insertrepassword(QString(QLatin1String("")), QString(QLatin1String("")))};
 }
 
-QString ConfigDatabase::getRememberedPassword()
+DbRead<QString> ConfigDatabase::getRememberedPassword()
 {
     return readFirst(db(), "getRememberedPassword",
                      QStringLiteral("SELECT password FROM repassword WHERE num = ? ORDER BY id LIMIT 1"),
                      {key()});
 }
 
-DbWrite ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
+DbResult ConfigDatabase::updateRememberedPassword(const QString &phone, const QString &password)
 {
     return execSql(db(), "updateRememberedPassword",
                    QStringLiteral("UPDATE repassword SET phone = ?, password = ? WHERE num = ?"),
                    {phone, password, key()});
 }
 
-DbWrite ConfigDatabase::insertColor(const QString &name, const QString &color)
+DbResult ConfigDatabase::insertColor(const QString &name, const QString &color)
 {
     return execSql(db(), "insertColor", QStringLiteral("INSERT INTO colortable (name, color) VALUES (?, ?)"),
                    {name, color});
 }
 
-QString ConfigDatabase::getColor(const QString &name)
+DbRead<QString> ConfigDatabase::getColor(const QString &name)
 {
     bool found = false;
-    const QString color = readFirst(
+    const DbRead<QString> color = readFirst(
         db(), "getColor", QStringLiteral("SELECT color FROM colortable WHERE name = ? ORDER BY id LIMIT 1"),
         {name}, &found);
-    if (found)
+    if (found || !color)
         return color;
-    insertColor(name, kDefaultColor);
-    return kDefaultColor;
+    return {kDefaultColor, insertColor(name, kDefaultColor)};
 }
 
-DbWrite ConfigDatabase::updateColor(const QString &name, const QString &color)
+DbResult ConfigDatabase::updateColor(const QString &name, const QString &color)
 {
     return execSql(db(), "updateColor", QStringLiteral("UPDATE colortable SET color = ? WHERE name = ?"),
                    {color, name});
 }
 
-DbWrite ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+DbResult ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
 {
     return execSql(db(), "insertDeviceConfig",
                    QStringLiteral("INSERT INTO deviceconfig (type, mode, threshold) VALUES (?, ?, ?)"),
                    {type, mode, threshold});
 }
 
-QJsonObject ConfigDatabase::getDeviceConfig()
+DbRead<QJsonObject> ConfigDatabase::getDeviceConfig()
 {
     QJsonObject config;
     {
@@ -162,7 +163,7 @@ QJsonObject ConfigDatabase::getDeviceConfig()
         SqlStatement q(db(), "getDeviceConfig",
                        QStringLiteral("SELECT type, mode, threshold FROM deviceconfig ORDER BY id LIMIT 1"));
         if (!q.ok())
-            return {};
+            return DbRead<QJsonObject>::failed(q.result());
         if (q.next()) {
             config.insert(QStringLiteral("type"), q.text(0));
             config.insert(QStringLiteral("mode"), q.text(1));
@@ -172,14 +173,14 @@ QJsonObject ConfigDatabase::getDeviceConfig()
     }
     const QString type = QStringLiteral("K1"), mode = QStringLiteral("DC"),
                   threshold = QStringLiteral("50uGy");
-    insertDeviceConfig(type, mode, threshold);
+    const DbResult stored = insertDeviceConfig(type, mode, threshold);
     config.insert(QStringLiteral("type"), type);
     config.insert(QStringLiteral("mode"), mode);
     config.insert(QStringLiteral("threshold"), threshold);
-    return config;
+    return {config, stored};
 }
 
-DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+DbResult ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
                                            int *changed)
 {
     SqlStatement q(db(), "updateDeviceConfig",
@@ -190,36 +191,36 @@ DbWrite ConfigDatabase::updateDeviceConfig(const QString &type, const QString &m
     return q.result();
 }
 
-DbWrite ConfigDatabase::insertDevice(const QString &name)
+DbResult ConfigDatabase::insertDevice(const QString &name)
 {
     return execSql(db(), "insertDevice", QStringLiteral("INSERT INTO device (name) VALUES (?)"), {name});
 }
 
-DbWrite ConfigDatabase::insertDevice2(const QString &name)
+DbResult ConfigDatabase::insertDevice2(const QString &name)
 {
     return execSql(db(), "insertDevice2", QStringLiteral("INSERT INTO device2 (name) VALUES (?)"), {name});
 }
 
-QString ConfigDatabase::getDevice()
+DbRead<QString> ConfigDatabase::getDevice()
 {
     return readFirst(db(), "getDevice", QStringLiteral("SELECT name FROM device ORDER BY id LIMIT 1"), {});
 }
 
-QString ConfigDatabase::getDevice2()
+DbRead<QString> ConfigDatabase::getDevice2()
 {
     return readFirst(db(), "getDevice2", QStringLiteral("SELECT name FROM device2 ORDER BY id LIMIT 1"), {});
 }
 
 // --- Password-recovery lock-out ----------------------------------------------
 
-RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbWrite *result)
+DbRead<RecoveryLock::State> ConfigDatabase::recoveryState(const QString &phone)
 {
     RecoveryLock::State state;
     SqlStatement q(db(), "recoveryState",
                    QStringLiteral("SELECT failures, locked_until FROM recoverylock WHERE phone = ?"),
                    {phone});
-    if (result)
-        *result = q.result();
+    if (!q.ok())
+        return DbRead<RecoveryLock::State>::failed(q.result());
     if (q.next()) {
         state.failures = q.number(0);
         state.lockedUntil = QDateTime::fromString(q.text(1), Qt::ISODate);
@@ -227,7 +228,7 @@ RecoveryLock::State ConfigDatabase::recoveryState(const QString &phone, DbWrite 
     return state;
 }
 
-DbWrite ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
+DbResult ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
 {
     const QString until =
         state.lockedUntil.isValid() ? state.lockedUntil.toUTC().toString(Qt::ISODate) : QString();
@@ -238,24 +239,24 @@ DbWrite ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLoc
     return q.result();
 }
 
-DbWrite ConfigDatabase::clearRecoveryState(const QString &phone)
+DbResult ConfigDatabase::clearRecoveryState(const QString &phone)
 {
     return execSql(db(), "clearRecoveryState", QStringLiteral("DELETE FROM recoverylock WHERE phone = ?"),
                    {phone});
 }
 
-int ConfigDatabase::issuedResultNumber()
+DbRead<int> ConfigDatabase::issuedResultNumber()
 {
     SqlStatement q(db(), "issuedResultNumber",
                    QStringLiteral("SELECT issued FROM resultnumber WHERE id = 1"));
     if (!q.ok())
-        return -1;
+        return {-1, q.result()};
     return q.next() ? q.number(0) : 0;
 }
 
-DbWrite ConfigDatabase::raiseIssuedResultNumber(int number)
+DbResult ConfigDatabase::raiseIssuedResultNumber(int number)
 {
-    const DbWrite row =
+    const DbResult row =
         execSql(db(), "raiseIssuedResultNumber row",
                 QStringLiteral("INSERT OR IGNORE INTO resultnumber (id, issued) VALUES (1, 0)"));
     if (!row)

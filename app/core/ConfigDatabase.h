@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbWrite.h"
+#include "DbResult.h"
 #include "RecoveryLock.h"
 
 #include <QJsonObject>
@@ -9,7 +9,7 @@
 
 // Data access of the configuration database "VintrasolSQL_config.db"
 // (connection "qt_sql_vintrasol_config"): language, remembered login, tool
-// colours and detector settings. Writes return a DbWrite, which names the
+// colours and detector settings. Writes return a DbResult, which names the
 // cause of a failure for the user. Built and shared like MainDatabase; the
 // single rows are keyed by kInstallationKey ("456", AppConstants.h).
 //
@@ -27,49 +27,48 @@ public:
     void createTables();
     bool createTableIfMissing(const QString &table, const QString &statement);
 
-    QString getLanguage(const QString &phone);
-    DbWrite insertLanguage(const QString &language, const QString &phone);
-    DbWrite updateLanguage(const QString &language, const QString &phone);
+    DbRead<QString> getLanguage(const QString &phone);
+    DbResult insertLanguage(const QString &language, const QString &phone);
+    DbResult updateLanguage(const QString &language, const QString &phone);
 
     // The remembered login (row num = installation key). Its "password" field
     // holds whatever the login window stores there (a token, never a password).
-    DbWrite insertrepassword(const QString &phone, const QString &password);
-    QString getRememberedPhone();
-    QString getRememberedPassword();
-    DbWrite updateRememberedPassword(const QString &phone, const QString &password);
+    DbResult insertrepassword(const QString &phone, const QString &password);
+    DbRead<QString> getRememberedPhone();
+    DbRead<QString> getRememberedPassword();
+    DbResult updateRememberedPassword(const QString &phone, const QString &password);
 
-    DbWrite insertColor(const QString &name, const QString &color);
+    DbResult insertColor(const QString &name, const QString &color);
     // "#ff0000" (stored as the tool's row) when the tool has no colour yet.
-    QString getColor(const QString &name);
-    DbWrite updateColor(const QString &name, const QString &color);
+    DbRead<QString> getColor(const QString &name);
+    DbResult updateColor(const QString &name, const QString &color);
 
-    DbWrite insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold);
+    DbResult insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold);
     // {type, mode, threshold} of the lowest-id row; an empty table stores and
-    // yields {"K1", "DC", "50uGy"}; an empty object when the query fails.
-    QJsonObject getDeviceConfig();
+    // yields {"K1", "DC", "50uGy"}.
+    DbRead<QJsonObject> getDeviceConfig();
     // Changes the row with id 1 only; done also when there is none, which
     // changed (the number of rows written) tells apart.
-    DbWrite updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
+    DbResult updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
                                int *changed = nullptr);
 
-    DbWrite insertDevice(const QString &name);
-    DbWrite insertDevice2(const QString &name);
-    QString getDevice();
-    QString getDevice2();
+    DbResult insertDevice(const QString &name);
+    DbResult insertDevice2(const QString &name);
+    DbRead<QString> getDevice();
+    DbRead<QString> getDevice2();
 
     // Password-recovery lock-out per phone (table "recoverylock"); a phone
-    // without a row has a fresh state; result tells a fresh state from an
-    // unread one.
-    RecoveryLock::State recoveryState(const QString &phone, DbWrite *result = nullptr);
-    DbWrite setRecoveryState(const QString &phone, const RecoveryLock::State &state);
-    DbWrite clearRecoveryState(const QString &phone);
+    // without a row has a fresh state.
+    DbRead<RecoveryLock::State> recoveryState(const QString &phone);
+    DbResult setRecoveryState(const QString &phone, const RecoveryLock::State &state);
+    DbResult clearRecoveryState(const QString &phone);
 
     // The largest image number ever handed out on this installation. It lives
     // here because an import replaces the main database (and with it the
-    // results ids) but never this file. 0 before the first, -1 when unreadable.
-    int issuedResultNumber();
+    // results ids) but never this file. 0 before the first.
+    DbRead<int> issuedResultNumber();
     // Raises the stored number to at least number.
-    DbWrite raiseIssuedResultNumber(int number);
+    DbResult raiseIssuedResultNumber(int number);
 
 protected:
     // The connection for the calling thread; re-adds the shared connection

@@ -4,6 +4,8 @@
 #include "PrivateFiles.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
+#include <QUrl>
 #include <QHash>
 #include <QThread>
 #include <QThreadStorage>
@@ -16,6 +18,7 @@ namespace
 struct Shared {
     QString file;
     QThread *owner = nullptr;
+    bool mustExist = false;
 };
 
 std::mutex &registryMutex()
@@ -53,9 +56,20 @@ QThreadStorage<ThreadConnections *> &threadConnections()
     return storage;
 }
 
-void configure(QSqlDatabase &db, const QString &file)
+void configure(QSqlDatabase &db, const QString &file, bool mustExist = false)
 {
-    db.setDatabaseName(file);
+    // SQLite opens a URI with mode=rw without creating the file.
+    if (mustExist) {
+        const QString uri = QStringLiteral("QSQLITE_OPEN_URI");
+        const QString options = db.connectOptions();
+        if (!options.contains(uri))
+            db.setConnectOptions(options.isEmpty() ? uri : options + QLatin1Char(';') + uri);
+        db.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?mode=rw"));
+    } else {
+        db.setDatabaseName(file);
+    }
     db.setUserName(QStringLiteral("root"));
     db.setPassword(AppSettings::databasePassword());
 }
@@ -80,6 +94,7 @@ bool DbConnection::addShared(const QString &name, const QString &file)
 QSqlDatabase DbConnection::forCurrentThread(const QString &name)
 {
     QString file;
+    bool mustExist = false;
     {
         std::lock_guard<std::mutex> lock(registryMutex());
         const auto it = registry().constFind(name);
@@ -88,6 +103,7 @@ QSqlDatabase DbConnection::forCurrentThread(const QString &name)
         if (it->owner == QThread::currentThread())
             return QSqlDatabase::database(name, false);
         file = it->file;
+        mustExist = it->mustExist;
     }
     auto &storage = threadConnections();
     if (!storage.hasLocalData())
@@ -98,10 +114,24 @@ QSqlDatabase DbConnection::forCurrentThread(const QString &name)
         privateName =
             QStringLiteral("%1_thread_%2").arg(name).arg(threadConnectionCounter.fetchAndAddRelaxed(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), privateName);
-        configure(db, file);
+        configure(db, file, mustExist);
         mine->byShared.insert(name, privateName);
     }
     return QSqlDatabase::database(privateName, false);
+}
+
+void DbConnection::requireExisting(const QString &name)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    const auto it = registry().find(name);
+    if (it == registry().end() || it->mustExist)
+        return;
+    it->mustExist = true;
+    // The owner's connection; a thread's own ones are made from the registry.
+    if (it->owner == QThread::currentThread() && QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        configure(db, it->file, true);
+    }
 }
 
 void DbConnection::removeShared(const QString &name)

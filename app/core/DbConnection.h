@@ -17,6 +17,9 @@ public:
     // The connection the calling thread must use for `name`; an invalid
     // handle when the shared connection was never added.
     static QSqlDatabase forCurrentThread(const QString &name);
+    // From now on `name` opens its file only when it exists: a file deleted
+    // meanwhile is a failed statement, never an empty database made anew.
+    static void requireExisting(const QString &name);
     // Closes and removes the shared connection (tests start afresh with it).
     static void removeShared(const QString &name);
 };

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <algorithm>
 #include <mutex>
+#include <exception>
 
 namespace
 {
@@ -77,20 +78,22 @@ QString now()
 
 const QString kListColumns = QStringLiteral("SELECT id, name, star, late_time, phone FROM patients ");
 
-PatientRows patientList(SqlStatement &q)
+DbRead<PatientRows> patientList(SqlStatement &q)
 {
     PatientRows rows;
     if (!q.ok())
-        return rows;
+        return DbRead<PatientRows>::failed(q.result());
     while (q.next())
         rows.append({q.number(0), q.number(2), q.text(1), q.text(4), q.text(3)});
     return rows;
 }
 
-QJsonArray toJson(const PatientRows &list)
+DbRead<QJsonArray> toJson(const DbRead<PatientRows> &list)
 {
+    if (!list)
+        return DbRead<QJsonArray>::failed(list.result);
     JsonRows rows;
-    for (const PatientListRow &row : list) {
+    for (const PatientListRow &row : list.value) {
         rows.beginObject();
         rows.addNumber("id", row.id);
         rows.addText("name", row.name);
@@ -128,8 +131,13 @@ MainDatabase::~MainDatabase() = default;
 QSqlDatabase MainDatabase::db()
 {
     const bool added = DbConnection::addShared(kConnection, kFile);
-    if (added)
+    if (added) {
         createTables();
+        // Only the start makes the main database; a file that goes away
+        // later fails the statements rather than being replaced by an empty
+        // one, which the next start would call damaged.
+        DbConnection::requireExisting(kConnection);
+    }
     return DbConnection::forCurrentThread(kConnection);
 }
 
@@ -141,8 +149,10 @@ void MainDatabase::createTables()
         createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
     for (const auto &table : kOwnTablesAfter)
         createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    // An index only speeds look-ups up: one that failed is logged and made
+    // at the next start.
     for (const char *index : kIndexes)
-        execSql(db(), "create index", QString::fromLatin1(index));
+        static_cast<void>(execSql(db(), "create index", QString::fromLatin1(index)));
 }
 
 bool MainDatabase::createTableIfMissing(const QString &table, const QString &statement)
@@ -152,7 +162,7 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 
 // --- Doctors -------------------------------------------------------------
 
-DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+DbResult MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                                    const QString &answer2)
 {
     // The answers open the account as the password does: kept as hashes too.
@@ -160,14 +170,14 @@ DbWrite MainDatabase::insertDoctor(const QString &phone, const QString &password
     const QString hash1 = PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::hash(answer2);
     if (hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
-        return DbWrite(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::DatabaseUnreadable);
     return execSql(
         db(), "insertDoctor",
         QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
         {phone, hash, hash1, hash2});
 }
 
-int MainDatabase::checkLogin(const QString &phone, const QString &password)
+DbRead<int> MainDatabase::checkLogin(const QString &phone, const QString &password)
 {
     int id = 0;
     QString stored;
@@ -176,7 +186,7 @@ int MainDatabase::checkLogin(const QString &phone, const QString &password)
             db(), "checkLogin",
             QStringLiteral("SELECT id, passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"), {phone});
         if (!q.ok())
-            return DatabaseFailed;
+            return {DatabaseFailed, q.result()};
         if (!q.next())
             return UnknownPhone;
         id = q.number(0);
@@ -188,10 +198,12 @@ int MainDatabase::checkLogin(const QString &phone, const QString &password)
         return WrongPassword;
     // A row written before passwords were hashed: accept it once and replace
     // it by its hash.
+    // A failed rehash is tried again at the next login: the password matched.
     const QString hash = PasswordHash::hash(password);
     if (!hash.isEmpty())
-        execSql(db(), "checkLogin rehash", QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"),
-                {hash, id});
+        static_cast<void>(execSql(db(), "checkLogin rehash",
+                                  QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"),
+                                  {hash, id}));
     return PasswordMatch;
 }
 
@@ -207,12 +219,9 @@ bool answerMatches(const QString &stored, const QString &given)
 
 } // namespace
 
-QString MainDatabase::findPassword(const QString &phone, const QString &answer1, const QString &answer2,
-                                   DbWrite *result)
+DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &answer1,
+                                           const QString &answer2)
 {
-    DbWrite ignored;
-    DbWrite &outcome = result ? *result : ignored;
-    outcome = DbWrite();
     int id = 0;
     QString stored1;
     QString stored2;
@@ -221,7 +230,8 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
             db(), "findPassword",
             QStringLiteral("SELECT id, answer1, answer2 FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"),
             {phone});
-        outcome = q.result();
+        if (!q.ok())
+            return DbRead<QString>::failed(q.result());
         if (!q.next())
             return QString();
         id = q.number(0);
@@ -240,18 +250,17 @@ QString MainDatabase::findPassword(const QString &phone, const QString &answer1,
     // Clear answers of an older database are replaced by their hashes now.
     const QString hash1 = PasswordHash::isHash(stored1) ? stored1 : PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::isHash(stored2) ? stored2 : PasswordHash::hash(answer2);
-    if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty()) {
-        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
-        return QString();
-    }
+    if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
+        return DbRead<QString>::failed(DbResult(StoreFailure::DatabaseUnreadable));
     SqlStatement q(db(), "findPassword reset",
                    QStringLiteral("UPDATE doctors SET passwords = ?, answer1 = ?, answer2 = ? WHERE id = ?"),
                    {hash, hash1, hash2, id});
-    outcome = q.result();
+    if (!q.ok())
+        return DbRead<QString>::failed(q.result());
     // The row was read a moment ago: one that vanished since is a failure too.
-    if (outcome && q.numRowsAffected() != 1)
-        outcome = DbWrite(StoreFailure::DatabaseUnreadable);
-    return outcome ? fresh : QString();
+    if (q.numRowsAffected() != 1)
+        return DbRead<QString>::failed(DbResult(StoreFailure::DatabaseUnreadable));
+    return fresh;
 }
 
 bool MainDatabase::ensureDefaultAdmin()
@@ -275,13 +284,15 @@ bool MainDatabase::ensureDefaultAdmin()
     return insertDoctor(admin, password, answer1, answer2).done();
 }
 
-QString MainDatabase::rememberToken(const QString &phone)
+DbRead<QString> MainDatabase::rememberToken(const QString &phone)
 {
     QString stored;
     {
         SqlStatement q(db(), "rememberToken",
                        QStringLiteral("SELECT passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"),
                        {phone});
+        if (!q.ok())
+            return DbRead<QString>::failed(q.result());
         if (!q.next())
             return QString();
         stored = q.text(0);
@@ -291,35 +302,39 @@ QString MainDatabase::rememberToken(const QString &phone)
     return PasswordHash::token(stored, phone);
 }
 
-bool MainDatabase::checkRememberToken(const QString &phone, const QString &token)
+DbRead<bool> MainDatabase::checkRememberToken(const QString &phone, const QString &token)
 {
     if (token.isEmpty())
         return false;
-    const QString expected = rememberToken(phone);
-    return !expected.isEmpty() && PasswordHash::equalPlain(expected, token);
+    const DbRead<QString> expected = rememberToken(phone);
+    if (!expected)
+        return {false, expected.result};
+    return !expected.value.isEmpty() && PasswordHash::equalPlain(expected.value, token);
 }
 
-QString MainDatabase::getLanguage(const QString &phone)
+DbRead<QString> MainDatabase::getLanguage(const QString &phone)
 {
     SqlStatement q(db(), "getLanguage",
                    QStringLiteral("SELECT language FROM settinginfo WHERE phone = ? ORDER BY id LIMIT 1"),
                    {phone});
+    if (!q.ok())
+        return DbRead<QString>::failed(q.result());
     return q.next() ? q.text(0) : QString(QLatin1String(""));
 }
 
 // --- Patients and records -------------------------------------------------
 
-bool MainDatabase::patientNameExists(const QString &name)
+DbRead<bool> MainDatabase::patientNameExists(const QString &name)
 {
     SqlStatement q(db(), "patientNameExists", QStringLiteral("SELECT 1 FROM patients WHERE name = ? LIMIT 1"),
                    {name});
-    return q.next();
+    return {q.next(), q.result()};
 }
 
-int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
-                                const QString &gender, const QString &birthday, const QString &allergic,
-                                const QString &star, const QString &doctor, const QString &nurse,
-                                DbWrite *result)
+DbRead<int> MainDatabase::insertPatient(const QString &phone, const QString &doctor_phone,
+                                        const QString &name, const QString &gender, const QString &birthday,
+                                        const QString &allergic, const QString &star, const QString &doctor,
+                                        const QString &nurse)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -327,29 +342,27 @@ int MainDatabase::insertPatient(const QString &phone, const QString &doctor_phon
         QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
                        "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse});
-    if (result)
-        *result = q.result();
-    return q.ok() ? q.lastInsertId().toInt() : -1;
+    return {q.ok() ? q.lastInsertId().toInt() : -1, q.result()};
 }
 
-QJsonArray MainDatabase::getPatients(const QString &from, const QString &to, int page_size, int page,
-                                     const QString &doctor_phone)
+DbRead<QJsonArray> MainDatabase::getPatients(const QString &from, const QString &to, int page_size, int page,
+                                             const QString &doctor_phone)
 {
     return toJson(patientRows(from, to, page_size, page, doctor_phone));
 }
 
-QJsonArray MainDatabase::getStarPatients(int page_size, int page, const QString &doctor_phone)
+DbRead<QJsonArray> MainDatabase::getStarPatients(int page_size, int page, const QString &doctor_phone)
 {
     return toJson(starPatientRows(page_size, page, doctor_phone));
 }
 
-QJsonArray MainDatabase::searchPatients(const QString &keyword, const QString &doctor_phone)
+DbRead<QJsonArray> MainDatabase::searchPatients(const QString &keyword, const QString &doctor_phone)
 {
     return toJson(searchPatientRows(keyword, doctor_phone));
 }
 
-PatientRows MainDatabase::patientRows(const QString &from, const QString &to, int page_size, int page,
-                                      const QString &doctor_phone)
+DbRead<PatientRows> MainDatabase::patientRows(const QString &from, const QString &to, int page_size, int page,
+                                              const QString &doctor_phone)
 {
     if (!doctor_phone.isEmpty()) {
         SqlStatement q(db(), "getPatients",
@@ -366,7 +379,7 @@ PatientRows MainDatabase::patientRows(const QString &from, const QString &to, in
     return patientList(q);
 }
 
-PatientRows MainDatabase::starPatientRows(int page_size, int page, const QString &doctor_phone)
+DbRead<PatientRows> MainDatabase::starPatientRows(int page_size, int page, const QString &doctor_phone)
 {
     SqlStatement q(db(), "getStarPatients",
                    kListColumns +
@@ -375,7 +388,7 @@ PatientRows MainDatabase::starPatientRows(int page_size, int page, const QString
     return patientList(q);
 }
 
-PatientRows MainDatabase::searchPatientRows(const QString &keyword, const QString &doctor_phone)
+DbRead<PatientRows> MainDatabase::searchPatientRows(const QString &keyword, const QString &doctor_phone)
 {
     bool isNumber = false;
     const qlonglong asId = keyword.toLongLong(&isNumber);
@@ -393,19 +406,18 @@ PatientRows MainDatabase::searchPatientRows(const QString &keyword, const QStrin
     return patientList(q);
 }
 
-bool MainDatabase::patientRow(int id, PatientListRow *row, DbWrite *result)
+DbRead<std::optional<PatientListRow>> MainDatabase::patientRow(int id)
 {
     SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
-    if (result)
-        *result = q.result();
-    const PatientRows rows = patientList(q);
+    if (!q.ok())
+        return DbRead<std::optional<PatientListRow>>::failed(q.result());
+    const PatientRows rows = patientList(q).value;
     if (rows.isEmpty())
-        return false;
-    *row = rows.first();
-    return true;
+        return std::optional<PatientListRow>();
+    return std::optional<PatientListRow>(rows.first());
 }
 
-QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
+DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
 {
     QJsonObject info;
     {
@@ -413,10 +425,8 @@ QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
                        QStringLiteral("SELECT id, phone, name, gender, birthday, allergic, star, created_at, "
                                       "doctor, nurse FROM patients WHERE id = ?"),
                        {id});
-        if (result)
-            *result = q.result();
         if (!q.ok())
-            return {};
+            return DbRead<QJsonObject>::failed(q.result());
         const bool found = q.next();
         auto text = [&](int i) { return found ? q.text(i) : QString(QLatin1String("")); };
         auto number = [&](int i) { return found ? q.number(i) : 0; };
@@ -442,6 +452,8 @@ QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
                        QStringLiteral("SELECT id, doctor_phone, chief_ask, created_at FROM records "
                                       "WHERE patient_id = ? ORDER BY created_at DESC, id DESC"),
                        {id});
+        if (!q.ok())
+            return DbRead<QJsonObject>::failed(q.result());
         while (q.next()) {
             QJsonObject r;
             r.insert(QStringLiteral("id"), q.number(0));
@@ -455,7 +467,7 @@ QJsonObject MainDatabase::getPatientInfo(int id, DbWrite *result)
     return info;
 }
 
-DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+DbResult MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                                     const QString &birthday, const QString &allergic, const QString &doctor,
                                     const QString &nurse)
 {
@@ -465,8 +477,7 @@ DbWrite MainDatabase::updatePatient(int id, const QString &phone, const QString 
                    {phone, name, gender, birthday, allergic, doctor, nurse, id});
 }
 
-DbWrite MainDatabase::replacePatient(int id, const PatientFields &before, const PatientFields &now,
-                                     bool *replaced)
+DbRead<bool> MainDatabase::replacePatient(int id, const PatientFields &before, const PatientFields &now)
 {
     // The stored values are compared as getPatientInfo reads them: NULL as
     // empty, a number-like birthday as its text, the gender as a number.
@@ -481,23 +492,23 @@ DbWrite MainDatabase::replacePatient(int id, const PatientFields &before, const 
                        "AND CAST(IFNULL(doctor, '') AS TEXT) = ? AND CAST(IFNULL(nurse, '') AS TEXT) = ?"),
         {now.phone, now.name, now.gender, now.birthday, now.allergic, now.doctor, now.nurse, id, before.phone,
          before.name, before.gender.toInt(), before.birthday, before.allergic, before.doctor, before.nurse});
-    *replaced = q.ok() && q.numRowsAffected() == 1;
-    return q.result();
+    const DbResult result = q.result();
+    return DbRead<bool>(result.done() && q.numRowsAffected() == 1, result);
 }
 
-DbWrite MainDatabase::setPatientStar(int id, bool starred)
+DbResult MainDatabase::setPatientStar(int id, bool starred)
 {
     return execSql(db(), "setPatientStar", QStringLiteral("UPDATE patients SET star = ? WHERE id = ?"),
                    {starred ? 1 : 0, id});
 }
 
-DbWrite MainDatabase::deletePatient(int id)
+DbResult MainDatabase::deletePatient(int id)
 {
     return execSql(db(), "deletePatient", QStringLiteral("DELETE FROM patients WHERE id = ?"), {id});
 }
 
-int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_phone,
-                               const QString &chief_ask, const QString &medical_history, DbWrite *result)
+DbRead<int> MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_phone,
+                                       const QString &chief_ask, const QString &medical_history)
 {
     const QString stamp = now();
     SqlStatement q(
@@ -505,63 +516,64 @@ int MainDatabase::insertRecord(const QString &patient_id, const QString &doctor_
         QStringLiteral("INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, "
                        "created_at) VALUES (?, ?, ?, ?, ?)"),
         {patient_id, doctor_phone, chief_ask, medical_history, stamp});
-    if (result)
-        *result = q.result();
-    return q.ok() ? q.lastInsertId().toInt() : -1;
+    return {q.ok() ? q.lastInsertId().toInt() : -1, q.result()};
 }
 
-QString MainDatabase::getRecordId(const QString &patient_id)
+DbRead<QString> MainDatabase::getRecordId(const QString &patient_id)
 {
     SqlStatement q(db(), "getRecordId",
                    QStringLiteral("SELECT id FROM records WHERE patient_id = ? ORDER BY id LIMIT 1"),
                    {patient_id});
+    if (!q.ok())
+        return DbRead<QString>::failed(q.result());
     return q.next() ? QString::number(q.value(0).toLongLong()) : QString(QLatin1String(""));
 }
 
 // --- Results ----------------------------------------------------------------
 
-int MainDatabase::getMaxResultId()
+DbRead<int> MainDatabase::getMaxResultId()
 {
     SqlStatement q(db(), "getMaxResultId", QStringLiteral("SELECT MAX(id) FROM results"));
     if (!q.next())
-        return -1;
+        return {-1, q.ok() ? DbResult(StoreFailure::DatabaseUnreadable) : q.result()};
     return q.value(0).toString().toInt();
 }
 
-int MainDatabase::allocateResultNumber()
+DbRead<int> MainDatabase::allocateResultNumber()
 {
     std::lock_guard<std::mutex> lock(numberingMutex());
-    const int largest = getMaxResultId();
-    if (largest < 0)
-        return -1;
+    const DbRead<int> largest = getMaxResultId();
+    if (!largest)
+        return {-1, largest.result};
     // Numbers given before an import or a new database: the import takes the
     // results rows back to the export's, but a report may still name them.
     ConfigDatabase config;
-    const int issued = config.issuedResultNumber();
-    if (issued < 0)
-        return -1;
-    int n = std::max({largest, lastHandedOut, issued}) + 1;
+    const DbRead<int> issued = config.issuedResultNumber();
+    if (!issued)
+        return {-1, issued.result};
+    int n = std::max({largest.value, lastHandedOut, issued.value}) + 1;
     // A file without a row (a store that failed half-way) keeps its number.
     while (QFileInfo::exists(QStringLiteral("images/%1.bmp").arg(n)))
         ++n;
     // Stored before the number is used, or it could come back after a restart.
-    if (!config.raiseIssuedResultNumber(n))
-        return -1;
+    const DbResult raised = config.raiseIssuedResultNumber(n);
+    if (!raised)
+        return {-1, raised};
     lastHandedOut = n;
     return n;
 }
 
-std::future<MainDatabase::NumberResult> MainDatabase::allocateResultNumberAhead()
+std::future<DbRead<int>> MainDatabase::allocateResultNumberAhead()
 {
     // A fresh thread each time: a pooled one would keep its connections to a
     // database file that an import or a reset has since replaced.
-    return std::async(std::launch::async, [this] {
-        NumberResult result;
-        result.number = allocateResultNumber();
-        if (result.number < 0)
-            result.failureCode = SqlStatement::lastFailureCode();
-        return result;
-    });
+    try {
+        return std::async(std::launch::async, [this] { return allocateResultNumber(); });
+    } catch (const std::exception &e) {
+        // Memory or threads short: std::system_error, or std::bad_alloc.
+        qWarning() << "allocateResultNumberAhead: no thread for the number:" << e.what();
+        return {};
+    }
 }
 
 void MainDatabase::resetResultNumbering()
@@ -570,11 +582,11 @@ void MainDatabase::resetResultNumbering()
     lastHandedOut = 0;
 }
 
-std::optional<QSet<QString>> MainDatabase::recordedImageNames()
+DbRead<QSet<QString>> MainDatabase::recordedImageNames()
 {
     SqlStatement q(db(), "recordedImageNames", QStringLiteral("SELECT id, img_url FROM results"));
     if (!q.ok())
-        return std::nullopt;
+        return DbRead<QSet<QString>>::failed(q.result());
     QSet<QString> names;
     while (q.next()) {
         const QString url = q.text(1);
@@ -586,12 +598,14 @@ std::optional<QSet<QString>> MainDatabase::recordedImageNames()
     return names;
 }
 
-QStringList MainDatabase::patientImagePaths(int patient_id)
+DbRead<QStringList> MainDatabase::patientImagePaths(int patient_id)
 {
     SqlStatement q(db(), "patientImagePaths",
                    QStringLiteral("SELECT results.img_url FROM results JOIN records ON results.record_id = "
                                   "records.id WHERE records.patient_id = ? ORDER BY results.id"),
                    {patient_id});
+    if (!q.ok())
+        return DbRead<QStringList>::failed(q.result());
     QStringList paths;
     while (q.next()) {
         const QString url = q.text(0);
@@ -608,7 +622,7 @@ int MainDatabase::resultNumberOfPath(const QString &img_url)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-DbWrite MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
+DbResult MainDatabase::insertResult(int record_id, const QString &tooth, const QString &img_url)
 {
     const QString stamp = now();
     const int number = resultNumberOfPath(img_url);
@@ -625,23 +639,24 @@ DbWrite MainDatabase::insertResult(int record_id, const QString &tooth, const QS
         {record_id, tooth, kNoEntry, kNoEntry, kNoEntry, img_url, stamp});
 }
 
-DbWrite MainDatabase::deleteResult(int id, bool keepRow)
+DbResult MainDatabase::deleteResult(int id, bool keepRow)
 {
-    const DbWrite removed =
-        execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id});
-    if (!removed || !keepRow)
-        return removed;
-    return execSql(db(), "deleteResult keep number", QStringLiteral("INSERT INTO results (id) VALUES (?)"),
-                   {id});
+    // One statement each way, so a failure leaves the row as it was.
+    if (keepRow)
+        return execSql(db(), "deleteResult keep number",
+                       QStringLiteral("INSERT OR REPLACE INTO results (id) VALUES (?)"), {id});
+    return execSql(db(), "deleteResult", QStringLiteral("DELETE FROM results WHERE id = ?"), {id});
 }
 
-QJsonArray MainDatabase::getRecordResults(const QString &record_id)
+DbRead<QJsonArray> MainDatabase::getRecordResults(const QString &record_id)
 {
     SqlStatement q(
         db(), "getRecordResults",
         QStringLiteral("SELECT tooth, symptoms, diagnose, scheme, img_url, created_at FROM results "
                        "WHERE record_id = ? ORDER BY id"),
         {record_id});
+    if (!q.ok())
+        return DbRead<QJsonArray>::failed(q.result());
     static const char *const keys[] = {"tooth", "symptoms", "diagnose", "scheme", "img_url", "created_at"};
     QJsonArray out;
     while (q.next()) {
@@ -655,37 +670,39 @@ QJsonArray MainDatabase::getRecordResults(const QString &record_id)
 
 // --- Preset texts -------------------------------------------------------------
 
-QString MainDatabase::getHintText(int id)
+DbRead<QString> MainDatabase::getHintText(int id)
 {
     {
         SqlStatement q(db(), "getHintText", QStringLiteral("SELECT text FROM hinttext WHERE id = ?"), {id});
+        if (!q.ok())
+            return DbRead<QString>::failed(q.result());
         if (q.next())
             return q.text(0);
     }
-    initHintText();
-    return kPreset;
+    const DbResult filled = initHintText();
+    return {kPreset, filled};
 }
 
-DbWrite MainDatabase::updateHintText(int id, const QString &text)
+DbResult MainDatabase::updateHintText(int id, const QString &text)
 {
     return execSql(db(), "updateHintText", QStringLiteral("UPDATE hinttext SET text = ? WHERE id = ?"),
                    {text, id});
 }
 
-DbWrite MainDatabase::initHintText()
+DbResult MainDatabase::initHintText()
 {
     for (int i = 0; i < 7; ++i) {
-        const DbWrite written = execSql(db(), "initHintText",
+        const DbResult written = execSql(db(), "initHintText",
                                         QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
         if (!written)
             return written;
     }
-    return DbWrite();
+    return DbResult();
 }
 
 // --- Clinic information ----------------------------------------------------------
 
-DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "insertPersonalInfo",
@@ -694,7 +711,7 @@ DbWrite MainDatabase::insertPersonalInfo(const QString &doctorphone, const QStri
                    {doctorphone, clinicname, cliniccode, imgpath});
 }
 
-DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "updatePersonalInfo",
@@ -703,7 +720,7 @@ DbWrite MainDatabase::updatePersonalInfo(const QString &doctorphone, const QStri
                    {clinicname, cliniccode, imgpath, doctorphone});
 }
 
-DbWrite MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
+DbResult MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                        const QString &cliniccode, const QString &imgpath, bool *inserted)
 {
     if (inserted)
@@ -716,20 +733,20 @@ DbWrite MainDatabase::savePersonalInfo(const QString &doctorphone, const QString
         if (!q.ok() || q.numRowsAffected() > 0)
             return q.result();
     }
-    const DbWrite written = insertPersonalInfo(doctorphone, clinicname, cliniccode, imgpath);
+    const DbResult written = insertPersonalInfo(doctorphone, clinicname, cliniccode, imgpath);
     if (inserted)
         *inserted = written.done();
     return written;
 }
 
-QJsonObject MainDatabase::getPersonalInfo(const QString &doctorphone, DbWrite *result)
+DbRead<QJsonObject> MainDatabase::getPersonalInfo(const QString &doctorphone)
 {
     SqlStatement q(db(), "getPersonalInfo",
                    QStringLiteral("SELECT doctorphone, clinicname, cliniccode, imgpath FROM personalinfo "
                                   "WHERE doctorphone = ? ORDER BY id LIMIT 1"),
                    {doctorphone});
-    if (result)
-        *result = q.result();
+    if (!q.ok())
+        return DbRead<QJsonObject>::failed(q.result());
     QJsonObject info;
     if (q.next()) {
         info.insert(QStringLiteral("doctorphone"), q.text(0));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbWrite.h"
+#include "DbResult.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -44,9 +44,9 @@ struct PatientFields {
 // "qt_sql_vintrasol"). Any class may own an instance; all instances share one
 // connection, and the first one creates the missing tables. Every operation
 // opens the connection, runs its statement with bound values and closes it
-// again; failures come back as false, -1, an empty text or an empty JSON
-// value, never as exceptions, and leave the driver's text in the log. Writes
-// return a DbWrite, which names the cause of a failure for the user.
+// again; failures never come back as exceptions and leave the driver's text
+// in the log. Writes return a DbResult and reads a DbRead, which name the
+// cause of a failure for the user: a failed read is never an empty answer.
 //
 // Threads: every operation may be called on any thread. On the thread that
 // built the first instance the shared connection is used; any other thread
@@ -55,8 +55,7 @@ class MainDatabase
 {
 public:
     // Results of checkLogin(). DatabaseFailed: the doctors could not be read
-    // (SqlStatement::lastFailureCode() tells why), which says nothing of the
-    // phone.
+    // (the result tells why), which says nothing of the phone.
     enum LoginResult { UnknownPhone = -1, DatabaseFailed = 0, PasswordMatch = 1, WrongPassword = 2 };
 
     MainDatabase();
@@ -73,18 +72,16 @@ public:
 
     // --- Doctors. Passwords and security answers are kept as Argon2id hash
     // strings only.
-    DbWrite insertDoctor(const QString &phone, const QString &password, const QString &answer1,
+    DbResult insertDoctor(const QString &phone, const QString &password, const QString &answer1,
                          const QString &answer2);
     // LoginResult: the lowest-id row with this phone decides.
-    int checkLogin(const QString &phone, const QString &password);
+    DbRead<int> checkLogin(const QString &phone, const QString &password);
     // Recovery: when the account of this phone (its lowest-id row) has both
     // answers, gives it a fresh random password (8 to 10 characters), stores
     // its hash and returns it; answers still kept in clear are hashed then.
-    // A null text for an unknown phone, a wrong answer or a failure; result
-    // tells a failure (the database could not be read or the reset not
-    // written) from a refusal.
-    QString findPassword(const QString &phone, const QString &answer1, const QString &answer2,
-                         DbWrite *result = nullptr);
+    // A null text for an unknown phone or a wrong answer; a failure (the
+    // database could not be read or the reset not written) is a failed result.
+    DbRead<QString> findPassword(const QString &phone, const QString &answer1, const QString &answer2);
     // Creates the account "admin" from the settings' password and answers
     // when no "admin" exists and all three settings are present. True when
     // the account exists afterwards.
@@ -94,107 +91,103 @@ public:
     // so any password change ends the remembered login. Store the token in
     // place of the password; check the untouched remembered field with
     // checkRememberToken(). rememberToken() is empty for an unknown phone.
-    QString rememberToken(const QString &phone);
-    bool checkRememberToken(const QString &phone, const QString &token);
+    DbRead<QString> rememberToken(const QString &phone);
+    DbRead<bool> checkRememberToken(const QString &phone, const QString &token);
 
-    QString getLanguage(const QString &phone);
+    DbRead<QString> getLanguage(const QString &phone);
 
     // --- Patients and records.
-    bool patientNameExists(const QString &name);
-    // gender "1"/"2", star "0"/"1"; the new id or -1 (result: why).
-    int insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
-                      const QString &gender, const QString &birthday, const QString &allergic,
-                      const QString &star, const QString &doctor, const QString &nurse,
-                      DbWrite *result = nullptr);
+    DbRead<bool> patientNameExists(const QString &name);
+    // gender "1"/"2", star "0"/"1"; the new id.
+    DbRead<int> insertPatient(const QString &phone, const QString &doctor_phone, const QString &name,
+                              const QString &gender, const QString &birthday, const QString &allergic,
+                              const QString &star, const QString &doctor, const QString &nurse);
     // Array of {id, name, star, late_time, phone}, newest late_time first.
     // With a doctor phone every matching row; without one, paged.
-    QJsonArray getPatients(const QString &from, const QString &to, int page_size, int page,
-                           const QString &doctor_phone);
-    QJsonArray getStarPatients(int page_size, int page, const QString &doctor_phone);
+    DbRead<QJsonArray> getPatients(const QString &from, const QString &to, int page_size, int page,
+                                   const QString &doctor_phone);
+    DbRead<QJsonArray> getStarPatients(int page_size, int page, const QString &doctor_phone);
     // Name or phone equal to the keyword, or id equal to it read as a number.
-    QJsonArray searchPatients(const QString &keyword, const QString &doctor_phone);
+    DbRead<QJsonArray> searchPatients(const QString &keyword, const QString &doctor_phone);
     // The three lists above as plain rows, same rows and order: long lists
     // are read without building a JSON record per patient.
-    PatientRows patientRows(const QString &from, const QString &to, int page_size, int page,
-                            const QString &doctor_phone);
-    PatientRows starPatientRows(int page_size, int page, const QString &doctor_phone);
-    PatientRows searchPatientRows(const QString &keyword, const QString &doctor_phone);
-    // The list line of one patient; false when there is none or it could not
-    // be read (result: why).
-    bool patientRow(int id, PatientListRow *row, DbWrite *result = nullptr);
+    DbRead<PatientRows> patientRows(const QString &from, const QString &to, int page_size, int page,
+                                    const QString &doctor_phone);
+    DbRead<PatientRows> starPatientRows(int page_size, int page, const QString &doctor_phone);
+    DbRead<PatientRows> searchPatientRows(const QString &keyword, const QString &doctor_phone);
+    // The list line of one patient; nothing when there is none.
+    DbRead<std::optional<PatientListRow>> patientRow(int id);
     // {id, phone, name, gender, birthday, allergic, star, created_at, doctor,
     //  nurse, records:[{id, dcotor_phone, chief_ask, created_at}]}; id 0 for
-    // no such patient, an empty object when it could not be read (result: why).
-    QJsonObject getPatientInfo(int id, DbWrite *result = nullptr);
-    DbWrite updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
+    // no such patient.
+    DbRead<QJsonObject> getPatientInfo(int id);
+    DbResult updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                           const QString &birthday, const QString &allergic, const QString &doctor,
                           const QString &nurse);
     // Writes `now` over patient `id` only while its stored fields still read
-    // as `before`, in one statement. *replaced is false (the result done)
-    // when no row matched: the patient was changed or deleted since `before`
-    // was read, and nothing was written.
-    DbWrite replacePatient(int id, const PatientFields &before, const PatientFields &now, bool *replaced);
-    DbWrite setPatientStar(int id, bool starred);
-    DbWrite deletePatient(int id);
-    // The new id or -1 (result: why).
-    int insertRecord(const QString &patient_id, const QString &doctor_phone, const QString &chief_ask,
-                     const QString &medical_history, DbWrite *result = nullptr);
-    QString getRecordId(const QString &patient_id);
+    // as `before`, in one statement. Read as false (the result done) when no
+    // row matched: the patient was changed or deleted since `before` was
+    // read, and nothing was written.
+    DbRead<bool> replacePatient(int id, const PatientFields &before, const PatientFields &now);
+    DbResult setPatientStar(int id, bool starred);
+    DbResult deletePatient(int id);
+    // The new id.
+    DbRead<int> insertRecord(const QString &patient_id, const QString &doctor_phone, const QString &chief_ask,
+                             const QString &medical_history);
+    // The patient's first record; empty when she has none.
+    DbRead<QString> getRecordId(const QString &patient_id);
 
     // --- Results. An image is "images/<n>.bmp" and its row has id n.
-    // Largest results id; 0 for an empty table, -1 on failure.
-    int getMaxResultId();
+    // Largest results id; 0 for an empty table.
+    DbRead<int> getMaxResultId();
     // The number for a new result image, never given before on this
     // installation, also across imports and a new database: max(largest id,
     // last number handed out, the number the configuration database keeps)
     // + 1, skipping numbers whose file already exists, and kept there before
-    // it is returned. -1 when either database cannot be read or written:
-    // store nothing then. Use this rather than getMaxResultId() + 1. Any
+    // it is returned. A failed result when either database cannot be read or
+    // written: store nothing then. Use this rather than getMaxResultId() + 1. Any
     // thread (the device monitor's own connection included).
-    int allocateResultNumber();
+    DbRead<int> allocateResultNumber();
     // allocateResultNumber() on a thread of its own, with connections of its
     // own: the caller reads and encodes the image while the number is synced
-    // to disk. Take the result before this object goes.
-    struct NumberResult {
-        int number = -1;
-        int failureCode = 0; // SqlStatement::lastFailureCode() of that thread when number < 0
-    };
-    std::future<NumberResult> allocateResultNumberAhead();
+    // to disk. Take the result before this object goes. An invalid future
+    // when no thread can be made (memory short): call
+    // allocateResultNumber() then.
+    std::future<DbRead<int>> allocateResultNumberAhead();
     // Inserts a row; when img_url names "images/<n>.bmp" the row takes id n,
     // so the row and the file always agree. False when the id is taken.
-    DbWrite insertResult(int record_id, const QString &tooth, const QString &img_url);
+    DbResult insertResult(int record_id, const QString &tooth, const QString &img_url);
     // keepRow: leave a bare row with this id so its number is never reused.
-    DbWrite deleteResult(int id, bool keepRow);
+    DbResult deleteResult(int id, bool keepRow);
     // Array of {tooth, symptoms, diagnose, scheme, img_url, created_at}.
-    QJsonArray getRecordResults(const QString &record_id);
+    DbRead<QJsonArray> getRecordResults(const QString &record_id);
     // File names ("12.bmp") of every results row's image, and "<id>.bmp" of
-    // every row that names an image; nothing when the table cannot be read.
-    std::optional<QSet<QString>> recordedImageNames();
-    // img_url of every results row on a record of the patient; an empty list
-    // when the tables cannot be read.
-    QStringList patientImagePaths(int patient_id);
+    // every row that names an image.
+    DbRead<QSet<QString>> recordedImageNames();
+    // img_url of every results row on a record of the patient.
+    DbRead<QStringList> patientImagePaths(int patient_id);
     // n of "images/<n>.bmp" (also "./images/"), or -1 for any other path.
     static int resultNumberOfPath(const QString &img_url);
     // Forgets the numbers handed out; for tests that start a fresh database.
     static void resetResultNumbering();
 
     // --- Preset annotation texts, ids 1 to 7.
-    QString getHintText(int id);
-    DbWrite updateHintText(int id, const QString &text);
-    DbWrite initHintText();
+    DbRead<QString> getHintText(int id);
+    DbResult updateHintText(int id, const QString &text);
+    DbResult initHintText();
 
     // --- Clinic information; {doctorphone, clinicname, cliniccode, imgpath}.
-    DbWrite insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
+    DbResult insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
                                const QString &cliniccode, const QString &imgpath);
-    DbWrite updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
+    DbResult updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
                                const QString &cliniccode, const QString &imgpath);
     // Updates the doctor's rows, or inserts one when there is none; a failed
     // update never inserts, so a lock cannot leave a second row. inserted:
     // whether the row is new.
-    DbWrite savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
+    DbResult savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
                              const QString &imgpath, bool *inserted = nullptr);
-    // An empty object for no row and for a failed read; result tells them apart.
-    QJsonObject getPersonalInfo(const QString &doctorphone, DbWrite *result = nullptr);
+    // An empty object for no row.
+    DbRead<QJsonObject> getPersonalInfo(const QString &doctorphone);
 
 protected:
     // The connection for the calling thread; re-adds the shared connection

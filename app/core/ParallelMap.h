@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThreadStart.h"
+
 #include <QVector>
 
 #include <algorithm>
@@ -25,9 +27,16 @@ QVector<Out> orderedParallelMap(const QVector<In> &items, F f)
             out[k] = f(in[k]);
     };
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int wanted = std::min(cores, n) - 1;
     std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(cores, n); ++t)
-        helpers.emplace_back(work);
+    helpers.reserve(wanted);
+    // Fewer helpers when memory is short; this thread alone does it all if need be.
+    for (int t = 0; t < wanted; ++t) {
+        std::thread helper = tryStartThread(work, "orderedParallelMap");
+        if (!helper.joinable())
+            break;
+        helpers.push_back(std::move(helper));
+    }
     work();
     for (std::thread &helper : helpers)
         helper.join();

@@ -1,13 +1,17 @@
 #include "SqlStatement.h"
 
+#include "DbActionBudget.h"
+
 #include <QDebug>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
-
-thread_local int lastCode = 0;
 
 int codeOf(const QSqlError &error)
 {
@@ -16,10 +20,45 @@ int codeOf(const QSqlError &error)
     return ok && code != 0 ? code : -1;
 }
 
+constexpr int kDriverLockWaitMs = 5000;
+const QString kUriOption = QStringLiteral("QSQLITE_OPEN_URI");
+
+// The file of a connection named by path or by URI ("file:...?mode=rw").
+QString filePathOf(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return name.startsWith(QLatin1String("file:")) ? QUrl(name).toLocalFile() : name;
+}
+
+void open(QSqlDatabase &db)
+{
+    // A name given as a URI only means one with the option; whoever set
+    // other options since (a shorter lock wait) must not lose it.
+    if (db.databaseName().startsWith(QLatin1String("file:")) && !db.connectOptions().contains(kUriOption)) {
+        const QString options = db.connectOptions();
+        db.setConnectOptions(options.isEmpty() ? kUriOption : options + QLatin1Char(';') + kUriOption);
+    }
+    db.open();
+}
+
+// The lock wait the connection was opened with.
+int connectionLockWaitMs(const QSqlDatabase &db)
+{
+    static const QRegularExpression option(QStringLiteral("QSQLITE_BUSY_TIMEOUT=(\\d+)"));
+    const QRegularExpressionMatch m = option.match(db.connectOptions());
+    return m.hasMatch() ? m.captured(1).toInt() : kDriverLockWaitMs;
+}
+
 QSqlQuery openAndQuery(QSqlDatabase &db)
 {
     if (!db.isOpen())
-        db.open();
+        open(db);
+    // Inside a user action only what is left of its wait.
+    const int budget = DbActionBudget::remainingMs();
+    if (budget >= 0 && db.isOpen()) {
+        QSqlQuery wait(db);
+        wait.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::min(budget, connectionLockWaitMs(db))));
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     return q;
@@ -42,28 +81,21 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
             m_query.addBindValue(bindable(v));
         m_ok = m_query.exec();
     }
-    lastCode = 0;
     if (!m_ok) {
         qWarning().noquote() << "database:" << name << "failed:" << m_query.lastError().text();
-        lastCode = codeOf(m_query.lastError());
-        if (lastCode < 0)
-            lastCode = codeOf(m_db.lastError());
-        m_code = lastCode;
+        m_code = codeOf(m_query.lastError());
+        if (m_code < 0)
+            m_code = codeOf(m_db.lastError());
     }
 }
 
-DbWrite SqlStatement::result() const
+DbResult SqlStatement::result() const
 {
     if (m_ok)
-        return DbWrite();
+        return DbResult();
     // The folder decides whether an I/O error was a full disk.
-    const QString folder = QFileInfo(m_db.databaseName()).absolutePath();
-    return DbWrite(StoreFailure::databaseFailure(m_code, folder));
-}
-
-int SqlStatement::lastFailureCode()
-{
-    return lastCode;
+    const QString folder = QFileInfo(filePathOf(m_db)).absolutePath();
+    return DbResult(StoreFailure::databaseFailure(m_code, folder));
 }
 
 SqlStatement::~SqlStatement()
@@ -104,7 +136,7 @@ int SqlStatement::numRowsAffected() const
     return m_query.numRowsAffected();
 }
 
-DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
+DbResult execSql(const QSqlDatabase &db, const char *name, const QString &sql, const QVariantList &values)
 {
     return SqlStatement(db, name, sql, values).result();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbWrite.h"
+#include "DbResult.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -45,13 +45,9 @@ public:
 
     // The value as bound (null QString -> "").
     static QVariant bindable(const QVariant &value);
-    // SQLite's result code of the calling thread's last statement: 0 when it
-    // succeeded, -1 when it failed without a code. Lets a caller tell a full
-    // disk or a lock from other failures after an operation returned false.
-    static int lastFailureCode();
     // Done, or why this statement failed (a lock, a read-only or damaged
     // file, a full disk).
-    DbWrite result() const;
+    DbResult result() const;
 
 private:
     QSqlDatabase m_db;
@@ -61,5 +57,5 @@ private:
 };
 
 // Runs a write statement; done, or why not.
-DbWrite execSql(const QSqlDatabase &db, const char *name, const QString &sql,
+DbResult execSql(const QSqlDatabase &db, const char *name, const QString &sql,
                 const QVariantList &values = {});

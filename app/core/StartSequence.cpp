@@ -64,7 +64,7 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
         if (kind == Verdict::Kind::Ended)
             qWarning() << "ending on signal" << TerminationSignals::pending()
                        << "during the start, at its step" << stepName(step);
-        return Verdict{kind, step, title, text};
+        return Verdict{kind, step, title, text, QString()};
     };
     auto enter = [this](Step step) {
         m_stepsRun << step;
@@ -133,7 +133,7 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
     // to judge by: a new database beside old images says nothing of them.
     const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
     const QString images = QFileInfo(MainDatabase::filePath()).path();
-    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames() : std::nullopt);
+    ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames().ifRead() : std::nullopt);
 
     if (!enter(Step::InterruptedRun))
         return verdict(Verdict::Kind::Ended, Step::InterruptedRun);
@@ -144,14 +144,22 @@ StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
     // failed read; the hook settles once per reports folder.
     if (!enter(Step::ReportFolders))
         return verdict(Verdict::Kind::Ended, Step::ReportFolders);
-    if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId() >= 0) {
+    QString notice;
+    if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId().done()) {
         QString why;
-        if (!m_hooks.settleReportFolders(&why))
+        if (!m_hooks.settleReportFolders(&why)) {
             qWarning() << "report folders not settled:" << why;
+            notice =
+                QCoreApplication::translate(
+                    "StartSequence", "有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。") +
+                QLatin1Char('\n') + why;
+        }
     }
     if (stopped())
         return verdict(Verdict::Kind::Ended, Step::ReportFolders);
-    return verdict(Verdict::Kind::Start, Step::ReportFolders);
+    Verdict started = verdict(Verdict::Kind::Start, Step::ReportFolders);
+    started.notice = notice;
+    return started;
 }
 
 void StartSequence::release()
@@ -166,8 +174,9 @@ bool StartSequence::mainDatabasePatient(const QString &id, QString *name, QStrin
     const int number = id.toInt(&isNumber);
     if (!isNumber)
         return false;
-    const QJsonObject info = MainDatabase().getPatientInfo(number);
-    if (info.isEmpty() || info.value(QStringLiteral("id")).toInt() != number)
+    const DbRead<QJsonObject> read = MainDatabase().getPatientInfo(number);
+    const QJsonObject &info = read.value;
+    if (!read || info.value(QStringLiteral("id")).toInt() != number)
         return false;
     *name = info.value(QStringLiteral("name")).toString();
     *created = info.value(QStringLiteral("created_at")).toString();

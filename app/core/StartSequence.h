@@ -40,6 +40,9 @@ public:
         Step step = Step::Lock; // the step that decided (the last one run for Start)
         QString title;          // Refused: in the installed language
         QString text;
+        // Start: what the user must hear before the first window (a step
+        // that failed without stopping the start), or empty.
+        QString notice;
     };
 
     // An import cut short or failed, as its recovery left it.
@@ -59,7 +62,8 @@ public:
         // killed exports, the temporaries of killed report and template saves.
         std::function<void(const QDateTime &now)> tidyDataSet;
         // Gives report folders from before identity markers theirs; false
-        // with the reason when a marker could not be written.
+        // with the reason when a marker could not be written (the start
+        // goes on, with a notice).
         std::function<bool(QString *why)> settleReportFolders;
     };
 

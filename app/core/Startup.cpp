@@ -6,6 +6,7 @@
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
 #include "PathText.h"
+#include "PoolThreads.h"
 #include "PrivateFiles.h"
 #include "StoreFailure.h"
 
@@ -33,6 +34,7 @@ QString shownPath(const QString &path)
 void Startup::prepareFramework()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(100);
+    PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
 }
@@ -218,9 +220,12 @@ QString Startup::translationFileFor(const QString &language)
 QString Startup::installStoredTranslation(QCoreApplication &app, ConfigDatabase &config)
 {
     const QString key = QString::fromLatin1(kInstallationKey);
-    const QString language = config.getLanguage(key);
-    if (language.isEmpty())
-        config.insertLanguage(QStringLiteral("en"), key);
+    const DbRead<QString> stored = config.getLanguage(key);
+    const QString language = stored.value;
+    // An unread choice is no missing one: no second row for it. Either way
+    // this run speaks English, and the next start asks again.
+    if (stored && language.isEmpty() && !config.insertLanguage(QStringLiteral("en"), key))
+        qWarning() << "language: the default choice was not stored";
     const QString file = translationFileFor(language);
     if (file.isEmpty() || !QFileInfo::exists(file))
         return QString();

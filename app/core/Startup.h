@@ -16,8 +16,8 @@ class ConfigDatabase;
 class Startup
 {
 public:
-    // Global pool of 100 threads and high-DPI scaling; before the
-    // application object exists.
+    // Global pool of 100 threads, all started and kept (see PoolThreads),
+    // and high-DPI scaling; before the application object exists.
     static void prepareFramework();
     // "./log/" and "./Calibration/" below the working directory.
     static void createWorkFolders();

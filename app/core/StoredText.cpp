@@ -30,14 +30,19 @@ QString storable(const QString &text)
     return kept.size() == text.size() ? text : kept;
 }
 
-QByteArray withoutRawControls(const QByteArray &utf8)
+QByteArray readableXml(const QByteArray &utf8)
 {
     QByteArray kept;
     kept.reserve(utf8.size());
-    for (const char byte : utf8) {
-        const auto b = static_cast<unsigned char>(byte);
+    const auto byteAt = [&utf8](int i) { return static_cast<unsigned char>(utf8.at(i)); };
+    for (int i = 0; i < utf8.size(); ++i) {
+        const unsigned char b = byteAt(i);
+        if (b == 0xEF && i + 2 < utf8.size() && byteAt(i + 1) == 0xBF && (byteAt(i + 2) & 0xFE) == 0xBE) {
+            i += 2; // U+FFFE or U+FFFF
+            continue;
+        }
         if (b >= 0x20 || isStorable(b))
-            kept.append(byte);
+            kept.append(char(b));
     }
     return kept;
 }

@@ -18,9 +18,10 @@ namespace StoredText
 bool isStorable(char32_t c);
 // text without the characters XML cannot carry; everything else unchanged.
 QString storable(const QString &text);
-// XML bytes (UTF-8) with the raw C0 controls XML refuses taken out, so that a
-// file written before they were kept out of stored texts reads again. Bytes
-// below 0x20 are never part of a multi-byte UTF-8 sequence.
-QByteArray withoutRawControls(const QByteArray &utf8);
+// XML bytes (UTF-8) with the raw characters XML refuses taken out (C0
+// controls, U+FFFE, U+FFFF), so that a file written before they were kept out
+// of stored texts reads again. Bytes below 0x20 are never part of a
+// multi-byte UTF-8 sequence, and EF BF BE/BF only ever encode those two.
+QByteArray readableXml(const QByteArray &utf8);
 
 } // namespace StoredText

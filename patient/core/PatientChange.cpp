@@ -18,7 +18,7 @@ QString text(const QJsonObject &o, const char *key)
 
 void toggleStar(MainDatabase &db, int id, Result &result)
 {
-    const DbWrite written = db.setPatientStar(id, !result.starred);
+    const DbResult written = db.setPatientStar(id, !result.starred);
     result.ok = written.done();
     result.failure = written.reason();
     if (result.ok)
@@ -39,11 +39,10 @@ void save(MainDatabase &db, int id, const Editors &editors, Result &result)
     now.allergic = clean(editors.allergic);
     now.doctor = clean(editors.doctor);
     now.nurse = clean(editors.nurse);
-    bool replaced = false;
-    const DbWrite written = db.replacePatient(id, editors.loaded, now, &replaced);
-    result.failure = written.reason();
-    result.stale = written.done() && !replaced;
-    result.ok = written.done() && replaced;
+    const DbRead<bool> replaced = db.replacePatient(id, editors.loaded, now);
+    result.failure = replaced.reason();
+    result.stale = replaced.done() && !replaced.value;
+    result.ok = replaced.done() && replaced.value;
     if (result.ok)
         result.birthday = birthday;
 }
@@ -70,12 +69,10 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
     result.birthday = editors.loadedBirthday;
     if ((mode != Star && mode != Save) || id <= 0)
         return result;
-    PatientListRow row;
-    DbWrite read;
-    if (!db.patientRow(id, &row, &read)) {
+    const DbRead<std::optional<PatientListRow>> read = db.patientRow(id);
+    if (!read.value) {
         // A lock or a damaged file is told as such, not as a missing patient.
-        if (!read)
-            result.failure = read.reason();
+        result.failure = read.reason();
         return result;
     }
     if (mode == Star)

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ReportFolder
 {
 
@@ -81,15 +83,20 @@ bool writeMarker(const QString &folder, const QByteArray &bytes, QString *error)
     return written.ok();
 }
 
-QString storedPatientName(const QString &path)
+// What a report says of its patient.
+struct StoredName {
+    bool readable = false;
+    QString name; // empty: the report names nobody
+};
+
+StoredName storedPatientName(const QString &path)
 {
-    QByteArray bytes;
+    // Read as the editor reads it, so that a report judged here is the one it opens.
     QDomDocument doc;
-    // Another patient's damaged file must not bring this patient's editor down.
-    if (!ReportXml::readFile(path, bytes) || !ReportXml::parse(bytes, doc))
-        return QString();
+    if (!ReportXml::readStored(path, doc))
+        return {};
     const QDomElement name = doc.documentElement().firstChildElement(QStringLiteral("patientName"));
-    return name.isNull() ? QString() : name.text();
+    return {true, name.isNull() ? QString() : name.text()};
 }
 
 QFileInfoList reportFiles(const QString &folder)
@@ -120,10 +127,12 @@ Names storedNames(const QString &folder, const QString &patientName)
     bool current = false;
     bool other = false;
     for (const QFileInfo &info : reports) {
-        const QString stored = storedPatientName(info.filePath());
-        if (stored.isEmpty())
-            continue;
-        (stored == patientName ? current : other) = true;
+        const StoredName stored = storedPatientName(info.filePath());
+        // A report that cannot be read may be anybody's.
+        if (!stored.readable)
+            return Names::Mixed;
+        if (!stored.name.isEmpty())
+            (stored.name == patientName ? current : other) = true;
     }
     if (current && other)
         return Names::Mixed;
@@ -187,15 +196,28 @@ QString markedFolder(const QDir &root, const QString &patientId, const QString &
 QString newFolder(const QDir &root, const QString &patientName, const QString &patientId,
                   const QString &patientCreated, QString *error)
 {
-    const QString own = root.filePath(
-        folderName(patientName, patientId,
-                   root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)));
-    if (!QDir().mkpath(own)) {
+    if (!QDir().mkpath(root.absolutePath())) {
         if (error)
-            *error = QStringLiteral("folder not created: %1").arg(own);
+            *error = QStringLiteral("reports folder not created: %1").arg(root.absolutePath());
         return QString();
     }
-    return writeMarker(own, markerText(patientId, patientCreated), error) ? own : QString();
+    QStringList taken = root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (;;) {
+        const QString name = folderName(patientName, patientId, taken);
+        // Made here or not at all: a folder that already exists under a name
+        // the file system takes for this one (its case rule may differ from
+        // ours) is another patient's, never opened as new.
+        if (root.mkdir(name)) {
+            const QString own = root.filePath(name);
+            return writeMarker(own, markerText(patientId, patientCreated), error) ? own : QString();
+        }
+        if (!QFileInfo::exists(root.filePath(name))) {
+            if (error)
+                *error = QStringLiteral("folder not created: %1").arg(root.filePath(name));
+            return QString();
+        }
+        taken << name;
+    }
 }
 
 // Moves a report into folder, with the copy an interrupted save left beside
@@ -228,7 +250,8 @@ bool takeOwnReports(const QString &shared, const QString &own, const QString &pa
 {
     bool ok = true;
     for (const QFileInfo &info : reportFiles(shared)) {
-        if (storedPatientName(info.filePath()) == patientName && !moveReport(info, own, error))
+        const StoredName stored = storedPatientName(info.filePath());
+        if (stored.readable && stored.name == patientName && !moveReport(info, own, error))
             ok = false;
     }
     return ok;
@@ -261,6 +284,25 @@ QString flagPath(const QString &reportsFolder)
     return QDir(reportsFolder).filePath(QStringLiteral(".identity-markers"));
 }
 
+// Reports folders whose settling failed in this process: until one succeeds,
+// their unsettled folders are shown to nobody, as after a settling.
+QSet<QString> &failedSettlings()
+{
+    static QSet<QString> failed;
+    return failed;
+}
+
+QString settlingKey(const QString &reportsFolder)
+{
+    return QDir::cleanPath(QFileInfo(reportsFolder).absoluteFilePath());
+}
+
+// Whether only full markers tie the folders below reportsFolder to patients.
+bool markersAlone(const QString &reportsFolder)
+{
+    return isSettled(reportsFolder) || failedSettlings().contains(settlingKey(reportsFolder));
+}
+
 // At most length UTF-16 units of text, a character never cut in two.
 QString leftWhole(const QString &text, int length)
 {
@@ -270,20 +312,31 @@ QString leftWhole(const QString &text, int length)
     return text.left(qMax(0, end));
 }
 
+QString windowsCaseKey(const QString &name)
+{
+    QString key = name;
+    for (QChar &c : key) {
+        if (!c.isSurrogate())
+            c = QChar(QChar::toUpper(c.unicode()));
+    }
+    return key;
+}
+
 bool isReservedDeviceName(const QString &name)
 {
     // Windows takes the part before the first dot, spaces at its end dropped.
     QString base = name.section('.', 0, 0);
     while (base.endsWith(' '))
         base.chop(1);
-    base = base.toUpper();
+    base = windowsCaseKey(base);
     static const QSet<QString> plain = {"CON", "PRN", "AUX", "NUL"};
     if (plain.contains(base))
         return true;
     if (base.size() != 4 || !(base.startsWith("COM") || base.startsWith("LPT")))
         return false;
+    // Windows takes the superscript digits for the port numbers they look like.
     const QChar digit = base.at(3);
-    return (digit >= '1' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2) ||
+    return (digit >= '0' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2) ||
            digit == QChar(0x00B3);
 }
 
@@ -349,9 +402,17 @@ QString folderName(const QString &patientName, const QString &patientId, const Q
             tail += QStringLiteral("_%1").arg(n);
         // The id and its number stay whole; the name gives way.
         const QString name = windowsSafeName(leftWhole(patientName, kMaxFolderName - tail.size()) + tail);
-        if (!taken.contains(name, Qt::CaseInsensitive))
+        const bool isTaken = std::any_of(taken.cbegin(), taken.cend(), [&name](const QString &other) {
+            return sameOnWindows(name, other);
+        });
+        if (!isTaken)
             return name;
     }
+}
+
+bool sameOnWindows(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && windowsCaseKey(a) == windowsCaseKey(b);
 }
 
 QString unusedReportName(const QString &folder)
@@ -381,117 +442,185 @@ bool servesPatient(const QString &folder, const QString &patientName, const QStr
 {
     if (patientCreated.isEmpty() || !QFileInfo(folder).isDir())
         return false;
-    if (isSettled(QFileInfo(folder).path()))
+    if (markersAlone(QFileInfo(folder).path()))
         return marks(readMarker(folder), patientId, patientCreated);
     const bool joined = QFileInfo(folder).fileName() == joinedName(patientName, patientId);
     const Claim claim = claimOf(folder, patientName, patientId, patientCreated, joined);
     return claim == Claim::Mine || claim == Claim::Legacy || (joined && claim == Claim::Free);
 }
 
+namespace
+{
+
+// One settling of a reports folder: the patients' database, and what went wrong.
+struct Settling {
+    QDir root;
+    PatientLookup patientOf;
+    QString *error = nullptr;
+    bool ok = true;
+    QStringList nobodys; // folders left to no patient, for the log
+};
+
+// The reports of a folder by the patient name they store.
+struct StoredNames {
+    QMap<QString, QFileInfoList> byName; // reports naming nobody are left out
+    bool unreadable = false;             // a report whose name could not be read
+};
+
+StoredNames namesOf(const QFileInfoList &reports)
+{
+    StoredNames names;
+    for (const QFileInfo &info : reports) {
+        const StoredName stored = storedPatientName(info.filePath());
+        if (!stored.readable)
+            names.unreadable = true;
+        else if (!stored.name.isEmpty())
+            names.byName[stored.name] << info;
+    }
+    return names;
+}
+
+void write(Settling &s, const QString &folder, const QByteArray &marker)
+{
+    if (!writeMarker(folder, marker, s.error))
+        s.ok = false;
+}
+
+void leaveToNobody(Settling &s, const QString &folder, const QString &id)
+{
+    write(s, folder, markerText(id, QString()));
+    s.nobodys << folder;
+}
+
+// The patient a stored name and the folder's name point at, when the
+// database agrees: its id is what the folder name leaves after the name.
+bool ownerOf(const Settling &s, const QString &folderName, const QString &storedName, QString *id,
+             Patient *patient)
+{
+    const QString prefix = pathComponent(storedName);
+    if (storedName.isEmpty() || !folderName.startsWith(prefix))
+        return false;
+    *id = folderName.mid(prefix.size());
+    return !id->isEmpty() && s.patientOf(*id, patient) && patient->name == storedName &&
+           !patient->created.isEmpty();
+}
+
+// Moves reports into the patient's marked folder, made when there is none.
+bool moveToPatient(Settling &s, const QFileInfoList &reports, const QString &id, const Patient &patient)
+{
+    QString own = markedFolder(s.root, id, patient.created);
+    if (own.isEmpty())
+        own = newFolder(s.root, patient.name, id, patient.created, s.error);
+    if (own.isEmpty())
+        return false;
+    bool moved = true;
+    for (const QFileInfo &info : reports)
+        moved = moveReport(info, own, s.error) && moved;
+    return moved;
+}
+
+// After reports moved out: an emptied folder goes, what is left is nobody's.
+// A failed move leaves the folder as it is, for the next start.
+void closeMovedFrom(Settling &s, const QString &folder, bool moved)
+{
+    if (!moved) {
+        s.ok = false;
+        return;
+    }
+    if (reportFiles(folder).isEmpty())
+        QDir().rmdir(folder); // stays while a copy or a hidden file is left in it
+    else
+        leaveToNobody(s, folder, QString());
+}
+
+// A folder shared by patients whose names and ids join alike, or holding a
+// report that may be anybody's: each patient takes their own reports.
+void splitShared(Settling &s, const QString &name, const StoredNames &names)
+{
+    bool moved = true;
+    for (auto group = names.byName.cbegin(); group != names.byName.cend(); ++group) {
+        QString id;
+        Patient patient;
+        if (ownerOf(s, name, group.key(), &id, &patient))
+            moved = moveToPatient(s, group.value(), id, patient) && moved;
+    }
+    closeMovedFrom(s, s.root.filePath(name), moved);
+}
+
+// The id an unmarked folder's name gives: what it leaves after a stored
+// patient name, or else the one id whose patient's name joins to it.
+QString idFromFolderName(const Settling &s, const QString &name, const StoredNames &names)
+{
+    for (auto group = names.byName.cbegin(); group != names.byName.cend(); ++group) {
+        const QString prefix = pathComponent(group.key());
+        if (name.startsWith(prefix))
+            return name.mid(prefix.size());
+    }
+    return names.byName.isEmpty() ? onlyJoinedId(name, s.patientOf) : QString();
+}
+
+// Gives a whole folder to its patient. One that a failed settling left
+// behind may meet a folder the patient was given since: the reports join it.
+void giveToPatient(Settling &s, const QString &folder, const QString &id, const Patient &patient)
+{
+    if (markedFolder(s.root, id, patient.created).isEmpty())
+        write(s, folder, markerText(id, patient.created));
+    else
+        closeMovedFrom(s, folder, moveToPatient(s, reportFiles(folder), id, patient));
+}
+
+void settleFolder(Settling &s, const QString &name)
+{
+    const QString folder = s.root.filePath(name);
+    const Marker marker = readMarker(folder);
+    const QFileInfoList reports = reportFiles(folder);
+    if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
+        return;
+    const StoredNames names = namesOf(reports);
+    if (marker.kind != Marker::IdOnly && (names.byName.size() > 1 || names.unreadable))
+        return splitShared(s, name, names);
+    const QString id = marker.kind == Marker::IdOnly ? marker.id : idFromFolderName(s, name, names);
+    Patient patient;
+    if (!id.isEmpty() && s.patientOf(id, &patient) && !patient.created.isEmpty() &&
+        claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
+            Claim::Legacy)
+        return giveToPatient(s, folder, id, patient);
+    leaveToNobody(s, folder, id);
+}
+
+bool writeSettledFlag(const QString &reportsFolder, QString *error)
+{
+    const FileWrite::Result written =
+        FileWrite::replaceWhole(flagPath(reportsFolder), QByteArrayLiteral("1\n"));
+    if (!written.ok() && error)
+        *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flagPath(reportsFolder));
+    return written.ok();
+}
+
+} // namespace
+
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error)
 {
-    const QDir root(reportsFolder);
     if (isSettled(reportsFolder))
         return true;
+    Settling s{QDir(reportsFolder), patientOf, error, true, {}};
     if (!QDir().mkpath(reportsFolder)) {
         if (error)
             *error = QStringLiteral("reports folder not created: %1").arg(reportsFolder);
-        return false;
+        s.ok = false;
     }
-    bool ok = true;
-    QStringList nobodys;
-    auto write = [&](const QString &folder, const QByteArray &bytes) {
-        if (!writeMarker(folder, bytes, error))
-            ok = false;
-    };
-    auto leaveToNobody = [&](const QString &folder, const QString &id) {
-        write(folder, markerText(id, QString()));
-        nobodys << folder;
-    };
-    // The patient a stored name and the folder's name point at, when the
-    // database agrees: its id is what the folder name leaves after the name.
-    auto ownerOf = [&](const QString &folderName, const QString &storedName, QString *id, Patient *patient) {
-        const QString prefix = pathComponent(storedName);
-        if (storedName.isEmpty() || !folderName.startsWith(prefix))
-            return false;
-        *id = folderName.mid(prefix.size());
-        return !id->isEmpty() && patientOf(*id, patient) && patient->name == storedName &&
-               !patient->created.isEmpty();
-    };
-    for (const QString &name : subfolders(root)) {
-        const QString folder = root.filePath(name);
-        const Marker marker = readMarker(folder);
-        const QFileInfoList reports = reportFiles(folder);
-        if (marker.kind == Marker::Full || marker.kind == Marker::Unreadable || reports.isEmpty())
-            continue;
-        QMap<QString, QFileInfoList> byName;
-        for (const QFileInfo &info : reports) {
-            const QString stored = storedPatientName(info.filePath());
-            if (!stored.isEmpty())
-                byName[stored] << info;
-        }
-        if (marker.kind != Marker::IdOnly && byName.size() > 1) {
-            // Shared by patients whose names and ids join alike: each takes its own.
-            bool moved = true;
-            for (auto group = byName.cbegin(); group != byName.cend(); ++group) {
-                QString id;
-                Patient patient;
-                if (!ownerOf(name, group.key(), &id, &patient))
-                    continue;
-                QString own = markedFolder(root, id, patient.created);
-                if (own.isEmpty())
-                    own = newFolder(root, patient.name, id, patient.created, error);
-                if (own.isEmpty()) {
-                    moved = false;
-                    continue;
-                }
-                for (const QFileInfo &info : group.value())
-                    moved = moveReport(info, own, error) && moved;
-            }
-            // A failed move leaves the folder as it is, for the next start.
-            if (!moved) {
-                ok = false;
-                continue;
-            }
-            if (reportFiles(folder).isEmpty())
-                QDir().rmdir(folder); // stays while a copy or a hidden file is left in it
-            else
-                leaveToNobody(folder, QString());
-            continue;
-        }
-        // The id: the marker's, or what the folder name leaves after a stored
-        // patient name, or else the one id whose patient's name joins to it.
-        QString id = marker.id;
-        if (marker.kind != Marker::IdOnly) {
-            for (auto group = byName.cbegin(); group != byName.cend() && id.isEmpty(); ++group) {
-                const QString prefix = pathComponent(group.key());
-                if (name.startsWith(prefix))
-                    id = name.mid(prefix.size());
-            }
-            if (byName.isEmpty())
-                id = onlyJoinedId(name, patientOf);
-        }
-        Patient patient;
-        if (!id.isEmpty() && patientOf(id, &patient) && !patient.created.isEmpty() &&
-            claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
-                Claim::Legacy) {
-            write(folder, markerText(id, patient.created));
-            continue;
-        }
-        leaveToNobody(folder, id);
-    }
-    for (const QString &folder : qAsConst(nobodys)) {
+    for (const QString &name : s.ok ? subfolders(s.root) : QStringList())
+        settleFolder(s, name);
+    for (const QString &folder : qAsConst(s.nobodys)) {
         qInfo() << "report folder matches no patient, left to nobody:" << folder;
         DailyLog::record(QStringLiteral("report folder left to no patient: %1").arg(folder));
     }
-    if (ok) {
-        const FileWrite::Result written =
-            FileWrite::replaceWhole(flagPath(reportsFolder), QByteArrayLiteral("1\n"));
-        if (!written.ok() && error)
-            *error = QStringLiteral("flag not written (%1): %2").arg(written.text(), flagPath(reportsFolder));
-        ok = written.ok();
-    }
-    return ok;
+    s.ok = s.ok && writeSettledFlag(reportsFolder, error);
+    if (s.ok)
+        failedSettlings().remove(settlingKey(reportsFolder));
+    else
+        failedSettlings().insert(settlingKey(reportsFolder));
+    return s.ok;
 }
 
 QString resolve(const QString &reportsFolder, const QString &patientName, const QString &patientId,
@@ -509,7 +638,7 @@ QString resolve(const QString &reportsFolder, const QString &patientName, const 
     const QString marked = markedFolder(root, patientId, patientCreated);
     if (!marked.isEmpty())
         return marked;
-    if (isSettled(reportsFolder))
+    if (markersAlone(reportsFolder))
         return create ? newFolder(root, patientName, patientId, patientCreated, error) : QString();
 
     const QString joined = root.filePath(joinedName(patientName, patientId));

@@ -26,9 +26,9 @@
 // only where the patient's current name and id are all the evidence there is
 // and nothing contradicts it (an id-only marker naming the patient's id, or
 // an unmarked folder named after name and id joined, in which every report
-// that names its patient names this patient's current name); it gets the
-// full marker at the patient's next save, and an unmarked folder whose
-// reports name two patients is then split.
+// can be read and every one that names its patient names this patient's
+// current name); it gets the full marker at the patient's next save, and an
+// unmarked folder whose reports name two patients is then split.
 //
 // Reading (create false) never writes. GUI thread only.
 namespace ReportFolder
@@ -83,15 +83,27 @@ bool isSettled(const QString &reportsFolder);
 // - a folder whose id and names agree with one patient (as above) gets that
 //   patient's full marker;
 // - anything else, and what a split leaves, gets a marker with no creation
-//   time, which names nobody; these folders are listed in the daily log.
+//   time, which names nobody; these folders are listed in the daily log;
+// - a folder holding a report that cannot be read, even with the characters
+//   older versions wrote raw left out, may hold anybody's: it is split as a
+//   shared one, and what is left is nobody's;
+// - a folder given to a patient who already has a marked folder (made while
+//   an earlier settling had failed) moves its reports there.
 // Call it only while the main database is the one the folders were written
 // with and can be read. False, with the reason in error, when a folder, a
 // marker or a move failed; the flag is then not set and the next start
-// carries on from where this one stopped.
+// carries on from where this one stopped. Until then, in this process, the
+// folders below reportsFolder are judged as settled ones: a folder it could
+// not mark is shown to nobody, and a save makes the patient a new one.
 bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &patientOf, QString *error);
 
+// Whether Windows' file system takes a and b for one name: it compares UTF-16
+// units through their simple upper-case mapping (no locale, no unit becoming
+// several), so "Lı12" and "Li12" are one name, "Straße" and "STRASSE" two.
+bool sameOnWindows(const QString &a, const QString &b);
+
 // A folder name for a new folder of the patient that Windows and Linux both
-// accept and that differs, ignoring case, from every name in taken: the name
+// accept and that differs, by sameOnWindows, from every name in taken: the name
 // and id joined ("Wang12"), else the name, an underscore and the id
 // ("Wang_12"), then with "_2", "_3"... added.
 QString folderName(const QString &patientName, const QString &patientId, const QStringList &taken);
@@ -103,8 +115,9 @@ constexpr int kMaxFolderName = 64;
 
 // text as one path component valid on Windows: characters it forbids
 // (: * ? " < > | \ / and control characters), a trailing dot or space and
-// a leading dot (hidden on Linux) become underscores, a reserved device name (CON, PRN, AUX, NUL, COM1-9,
-// LPT1-9, in any case, with or without an extension) gets an underscore in
+// a leading dot (hidden on Linux) become underscores, a reserved device name
+// (CON, PRN, AUX, NUL, COM0-9, LPT0-9 and COM or LPT with a superscript 1, 2
+// or 3, in any case, with or without an extension) gets an underscore in
 // front, an empty text becomes "_"; at most maxLength UTF-16 units, a
 // character never cut in two.
 QString windowsSafeName(const QString &text, int maxLength = kMaxFolderName);

@@ -35,6 +35,10 @@ QVector<HeaderText> headerTexts(const QSizeF &page, HeaderStyle style);
 
 // Text area of a text box: the box with its left edge 4 px further right.
 QRectF textArea(const QRectF &boxPixels);
+// Report texts are set in 24 px type, with a tab stop every 80 px (the text
+// editor's own default), on screen and on paper alike.
+constexpr int TextPixelSize = 24;
+constexpr double TabStopPixels = 80.0;
 
 struct ImagePlacement {
     double scale = 0;    // the smaller of box/image on both sides, before rotation

@@ -1,7 +1,11 @@
 #include "ReportXml.h"
 
+#include "StoredText.h"
+
 #include <QDomDocument>
 #include <QFile>
+#include <QPair>
+#include <QVector>
 #include <QXmlStreamReader>
 
 namespace ReportXml
@@ -17,6 +21,43 @@ bool fail(QString *why, const QString &reason)
     return false;
 }
 
+// A blank text an element holds alone, by the element's number.
+using BlankText = QPair<int, QString>;
+
+// Notes the blanks of element number; a run of elements holding the same
+// blanks shares one copy of them.
+void keepBlankText(QVector<BlankText> &blankTexts, int number, QString &blanks)
+{
+    if (!blankTexts.isEmpty() && blankTexts.constLast().second == blanks) {
+        blankTexts.append({number, blankTexts.constLast().second});
+        return;
+    }
+    blankTexts.append({number, blanks});
+    blanks = QString(); // the next blanks get a buffer of their own
+}
+
+// The DOM reader drops a text that is blank only, also where it is all an
+// element holds; put such texts back on elements left without children.
+// blankTexts come in document order: only elements without children have one.
+void restoreBlankTexts(QDomDocument &doc, const QVector<BlankText> &blankTexts)
+{
+    int number = 0;
+    auto blank = blankTexts.cbegin();
+    QDomElement element = doc.documentElement();
+    while (!element.isNull() && blank != blankTexts.cend()) {
+        if (blank->first == number++) {
+            if (!element.hasChildNodes())
+                element.appendChild(doc.createTextNode(blank->second));
+            ++blank;
+        }
+        // The next element in document order.
+        QDomElement next = element.firstChildElement();
+        for (QDomElement up = element; next.isNull() && !up.isNull(); up = up.parentNode().toElement())
+            next = up.nextSiblingElement();
+        element = next;
+    }
+}
+
 } // namespace
 
 bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why)
@@ -25,18 +66,37 @@ bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why)
         return fail(why, QStringLiteral("larger than %1 bytes").arg(MaxFileBytes));
     // The stream reader keeps no stack of its own frames: it walks any depth.
     QXmlStreamReader reader(bytes);
-    int depth = 0;
     int elements = 0;
+    // Per open element, whether it holds anything but blanks; the blanks of
+    // the innermost one, the only one that can still hold blanks alone.
+    QVector<bool> hasContent;
+    QString blanks;
+    QVector<BlankText> blankTexts;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > MaxDepth)
+            if (hasContent.size() >= MaxDepth)
                 return fail(why, QStringLiteral("nested deeper than %1 elements").arg(MaxDepth));
             if (++elements > MaxElements)
                 return fail(why, QStringLiteral("more than %1 elements").arg(MaxElements));
+            if (!hasContent.isEmpty())
+                hasContent.last() = true;
+            hasContent.append(false);
+            blanks.resize(0);
+            break;
+        case QXmlStreamReader::Characters:
+            // Each piece judged alone: a text in many pieces costs no more.
+            if (!hasContent.isEmpty() && !hasContent.last()) {
+                if (reader.text().trimmed().isEmpty())
+                    blanks += reader.text();
+                else
+                    hasContent.last() = true;
+            }
             break;
         case QXmlStreamReader::EndElement:
-            --depth;
+            if (!hasContent.last() && !blanks.isEmpty())
+                keepBlankText(blankTexts, elements - 1, blanks);
+            hasContent.removeLast();
             break;
         case QXmlStreamReader::DTD:
             return fail(why, QStringLiteral("document type declaration"));
@@ -50,6 +110,8 @@ bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why)
     int line = 0;
     if (!doc.setContent(bytes, &error, &line))
         return fail(why, QStringLiteral("line %1: %2").arg(line).arg(error));
+    if (!blankTexts.isEmpty())
+        restoreBlankTexts(doc, blankTexts);
     return true;
 }
 
@@ -67,6 +129,12 @@ bool readFile(const QString &path, QByteArray &bytes, QString *why)
     if (file.error() != QFileDevice::NoError)
         return fail(why, file.errorString());
     return true;
+}
+
+bool readStored(const QString &path, QDomDocument &doc, QString *why)
+{
+    QByteArray bytes;
+    return readFile(path, bytes, why) && parse(StoredText::readableXml(bytes), doc, why);
 }
 
 } // namespace ReportXml

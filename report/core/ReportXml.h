@@ -19,11 +19,19 @@ constexpr int MaxElements = 200000;
 
 // True and doc filled when bytes are well-formed XML within the bounds and
 // without a document type (which could define entities); otherwise false
-// with the reason in why (for the log).
+// with the reason in why (for the log). An element holding only blanks
+// (spaces, tabs, line breaks, no-break spaces) keeps them as its text: a
+// report box may hold nothing else. Blanks between elements are layout.
 bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why = nullptr);
 
 // The whole file, or false (with why) when it cannot be read or is larger
 // than MaxFileBytes; the size is judged before anything is read.
 bool readFile(const QString &path, QByteArray &bytes, QString *why = nullptr);
+
+// A saved report or template read and parsed, with the characters older
+// versions wrote raw and XML refuses left out (StoredText::readableXml).
+// Every reader of stored reports goes through here, so that what one reader
+// can read, all can.
+bool readStored(const QString &path, QDomDocument &doc, QString *why = nullptr);
 
 } // namespace ReportXml

@@ -667,15 +667,10 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, false);
     if (!path.isEmpty())
         restoreCutShortRewrite(path);
-    QByteArray bytes;
     QString why = QStringLiteral("no folder");
-    if (path.isEmpty() || !ReportXml::readFile(path, bytes, &why)) {
-        qWarning() << "无法读取报告文件：" << why << path;
-        return QJsonObject();
-    }
     QDomDocument doc;
-    if (!ReportXml::parse(StoredText::withoutRawControls(bytes), doc, &why)) {
-        qWarning() << "无法解析 XML 数据" << why << path;
+    if (path.isEmpty() || !ReportXml::readStored(path, doc, &why)) {
+        qWarning() << "无法读取报告文件：" << why << path;
         return QJsonObject();
     }
     const QDomElement root = doc.documentElement();
@@ -693,7 +688,7 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
         report.insert("imageData", pagesOf(imageData, "imageVector", "image"));
     const QDomElement xmlData = root.firstChildElement("xmlData");
     if (!xmlData.isNull())
-        templateNode = detachedCopy(xmlData.firstChild());
+        templateNode = detachedCopy(xmlData.firstChildElement());
     return report;
 }
 

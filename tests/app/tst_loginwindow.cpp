@@ -130,7 +130,7 @@ void tst_Login::initTestCase()
 void tst_Login::init()
 {
     m_notices.clear();
-    Localconfig().updateRememberedPassword(QString(), QString());
+    QVERIFY(Localconfig().updateRememberedPassword(QString(), QString()));
 }
 
 void tst_Login::cleanup()
@@ -143,12 +143,12 @@ void tst_Login::firstStartCreatesDefaultAccount()
 {
     const QString admin = QStringLiteral("admin");
     const QString password = AppSettings::adminPassword();
-    QCOMPARE(Model().checkLogin(admin, password), int(Model::UnknownPhone));
+    QCOMPARE(Model().checkLogin(admin, password).value, int(Model::UnknownPhone));
 
     Login login;
     QVERIFY(!login.isVisible());
     QVERIFY(!shown<Reading>());
-    QCOMPARE(Model().checkLogin(admin, password), int(Model::PasswordMatch));
+    QCOMPARE(Model().checkLogin(admin, password).value, int(Model::PasswordMatch));
     // Nothing shows the account's password in the clear.
     QVERIFY(phoneField(login)->text().isEmpty());
     QVERIFY(passwordField(login)->text().isEmpty());
@@ -391,8 +391,8 @@ void tst_Login::rememberedLoginSurvivesRestart()
 
     // The configuration keeps a token, never the password.
     Localconfig config;
-    QCOMPARE(config.getRememberedPhone(), kDoctor);
-    const QString stored = config.getRememberedPassword();
+    QCOMPARE(config.getRememberedPhone().value, kDoctor);
+    const QString stored = config.getRememberedPassword().value;
     QVERIFY(!stored.isEmpty());
     QVERIFY(!stored.contains(kPassword));
 
@@ -429,7 +429,7 @@ void tst_Login::untickedBoxForgets()
     }
     cleanup();
 
-    QVERIFY(Localconfig().getRememberedPhone().isEmpty());
+    QVERIFY(Localconfig().getRememberedPhone().value.isEmpty());
     Login third;
     QVERIFY(phoneField(third)->text().isEmpty());
     QVERIFY(passwordField(third)->text().isEmpty());
@@ -444,7 +444,7 @@ void tst_Login::failedLoginKeepsRemembered()
     }
     cleanup();
     Localconfig config;
-    const QString token = config.getRememberedPassword();
+    const QString token = config.getRememberedPassword().value;
 
     Login second;
     logIn(second, kDoctor, QStringLiteral("wrong"), false);
@@ -452,8 +452,8 @@ void tst_Login::failedLoginKeepsRemembered()
     logIn(second, QStringLiteral("13999999999"), kPassword, false);
     QCOMPARE(promptText(shown<AskDialog>()), QStringLiteral("用户名不存在，请注册！"));
 
-    QCOMPARE(config.getRememberedPhone(), kDoctor);
-    QCOMPARE(config.getRememberedPassword(), token);
+    QCOMPARE(config.getRememberedPhone().value, kDoctor);
+    QCOMPARE(config.getRememberedPassword().value, token);
 }
 
 void tst_Login::passwordResetEndsRemembered()
@@ -473,7 +473,7 @@ void tst_Login::passwordResetEndsRemembered()
     before.show();
     QCOMPARE(passwordField(before)->text(), Login::rememberedPlaceholder());
 
-    const QString fresh = Model().findPassword(phone, QStringLiteral("1111"), QStringLiteral("2222"));
+    const QString fresh = Model().findPassword(phone, QStringLiteral("1111"), QStringLiteral("2222")).value;
     QVERIFY(!fresh.isNull());
 
     // ...refuses the remembered login now.
@@ -551,7 +551,7 @@ QTEST_MAIN(tst_Login)
 // and offers no registration.
 void tst_Login::lockedDatabaseIsNoUnknownUser()
 {
-    if (Model().checkLogin(kDoctor, kPassword) == Model::UnknownPhone)
+    if (Model().checkLogin(kDoctor, kPassword).value == Model::UnknownPhone)
         QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
     Login login;
     login.show();

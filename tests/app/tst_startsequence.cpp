@@ -123,6 +123,8 @@ private slots:
                                             Step::Language};
         QTest::newRow("fresh installation") << "fresh" << int(Kind::Start) << Step::ReportFolders << all;
         QTest::newRow("leftovers of kills") << "leftovers" << int(Kind::Start) << Step::ReportFolders << all;
+        QTest::newRow("report folders that cannot be settled")
+            << "unsettled" << int(Kind::Start) << Step::ReportFolders << all;
         QTest::newRow("damaged main database")
             << "damaged" << int(Kind::Refused) << Step::FolderCheck << refusedAtCheck;
         QTest::newRow("configuration held by another program")
@@ -149,6 +151,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        if (situation == "unsettled") {
+            // A reports folder that cannot be made: nothing can be settled.
+            writeFile("reportInfo", "not a folder");
+        }
         if (situation == "import unsettled") {
             QDir("images").removeRecursively();
             writeFile("images.import-journal", "not a journal of ours\n");
@@ -160,6 +166,11 @@ private slots:
         QCOMPARE(verdict.step, decidingStep);
         QCOMPARE(start.stepsRun(), stepsRun);
         QCOMPARE(verdict.title.isEmpty(), kind != int(Kind::Refused));
+        // A settling that failed is told before the first window, with its cause.
+        QCOMPARE(verdict.notice.isEmpty(), situation != "unsettled");
+        if (situation == "unsettled")
+            QVERIFY2(verdict.notice.contains(PRINT::FILEMANAGER::print_file_manager::reportsFolder()),
+                     qPrintable(verdict.notice));
 
         if (situation == "fresh") {
             QVERIFY(QFileInfo("images/VintrasolSQL.db").isFile());
@@ -239,7 +250,8 @@ private slots:
         QFETCH(bool, found);
         MainDatabase db;
         const int stored =
-            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "");
+            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "")
+                .value;
         QVERIFY(stored > 0);
         const QList<QStringList> rows =
             readRowTexts("images/VintrasolSQL.db",

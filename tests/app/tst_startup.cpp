@@ -119,7 +119,7 @@ private slots:
         const int before = installedTranslators();
         QCOMPARE(Startup::installStoredTranslation(*qApp, config), installed);
         QCOMPARE(installedTranslators() - before, installed.isEmpty() ? 0 : 1);
-        QCOMPARE(config.getLanguage(key), languageAfter);
+        QCOMPARE(config.getLanguage(key).value, languageAfter);
     }
 
     void unreadableConfigurationFallsBackToEnglish()

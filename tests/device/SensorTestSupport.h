@@ -22,7 +22,7 @@ namespace sensor_test
 inline void useSensorType(const QString &type)
 {
     Localconfig config;
-    config.getDeviceConfig();
+    QVERIFY(config.getDeviceConfig().done());
     QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
 }
 

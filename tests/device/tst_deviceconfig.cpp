@@ -43,7 +43,7 @@ QStringList items(QComboBox *box)
 void storeRow(const QString &type, const QString &mode, const QString &dose)
 {
     Localconfig config;
-    config.getDeviceConfig();
+    QVERIFY(config.getDeviceConfig().done());
     QVERIFY(config.updateDeviceConfig(type, mode, dose));
 }
 
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), file);
         Localconfig config;
-        const QJsonObject row = config.getDeviceConfig();
+        const QJsonObject row = config.getDeviceConfig().value;
         QCOMPARE(row.value("type").toString(), type);
         QCOMPARE(row.value("mode").toString(), mode);
         QCOMPARE(row.value("threshold").toString(), dose);
@@ -211,7 +211,7 @@ private slots:
     {
         {
             Localconfig config;
-            config.getDeviceConfig();
+            QVERIFY(config.getDeviceConfig().done());
             QVERIFY(config.updateDeviceConfig("XV", "DC", "150uGy"));
         }
         deviceconfig window;
@@ -299,7 +299,7 @@ private slots:
         storeRow("K1", "DC", "150uGy");
         deviceconfig window;
         window.findChild<QPushButton *>("save")->click();
-        QCOMPARE(Localconfig().getDeviceConfig().value("threshold").toString(), QStringLiteral("5uGy"));
+        QCOMPARE(Localconfig().getDeviceConfig().value.value("threshold").toString(), QStringLiteral("5uGy"));
     }
 
     void failedStoreRestoresWorkFolderFile_data()
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(status->isVisibleTo(&window));
         QVERIFY(status->text().startsWith(QStringLiteral("文件不存在，请重试！ ")));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(Localconfig().getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
+        QCOMPARE(Localconfig().getDeviceConfig().value.value("type").toString(), QStringLiteral("K2"));
         QVERIFY(QDir().rmdir("workdir_path.txt"));
     }
 
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(QDir("work_dir/Rodud0002X").entryList(QDir::Files),
                  (QStringList{"a.dft", "a.dft.previous", "b.dft", "keep.gn"}));
         QCOMPARE(readAll("work_dir/Rodud0002X/a.dft.previous"), QByteArray("old a"));
-        QCOMPARE(Localconfig().getDeviceConfig().value("type").toString(), QStringLiteral("K2"));
+        QCOMPARE(Localconfig().getDeviceConfig().value.value("type").toString(), QStringLiteral("K2"));
 
         // The unsaved choice decides the folder.
         combo(&window, "device_type")->setCurrentText("XV");

@@ -110,7 +110,7 @@ class tst_DeviceControl : public QObject
     void useType(const QString &type)
     {
         Localconfig config;
-        config.getDeviceConfig();
+        QVERIFY(config.getDeviceConfig().done());
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
     }
 

@@ -168,7 +168,7 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         child<QPushButton>(form, "commit")->click();
         QTRY_VERIFY(!w->currentPatientId().isEmpty() && w->currentPatientId() != patient.idText());
         m_other.id = w->currentPatientId().toInt();
-        m_other.recordId = model->getRecordId(QString::number(m_other.id));
+        m_other.recordId = model->getRecordId(QString::number(m_other.id)).value;
         QVERIFY(!m_other.recordId.isEmpty());
     }
 

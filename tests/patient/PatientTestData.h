@@ -62,8 +62,10 @@ inline int addPatient(Model &model, const QString &name, const QString &phone = 
                       const QString &doctor = kDoctor, const QString &lateTime = QString(),
                       const QString &star = QStringLiteral("0"))
 {
-    const int id = model.insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-02-03"),
-                                       QString(), star, QString(), QString());
+    const int id = model
+                       .insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-02-03"),
+                                      QString(), star, QString(), QString())
+                       .value;
     if (id > 0 && !lateTime.isEmpty())
         exec(QStringLiteral("UPDATE patients SET late_time = ? WHERE id = ?"), {lateTime, id});
     return id;

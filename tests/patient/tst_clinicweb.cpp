@@ -390,8 +390,8 @@ private slots:
         QSignalSpy saved(&w, &Doctor::alterDoctor);
         w.findChild<QPushButton *>("save")->click();
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(m_db->getPersonalInfo(kDoctor).value("clinicname").toString(), QString("C3"));
-        QVERIFY(m_db->getPersonalInfo("<b>999</b>").isEmpty());
+        QCOMPARE(m_db->getPersonalInfo(kDoctor).value.value("clinicname").toString(), QString("C3"));
+        QVERIFY(m_db->getPersonalInfo("<b>999</b>").value.isEmpty());
     }
 
     void uploadSendsTheMultipartBody()

@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "DatabaseHold.h"
 #include "Doctor.h"
 #include "Localconfig.h"
 #include "PatientTestData.h"
@@ -182,6 +183,30 @@ private slots:
         QVERIFY(field<QLabel>(w, "save_time")->text().startsWith("更新成功 "));
         QCOMPARE(scalar("SELECT COUNT(*) FROM personalinfo").toInt(), 1);
         QCOMPARE(stored(kDoctor), QStringList({"New clinic", "N1", "无地址信息"}));
+    }
+
+    // Facts that could not be read are not shown as the built-in defaults,
+    // and nothing can be saved over the stored ones.
+    void unreadDetailsAreNotShownAsDefaults()
+    {
+        QVERIFY(m_db->insertPersonalInfo(kDoctor, "Old", "N1", "Road 1"));
+        {
+            QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
+            own.close();
+            own.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        }
+        Doctor w;
+        {
+            const DatabaseHold hold("images/VintrasolSQL.db", StoreFailure::DatabaseInUse);
+            QVERIFY(hold.ok());
+            w.loadClinicInfo(kDoctor);
+        }
+        w.show();
+        QCOMPARE(m_notices.texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+        QCOMPARE(shown(w, "clinic_name"), QString());
+        QCOMPARE(shown(w, "clinic_code"), QString());
+        QCOMPARE(field<QLabel>(w, "address")->text(), QString("未能读取：数据库正被其他程序使用"));
+        QVERIFY(!field<QPushButton>(w, "save")->isEnabled());
     }
 
     // The result wait keeps events flowing: a second press meanwhile must not

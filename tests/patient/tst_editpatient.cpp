@@ -1,3 +1,4 @@
+#include "DatabaseHold.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
 #include "doctorname.h"
@@ -52,10 +53,31 @@ private slots:
         m_db.reset();
     }
 
+    // A patient who could not be read is told as such, not shown as one
+    // without data.
+    void unreadPatientIsToldNotShownEmpty()
+    {
+        const int id =
+            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N").value;
+        {
+            QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
+            own.close();
+            own.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        }
+        {
+            const DatabaseHold hold("images/VintrasolSQL.db", StoreFailure::DatabaseInUse);
+            QVERIFY(hold.ok());
+            open(QString::number(id).rightJustified(6, '0'));
+        }
+        QCOMPARE(m_notices->texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+        QCOMPARE(field<QLineEdit>("name")->text(), QString());
+        QCOMPARE(stored("name", id), QString("Li"));
+    }
+
     void showsTheRecordAndSavesEdits()
     {
         const int id =
-            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N");
+            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N").value;
         open(QString::number(id).rightJustified(6, '0'));
         QCOMPARE(m_w->windowTitle(), QString("编辑患者"));
         QCOMPARE(field<QLineEdit>("name")->text(), QString("Li"));

@@ -1,4 +1,5 @@
 #include "AskDialog.h"
+#include "DatabaseHold.h"
 #include "Localconfig.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -84,6 +86,7 @@ private slots:
     void confirmedDuplicateUsesFieldsOfThatMoment();
     void cancelledDuplicateClearsFieldsOnly();
     void failedPatientInsert();
+    void failedSameNameCheckRefusesTheCreate();
     void failedRecordInsert();
     void repeatsDuringACreateAreIgnored_data();
     void repeatsDuringACreateAreIgnored();
@@ -368,6 +371,43 @@ void tst_NewPatient::failedPatientInsert()
     QCOMPARE(scalar("SELECT COUNT(*) FROM records").toInt(), 0);
     QVERIFY(m_w->isVisible());
     // Nothing was stored: what was typed stays for another try.
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("abc"));
+}
+
+namespace
+{
+std::function<void(const QString &)> warningSeen;
+QtMessageHandler previousHandler = nullptr;
+} // namespace
+
+void tst_NewPatient::failedSameNameCheckRefusesTheCreate()
+{
+    QVERIFY(m_db->insertPatient("13100000000", kDoctor, "abc", "2", "1980-01-01", "", "0", "", "").done());
+    openDialog();
+    fill("abc");
+    // Held for the check only, as a backup tool lets go a moment later: an
+    // unanswered check must not let the second "abc" in unasked.
+    auto hold = std::make_unique<DatabaseHold>(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+    QVERIFY(hold->ok());
+    warningSeen = [&hold](const QString &text) {
+        if (text.contains("patientNameExists"))
+            hold.reset();
+    };
+    previousHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &at, const QString &text) {
+            previousHandler(type, at, text);
+            if (warningSeen)
+                warningSeen(text);
+        });
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(previousHandler);
+        warningSeen = nullptr;
+    });
+    field<QPushButton>("commit")->click();
+    QVERIFY(!hold);
+    QCOMPARE(m_notices.texts(), QStringList({"新建患者失败\n数据库正被其他程序使用"}));
+    QCOMPARE(prompt(), nullptr);
+    QCOMPARE(patientCount(), 1);
     QCOMPARE(field<QLineEdit>("name")->text(), QString("abc"));
 }
 

@@ -172,7 +172,7 @@ private slots:
                               "reportInfo/A1/1.xml"}));
 
         // Changes after the backup, undone by the import; a newer image stays.
-        m_db->deletePatient(1);
+        QVERIFY(m_db->deletePatient(1));
         writeFile("images/1.bmp", "changed");
         writeFile("images/3.bmp", "newer image");
         writeFile("reportInfo/A1/1.xml", "changed report");

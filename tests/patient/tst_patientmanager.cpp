@@ -193,6 +193,7 @@ private slots:
     void deleteConfirmedRemovesRowAndPatientOnly();
     void deleteAfterFilterAsksForPressedRow();
     void deleteWhileDatabaseHeldKeepsRowAndSaysWhy();
+    void failedSaveStaysEditableWithTheTyping();
     void unreadDetailsShowNothingOfAnotherPatient();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
@@ -382,7 +383,7 @@ void tst_PatientManager::saveOrStarWithoutStoredPatientFails()
     const int stays = addPatient(*m_db, "stays", "", kDoctor, "2021-01-01 00:00:00");
     openManager();
     QCOMPARE(field<QLineEdit>("name")->text(), QString("gone"));
-    m_db->deletePatient(gone); // by another window meanwhile
+    QVERIFY(m_db->deletePatient(gone)); // by another window meanwhile
 
     field<QPushButton>("pushButton_3")->click();
     field<QLineEdit>("name")->setText("revived");
@@ -575,7 +576,7 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
     int ids_[3];
     for (int i = 0; i < 3; ++i)
         ids_[i] = addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-(i + 1) * 60)));
-    m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", "");
+    m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", "").value;
     openManager();
     clickCell(1, 5);
     QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));
@@ -643,6 +644,25 @@ void tst_PatientManager::deleteWhileDatabaseHeldKeepsRowAndSaysWhy()
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM patients WHERE id = ?", {b}).toInt(), 1);
     QVERIFY(m_w->isEnabled());
+}
+
+void tst_PatientManager::failedSaveStaysEditableWithTheTyping()
+{
+    const int a = addPatient(*m_db, "p0", "", kDoctor, stamp(QDateTime::currentDateTime()));
+    openManager();
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("p0"));
+    field<QPushButton>("pushButton_3")->click();
+    field<QLineEdit>("allergy")->setText("penicillin");
+    {
+        HeldDatabase held;
+        m_notices.clear();
+        field<QPushButton>("save")->click();
+        QCOMPARE(m_notices.texts(), QStringList{"更新失败\n数据库正被其他程序使用"});
+    }
+    // Still being edited, with what was typed: nothing shows it as stored.
+    QVERIFY(field<QLineEdit>("allergy")->isEnabled());
+    QCOMPARE(field<QLineEdit>("allergy")->text(), QString("penicillin"));
+    QCOMPARE(scalar("SELECT allergic FROM patients WHERE id = ?", {a}).toString(), QString());
 }
 
 void tst_PatientManager::unreadDetailsShowNothingOfAnotherPatient()

@@ -63,7 +63,7 @@ class tst_PrintView : public QObject
     // A results row of the open patient for an image file the test wrote.
     bool recordImage(const QString &path)
     {
-        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString());
+        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString()).value;
         return m_model->insertResult(record.toInt(), "11", path).done();
     }
     void replaceMainDatabase(const QString &with);
@@ -127,6 +127,9 @@ private slots:
     void pastedRichTextAndControlsStayOut();
     void controlCharacterMadeTheReportUnreadable_data();
     void controlCharacterMadeTheReportUnreadable();
+    void boxTextReadsBackAsTyped_data();
+    void boxTextReadsBackAsTyped();
+    void tabsPrintAtTheirStop();
     void layoutDependedOnTheReportOpenBefore();
     void saveWroteTodaysLayoutIntoAnOldReport();
     void imageDecodedOncePerBox_data();
@@ -159,16 +162,18 @@ protected:
 int tst_PrintView::addPatient(const QString &name, const QString &birthday, const QString &gender,
                               int results)
 {
-    const int id = m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "");
-    const int record = m_model->insertRecord(QString::number(id), "admin", "", "");
+    const int id =
+        m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "").value;
+    const int record = m_model->insertRecord(QString::number(id), "admin", "", "").value;
     m_paths.clear();
     for (int i = 0; i < results; ++i) {
-        const int n = m_model->allocateResultNumber();
+        const int n = m_model->allocateResultNumber().value;
         const QString path = QString("images/%1.bmp").arg(n);
         QImage image(60 + 10 * i, 40, QImage::Format_RGB32);
         image.fill(qRgb(40 * (i + 1), 0, 0));
         image.save(path);
-        m_model->insertResult(record, "11", path);
+        if (!m_model->insertResult(record, "11", path))
+            return -1;
         m_paths << path;
     }
     return id;
@@ -178,12 +183,12 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
 // number unless number is given.
 QString tst_PrintView::storeImage(int patient, QRgb colour, int number)
 {
-    const int n = number > 0 ? number : m_model->allocateResultNumber();
+    const int n = number > 0 ? number : m_model->allocateResultNumber().value;
     const QString path = QString("images/%1.bmp").arg(n);
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(colour);
     if (n <= 0 || !image.save(path) ||
-        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).toInt(), "11", path))
+        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).value.toInt(), "11", path))
         return QString();
     return path;
 }
@@ -196,7 +201,7 @@ void tst_PrintView::replaceMainDatabase(const QString &with)
     forgetDatabaseConnections();
     QVERIFY(QFile::remove("images/VintrasolSQL.db"));
     QVERIFY(QFile::copy(with, "images/VintrasolSQL.db"));
-    ImageLeftovers::tidy("images", m_model->recordedImageNames());
+    ImageLeftovers::tidy("images", m_model->recordedImageNames().ifRead());
 }
 
 // What the main window's print button does.
@@ -1075,9 +1080,9 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
     if (!otherName.isEmpty()) {
         // The other installation: the same ids for other people, created at other times.
         QVERIFY(QFile::remove("images/VintrasolSQL.db"));
-        QCOMPARE(
-            m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", ""),
-            patient);
+        QCOMPARE(m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", "")
+                     .value,
+                 patient);
         QSqlQuery stamp(QSqlDatabase::database("qt_sql_vintrasol"));
         QVERIFY(stamp.exec("UPDATE patients SET created_at = '2019-05-05 08:00:00'"));
         forgetDatabaseConnections();
@@ -1477,16 +1482,18 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
     QCOMPARE(m_notices.texts(), QStringList());
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
 
-    // A file written raw by an older save: C0 controls in the name and a text.
-    if (bad.unicode() < 0x20) {
+    // A file written raw by an older save: the character in the name and a text.
+    {
         QString folder;
         QDirIterator it(m_appDir.path() + "/reportInfo", QDir::Dirs | QDir::NoDotAndDotDot);
         while (it.hasNext())
             folder = it.next();
         QByteArray bytes = readAll(folder + "/1.xml");
-        QVERIFY(bytes.contains("LiQing"));
-        bytes.replace("LiQing", QByteArray("Li") + char(bad.unicode()) + "Qing");
-        bytes.replace("Lesion46", QByteArray("Lesion") + char(bad.unicode()) + "46");
+        const QByteArray storedName =
+            bad.unicode() < 0x20 ? QByteArray("LiQing") : QByteArray("Li\xef\xbf\xbdQing");
+        QVERIFY(bytes.contains(storedName));
+        bytes.replace(storedName, "Li" + QString(bad).toUtf8() + "Qing");
+        bytes.replace("Lesion46", "Lesion" + QString(bad).toUtf8() + "46");
         QFile old(folder + "/2.xml");
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(bytes);
@@ -1496,6 +1503,70 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
         QCOMPARE(m_view->currReportName, QString("2"));
         QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("Lesion46 <b>"));
     }
+}
+
+// What a box holds, as the editor holds it: line breaks as '\n', no-break
+// spaces as they are.
+static QString heldText(const QTextEdit *box)
+{
+    return box->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+void tst_PrintView::boxTextReadsBackAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString nbsp(QChar(0xA0));
+    QTest::newRow("spaces") << "   ";
+    QTest::newRow("line breaks") << "\n\n";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("blanks of every kind") << " \t\n" + nbsp;
+    QTest::newRow("no-break space alone") << nbsp;
+    QTest::newRow("no-break space between words") << "36" + nbsp + "mm";
+}
+
+void tst_PrintView::boxTextReadsBackAsTyped()
+{
+    QFETCH(QString, text);
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText(text);
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), text);
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+    m_notices.clear();
+    m_view->save_report_cancel_function();
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), QString());
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_notices.texts(), QStringList());
+    QCOMPARE(heldText(m_view->textEditsArray[0][0]), text);
+}
+
+// On paper as in the box: the text after a tab starts at the next stop, 80
+// pixels of 24 px type from the text's start, not one space further.
+void tst_PrintView::tabsPrintAtTheirStop()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setPlainText("W\tW");
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("tabs.pdf")));
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const QImage page = m_view->render_report_pages(printer.get()).value(0).toImage();
+    const QRectF area = ReportLayout::textArea(ReportLayout::toPixels(QRectF(2, 16, 17, 11), paper));
+    auto inkAt = [&](int x) {
+        // Below the box's top edge, through the first line.
+        for (int y = int(area.top()) + 2; y < int(area.top()) + 34; ++y)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    // The first ink after the first letter and the gap behind it.
+    int x = int(area.left());
+    while (x < int(area.right()) && !inkAt(x))
+        ++x;
+    while (x < int(area.right()) && inkAt(x))
+        ++x;
+    while (x < int(area.right()) && !inkAt(x))
+        ++x;
+    const int second = x - int(area.left());
+    QVERIFY2(second >= 78 && second <= 84, qPrintable(QString("second letter at %1 px").arg(second)));
 }
 
 // Template A changed after report "1" was saved; report "2" has today's

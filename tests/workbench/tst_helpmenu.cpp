@@ -235,11 +235,11 @@ private slots:
         trigger(*w, "language_en");
         m_recorder = std::make_unique<NoticeRecorder>();
         QCOMPARE(shown, QStringList{"语言切换成功，重启软件后生效"});
-        QCOMPARE(config.getLanguage("456"), QString("en"));
+        QCOMPARE(config.getLanguage("456").value, QString("en"));
 
         // Once the first has ended, the menu works again.
         trigger(*w, "language_Thai");
-        QCOMPARE(config.getLanguage("456"), QString("Thai"));
+        QCOMPARE(config.getLanguage("456").value, QString("Thai"));
     }
 
     // Every entry of the submenu stores its own key.
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(config.insertLanguage("none yet", "456"));
         auto w = makeWindow();
         trigger(*w, action);
-        QCOMPARE(config.getLanguage("456"), key);
+        QCOMPARE(config.getLanguage("456").value, key);
     }
 
     void manuals_data()

@@ -76,7 +76,7 @@ class tst_MainWindow : public QObject
     void storeDeviceType(const QString &type)
     {
         Localconfig config;
-        config.getDeviceConfig(); // creates the default row
+        QVERIFY(config.getDeviceConfig().done()); // creates the default row
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
     }
 
@@ -378,9 +378,9 @@ private slots:
         QFETCH(bool, russianFonts);
         {
             Localconfig config;
-            config.insertLanguage(stored, "456");
-            config.updateLanguage(stored, "456");
-            QCOMPARE(config.getLanguage("456"), stored);
+            QVERIFY(config.insertLanguage(stored, "456"));
+            QVERIFY(config.updateLanguage(stored, "456"));
+            QCOMPARE(config.getLanguage("456").value, stored);
         }
         auto w = makeWindow();
         QCOMPARE(w->currentLanguage(), stored);

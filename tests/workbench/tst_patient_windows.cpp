@@ -61,7 +61,7 @@ class tst_PatientWindows : public QObject, public MainWindowFixture
 
     Patient *manager() { return w->patientWindow(); }
     QWidget *panel() { return w.get(); }
-    QString stored(int id, const char *field) { return model->getPatientInfo(id).value(field).toString(); }
+    QString stored(int id, const char *field) { return model->getPatientInfo(id).value.value(field).toString(); }
 
     // The manager's pane shows patient id, as a click on its line does.
     void showInManager(int id)
@@ -151,7 +151,7 @@ private slots:
         QMetaObject::invokeMethod(manager(), "ClickdeleteButton_patient", Q_ARG(QModelIndex, bin));
         manager()->deletepatientItem();
         manager()->deletepatientdone();
-        QVERIFY(model->getPatientInfo(patient.id).value("id").toInt() == 0);
+        QVERIFY(model->getPatientInfo(patient.id).value.value("id").toInt() == 0);
 
         auto *birth = child<QDateEdit>(panel(), "patient_birth");
         QCOMPARE(birth->date(), birth->minimumDate());
@@ -217,7 +217,7 @@ private slots:
         if (save.isEmpty())
             return;
         click(window == "panel" ? panel() : form, qPrintable(save));
-        const QJsonObject info = model->getPatientInfo(patient.id);
+        const QJsonObject info = model->getPatientInfo(patient.id).value;
         QCOMPARE(info.value("name").toString(), kClean);
         for (const QString &key : info.keys()) {
             const QString text = info.value(key).toVariant().toString();

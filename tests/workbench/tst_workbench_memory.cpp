@@ -4,17 +4,18 @@
 // ends nothing but that child.
 #include "DialogSeam.h"
 #include "MainWindowFixture.h"
+#include "Startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QThreadPool>
 
 #include <cstdio>
+#include <future>
+#include <pthread.h>
 #include <sys/resource.h>
 
 using namespace workbench_test;
@@ -23,6 +24,7 @@ namespace
 {
 
 const char kChildArgument[] = "--annotate-under-memory-limit";
+const char kNoThreadsArgument[] = "--without-new-threads";
 const QSize kLarge(4000, 5000);
 constexpr int kStrokes = 20;
 
@@ -47,8 +49,8 @@ qint64 addressSpace()
 
 void send(QLabel *label, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    QMouseEvent e(type, QPointF(at), QPointF(label->mapTo(label->window(), at)), QPointF(label->mapToGlobal(at)),
-                  button, buttons, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), QPointF(label->mapTo(label->window(), at)),
+                  QPointF(label->mapToGlobal(at)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(label, &e);
 }
 
@@ -84,26 +86,6 @@ int annotateUnderLimit()
     QLabel *label = w.cellLabel(w.currentCell());
     notices.clear();
 
-    // Pool threads that expired would have to be made again under the
-    // limit; the window's own work is what is tested here.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setExpiryTimeout(-1);
-    // Qt's smooth scaling splits its work over the pool and waits for every
-    // part, so a pool that cannot start a thread under the limit holds it for
-    // ever: every thread the pool may run is started now, before the limit.
-    const int idle = pool->maxThreadCount() - pool->activeThreadCount();
-    QSemaphore started, release, ended;
-    for (int i = 0; i < idle; ++i)
-        pool->start([&] {
-            started.release();
-            release.acquire();
-            ended.release();
-        });
-    const bool allStarted = started.tryAcquire(idle, 60000);
-    release.release(idle);
-    ended.acquire(idle);
-    if (!allStarted)
-        return 4;
     const rlimit limit{rlim_t(addressSpace() + 120 * 1024 * 1024), RLIM_INFINITY};
     if (addressSpace() < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
@@ -128,10 +110,11 @@ int annotateUnderLimit()
     report(QString("save rows %1 notices %2").arg(resultRows() - rows).arg(notices.texts().join('|')));
 
     notices.clear();
-    DialogSeam::setSaveFile([](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
-        *selected = "BMP 图片 (*.bmp)";
-        return QDir::current().absoluteFilePath("export.bmp");
-    });
+    DialogSeam::setSaveFile(
+        [](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
+            *selected = "BMP 图片 (*.bmp)";
+            return QDir::current().absoluteFilePath("export.bmp");
+        });
     w.findChild<QPushButton *>("output_photo")->click();
     DialogSeam::setSaveFile({});
     report(QString("export file %1 notices %2")
@@ -144,6 +127,107 @@ int annotateUnderLimit()
                .arg(label->pixmap(Qt::ReturnByValue).toImage() == onScreen ? "same" : "changed"));
     fixture.tearDownWindow();
     return 0;
+}
+
+// Every thread made from now on asks for a stack larger than the address
+// space left to it, so none can be made; what is left serves the rest.
+bool forbidNewThreads()
+{
+    constexpr size_t kStack = size_t(1) << 30;
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0 || pthread_attr_setstacksize(&attr, kStack) != 0 ||
+        pthread_setattr_default_np(&attr) != 0)
+        return false;
+    pthread_attr_destroy(&attr);
+    const qint64 used = addressSpace();
+    const rlimit limit{rlim_t(used + 300 * 1024 * 1024), RLIM_INFINITY};
+    if (used < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        return false;
+    pthread_t probe;
+    if (pthread_create(
+            &probe, nullptr, [](void *) -> void * { return nullptr; }, nullptr) != 0)
+        return true;
+    pthread_join(probe, nullptr);
+    return false;
+}
+
+// The child: a patient with two stored images, then no new thread; the
+// action runs and reports what the user would see.
+int workWithoutNewThreads(const QString &action)
+{
+    TestWorkDir dir;
+    NoticeRecorder notices;
+    MainWindowFixture fixture;
+    fixture.setUpWindow();
+    Reading &w = *fixture.w;
+    for (int level : {60, 90})
+        if (addResult(*fixture.model, fixture.patient.recordId, levelImage(level, QSize(1300, 1700)))
+                .isEmpty())
+            return 2;
+    const int largest = fixture.model->getMaxResultId().value;
+    if (!forbidNewThreads())
+        return 3;
+    report("limited");
+
+    if (action == "number") {
+        // As the device does: the number on a thread of its own, or here.
+        std::future<DbRead<int>> ahead = fixture.model->allocateResultNumberAhead();
+        const int n = ahead.valid() ? ahead.get().value : fixture.model->allocateResultNumber().value;
+        report(QString("number %1").arg(n == largest + 1 ? "next" : QString::number(n)));
+        return 0;
+    }
+    choose(w, fixture.patient);
+    int thumbnails = 0;
+    for (QLabel *label : w.thumbnailLabels())
+        thumbnails += label && levelOf(label) >= 0 ? 1 : 0;
+    report(
+        QString("chosen thumbnails %1 level %2").arg(thumbnails).arg(levelOf(w.cellLabel(w.currentCell()))));
+    if (action == "rotate") {
+        const int before = w.imageHistory().count();
+        w.findChild<QPushButton *>("rotate90")->click();
+        report(QString("rotated steps %1").arg(w.imageHistory().count() - before));
+    }
+    report(QString("notices %1").arg(notices.texts().join('|')));
+    return 0;
+}
+
+struct ChildRun {
+    QString error; // empty when the child ended by itself with code 0
+    QStringList lines;
+};
+
+// Runs this program as a child in `mode`; a child that hangs is killed and
+// said so, with how far it came.
+ChildRun runChild(const QStringList &arguments, int waitMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    // Each thread's own malloc arena would reserve 64 MB of the limit.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MALLOC_ARENA_MAX", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildRun run;
+    if (!child.waitForStarted()) {
+        run.error = "child did not start";
+        return run;
+    }
+    const bool ended = child.waitForFinished(waitMs);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    run.lines = out.split('\n', Qt::SkipEmptyParts);
+    if (!ended)
+        run.error = "child hung after: " + out;
+    else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        run.error = QString("child ended with %1 after: %2\n%3")
+                        .arg(child.exitStatus() == QProcess::NormalExit ? QString::number(child.exitCode())
+                                                                        : QString("a crash"))
+                        .arg(out)
+                        .arg(QString::fromUtf8(child.readAllStandardError()).right(2000));
+    return run;
 }
 
 } // namespace
@@ -204,25 +288,11 @@ private slots:
         // instead of throwing, by design: the check needs the real allocator.
         QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
 #endif
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        // Each thread's own malloc arena would reserve 64 MB of the limit.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MALLOC_ARENA_MAX", "1");
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {kChildArgument});
-        QVERIFY(child.waitForStarted());
         // Within the test function's own time limit, so that a hang shows
         // how far the child came.
-        if (!child.waitForFinished(240000)) {
-            child.kill();
-            child.waitForFinished();
-            QFAIL(qPrintable("child hung after: " + QString::fromUtf8(child.readAllStandardOutput())));
-        }
-        const QString err = QString::fromUtf8(child.readAllStandardError());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, qPrintable(err.right(2000)));
-        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const ChildRun run = runChild({kChildArgument}, 240000);
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        const QStringList &lines = run.lines;
 
         // Every stroke is kept, or dropped and told; none is dropped silently
         // or told of while kept.
@@ -241,13 +311,44 @@ private slots:
         QVERIFY2(exported == "export file absent notices 图片导出失败！ / 内存不足", qPrintable(exported));
         QCOMPARE(lines.filter("after ").value(0), QString("after steps same screen same"));
     }
+
+    // With no new thread to be had, work that would run on one runs on the
+    // threads the program keeps, or on its own: nothing waits for ever,
+    // nothing ends the program.
+    void workWithoutNewThreadsNeitherFreezesNorEnds_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected");
+        const QString chosen = "chosen thumbnails 2 level 90";
+        QTest::newRow("patient choice") << "choose" << QStringList{"limited", chosen, "notices "};
+        QTest::newRow("rotate") << "rotate" << QStringList{"limited", chosen, "rotated steps 1", "notices "};
+        QTest::newRow("image number") << "number" << QStringList{"limited", "number next"};
+    }
+    void workWithoutNewThreadsNeitherFreezesNorEnds()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
+#endif
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        const ChildRun run = runChild({kNoThreadsArgument, action}, 120000);
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.lines, expected);
+    }
 };
 
 int main(int argc, char **argv)
 {
+    // The children start as the program does, and nothing more.
     if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0) {
+        Startup::prepareFramework();
         QApplication app(argc, argv);
         return annotateUnderLimit();
+    }
+    if (argc > 2 && qstrcmp(argv[1], kNoThreadsArgument) == 0) {
+        Startup::prepareFramework();
+        QApplication app(argc, argv);
+        return workWithoutNewThreads(QString::fromLatin1(argv[2]));
     }
     QApplication app(argc, argv);
     tst_WorkbenchMemory test;

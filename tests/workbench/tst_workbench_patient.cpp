@@ -1,4 +1,5 @@
 // The chosen patient and the patient panel of the main window.
+#include "DatabaseHold.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(child<QLineEdit>("patient_name")->text(), QString("Li Lei")); // the selection's name wins
         QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1990, 4, 2));
         QCOMPARE(child<QLineEdit>("patient_nurse")->text(), QString("Nurse Zhao"));
-        const QString created = model->getPatientInfo(p.id).value("created_at").toString();
+        const QString created = model->getPatientInfo(p.id).value.value("created_at").toString();
         QCOMPARE(child<QLabel>("patient_first_date")->text(), created.left(10));
         QCOMPARE(child<QRadioButton>("radioButton_man")->isChecked(), man);
         QCOMPARE(child<QRadioButton>("radioButton_woman")->isChecked(), !man);
@@ -101,6 +102,32 @@ private slots:
         QCOMPARE(w->currentPatientId(), p.idText());
         QCOMPARE(w->currentRecordId(), p.recordId);
         QCOMPARE(w->currentPatientPhone(), QString("13800000000"));
+    }
+
+    // A choice the database cannot answer is refused with its cause: the
+    // panel, the record and the images stay those of the patient shown.
+    void choiceOfAnUnreadPatientIsRefused()
+    {
+        const TestPatient shown = addPatient(*model, "Han Mei", "1985-01-01", "2");
+        QVERIFY(!addResult(*model, shown.recordId, levelImage(10)).isEmpty());
+        const TestPatient other = addPatient(*model, "Wu Di", "1999-09-09", "1");
+        QVERIFY(!addResult(*model, other.recordId, levelImage(20)).isEmpty());
+        w->sPatientInfo(shown.idText(), "Han Mei", "13800000000", "2024-05-01", "1985-01-01");
+        m_notices.clear();
+        {
+            const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+            QVERIFY(hold.ok());
+            w->sPatientInfo(other.idText(), "Wu Di", "13800000000", "2024-05-01", "1999-09-09");
+        }
+        QCOMPARE(m_notices.texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+        QCOMPARE(w->currentPatientId(), shown.idText());
+        QCOMPARE(w->currentRecordId(), shown.recordId);
+        QCOMPARE(child<QLabel>("patient_id")->text(), QString::number(shown.id));
+        QCOMPARE(child<QLineEdit>("patient_name")->text(), QString("Han Mei"));
+        QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1985, 1, 1));
+        QVERIFY(child<QRadioButton>("radioButton_woman")->isChecked());
+        QCOMPARE(w->imageList().size(), 1);
+        QCOMPARE(levelOf(w->workingImage()), 10);
     }
 
     // The main panel's fields take no character a report file cannot carry.
@@ -117,8 +144,8 @@ private slots:
             QCOMPARE(edit->text(), QString("LiQing"));
         }
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(p.id).value("name").toString(), QString("LiQing"));
-        QCOMPARE(model->getPatientInfo(p.id).value("allergic").toString(), QString("LiQing"));
+        QCOMPARE(model->getPatientInfo(p.id).value.value("name").toString(), QString("LiQing"));
+        QCOMPARE(model->getPatientInfo(p.id).value.value("allergic").toString(), QString("LiQing"));
     }
 
     void saveRoundTrip()
@@ -137,7 +164,7 @@ private slots:
         QCOMPARE(m_notices.notices()[0].ms, 2000);
         QVERIFY(editable().isEmpty());
 
-        const QJsonObject info = model->getPatientInfo(p.id);
+        const QJsonObject info = model->getPatientInfo(p.id).value;
         QCOMPARE(info.value("name").toString(), QString("Li Na"));
         QCOMPARE(info.value("gender").toString(), QString("2"));
         QCOMPARE(info.value("allergic").toString(), QString("penicillin"));
@@ -157,14 +184,14 @@ private slots:
         QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1985, 1, 1));
         click("pushButton");
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(b.id).value("birthday").toString(), QString("unknown"));
+        QCOMPARE(model->getPatientInfo(b.id).value.value("birthday").toString(), QString("unknown"));
 
         // A date the doctor picks is written.
         click("pushButton");
         child<QDateEdit>("patient_birth")->setDate(QDate(2001, 2, 3));
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(b.id).value("birthday").toString(), QString("2001-02-03"));
-        QCOMPARE(model->getPatientInfo(a.id).value("birthday").toString(), QString("1985-01-01"));
+        QCOMPARE(model->getPatientInfo(b.id).value.value("birthday").toString(), QString("2001-02-03"));
+        QCOMPARE(model->getPatientInfo(a.id).value.value("birthday").toString(), QString("1985-01-01"));
     }
 
     void saveWithoutPatientWritesNothing()

@@ -2,6 +2,7 @@
 // images arriving from the coordinator's thread.
 #include "PrivilegeSkip.h"
 #include "AskDialog.h"
+#include "DatabaseHold.h"
 #include "DialogSeam.h"
 #include "ImageFile.h"
 #include "ImageOps.h"
@@ -209,6 +210,38 @@ private slots:
         QCOMPARE(resultRows().last().id, 4);
     }
 
+    // A delete the database refuses keeps the image, file and row, shown as
+    // before, and says why.
+    void refusedDeleteKeepsTheImage_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("held by another program")
+            << int(StoreFailure::DatabaseInUse) << "未能删除：数据库正被其他程序使用";
+        QTest::newRow("read-only") << int(StoreFailure::DatabaseReadOnly) << "未能删除：数据库为只读";
+    }
+    void refusedDeleteKeepsTheImage()
+    {
+        QFETCH(int, cause);
+        QFETCH(QString, notice);
+        load({10, 20});
+        const QVector<Row> rows = resultRows();
+        {
+            const DatabaseHold hold(QDir::current().absoluteFilePath("images/VintrasolSQL.db"),
+                                    StoreFailure::Reason(cause));
+            if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
+                QSKIP_PRIVILEGE("no way to make the database read-only here");
+            QVERIFY(hold.ok());
+            confirmDelete();
+        }
+        QCOMPARE(m_notices.texts(), QStringList{notice});
+        QVERIFY(QFile::exists("images/2.bmp"));
+        QCOMPARE(resultRows().size(), rows.size());
+        QCOMPARE(resultRows().last().img_url, rows.last().img_url);
+        QCOMPARE(w->imageList().size(), 2);
+        QCOMPARE(levelOf(w->workingImage()), 20);
+    }
+
     void deleteMovesOtherCells()
     {
         load({10, 20, 30, 40});
@@ -293,7 +326,7 @@ private slots:
         if (state == "empty") {
             choose(*w, patient);
         } else if (state == "norecord") {
-            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "");
+            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "").value;
             w->sPatientInfo(QString::number(id), "No Record", "", "", "");
         } else if (state == "cleared") {
             load({10});
@@ -390,10 +423,10 @@ private slots:
     {
         QFETCH(QString, type);
         Localconfig config;
-        config.getDeviceConfig();
+        QVERIFY(config.getDeviceConfig().done());
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(100).save(path, "BMP", 100));
         QFile before(path);
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -418,7 +451,7 @@ private slots:
         choose(*w, patient);
         QStringList paths;
         for (int i = 0; i < 2; ++i) {
-            paths << QString("images/%1.bmp").arg(model->allocateResultNumber());
+            paths << QString("images/%1.bmp").arg(model->allocateResultNumber().value);
             QVERIFY(levelImage(100).save(paths.last(), "BMP", 100));
         }
         m_notices.clear();
@@ -463,12 +496,12 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, notice);
         if (state == "norecord") {
-            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "");
+            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "").value;
             w->sPatientInfo(QString::number(id), "No Record", "", "", "");
         } else if (state != "nopatient") {
             choose(*w, patient);
         }
-        QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         if (state != "nofile")
             QVERIFY(levelImage(100).save(path));
         m_notices.clear();
@@ -508,7 +541,7 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, notice);
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(100).save(path));
         const QString database = QDir::current().absoluteFilePath("images/VintrasolSQL.db");
         bool immutable = false;
@@ -543,7 +576,7 @@ private slots:
     void detectorImageWithoutToothIsStoredUnderToothZero()
     {
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(100).save(path));
         m_notices.clear();
         w->sAdd_result(0, path);
@@ -564,7 +597,7 @@ private slots:
         QStringList devicePaths;
         std::thread monitor([&] {
             for (int k = 0; k < kEach; ++k) {
-                const int n = deviceModel->allocateResultNumber();
+                const int n = deviceModel->allocateResultNumber().value;
                 const QString path = QString("images/%1.bmp").arg(n);
                 levelImage(100).save(path, "BMP", 100);
                 devicePaths << path;

@@ -397,7 +397,7 @@ private slots:
         measure(QPoint(50, 120), QPoint(250, 120));
         QCOMPARE(calibrationShows(), QString::number(uncalibrated.toDouble() * 1.069, 'g', 6));
 
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber());
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
         w->sAdd_result(36, path);
         QCOMPARE(w->imageList().size(), 2);
@@ -720,7 +720,7 @@ private slots:
         };
         drag("hint_line", lineA, lineB);
         drag("hint_rectangle", boxA, boxB);
-        model->updateHintText(2, "caries");
+        QVERIFY(model->updateHintText(2, "caries"));
         w->update_hint_Menu();
         click("hint_text");
         pressTextChoosing(textAt, 2);
@@ -797,7 +797,7 @@ private slots:
     void presetTextLandsAtThePress()
     {
         loadImage();
-        model->updateHintText(2, "caries");
+        QVERIFY(model->updateHintText(2, "caries"));
         w->update_hint_Menu();
         click("hint_text");
         const QPoint at(120, 90);
@@ -884,7 +884,7 @@ private slots:
     {
         QFETCH(QString, preset);
         QFETCH(QString, menuReads);
-        model->updateHintText(4, preset);
+        QVERIFY(model->updateHintText(4, preset));
         w->update_hint_Menu();
         QAction *action = w->hintAction(3);
         QCOMPARE(action->isVisible(), !menuReads.isEmpty());

@@ -48,6 +48,21 @@
 
 namespace
 {
+// Set-up writes into a database made for the run: one that failed would
+// make the results meaningless.
+void must(const DbResult &result)
+{
+    if (!result)
+        qFatal("set-up: a database write failed (%d)", int(result.reason()));
+}
+template <typename T> void must(const DbRead<T> &read)
+{
+    must(read.result);
+}
+} // namespace
+
+namespace
+{
 
 // Copies what the program reads from its working directory; its databases,
 // images and logs stay behind.
@@ -145,27 +160,30 @@ struct Demo {
 Demo addDemoPatients(Model &model, const SampleText &text)
 {
     const QString doctor = QStringLiteral("admin");
-    model.insertPersonalInfo(doctor, QString::fromUtf8(text.clinic), QString::fromUtf8(text.clinicPhone),
-                             QString::fromUtf8(text.address));
+    must(model.insertPersonalInfo(doctor, QString::fromUtf8(text.clinic), QString::fromUtf8(text.clinicPhone),
+                                  QString::fromUtf8(text.address)));
     Demo first;
     for (const auto &person : text.people) {
         const QString name = QString::fromUtf8(person.name);
-        const int id = model.insertPatient(person.phone, doctor, name, person.gender, person.birthday,
-                                           QString::fromUtf8(first.id.isEmpty() ? text.allergy : text.none),
-                                           QStringLiteral("0"), QString::fromUtf8(text.doctor),
-                                           QString::fromUtf8(text.nurse));
+        const int id = model
+                           .insertPatient(person.phone, doctor, name, person.gender, person.birthday,
+                                          QString::fromUtf8(first.id.isEmpty() ? text.allergy : text.none),
+                                          QStringLiteral("0"), QString::fromUtf8(text.doctor),
+                                          QString::fromUtf8(text.nurse))
+                           .value;
         const int record =
-            model.insertRecord(QString::number(id), doctor, QString::fromUtf8(text.treatment), QString());
+            model.insertRecord(QString::number(id), doctor, QString::fromUtf8(text.treatment), QString())
+                .value;
         if (first.id.isEmpty()) {
             first = {QStringLiteral("%1").arg(id, 6, 10, QChar('0')), name, person.phone,
                      QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), person.birthday};
             int seed = 3;
             for (int tooth : {36, 37, 46}) {
-                const int n = model.allocateResultNumber();
+                const int n = model.allocateResultNumber().value;
                 const QString path = QStringLiteral("images/%1.bmp").arg(n);
                 const QImage stamped = ResultStamp::stamp(phantom(uint32_t(seed++)), tooth, false);
                 if (ResultStamp::saveBmp(stamped, path))
-                    model.insertResult(record, QString::number(tooth), path);
+                    must(model.insertResult(record, QString::number(tooth), path));
             }
         }
     }
@@ -353,8 +371,8 @@ int main(int argc, char **argv)
     // The language chosen as in the settings, installed as the start does.
     const QString language = parser.value("language");
     Localconfig config;
-    config.insertLanguage(language, QString::fromLatin1(kInstallationKey));
-    config.updateLanguage(language, QString::fromLatin1(kInstallationKey));
+    must(config.insertLanguage(language, QString::fromLatin1(kInstallationKey)));
+    must(config.updateLanguage(language, QString::fromLatin1(kInstallationKey)));
     if (Startup::installStoredTranslation(app, config).isEmpty() && language != QLatin1String("ch")) {
         std::fprintf(stderr, "manual_shots: no translation for %s\n", qPrintable(language));
         return 1;

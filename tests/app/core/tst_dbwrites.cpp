@@ -1,5 +1,7 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
+#include "DatabaseHold.h"
+#include "DbActionBudget.h"
 #include "MainDatabase.h"
 #include "PrivilegeSkip.h"
 #include "TestWorkDir.h"
@@ -12,8 +14,34 @@
 #include <functional>
 #include <memory>
 
-using DbWriteCall = std::function<DbWrite(MainDatabase &, ConfigDatabase &, int patient)>;
-Q_DECLARE_METATYPE(DbWriteCall)
+using DbResultCall = std::function<DbResult(MainDatabase &, ConfigDatabase &, int patient)>;
+Q_DECLARE_METATYPE(DbResultCall)
+// A read, its value as text so that any two answers compare.
+using DbReadCall = std::function<DbRead<QString>(MainDatabase &, ConfigDatabase &, int patient)>;
+Q_DECLARE_METATYPE(DbReadCall)
+
+namespace
+{
+
+template <typename T> DbRead<QString> asText(const DbRead<T> &read)
+{
+    QString text;
+    QDebug(&text) << read.value;
+    return {text, read.result};
+}
+
+DbRead<QString> asText(const DbRead<PatientRows> &read)
+{
+    QString text;
+    for (const PatientListRow &row : read.value)
+        text += QStringLiteral("%1|%2|%3|%4|%5\n")
+                    .arg(row.id)
+                    .arg(row.star)
+                    .arg(row.name, row.phone, row.lateTime);
+    return {text, read.result};
+}
+
+} // namespace
 
 // Every write of both databases while another program holds the file (a
 // backup or sync tool) or the file cannot be written: each reports the true
@@ -26,7 +54,8 @@ class tst_DbWrites : public QObject
     std::unique_ptr<ConfigDatabase> m_config;
     int m_patient = 0;
 
-    using Write = DbWriteCall;
+    using Write = DbResultCall;
+    using Read = DbReadCall;
 
     // Waits for a lock only briefly: the lock below is held throughout.
     static void shortBusyWait(const char *connection)
@@ -55,9 +84,12 @@ private slots:
         QDir().mkpath("images");
         m_main = std::make_unique<MainDatabase>();
         m_config = std::make_unique<ConfigDatabase>();
-        m_patient = m_main->insertPatient("130", "d1", "Wu", "1", "1990-01-02", "", "0", "", "");
+        m_patient = m_main->insertPatient("130", "d1", "Wu", "1", "1990-01-02", "", "0", "", "").value;
         QVERIFY(m_patient > 0);
-        QVERIFY(m_main->insertRecord(QString::number(m_patient), "d1", "", "") > 0);
+        const int record = m_main->insertRecord(QString::number(m_patient), "d1", "", "").value;
+        QVERIFY(record > 0);
+        QVERIFY(m_main->insertResult(record, "11", "images/1.bmp"));
+        QVERIFY(m_main->insertResult(record, "12", "images/2.bmp"));
         QVERIFY(m_main->insertPersonalInfo("d1", "Clinic", "C1", ""));
         QVERIFY(m_main->insertDoctor("d1", "secret", "blue", "1234"));
         QVERIFY(m_main->initHintText());
@@ -84,14 +116,10 @@ private slots:
         QTest::newRow("delete patient")
             << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) { return m.deletePatient(p); });
         QTest::newRow("create patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
-            DbWrite r;
-            return m.insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", "", &r) == -1
-                       ? r
-                       : DbWrite();
+            return m.insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", "").result;
         });
         QTest::newRow("create record") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
-            DbWrite r;
-            return m.insertRecord(QString::number(p), "d1", "", "", &r) == -1 ? r : DbWrite();
+            return m.insertRecord(QString::number(p), "d1", "", "").result;
         });
         QTest::newRow("edit patient") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int p) {
             return m.updatePatient(p, "139", "Wang", "2", "1980-01-01", "x", "", "");
@@ -110,9 +138,8 @@ private slots:
             return m.updateHintText(1, "caries");
         });
         QTest::newRow("password recovery") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
-            DbWrite r;
             // The right answers: the new password must be written.
-            return m.findPassword("d1", "blue", "1234", &r).isNull() ? r : DbWrite();
+            return m.findPassword("d1", "blue", "1234").result;
         });
         QTest::newRow("language") << configFile << Write([](MainDatabase &, ConfigDatabase &c, int) {
             return c.updateLanguage("ch", QString::fromLatin1(kInstallationKey));
@@ -131,6 +158,21 @@ private slots:
             state.failures = 1;
             return c.setRecoveryState("130", state);
         });
+        QTest::newRow("recovery lock-out cleared")
+            << configFile
+            << Write([](MainDatabase &, ConfigDatabase &c, int) { return c.clearRecoveryState("d1"); });
+        QTest::newRow("image row") << mainFile << Write([](MainDatabase &m, ConfigDatabase &, int) {
+            return m.insertResult(1, "13", "images/3.bmp");
+        });
+        QTest::newRow("image number")
+            << configFile
+            << Write([](MainDatabase &m, ConfigDatabase &, int) { return m.allocateResultNumber().result; });
+        QTest::newRow("delete image")
+            << mainFile
+            << Write([](MainDatabase &m, ConfigDatabase &, int) { return m.deleteResult(1, false); });
+        QTest::newRow("delete newest image")
+            << mainFile
+            << Write([](MainDatabase &m, ConfigDatabase &, int) { return m.deleteResult(2, true); });
     }
 
     void failedWriteNamesItsCauseAndChangesNothing()
@@ -162,13 +204,142 @@ private slots:
                     if (!immutable)
                         QSKIP_PRIVILEGE("no way to make the database read-only here");
                 }
-                const DbWrite result = write(*m_main, *m_config, m_patient);
+                const DbResult result = write(*m_main, *m_config, m_patient);
                 QVERIFY2(!result, qPrintable(QString("shown as done under cause %1").arg(cause)));
                 QCOMPARE(result.reason(), cause);
             }
             QSqlDatabase::removeDatabase(other);
             QCOMPARE(contents(file), before);
         }
+    }
+
+    void failedReadNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Read>("read");
+        const QString mainFile = MainDatabase::filePath();
+        const QString configFile = ConfigDatabase::filePath();
+        auto main = [&](const char *name, std::function<DbRead<QString>(MainDatabase &, int)> call) {
+            QTest::newRow(name) << mainFile << Read([call](MainDatabase &m, ConfigDatabase &, int p) {
+                return call(m, p);
+            });
+        };
+        auto config = [&](const char *name, std::function<DbRead<QString>(ConfigDatabase &)> call) {
+            QTest::newRow(name) << configFile
+                                << Read([call](MainDatabase &, ConfigDatabase &c, int) { return call(c); });
+        };
+        main("login", [](MainDatabase &m, int) { return asText(m.checkLogin("d1", "secret")); });
+        main("remembered login", [](MainDatabase &m, int) { return asText(m.rememberToken("d1")); });
+        main("remembered login check",
+             [](MainDatabase &m, int) { return asText(m.checkRememberToken("d1", "x")); });
+        main("password recovery, wrong answers",
+             [](MainDatabase &m, int) { return asText(m.findPassword("d1", "red", "1")); });
+        main("doctor's language", [](MainDatabase &m, int) { return asText(m.getLanguage("d1")); });
+        main("same name", [](MainDatabase &m, int) { return asText(m.patientNameExists("Wu")); });
+        main("patient list", [](MainDatabase &m, int) {
+            return asText(m.patientRows("2000-01-01", "2999-01-01", 30, 1, "d1"));
+        });
+        main("patient list as records", [](MainDatabase &m, int) {
+            return asText(m.getPatients("2000-01-01", "2999-01-01", 30, 1, ""));
+        });
+        main("starred patients", [](MainDatabase &m, int) { return asText(m.starPatientRows(30, 1, "d1")); });
+        main("starred as records",
+             [](MainDatabase &m, int) { return asText(m.getStarPatients(30, 1, "d1")); });
+        main("search", [](MainDatabase &m, int) { return asText(m.searchPatientRows("Wu", "d1")); });
+        main("search as records", [](MainDatabase &m, int) { return asText(m.searchPatients("Wu", "")); });
+        main("patient line", [](MainDatabase &m, int p) {
+            const auto row = m.patientRow(p);
+            return DbRead<QString>(row.value ? row.value->name : QString("none"), row.result);
+        });
+        main("patient", [](MainDatabase &m, int p) { return asText(m.getPatientInfo(p)); });
+        main("first record",
+             [](MainDatabase &m, int p) { return asText(m.getRecordId(QString::number(p))); });
+        main("largest image number", [](MainDatabase &m, int) { return asText(m.getMaxResultId()); });
+        main("images of a record", [](MainDatabase &m, int p) {
+            return asText(m.getRecordResults(m.getRecordId(QString::number(p)).value));
+        });
+        main("recorded image names", [](MainDatabase &m, int) {
+            const auto names = m.recordedImageNames();
+            QStringList sorted = names.value.values();
+            sorted.sort();
+            return DbRead<QString>(sorted.join(','), names.result);
+        });
+        main("images of a patient", [](MainDatabase &m, int p) { return asText(m.patientImagePaths(p)); });
+        main("preset text", [](MainDatabase &m, int) { return asText(m.getHintText(1)); });
+        main("clinic information", [](MainDatabase &m, int) { return asText(m.getPersonalInfo("d1")); });
+        config("language", [](ConfigDatabase &c) {
+            return asText(c.getLanguage(QString::fromLatin1(kInstallationKey)));
+        });
+        config("remembered phone", [](ConfigDatabase &c) { return asText(c.getRememberedPhone()); });
+        config("remembered token", [](ConfigDatabase &c) { return asText(c.getRememberedPassword()); });
+        config("colour", [](ConfigDatabase &c) { return asText(c.getColor("line")); });
+        config("device settings", [](ConfigDatabase &c) { return asText(c.getDeviceConfig()); });
+        config("device", [](ConfigDatabase &c) { return asText(c.getDevice()); });
+        config("second device", [](ConfigDatabase &c) { return asText(c.getDevice2()); });
+        config("recovery lock-out", [](ConfigDatabase &c) {
+            const auto state = c.recoveryState("d1");
+            return DbRead<QString>(QString::number(state.value.failures), state.result);
+        });
+        config("issued image number", [](ConfigDatabase &c) { return asText(c.issuedResultNumber()); });
+    }
+
+    // Held by another program a read names the lock and is no answer; from a
+    // read-only file it reads what is stored.
+    void failedReadNamesItsCause()
+    {
+        QFETCH(QString, file);
+        QFETCH(Read, read);
+        const DbRead<QString> before = read(*m_main, *m_config, m_patient);
+        QVERIFY(before.done());
+        for (const StoreFailure::Reason cause :
+             {StoreFailure::DatabaseInUse, StoreFailure::DatabaseReadOnly}) {
+            const DatabaseHold hold(file, cause);
+            if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
+                QSKIP_PRIVILEGE("no way to make the database read-only here");
+            QVERIFY(hold.ok());
+            const DbRead<QString> during = read(*m_main, *m_config, m_patient);
+            if (cause == StoreFailure::DatabaseInUse) {
+                QVERIFY2(!during, qPrintable("read as " + during.value));
+                QCOMPARE(during.reason(), cause);
+            } else {
+                QVERIFY2(during.done(), qPrintable(QString("failed with %1").arg(during.reason())));
+                QCOMPARE(during.value, before.value);
+            }
+        }
+    }
+
+    // Statements of one action share one wait for a held database: three
+    // reads, each on a connection that would wait a minute, give up together.
+    void actionWaitsForAHeldDatabaseOnce()
+    {
+        QSqlDatabase db = QSqlDatabase::database("qt_sql_vintrasol", false);
+        db.close();
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+        const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+        QVERIFY(hold.ok());
+        QElapsedTimer took;
+        took.start();
+        {
+            const DbActionBudget budget(500);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(m_main->getPatientInfo(m_patient).reason(), StoreFailure::DatabaseInUse);
+            QCOMPARE(DbActionBudget::remainingMs(), 0);
+        }
+        QCOMPARE(DbActionBudget::remainingMs(), -1);
+        // Far below a single connection's wait, however slow the machine.
+        QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
+    }
+
+    // Only the start makes the main database: a file deleted meanwhile stays
+    // gone and a write says it failed, so the next start does not meet an
+    // empty file it would call damaged.
+    void writeNeverMakesADeletedMainDatabaseAnew()
+    {
+        QVERIFY(QFile::remove(MainDatabase::filePath()));
+        QVERIFY(!m_main->updateHintText(1, "caries"));
+        QVERIFY(!m_main->insertPatient("131", "d1", "Li", "2", "1991-01-01", "", "0", "", ""));
+        QVERIFY(!m_main->getPatientInfo(m_patient));
+        QVERIFY(!QFileInfo::exists(MainDatabase::filePath()));
     }
 
     // The clinic facts of a doctor are one row, also after saves that failed.
@@ -182,8 +353,8 @@ private slots:
             QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
             QCOMPARE(m_main->savePersonalInfo("d1", "New", "C2", "Road").reason(),
                      StoreFailure::DatabaseInUse);
-            DbWrite read;
-            QCOMPARE(m_main->getPersonalInfo("d1", &read), QJsonObject());
+            const DbRead<QJsonObject> read = m_main->getPersonalInfo("d1");
+            QCOMPARE(read.value, QJsonObject());
             QCOMPARE(read.reason(), StoreFailure::DatabaseInUse);
             hold.exec("ROLLBACK");
             hold.finish();

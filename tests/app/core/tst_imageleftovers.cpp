@@ -125,13 +125,13 @@ private slots:
             if (row.startsWith("bare ")) {
                 const int id = row.mid(5).toInt();
                 QVERIFY(db.insertResult(1, "11", QStringLiteral("images/%1.bmp").arg(id)));
-                db.deleteResult(id, true);
+                QVERIFY(db.deleteResult(id, true));
             } else {
                 QVERIFY(db.insertResult(1, "11", row));
             }
         }
         const std::optional<QSet<QString>> recorded =
-            readable ? db.recordedImageNames() : std::optional<QSet<QString>>();
+            readable ? db.recordedImageNames().ifRead() : std::optional<QSet<QString>>();
         QCOMPARE(recorded.has_value(), readable);
 
         const ImageLeftovers::Outcome outcome = ImageLeftovers::tidy("images", recorded);
@@ -189,7 +189,7 @@ private slots:
     void unreadableResultsTableGivesNoNames()
     {
         MainDatabase db;
-        QVERIFY(db.recordedImageNames().has_value());
+        QVERIFY(db.recordedImageNames().done());
         {
             QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
             raw.setDatabaseName(MainDatabase::filePath());
@@ -198,7 +198,7 @@ private slots:
             raw.close();
         }
         QSqlDatabase::removeDatabase("raw");
-        QVERIFY(!db.recordedImageNames().has_value());
+        QVERIFY(!db.recordedImageNames().done());
     }
 };
 

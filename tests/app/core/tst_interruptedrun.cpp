@@ -135,7 +135,7 @@ private slots:
         });
         resetDatabases();
         MainDatabase db;
-        QVERIFY(db.getMaxResultId() >= 0);
+        QVERIFY(db.getMaxResultId().value >= 0);
         QFile filler("images/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'f');
@@ -144,13 +144,12 @@ private slots:
         filler.close();
         QVERIFY(QStorageInfo("images").bytesAvailable() < 4096);
         // Rows big enough to need new pages.
-        bool failed = false;
+        DbResult inserted;
         const QString big(3000, QLatin1Char('x'));
-        for (int i = 0; i < 100 && !failed; ++i)
-            failed = !db.insertResult(1, big, QStringLiteral("images/%1.bmp").arg(i + 1));
-        QVERIFY(failed);
-        const StoreFailure::Reason reason =
-            StoreFailure::databaseFailure(SqlStatement::lastFailureCode(), "images");
+        for (int i = 0; i < 100 && inserted; ++i)
+            inserted = db.insertResult(1, big, QStringLiteral("images/%1.bmp").arg(i + 1));
+        QVERIFY(!inserted);
+        const StoreFailure::Reason reason = inserted.reason();
         QCOMPARE(int(reason), int(StoreFailure::DiskFull));
         QCOMPARE(StoreFailure::text(reason), QString("图像未能保存：磁盘已满"));
     }

@@ -190,13 +190,13 @@ private slots:
         }
         forgetDatabaseConnections();
         ConfigDatabase config;
-        const RecoveryLock::State locked = config.recoveryState(QStringLiteral("13800000001"));
+        const RecoveryLock::State locked = config.recoveryState(QStringLiteral("13800000001")).value;
         QCOMPARE(locked.failures, 5);
         QCOMPARE(locked.lockedUntil, until);
-        QCOMPARE(config.recoveryState(QStringLiteral("13800000002")).failures, 2);
-        QVERIFY(!config.recoveryState(QStringLiteral("13800000002")).lockedUntil.isValid());
+        QCOMPARE(config.recoveryState(QStringLiteral("13800000002")).value.failures, 2);
+        QVERIFY(!config.recoveryState(QStringLiteral("13800000002")).value.lockedUntil.isValid());
         QVERIFY(config.clearRecoveryState(QStringLiteral("13800000001")));
-        QCOMPARE(config.recoveryState(QStringLiteral("13800000001")).failures, 0);
+        QCOMPARE(config.recoveryState(QStringLiteral("13800000001")).value.failures, 0);
     }
 };
 

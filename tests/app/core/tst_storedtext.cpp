@@ -13,6 +13,8 @@ private slots:
     void keepsWhatXmlCarries_data();
     void keepsWhatXmlCarries();
     void rawControlsOfOlderFilesAreSkipped();
+    void nonCharactersOfOlderFilesAreSkipped_data();
+    void nonCharactersOfOlderFilesAreSkipped();
 };
 
 void tst_StoredText::keepsWhatXmlCarries_data()
@@ -64,10 +66,39 @@ void tst_StoredText::rawControlsOfOlderFilesAreSkipped()
     while (!raw.atEnd())
         raw.readNext();
     QVERIFY(raw.hasError());
-    QXmlStreamReader cleaned(StoredText::withoutRawControls(bytes));
+    QXmlStreamReader cleaned(StoredText::readableXml(bytes));
     QCOMPARE(cleaned.readNextStartElement(), true);
     QCOMPARE(cleaned.readElementText(), QString("LiQing\t\n") + QString::fromUtf8("牙"));
     QVERIFY(!cleaned.hasError());
+}
+
+// U+FFFE and U+FFFF as older saves wrote them: three bytes each, which only
+// these two code points begin with EF BF BE/BF.
+void tst_StoredText::nonCharactersOfOlderFilesAreSkipped_data()
+{
+    QTest::addColumn<QByteArray>("text"); // UTF-8 inside <r>
+    QTest::addColumn<QString>("read");
+    QTest::newRow("U+FFFE") << QByteArray("Li\xef\xbf\xbeQing") << QString("LiQing");
+    QTest::newRow("U+FFFF") << QByteArray("Li\xef\xbf\xbfQing") << QString("LiQing");
+    QTest::newRow("both, beside Chinese")
+        << QByteArray("\xe7\x89\x99\xef\xbf\xbf\xef\xbf\xbe\xe9\xbd\xbf") << QString::fromUtf8("牙齿");
+    QTest::newRow("U+FFFF at the end") << QByteArray("a\xef\xbf\xbf") << QString("a");
+    QTest::newRow("with a control") << QByteArray("a\x0c\xef\xbf\xbf"
+                                                  "b")
+                                    << QString("ab");
+    QTest::newRow("neighbours kept: U+FFFD, U+FFFC, U+EFBF")
+        << QByteArray("\xef\xbf\xbd\xef\xbf\xbc\xee\xbe\xbf")
+        << QString(QChar(0xFFFD)) + QChar(0xFFFC) + QChar(0xEFBF);
+}
+
+void tst_StoredText::nonCharactersOfOlderFilesAreSkipped()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, read);
+    QXmlStreamReader cleaned(StoredText::readableXml("<r>" + text + "</r>"));
+    QCOMPARE(cleaned.readNextStartElement(), true);
+    QCOMPARE(cleaned.readElementText(), read);
+    QVERIFY2(!cleaned.hasError(), qPrintable(cleaned.errorString()));
 }
 
 QTEST_GUILESS_MAIN(tst_StoredText)

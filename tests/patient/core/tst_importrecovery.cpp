@@ -145,7 +145,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "") > 0);
+            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
         }
         forgetDatabaseConnections();
         m_database = readFile(MainDatabase::filePath());
@@ -346,9 +346,9 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            const int patient = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+            const int patient = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
             QVERIFY(patient > 0);
-            const int record = db.insertRecord(QString::number(patient), "d", "", "");
+            const int record = db.insertRecord(QString::number(patient), "d", "", "").value;
             QVERIFY(record > 0);
             QVERIFY(db.insertResult(record, "11", "images/1.bmp"));
             QVERIFY(db.insertResult(record, "12", "images/2.bmp"));
@@ -379,7 +379,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "") > 0);
+            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
         }
         forgetDatabaseConnections();
         // Radiographs barely compress: random bytes keep the archive as large.

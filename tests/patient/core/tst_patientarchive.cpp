@@ -124,7 +124,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "") > 0);
+            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
         }
         forgetDatabaseConnections();
         m_database = readFile(MainDatabase::filePath());

@@ -45,7 +45,7 @@ private slots:
     void starTogglesBothWays()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
         PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Star, false, editors());
         QVERIFY(r.ok);
         QVERIFY(r.starred);
@@ -78,9 +78,9 @@ private slots:
         QFETCH(QDate, editorDate);
         QFETCH(QString, expectedBirthday);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "");
+        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "").value;
         PatientChange::Editors e = editors();
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         e.loadedBirthday = loaded;
         e.birthdayEdited = edited;
         e.editorDate = editorDate;
@@ -95,9 +95,9 @@ private slots:
     void emptyEditorsStoreEmptyTextsNotNull()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
         PatientChange::Editors e;
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         e.loadedBirthday = QStringLiteral("1990-02-03");
         QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
         const auto rows = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
@@ -123,9 +123,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, mode);
         MainDatabase db;
-        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""), 1);
-        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", ""), 2);
-        db.deletePatient(2);
+        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value, 1);
+        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", "").value, 2);
+        QVERIFY(db.deletePatient(2));
         const auto before = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                                          QStringLiteral("SELECT * FROM patients ORDER BY id"));
         const PatientChange::Result r = PatientChange::apply(db, id, mode, false, editors());
@@ -165,9 +165,9 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, meanwhile);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
         PatientChange::Editors e = editors();
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         // Behind the window's back, as another program would.
         {
             QSqlDatabase raw =
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
 
         // Filled anew from the stored record, the same save goes through.
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
         QCOMPARE(stored(id).at(1), QString("Li Wei"));
         QCOMPARE(changed.count(), 1);
@@ -200,9 +200,9 @@ private slots:
     void saveStoredRawCharacters()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "");
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
         PatientChange::Editors e;
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id));
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         e.loadedBirthday = QStringLiteral("1990-02-03");
         const QString raw = QString::fromUtf16(u"A\fB\x02"
                                                u"C\uFFFFD");

@@ -1,5 +1,6 @@
 #include "PrivilegeSkip.h"
 #include "ReportFileFixture.h"
+#include "ReportFolder.h"
 
 #include <QDomDocument>
 #include <QJsonArray>
@@ -16,6 +17,10 @@ class tst_ReportFiles : public QObject
 private slots:
     void savedBytesFollowTheFormat();
     void roundTripKeepsTextsAndLayout();
+    void blankTextsReadBackExactly_data();
+    void blankTextsReadBackExactly();
+    void olderReportsWithNonCharactersRead_data();
+    void olderReportsWithNonCharactersRead();
     void templateNameByIndex_data();
     void templateNameByIndex();
     void resaveKeepsCreationTime();
@@ -66,12 +71,80 @@ void tst_ReportFiles::roundTripKeepsTextsAndLayout()
     QCOMPARE(report.value("imageData").toArray(), asJson(oracleImages));
     QVERIFY(PRINT::FILEMANAGER::print_file_manager::isSameDomNode(stored, layout));
 
-    // A text of blanks only comes back empty; without a layout the out node is null.
+    // Without a layout the out node is null.
     QVERIFY(f.files->save_patient_report("4", "12", "Wang", 1, {{"   "}}, {{}}, QDomNode(), kBorn));
     const QJsonObject blank = f.files->read_patient_report("Wang", "12", "4", stored, kBorn);
-    QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{""}}));
+    QCOMPARE(blank.value("textData").toArray(), (QJsonArray{QJsonArray{"   "}}));
     QCOMPARE(blank.value("imageData").toArray(), (QJsonArray{QJsonArray{}}));
     QVERIFY(stored.isNull());
+}
+
+// A box may hold blanks only; what reads back is saved again byte for byte.
+void tst_ReportFiles::blankTextsReadBackExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    const QChar nbsp(0xA0);
+    QTest::newRow("spaces") << "   ";
+    QTest::newRow("line breaks") << "\n\n";
+    QTest::newRow("tab") << "\t";
+    QTest::newRow("blanks of every kind") << " \n\t " + QString(nbsp);
+    QTest::newRow("no-break space alone") << QString(nbsp);
+    QTest::newRow("no-break space between words") << "36" + QString(nbsp) + "mm";
+    QTest::newRow("tabs between words") << "a\tb\t\tc";
+}
+
+void tst_ReportFiles::blankTextsReadBackExactly()
+{
+    QFETCH(QString, text);
+    ReportFileFixture f;
+    const TextPages texts = {{"before", text, "after"}, {text}};
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, texts, {{""}}, QDomNode(), kBorn));
+    QDomNode layout;
+    const QJsonObject read = f.files->read_patient_report("Wang", "12", "1", layout, kBorn);
+    QCOMPARE(read.value("textData").toArray(), asJson(texts));
+
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    const QByteArray first = readBytes(path);
+    TextPages again;
+    for (const QJsonValue &page : read.value("textData").toArray()) {
+        QVector<QString> entries;
+        for (const QJsonValue &entry : page.toArray())
+            entries << entry.toString();
+        again << entries;
+    }
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, again, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(path), first);
+}
+
+// Older saves wrote U+FFFE and U+FFFF raw, beside raw controls: the report
+// reads, without them.
+void tst_ReportFiles::olderReportsWithNonCharactersRead_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("U+FFFE") << QByteArray("\xef\xbf\xbe");
+    QTest::newRow("U+FFFF") << QByteArray("\xef\xbf\xbf");
+    QTest::newRow("U+FFFF and a form feed") << QByteArray("\xef\xbf\xbf\x0c");
+}
+
+void tst_ReportFiles::olderReportsWithNonCharactersRead()
+{
+    QFETCH(QByteArray, bad);
+    ReportFileFixture f;
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"Lesion 46"}}, {{""}}, QDomNode(), kBorn));
+    const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
+    QByteArray bytes = readBytes(path);
+    QVERIFY(bytes.contains("<patientName>Wang<") && bytes.contains("Lesion 46"));
+    bytes.replace("<patientName>Wang<", "<patientName>Wa" + bad + "ng<");
+    bytes.replace("Lesion 46", "Lesion" + bad + " 46");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(old.write(bytes), qint64(bytes.size()));
+    old.close();
+
+    QDomNode layout;
+    const QJsonObject read = f.files->read_patient_report("Wang", "12", "1", layout, kBorn);
+    QCOMPARE(read.value("patientName").toString(), QString("Wang"));
+    QCOMPARE(read.value("textData").toArray(), (QJsonArray{QJsonArray{"Lesion 46"}}));
 }
 
 void tst_ReportFiles::templateNameByIndex_data()
@@ -225,6 +298,8 @@ void tst_ReportFiles::missingElementsAndFiles()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
+    // The patient's own folder: a damaged report in a folder of no one's makes it anybody's.
+    write(".patient-id", ReportFolder::markerText("12", kBorn));
     write("broken.xml", "<report><textData>");
     QVERIFY(f.files->read_patient_report("Wang", "12", "broken", node, kBorn).isEmpty());
     QCOMPARE(node, caller);

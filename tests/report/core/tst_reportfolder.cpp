@@ -31,12 +31,15 @@ private slots:
     void legacyFoldersAreSettledOnce();
     void settlingSplitsSharedFolders_data();
     void settlingSplitsSharedFolders();
+    void folderASettlingCouldNotMarkIsNobodys();
     void settledFoldersAreFoundByMarkerAlone_data();
     void settledFoldersAreFoundByMarkerAlone();
     void newReportTakesAnUnusedNumber_data();
     void newReportTakesAnUnusedNumber();
     void folderNamesWindowsAccepts_data();
     void folderNamesWindowsAccepts();
+    void windowsCaseRule_data();
+    void windowsCaseRule();
 };
 
 using Files = QMap<QString, QByteArray>;               // path below the reports folder: bytes
@@ -450,6 +453,52 @@ void tst_ReportFolder::settlingSplitsSharedFolders_data()
         << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
         << Files{{"Li12/.patient-id", fullMarker("", "")}, {"Li12/1.xml", report("", "unnamed")}}
         << QStringList{"Li12"};
+
+    // Older saves wrote a pasted PDF's page break and other controls raw:
+    // such a report is read as the editor reads it.
+    const QByteArray rawLi = report("Li", "of Li\x0c, pasted");
+    const QByteArray rawName = report(QString("L\x01i"), "of Li");
+    const QByteArray nonCharacter = report(QString("Li") + QChar(0xFFFF), "of Li");
+    for (const QByteArray &raw : {rawLi, rawName, nonCharacter}) {
+        const QString row = raw == rawLi     ? "raw control in a text"
+                            : raw == rawName ? "raw control in the name"
+                                             : "U+FFFF in the name";
+        QTest::newRow(qPrintable("shared, " + row))
+            << Files{{"Li12/1.xml", raw}, {"Li12/2.xml", report("Li1", "of Li1")}}
+            << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+            << Files{{"Li_12/.patient-id", fullMarker("12", kBorn)},
+                     {"Li_12/1.xml", raw},
+                     {"Li1_2/.patient-id", fullMarker("2", other)},
+                     {"Li1_2/2.xml", report("Li1", "of Li1")}}
+            << QStringList();
+    }
+    // A report that cannot be read at all may be anybody's: the others take
+    // theirs, and it stays in a folder of no one's.
+    const QByteArray damaged = report("Li", "of Li").left(30);
+    QTest::newRow("shared, a damaged report")
+        << Files{{"Li12/1.xml", damaged}, {"Li12/2.xml", report("Li1", "of Li1")}}
+        << Patients{{"12", {"Li", kBorn}}, {"2", {"Li1", other}}}
+        << Files{{"Li12/.patient-id", fullMarker("", "")},
+                 {"Li12/1.xml", damaged},
+                 {"Li1_2/.patient-id", fullMarker("2", other)},
+                 {"Li1_2/2.xml", report("Li1", "of Li1")}}
+        << QStringList{"Li12"};
+    QTest::newRow("own folder, a damaged report")
+        << Files{{"Wang12/1.xml", report("Wang", "of Wang")}, {"Wang12/2.xml", damaged}}
+        << Patients{{"12", {"Wang", kBorn}}}
+        << Files{{"Wang12/.patient-id", fullMarker("", "")},
+                 {"Wang12/2.xml", damaged},
+                 {"Wang_12/.patient-id", fullMarker("12", kBorn)},
+                 {"Wang_12/1.xml", report("Wang", "of Wang")}}
+        << QStringList{"Wang12"};
+    QTest::newRow("id-only marker, a damaged report") << Files{{"Wang12/.patient-id", "12"},
+                                                               {"Wang12/1.xml", report("Wang", "of Wang")},
+                                                               {"Wang12/2.xml", damaged}}
+                                                      << Patients{{"12", {"Wang", kBorn}}}
+                                                      << Files{{"Wang12/.patient-id", fullMarker("12", "")},
+                                                               {"Wang12/1.xml", report("Wang", "of Wang")},
+                                                               {"Wang12/2.xml", damaged}}
+                                                      << QStringList{"Wang12"};
 }
 
 void tst_ReportFolder::settlingSplitsSharedFolders()
@@ -496,6 +545,42 @@ void tst_ReportFolder::settlingSplitsSharedFolders()
         QCOMPARE(names(f.files->get_report_list(row.value().name, row.key(), row.value().created)), expected);
         QVERIFY(f.files->get_report_list(row.value().name, row.key(), "2030-01-01 00:00:00").isEmpty());
     }
+}
+
+// A settling that cannot mark an old folder leaves it to nobody until a later
+// one succeeds: a patient of the same name and id from another installation
+// never sees it, and what the patient saves meanwhile joins it afterwards.
+void tst_ReportFolder::folderASettlingCouldNotMarkIsNobodys()
+{
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    const QString other = "2019-09-09 09:09:09";
+    lay(root, {{"Wang12/1.xml", report("Wang", "old")}});
+    // An immutable folder takes no marker.
+    if (QProcess::execute("chattr", {"+i", root + "/Wang12"}) != 0)
+        QSKIP_PRIVILEGE("needs root and a file system with the immutable attribute");
+    auto release = qScopeGuard([&] { QProcess::execute("chattr", {"-i", root + "/Wang12"}); });
+
+    QString error;
+    QVERIFY(!ReportFolder::settleLegacyFolders(root, lookupIn({{"12", {"Wang", kBorn}}}), &error));
+    QVERIFY2(error.contains("Wang12"), qPrintable(error));
+    QVERIFY(!ReportFolder::isSettled(root));
+    for (const QString &created : {kBorn, other}) {
+        QVERIFY(f.files->get_report_list("Wang", "12", created).isEmpty());
+        QVERIFY(!ReportFolder::servesPatient(root + "/Wang12", "Wang", "12", created));
+    }
+    QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
+    QCOMPARE(readBytes(root + "/Wang_12/.patient-id"), fullMarker("12", kBorn));
+
+    QProcess::execute("chattr", {"-i", root + "/Wang12"});
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn({{"12", {"Wang", kBorn}}}), &error),
+             qPrintable(error));
+    Files settled = snapshot(root);
+    QVERIFY(settled.remove(".identity-markers"));
+    QCOMPARE(settled.keys(), (QStringList{"Wang_12/.patient-id", "Wang_12/1.xml", "Wang_12/2.xml"}));
+    QCOMPARE(settled.value("Wang_12/2.xml"), report("Wang", "old"));
+    QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), (QStringList{"1", "2"}));
+    QVERIFY(f.files->get_report_list("Wang", "12", other).isEmpty());
 }
 
 // Once settled, only a full marker ties a folder to a patient: a folder
@@ -594,7 +679,7 @@ static QString windowsObjection(const QString &name)
     }
     if (name.endsWith('.') || name.endsWith(' '))
         return "trailing dot or space";
-    static const QRegularExpression reserved(R"(^(CON|PRN|AUX|NUL|COM[1-9¹²³]|LPT[1-9¹²³]) *(\..*)?$)",
+    static const QRegularExpression reserved(R"(^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]) *(\..*)?$)",
                                              QRegularExpression::CaseInsensitiveOption);
     if (reserved.match(name).hasMatch())
         return "reserved";
@@ -631,8 +716,20 @@ void tst_ReportFolder::folderNamesWindowsAccepts_data()
                                                            << "" << QStringList() << "_AUX  .txt";
     QTest::newRow("not reserved: longer") << "CONSOLE"
                                           << "" << QStringList() << "CONSOLE";
-    QTest::newRow("not reserved: COM0") << "COM"
-                                        << "0" << QStringList() << "COM0";
+    QTest::newRow("reserved: COM0") << "COM"
+                                    << "0" << QStringList() << "_COM0";
+    QTest::newRow("reserved: lpt0") << "lpt"
+                                    << "0" << QStringList() << "_lpt0";
+    QTest::newRow("reserved: superscript digit")
+        << QString::fromUtf8("com²") << "" << QStringList() << QString::fromUtf8("_com²");
+    QTest::newRow("not reserved: superscript four")
+        << QString::fromUtf8("COM⁴") << "" << QStringList() << QString::fromUtf8("COM⁴");
+    QTest::newRow("taken: dotless i") << "Li"
+                                      << "12" << QStringList{QString::fromUtf8("Lı12")} << "Li_12";
+    QTest::newRow("taken: i beside a dotless i's capital")
+        << QString::fromUtf8("Lı") << "12" << QStringList{"LI12"} << QString::fromUtf8("Lı_12");
+    QTest::newRow("taken: long s") << QString::fromUtf8("ſun") << "3" << QStringList{"SUN3"}
+                                   << QString::fromUtf8("ſun_3");
     QTest::newRow("not reserved: two digits") << "COM"
                                               << "10" << QStringList() << "COM10";
     QTest::newRow("trailing dot") << "Li"
@@ -670,12 +767,47 @@ void tst_ReportFolder::folderNamesWindowsAccepts()
     const QString made = ReportFolder::folderName(name, id, taken);
     QCOMPARE(made, folder);
     QCOMPARE(windowsObjection(made), QString());
-    QVERIFY(!taken.contains(made, Qt::CaseInsensitive));
+    for (const QString &other : taken)
+        QVERIFY2(!ReportFolder::sameOnWindows(made, other), qPrintable(other));
     // And Linux makes it, not hidden.
     QVERIFY(!made.startsWith('.'));
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(made));
     QVERIFY(QFileInfo(dir.path() + "/" + made).isDir());
+}
+
+// Windows' file system compares names unit by unit through the simple
+// upper-case mapping of Unicode's data (its volume's upcase table): no
+// locale, no folding, nothing outside the basic plane. Expected values are
+// read from UnicodeData.txt's upper-case field.
+void tst_ReportFolder::windowsCaseRule_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("ASCII") << u("Wang12") << u("WANG12") << true;
+    QTest::newRow("dotless i") << u("Lı12") << u("Li12") << true;    // U+0131 -> I
+    QTest::newRow("dotted capital I") << u("İ") << u("i") << false;  // U+0130 has no mapping
+    QTest::newRow("long s") << u("ſ") << u("s") << true;             // U+017F -> S
+    QTest::newRow("final sigma") << u("ς") << u("σ") << true;        // both -> U+03A3
+    QTest::newRow("micro sign") << u("µ") << u("μ") << true;         // both -> U+039C
+    QTest::newRow("title-case digraph") << u("ǅ") << u("ǆ") << true; // both -> U+01C4
+    QTest::newRow("sharp s is no SS") << u("Straße") << u("STRASSE") << false;
+    QTest::newRow("sharp s, capital") << u("ß") << u("ẞ") << false;            // U+00DF has no simple mapping
+    QTest::newRow("Kelvin sign") << QString(QChar(0x212A)) << u("k") << false; // upper case already
+    QTest::newRow("Chinese") << u("王芳") << u("王芳") << true;
+    QTest::newRow("outside the basic plane") << u("𐐨") << u("𐐀") << false; // Deseret, a pair each
+    QTest::newRow("different lengths") << u("Li") << u("Li ") << false;
+}
+
+void tst_ReportFolder::windowsCaseRule()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(ReportFolder::sameOnWindows(a, b), same);
+    QCOMPARE(ReportFolder::sameOnWindows(b, a), same);
 }
 
 QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFolder)

@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include <functional>
+
 using PRINT::FILEMANAGER::BoxPages;
 
 // Nested elements as one line of text: <a><a>…</a></a>.
@@ -41,6 +43,8 @@ private slots:
     void boundedParsing_data();
     void boundedParsing();
     void deepFilesAreDamagedNotFatal();
+    void blankTextsAreKept_data();
+    void blankTextsAreKept();
 };
 
 void tst_ReportXml::boundedParsing_data()
@@ -101,6 +105,52 @@ void tst_ReportXml::deepFilesAreDamagedNotFatal()
     f.files->get_report_list("Li1", "2", kBorn);
     QVERIFY(f.files->save_patient_report("2", "2", "Li1", 0, {{"mine"}}, {{""}}, QDomNode(), kBorn));
     QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Li12/1.xml"), unrelated);
+}
+
+// A text of blanks only is what an element holds, not layout between elements.
+void tst_ReportXml::blankTextsAreKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // of every element, in document order
+    QTest::addColumn<QList<int>>("children");
+
+    QTest::newRow("spaces") << QByteArray("<r><t>   </t></r>") << QStringList{"   ", "   "}
+                            << QList<int>{1, 1};
+    QTest::newRow("line breaks") << QByteArray("<r><t>\n\n</t></r>") << QStringList{"\n\n", "\n\n"}
+                                 << QList<int>{1, 1};
+    QTest::newRow("tab") << QByteArray("<r><t>\t</t></r>") << QStringList{"\t", "\t"} << QList<int>{1, 1};
+    QTest::newRow("no-break space") << QByteArray("<r><t>\xc2\xa0</t></r>")
+                                    << QStringList{QString(QChar(0xA0)), QString(QChar(0xA0))}
+                                    << QList<int>{1, 1};
+    QTest::newRow("character reference")
+        << QByteArray("<r><t>&#32;&#9;</t></r>") << QStringList{" \t", " \t"} << QList<int>{1, 1};
+    QTest::newRow("indentation is layout")
+        << QByteArray("<r>\n <p>\n  <t> </t>\n  <t/>\n </p>\n <t>a b</t>\n</r>\n")
+        << QStringList{" a b", " ", " ", "", "a b"} << QList<int>{2, 2, 1, 0, 1};
+    QTest::newRow("empty element") << QByteArray("<r><t></t><t/></r>") << QStringList{"", "", ""}
+                                   << QList<int>{2, 0, 0};
+}
+
+void tst_ReportXml::blankTextsAreKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, children);
+    QDomDocument doc;
+    QString why;
+    QVERIFY2(ReportXml::parse(bytes, doc, &why), qPrintable(why));
+    QStringList read;
+    QList<int> counts;
+    std::function<void(const QDomElement &)> visit = [&](const QDomElement &element) {
+        read << element.text();
+        counts << element.childNodes().size();
+        for (QDomElement child = element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
+            visit(child);
+    };
+    visit(doc.documentElement());
+    QCOMPARE(read, texts);
+    QCOMPARE(counts, children);
 }
 
 QTEST_GUILESS_MAIN(tst_ReportXml)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QtGlobal>
+
+// A benchmark's set-up write that failed would make every figure after it
+// meaningless: end the run at once.
+inline void must(const DbResult &result)
+{
+    if (!result)
+        qFatal("set-up: a database write failed (%d)", int(result.reason()));
+}
+template <typename T> void must(const DbRead<T> &read)
+{
+    must(read.result);
+}
