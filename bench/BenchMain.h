@@ -14,6 +14,7 @@ struct BenchSetup {
     // A child mode: runs before any application exists; a result >= 0 ends
     // the program with it instead of running the benchmarks.
     std::function<int(int argc, char **argv)> child;
+    std::function<void()> beforeApplication;          // as the program does before its application
     std::function<void()> before;                     // once the application exists
     std::function<void()> after;                      // after the runs, while it still exists
     benchmark::BenchmarkReporter *reporter = nullptr; // the console's when null
