@@ -123,6 +123,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     // Titled, or the window manager shows the program's file name instead.
     m_busyBox = new QMessageBox(QMessageBox::NoIcon, tr("提示"), QString(), QMessageBox::NoButton, nullptr);
+    m_busyBox->setTextFormat(Qt::PlainText); // it quotes the kept folder's path
     m_tableModel = new PatientListModel(this);
     m_classifyView = new QListView;
     m_deleteDialog = new DeletepatientItem;
