@@ -30,6 +30,8 @@ AskDialog::AskDialog(QWidget *parent) : QDialog(parent)
             .arg(ScriptFont::family(QStringLiteral("Microsoft JhengHei UI"), layoutDirection())));
     m_ui.text->setAlignment(Qt::AlignCenter);
     m_ui.text->setWordWrap(true);
+    // A question quotes stored texts: never markup.
+    m_ui.text->setTextFormat(Qt::PlainText);
 
     m_ui.do_this = new QPushButton(this);
     m_ui.do_this->setObjectName(QStringLiteral("do_this"));

@@ -31,6 +31,8 @@ message::message(QWidget *parent) : QDialog(parent), m_ui(new Ui::message)
     // The text takes its column's width whatever it holds; a long text must
     // not widen the column past the notice's edge.
     m_ui->message_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Notices quote names, paths and clinic texts as stored: never markup.
+    m_ui->message_text->setTextFormat(Qt::PlainText);
     // The picture is scaled to its cell; at its own size (400 x 220) it would
     // take the text's room.
     m_ui->label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -31,7 +31,9 @@
 #include <QTableView>
 #include <QIcon>
 #include <QJsonArray>
+#include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QSpinBox>
@@ -122,6 +124,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     // Titled, or the window manager shows the program's file name instead.
     m_busyBox = new QMessageBox(QMessageBox::NoIcon, tr("提示"), QString(), QMessageBox::NoButton, nullptr);
+    m_busyBox->setTextFormat(Qt::PlainText); // it quotes the kept folder's path
     m_tableModel = new PatientListModel(this);
     m_classifyView = new QListView;
     m_deleteDialog = new DeletepatientItem;
@@ -137,6 +140,15 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->birth->setSpecialValueText(QStringLiteral(" "));
     m_ui->birth->setDate(QDate(2020, 12, 31));
     styleGenderChoice(m_ui->man, m_ui->women);
+    // Long captions wrap, so the details pane takes no more than its values
+    // need and the list beside it keeps room for every column.
+    for (int i = 0; i < m_ui->detailGrid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        m_ui->detailGrid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (auto *caption = qobject_cast<QLabel *>(m_ui->detailGrid->itemAt(i)->widget());
+            caption && column == 0)
+            caption->setWordWrap(true);
+    }
     for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
         ElidedField::install(field);
     ElidedField::install(m_ui->doctor);
@@ -296,6 +308,12 @@ void Patient::setColumnWidths()
     needed[TimeColumn] =
         qMax(needed[TimeColumn], metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + margin);
     needed[DeleteColumn] = qMax(needed[DeleteColumn], kColumnWidths[DeleteColumn]);
+
+    // Never narrower than every column at its least, the names at their floor.
+    int least = qMin(needed[NameColumn], kColumnWidths[NameColumn]);
+    for (int c = 0; c <= DeleteColumn; ++c)
+        least += c == NameColumn ? 0 : needed[c];
+    list->setMinimumWidth(least + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 
     const QVector<int> widths =
         PatientRules::listColumnWidths(QVector<int>(std::begin(needed), std::end(needed)),

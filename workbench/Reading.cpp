@@ -415,7 +415,12 @@ void Reading::fit_patient_panel()
     grid->getItemPosition(grid->indexOf(ui->radioButton_man), &row, &col, &rows, &cols);
     grid->removeWidget(ui->radioButton_man);
     grid->removeWidget(ui->radioButton_woman);
+    // Both at the row's top: a tall row or stacked choices would otherwise
+    // centre the caption below the first choice.
     grid->addWidget(
         new ChoicePair(ui->radioButton_man, ui->radioButton_woman, grid->horizontalSpacing(), ui->widget_3),
-        row, col, 1, 2);
+        row, col, 1, 2, Qt::AlignTop);
+    grid->setAlignment(ui->label_37, Qt::AlignTop);
+    ui->label_37->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    ui->label_37->setMinimumHeight(ui->radioButton_man->sizeHint().height());
 }

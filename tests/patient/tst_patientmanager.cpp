@@ -209,6 +209,8 @@ private slots:
     void deleteHeaderAndNamesFit();
     void cutNameEndsInEllipsis_data();
     void cutNameEndsInEllipsis();
+    void deleteColumnShownBesideLongDetails_data();
+    void deleteColumnShownBesideLongDetails();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -1044,3 +1046,60 @@ void tst_PatientManager::cutNameEndsInEllipsis()
 
 QTEST_MAIN(tst_PatientManager)
 #include "tst_patientmanager.moc"
+
+void tst_PatientManager::deleteColumnShownBesideLongDetails_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("source 9pt") << QString() << 9;
+    QTest::newRow("source 12pt") << QString() << 12;
+    for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian", "Vietnamese",
+                          "Thai", "Turkish", "Japanese"})
+        for (int points : {9, 12})
+            QTest::addRow("%s %dpt", f, points) << QStringLiteral("language/Language_%1.qm").arg(f) << points;
+}
+
+// The details pane took what its captions asked for, so where a language's
+// captions are long the list beside it lost its delete column; a desktop's
+// larger font did it in more languages.
+void tst_PatientManager::deleteColumnShownBesideLongDetails()
+{
+    QFETCH(QString, translation);
+    QFETCH(int, pointSize);
+    QVERIFY(copyFromRunDir("language"));
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QFont platformFont = QApplication::font();
+    QFont font = platformFont;
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const QString longName = QStringLiteral("Dr. Maximiliano Fernandez de la Torre y Ocaña");
+    m_db->insertPatient("13800000000", kDoctor, longName, "1", "1990-01-01", longName, "0", longName,
+                        longName);
+    addPatient(*m_db, "Li", "13800000001");
+    openManager();
+    const int row = column(2).indexOf(longName);
+    QVERIFY(row >= 0);
+    clickCell(row, 0);
+    QCOMPARE(field<QLineEdit>("name")->text(), longName);
+
+    QHeaderView *header = list()->horizontalHeader();
+    const int start = header->sectionViewportPosition(5);
+    const int width = header->sectionSize(5);
+    QVERIFY2(
+        start >= 0 && start + width <= list()->viewport()->width(),
+        qPrintable(
+            QString("delete column at %1+%2 of %3").arg(start).arg(width).arg(list()->viewport()->width())));
+    // The list's style sheet: 9-point sections padded 4 px on each side.
+    QFont headerFont = header->font();
+    headerFont.setPointSize(9);
+    const QString label = list()->model()->headerData(5, Qt::Horizontal).toString();
+    QVERIFY2(QFontMetrics(headerFont).horizontalAdvance(label) + 8 <= width,
+             qPrintable(QString("%1 in %2 px").arg(label).arg(width)));
+    QVERIFY2(m_w->geometry().width() <= m_w->maximumWidth(), "the window kept its designed width");
+}

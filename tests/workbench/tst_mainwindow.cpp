@@ -1,6 +1,7 @@
 // The main window's frame: the form, its by-name connections, the rules for
 // opening secondary windows and the one shutdown.
 #include "AppShutdown.h"
+#include "LanguageFit.h"
 #include "CalibrationWidget.h"
 #include "Localconfig.h"
 #include "Reading.h"
@@ -356,6 +357,81 @@ private slots:
                                                             .arg(needed)
                                                             .arg(area.width())));
         }
+    }
+
+    // Where the panels stand at a laptop's, the design's and a full HD
+    // screen's width, in every language and at both a desktop's and the
+    // offscreen platform's font.
+    void mainPanelsHoldTheirTexts_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pointSize");
+        const char *const files[] = {"",        "EN",      "Spain",      "French", "Arabic",  "Portuguese",
+                                     "Persian", "Russian", "Vietnamese", "Thai",   "Turkish", "Japanese"};
+        for (const char *f : files)
+            for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)})
+                for (int points : {9, 12})
+                    QTest::addRow("%s %dx%d %dpt", *f ? f : "source", size.width(), size.height(), points)
+                        << (*f ? QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f) : QString())
+                        << size << points;
+    }
+
+    void mainPanelsHoldTheirTexts()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QSize, size);
+        QFETCH(int, pointSize);
+        const auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        const QFont platformFont = QApplication::font();
+        QFont font = platformFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        auto w = makeWindow();
+        w->setMinimumSize(size);
+        w->resize(size);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->size(), size);
+
+        // The gender caption stands level with its first choice, not
+        // between or under the choices when they stack.
+        QWidget *panel = child<QWidget>(w.get(), "widget_3");
+        const QLabel *caption = child<QLabel>(w.get(), "label_37");
+        const QWidget *first = child<QWidget>(w.get(), "radioButton_man");
+        const QRect drawn = caption->style()->itemTextRect(caption->fontMetrics(), caption->contentsRect(),
+                                                           int(caption->alignment()), true, caption->text());
+        const int middle = caption->mapTo(panel, drawn.center()).y();
+        const QRect choice(first->mapTo(panel, QPoint(0, 0)), first->size());
+        QVERIFY2(middle >= choice.top() && middle <= choice.bottom(),
+                 qPrintable(QStringLiteral("caption middle at %1, choice %2..%3")
+                                .arg(middle)
+                                .arg(choice.top())
+                                .arg(choice.bottom())));
+
+        // The import and export buttons show their whole texts inside the window.
+        QWidget *central = w->centralWidget();
+        for (const char *name : {"input_photo", "output_photo"}) {
+            const auto *button = child<QPushButton>(w.get(), name);
+            QCOMPARE(LanguageFit::buttonOverflow(button), QString());
+            const QRect at(button->mapTo(central, QPoint(0, 0)), button->size());
+            QVERIFY2(central->rect().contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 of %6")
+                                                                  .arg(name)
+                                                                  .arg(at.x())
+                                                                  .arg(at.y())
+                                                                  .arg(at.width())
+                                                                  .arg(at.height())
+                                                                  .arg(central->width())));
+        }
+
+        // A slider below about 100 px cannot be set in steps a user can see.
+        for (const char *name : {"adjustcontrastBar", "adjustbrightnessBar", "adjustgamaBar"})
+            QVERIFY2(
+                child<QSlider>(w.get(), name)->width() >= 100,
+                qPrintable(
+                    QStringLiteral("%1 is %2 px").arg(name).arg(child<QSlider>(w.get(), name)->width())));
     }
 
     void calendarLanguage_data()

@@ -1,12 +1,16 @@
 // One patient's record across the windows that show and write it: the main
 // panel, the manager's details pane, the edit window, the new-patient form
 // and the report editor, over one real database.
+#include "AskDialog.h"
 #include "DeletepatientItem.h"
+#include "Doctor.h"
+#include "Hint_Setting.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "Print_view.h"
 #include "doctorname.h"
 #include "editpatient.h"
+#include "message.h"
 #include "new_patient.h"
 
 #include <QAbstractSpinBox>
@@ -226,10 +230,13 @@ private slots:
         }
     }
 
-    // A name holding markup shows as typed wherever a label shows it.
+    // A name, clinic text or preset holding markup shows as typed wherever a
+    // label shows it, notices quoting it included.
     void storedTextShownAsMarkup()
     {
         const TestPatient p = addPatient(*model, kMarkup);
+        QVERIFY(model->savePersonalInfo("admin", kMarkup, kMarkup, kMarkup));
+        QVERIFY(model->updateHintText(1, kMarkup));
         Print_view report;
         report.update_patient(QString::number(p.id));
         DeletepatientItem question;
@@ -237,15 +244,26 @@ private slots:
         manager()->setDoctorPhone("admin");
         showInManager(p.id);
         choose(*w, p);
+        w->doctorWindow()->loadClinicInfo("admin");
+        w->hintWindow()->show();
+        w->noticeWindow()->showMessage(QStringLiteral("%1 not saved").arg(kMarkup), 3000);
+        w->askDialog()->setAskInfo(QStringLiteral("Delete %1?").arg(kMarkup), true, QString());
         int shown = 0;
-        for (QWidget *window : {panel(), static_cast<QWidget *>(manager()), static_cast<QWidget *>(&report),
-                                static_cast<QWidget *>(&question)})
+        for (QWidget *window :
+             {panel(), static_cast<QWidget *>(manager()), static_cast<QWidget *>(&report),
+              static_cast<QWidget *>(&question), static_cast<QWidget *>(w->doctorWindow()),
+              static_cast<QWidget *>(w->hintWindow()), static_cast<QWidget *>(w->noticeWindow()),
+              static_cast<QWidget *>(w->askDialog())})
             for (QLabel *label : window->findChildren<QLabel *>())
                 if (label->text().contains(kMarkup)) {
                     ++shown;
-                    QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+                    QVERIFY2(label->textFormat() == Qt::PlainText,
+                             qPrintable(QStringLiteral("%1 in %2")
+                                            .arg(label->objectName(), window->metaObject()->className())));
                 }
-        QVERIFY(shown >= 2);
+        // The report's patient box, the delete question, the clinic address
+        // and both notices.
+        QVERIFY2(shown >= 5, qPrintable(QString::number(shown)));
     }
 };
 
