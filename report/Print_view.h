@@ -167,6 +167,14 @@ private:
     QPixmap missing_image_pixmap(const QSize &size) const;
     void paint_missing_image(QPainter &painter, const QRect &area) const;
     void clear_boxes();
+    // A read report's pages: the template's, or its own stored layout.
+    void build_report_pages(const ReportDocument::Report &report);
+    void fill_report_texts();
+    // Shows the report's pictures in their boxes; the paths that could not be shown.
+    QStringList fill_report_images(const ReportDocument::Patient &patient);
+    // Draw the report's contents onto its printed pages.
+    void paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper) const;
+    void paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper);
     void fit_panel_buttons();
     void clear_thumbnail_layout(QLayout *layout);
     void build_template_pages(int index);

@@ -54,7 +54,13 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
     for (const QPixmap *page : qAsConst(pixmapList))
         pages.append(*page);
     const QSizeF paper = target->paperRect(QPrinter::DevicePixel).size();
+    paint_report_texts(pages, paper);
+    paint_report_images(pages, paper);
+    return pages;
+}
 
+void Print_view::paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper) const
+{
     for (int i = 0; i < textBoxsArray.size() && i < pages.size(); ++i) {
         for (int j = 0; j < textBoxsArray[i].size(); ++j) {
             const QRectF box = ReportLayout::toPixels(textBoxsArray[i][j], paper);
@@ -75,6 +81,10 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             painter.drawText(area, textData.value(i).value(j), option);
         }
     }
+}
+
+void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper)
+{
     // One rule for screen and paper: the same check, each different image
     // decoded once at the size of its largest box, the patient asked once.
     QHash<QString, QVector<QSize>> boxSizes;
@@ -109,7 +119,6 @@ QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
             painter.drawImage(placement.target, scaled);
         }
     }
-    return pages;
 }
 
 bool Print_view::printReport(QPrinter *target)

@@ -173,44 +173,62 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         return;
     }
     qInfo() << "json" << reportName << report->layout.nodeType();
-    // The combo's change builds fresh pages of the template.
-    bool fresh = false;
-    if (report->templateIndex != ui->comboBox_template->currentIndex()) {
-        qInfo() << "tpIndextpIndex" << report->templateIndex;
-        ui->comboBox_template->setCurrentIndex(report->templateIndex);
-        fresh = true;
-    }
-    qInfo() << "node内容" << report->layout.toElement().tagName() << report->layout.toElement().text();
-    const int index = report->templateIndex;
-    // Pages are always built anew, from the template or the report's own
-    // layout: pages left by the report shown before would otherwise decide
-    // which boxes this one gets.
-    if (report->layout.isNull() ||
-        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(report->layout, template_layout(index))) {
-        qInfo() << "domNodeisSame";
-        if (!fresh)
-            build_template_pages(index);
-    } else {
-        qInfo() << "!domNodeisSame";
-        reset_report_view();
-        PRINT::FILEMANAGER::print_file_manager::parse_template_node(report->layout, pageCount, textBoxsArray,
-                                                                    imageBoxsArray);
-        m_document.pageLayout = report->layout;
-        creat_reportTempLatePixmap();
-        qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
-        update_scene_pages();
-        creat_edit_area();
-    }
+    build_report_pages(*report);
     m_document.adopt(*report, reportName, createTime, updataTime);
 
     // Boxes the report has no entry for are emptied too, or the previous
     // report's content would show and be saved into this one.
     clear_boxes();
+    fill_report_texts();
+    const QStringList unusable = fill_report_images(patient);
+    view_changed();
+    if (!unusable.isEmpty())
+        messageDialog->showMessage(tr("报告中的图片无法显示：") + "\n" + unusable.join(", "), 3000);
+}
+
+void Print_view::build_report_pages(const ReportDocument::Report &report)
+{
+    // The combo's change builds fresh pages of the template.
+    bool fresh = false;
+    if (report.templateIndex != ui->comboBox_template->currentIndex()) {
+        qInfo() << "tpIndextpIndex" << report.templateIndex;
+        ui->comboBox_template->setCurrentIndex(report.templateIndex);
+        fresh = true;
+    }
+    qInfo() << "node内容" << report.layout.toElement().tagName() << report.layout.toElement().text();
+    const int index = report.templateIndex;
+    // Pages are always built anew, from the template or the report's own
+    // layout: pages left by the report shown before would otherwise decide
+    // which boxes this one gets.
+    if (report.layout.isNull() ||
+        PRINT::FILEMANAGER::print_file_manager::isSameDomNode(report.layout, template_layout(index))) {
+        qInfo() << "domNodeisSame";
+        if (!fresh)
+            build_template_pages(index);
+        return;
+    }
+    qInfo() << "!domNodeisSame";
+    reset_report_view();
+    PRINT::FILEMANAGER::print_file_manager::parse_template_node(report.layout, pageCount, textBoxsArray,
+                                                                imageBoxsArray);
+    m_document.pageLayout = report.layout;
+    creat_reportTempLatePixmap();
+    qDebug() << "TEXTBOSX" << textBoxsArray.size() << imageBoxsArray.size();
+    update_scene_pages();
+    creat_edit_area();
+}
+
+void Print_view::fill_report_texts()
+{
     for (int g = 0; g < textData.size() && g < textEditsArray.size(); ++g) {
         // Plain text: what looks like markup is what the doctor wrote.
         for (int i = 0; i < textData[g].size() && i < textEditsArray[g].size(); ++i)
             textEditsArray[g][i]->setPlainText(textData[g][i]);
     }
+}
+
+QStringList Print_view::fill_report_images(const ReportDocument::Patient &patient)
+{
     // The box's own size, not the file's, and each different image decoded
     // once, however often the report names it.
     QHash<QString, QVector<QSize>> boxSizes;
@@ -245,9 +263,7 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
             }
         }
     }
-    view_changed();
-    if (!unusable.isEmpty())
-        messageDialog->showMessage(tr("报告中的图片无法显示：") + "\n" + unusable.join(", "), 3000);
+    return unusable;
 }
 
 void Print_view::clear_boxes()

@@ -570,6 +570,35 @@ bool print_file_manager::readableAsSaved(const QByteArray &bytes, const QString 
     return false;
 }
 
+bool print_file_manager::beginReportSave(const QByteArray &bytes, const QString &reportName,
+                                         std::function<void()> &leaveNothing)
+{
+    m_writeFailure = {};
+    if (!readableAsSaved(bytes, reportName))
+        return false;
+    const QString root = reportsFolder();
+    const QStringList foldersBefore = subfolders(root);
+    const bool madeReportsFolder = !QDir(root).exists() && QDir().mkpath(root);
+    // A failed save leaves no folder of its own behind: an empty one would
+    // be taken for a patient's, and an unmarked one is nobody's.
+    leaveNothing = [root, foldersBefore, madeReportsFolder] {
+        removeFoldersMadeSince(root, foldersBefore);
+        if (madeReportsFolder)
+            QDir().rmdir(root);
+    };
+    return true;
+}
+
+void print_file_manager::failForWantOfFolder(const QString &reportName, const QString &error,
+                                             const QByteArray &bytes,
+                                             const std::function<void()> &leaveNothing)
+{
+    qWarning() << "无法保存报告文件："
+               << "no folder for" << reportName << error;
+    m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder(), bytes.size());
+    leaveNothing();
+}
+
 bool print_file_manager::writeReport(const QString &path, const QString &reportName, const QByteArray &bytes,
                                      const std::function<void()> &leaveNothing)
 {
@@ -600,27 +629,14 @@ bool print_file_manager::save_patient_report(const QString &reportName, const QS
                                              const QDomNode &templateNode, const QString &patientCreated)
 {
     qInfo() << "save_patient_report" << textData << imageData;
-    m_writeFailure = {};
     const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
-    if (!readableAsSaved(bytes, reportName))
+    std::function<void()> leaveNothing;
+    if (!beginReportSave(bytes, reportName, leaveNothing))
         return false;
-    const QString root = reportsFolder();
-    const QStringList foldersBefore = subfolders(root);
-    const bool madeReportsFolder = !QDir(root).exists() && QDir().mkpath(root);
-    // A failed save leaves no folder of its own behind: an empty one would
-    // be taken for a patient's, and an unmarked one is nobody's.
-    const auto leaveNothing = [&] {
-        removeFoldersMadeSince(root, foldersBefore);
-        if (madeReportsFolder)
-            QDir().rmdir(root);
-    };
     QString error;
     const QString path = reportFile(patientName, patientId, patientCreated, reportName, true, &error);
     if (path.isEmpty()) {
-        qWarning() << "无法保存报告文件："
-                   << "no folder for" << reportName << error;
-        m_writeFailure.cause = StoreFailure::writeFailure(root, bytes.size());
-        leaveNothing();
+        failForWantOfFolder(reportName, error, bytes, leaveNothing);
         return false;
     }
     return writeReport(path, reportName, bytes, leaveNothing);
@@ -631,26 +647,15 @@ QString print_file_manager::save_new_patient_report(const QString &patientId, co
                                                     const TextPages &imageData, const QDomNode &templateNode,
                                                     const QString &patientCreated)
 {
-    m_writeFailure = {};
     const QByteArray bytes = reportBytes(patientName, templateIndex, textData, imageData, templateNode);
-    if (!readableAsSaved(bytes, QStringLiteral("(new)")))
+    std::function<void()> leaveNothing;
+    if (!beginReportSave(bytes, QStringLiteral("(new)"), leaveNothing))
         return QString();
-    const QString root = reportsFolder();
-    const QStringList foldersBefore = subfolders(root);
-    const bool madeReportsFolder = !QDir(root).exists() && QDir().mkpath(root);
-    const auto leaveNothing = [&] {
-        removeFoldersMadeSince(root, foldersBefore);
-        if (madeReportsFolder)
-            QDir().rmdir(root);
-    };
     QString error;
     // The folder first: making it the patient's may move reports into it.
     const QString folder = patientFolder(patientName, patientId, patientCreated, true, &error);
     if (folder.isEmpty()) {
-        qWarning() << "无法保存报告文件："
-                   << "no folder for a new report" << error;
-        m_writeFailure.cause = StoreFailure::writeFailure(root, bytes.size());
-        leaveNothing();
+        failForWantOfFolder(QStringLiteral("a new report"), error, bytes, leaveNothing);
         return QString();
     }
     // The one instance writes reports on the GUI thread only: nothing takes

@@ -140,6 +140,14 @@ private:
     // False, with the failure noted, when the report's own reader would
     // refuse bytes.
     bool readableAsSaved(const QByteArray &bytes, const QString &reportName);
+    // Starts a report save: false, with the failure noted, when the report's
+    // reader would refuse bytes. Otherwise the reports folder is made when
+    // missing, and leaveNothing removes what the save made should it fail.
+    bool beginReportSave(const QByteArray &bytes, const QString &reportName,
+                         std::function<void()> &leaveNothing);
+    // Notes a save that found no folder for reportName and undoes it.
+    void failForWantOfFolder(const QString &reportName, const QString &error, const QByteArray &bytes,
+                             const std::function<void()> &leaveNothing);
     // Writes bytes to the report at path, keeping the previous version on
     // failure, when leaveNothing also removes what the save made.
     bool writeReport(const QString &path, const QString &reportName, const QByteArray &bytes,

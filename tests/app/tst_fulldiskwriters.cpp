@@ -10,6 +10,7 @@
 #include "ImportJournal.h"
 #include "InterruptedRun.h"
 #include "SmallDisk.h"
+#include "TestWorkDir.h"
 #include "print_file_manager.h"
 
 #include <QDirIterator>
@@ -51,13 +52,6 @@ QStringList names(const Files &files)
     for (const auto &entry : files)
         list << entry.first + QStringLiteral(" (%1 bytes)").arg(entry.second.size());
     return list;
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && f.open(QIODevice::WriteOnly) &&
-           f.write(bytes) == bytes.size() && f.flush();
 }
 
 // Bytes that differ at every page, so a partly written file never matches.
@@ -154,7 +148,7 @@ const std::vector<Writer> &writers()
          [](const QString &root, const QString &) { return initTemplates(root); }, true},
         {"flat-panel work-folder file",
          [](const QString &root, const QString &) {
-             return writePlain(root + "/workdir_path.txt", DeviceSettings::workDirFor("K1"));
+             return TestFile::write(root + "/workdir_path.txt", DeviceSettings::workDirFor("K1"));
          },
          [](const QString &root, const QString &) {
              QByteArray previous;
@@ -165,8 +159,8 @@ const std::vector<Writer> &writers()
          true},
         {"calibration file import",
          [](const QString &root, const QString &elsewhere) {
-             return writePlain(root + "/Calibration/gain.gn", pattern(5000, 'o')) &&
-                    writePlain(elsewhere + "/gain.gn", pattern(11000, 'n'));
+             return TestFile::write(root + "/Calibration/gain.gn", pattern(5000, 'o')) &&
+                    TestFile::write(elsewhere + "/gain.gn", pattern(11000, 'n'));
          },
          [](const QString &root, const QString &elsewhere) {
              return DeviceSettings::importFile(elsewhere + "/gain.gn", root + "/Calibration/") ==
@@ -200,7 +194,7 @@ const std::vector<Writer> &writers()
          true},
         {"import journal",
          [](const QString &root, const QString &) {
-             return writePlain(root + "/images.import-journal", "phase=staging\n");
+             return TestFile::write(root + "/images.import-journal", "phase=staging\n");
          },
          [](const QString &root, const QString &) {
              return ImportJournal::setFailed(root + "/images", nullptr);

@@ -55,18 +55,6 @@ class tst_PatientDataArchive : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
     }
 
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     int patientCount() const { return scalar("SELECT COUNT(*) FROM patients").toInt(); }
 
     void waitForBusyText(const QString &text)
@@ -152,10 +140,10 @@ private slots:
     {
         addPatient(*m_db, "A", "1");
         addPatient(*m_db, "B", "2");
-        writeFile("images/1.bmp", "first image");
-        writeFile("images/2.bmp", "second image");
-        writeFile("reportInfo/A1/.patient-id", "1");
-        writeFile("reportInfo/A1/1.xml", "report of A");
+        TestFile::put("images/1.bmp", "first image");
+        TestFile::put("images/2.bmp", "second image");
+        TestFile::put("reportInfo/A1/.patient-id", "1");
+        TestFile::put("reportInfo/A1/1.xml", "report of A");
         openManager();
         QSignalSpy restarts(m_w.get(), &Patient::restart_signal);
 
@@ -173,10 +161,10 @@ private slots:
 
         // Changes after the backup, undone by the import; a newer image stays.
         QVERIFY(m_db->deletePatient(1));
-        writeFile("images/1.bmp", "changed");
-        writeFile("images/3.bmp", "newer image");
-        writeFile("reportInfo/A1/1.xml", "changed report");
-        writeFile("reportInfo/B2/1.xml", "newer report");
+        TestFile::put("images/1.bmp", "changed");
+        TestFile::put("images/3.bmp", "newer image");
+        TestFile::put("reportInfo/A1/1.xml", "changed report");
+        TestFile::put("reportInfo/B2/1.xml", "newer report");
         QCOMPARE(patientCount(), 1);
 
         button("input_data")->click();
@@ -192,17 +180,18 @@ private slots:
         // The files the import replaced wait beside images/ for the next start.
         const QStringList kept = QDir(m_dir.path()).entryList({"images-before-import-*"}, QDir::Dirs);
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(readFile(m_dir.filePath(kept.first() + "/1.bmp")), QByteArray("changed"));
+        QCOMPARE(TestFile::read(m_dir.filePath(kept.first() + "/1.bmp")), QByteArray("changed"));
         QVERIFY(QFileInfo::exists(m_dir.filePath(kept.first() + "/VintrasolSQL.db")));
-        QCOMPARE(readFile(m_dir.filePath(kept.first() + "/reportInfo/B2/1.xml")), QByteArray("newer report"));
+        QCOMPARE(TestFile::read(m_dir.filePath(kept.first() + "/reportInfo/B2/1.xml")),
+                 QByteArray("newer report"));
         QCOMPARE(restarts.count(), 1);
         QVERIFY(m_w->isEnabled());
         QCOMPARE(patientCount(), 2);
-        QCOMPARE(readFile("images/1.bmp"), QByteArray("first image"));
-        QCOMPARE(readFile("images/3.bmp"), QByteArray("newer image"));
+        QCOMPARE(TestFile::read("images/1.bmp"), QByteArray("first image"));
+        QCOMPARE(TestFile::read("images/3.bmp"), QByteArray("newer image"));
         QVERIFY(QFileInfo::exists("images/icon"));
         // The reports are those of the backup.
-        QCOMPARE(readFile("reportInfo/A1/1.xml"), QByteArray("report of A"));
+        QCOMPARE(TestFile::read("reportInfo/A1/1.xml"), QByteArray("report of A"));
         QVERIFY(!QFileInfo::exists("reportInfo/B2"));
     }
 
@@ -244,7 +233,7 @@ private slots:
     void exportAsksAgainBeforeAZipOfThatNameIsReplaced()
     {
         addPatient(*m_db, "A", "1");
-        writeFile(m_dir.filePath("backup.zip"), "an older archive");
+        TestFile::put(m_dir.filePath("backup.zip"), "an older archive");
         openManager();
         m_chosen = m_dir.filePath("backup");
         DialogSeam::setSaveFile(
@@ -255,7 +244,7 @@ private slots:
         button("output_data")->click();
         QCOMPARE(m_starts, QStringList({QString(), m_dir.filePath("backup.zip")}));
         QVERIFY(m_w->isEnabled());
-        QCOMPARE(readFile(m_dir.filePath("backup.zip")), QByteArray("an older archive"));
+        QCOMPARE(TestFile::read(m_dir.filePath("backup.zip")), QByteArray("an older archive"));
         QVERIFY(!QFileInfo::exists(m_chosen));
     }
 
@@ -267,12 +256,12 @@ private slots:
     void failedRollBackHoldsEverythingUntilARestart()
     {
         addPatient(*m_db, "A", "1");
-        writeFile("images/1.bmp", "first image");
+        TestFile::put("images/1.bmp", "first image");
         openManager();
         m_chosen = m_dir.filePath("backup.zip");
         button("output_data")->click();
         waitForBusyText("患者数据导出成功");
-        writeFile("images/1.bmp", "changed");
+        TestFile::put("images/1.bmp", "changed");
 
         const QString images = m_dir.filePath("images");
         // Asked first: without the right the import succeeds and the
@@ -300,7 +289,7 @@ private slots:
             kept.removeAll(old);
         QCOMPARE(kept.size(), 1);
         const QString folder = m_dir.filePath(kept.first());
-        QCOMPARE(readFile(folder + "/1.bmp"), QByteArray("changed"));
+        QCOMPARE(TestFile::read(folder + "/1.bmp"), QByteArray("changed"));
         const QString text = busyBox()->text();
         QVERIFY2(text.startsWith("患者数据导入失败。\n"), qPrintable(text));
         QVERIFY2(text.contains(QDir::toNativeSeparators(folder)), qPrintable(text));
@@ -322,7 +311,7 @@ private slots:
         QCOMPARE(holds.size(), 1);
         // The next start puts it back.
         QCOMPARE(int(ImportJournal::recover(images).state), int(ImportJournal::Recovery::State::RolledBack));
-        QCOMPARE(readFile("images/1.bmp"), QByteArray("changed"));
+        QCOMPARE(TestFile::read("images/1.bmp"), QByteArray("changed"));
     }
 
     // The general line first, then the reason from the archive unit's table.
@@ -349,8 +338,8 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, reason);
         addPatient(*m_db, "A", "1");
-        writeFile("images/1.bmp", "kept");
-        const QByteArray database = readFile("images/VintrasolSQL.db");
+        TestFile::put("images/1.bmp", "kept");
+        const QByteArray database = TestFile::read("images/VintrasolSQL.db");
         const QStringList beside = QDir(m_dir.path()).entryList({"images?*"}, QDir::AllEntries);
         openManager();
         QSignalSpy restarts(m_w.get(), &Patient::restart_signal);
@@ -360,8 +349,8 @@ private slots:
         QVERIFY(m_w->isEnabled());
         // The result shows above the manager, with the focus.
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(busyBox()));
-        QCOMPARE(readFile("images/1.bmp"), QByteArray("kept"));
-        QCOMPARE(readFile("images/VintrasolSQL.db"), database);
+        QCOMPARE(TestFile::read("images/1.bmp"), QByteArray("kept"));
+        QCOMPARE(TestFile::read("images/VintrasolSQL.db"), database);
         QCOMPARE(patientCount(), 1);
         QCOMPARE(restarts.count(), 0);
         QCOMPARE(m_restarts, 0);
@@ -394,7 +383,7 @@ private slots:
             x = x * 1103515245u + 12345u;
             c = char(x >> 24);
         }
-        writeFile("images/1.bmp", noise);
+        TestFile::put("images/1.bmp", noise);
         openManager();
         m_chosen = stick.filePath("backup.zip");
         button("output_data")->click();

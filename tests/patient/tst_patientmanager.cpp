@@ -1,4 +1,5 @@
 #include "DeletepatientItem.h"
+#include "LanguageFit.h"
 #include "Patient.h"
 #include "PatientRules.h"
 #include "PatientTestData.h"
@@ -11,9 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStandardItemModel>
@@ -925,29 +924,15 @@ void tst_PatientManager::checkedGenderIsVisible()
 
 void tst_PatientManager::deleteHeaderAndNamesFit_data()
 {
-    QTest::addColumn<QString>("translation");
-    QTest::newRow("source") << QString();
-    for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian", "Vietnamese",
-                          "Thai", "Turkish", "Japanese"})
-        QTest::newRow(f) << QStringLiteral("language/Language_%1.qm").arg(f);
+    LanguageFit::addLanguageRows();
 }
 
 void tst_PatientManager::deleteHeaderAndNamesFit()
 {
     QFETCH(QString, translation);
-    QVERIFY(copyFromRunDir("language"));
-    QTranslator translator;
-    if (!translation.isEmpty()) {
-        QVERIFY(translator.load(translation));
-        QCoreApplication::installTranslator(&translator);
-    }
-    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    // Desktops give widgets a 9-point font; the offscreen platform 12.
-    const QFont platformFont = QApplication::font();
-    QFont desktopFont = platformFont;
-    desktopFont.setPointSize(9);
-    QApplication::setFont(desktopFont);
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    const LanguageFit::DesktopFont desktopFont;
     const QStringList names = {"Maria Lopez", "Alexandra Konstantinopolskaya-Vasilievna", "李"};
     for (const QString &name : names)
         addPatient(*m_db, name, "13800000000");
@@ -955,7 +940,7 @@ void tst_PatientManager::deleteHeaderAndNamesFit()
     QHeaderView *header = list()->horizontalHeader();
     // Section padding of the list's style sheet: 4 px on each side.
     QFont headerFont = header->font();
-    headerFont.setPointSize(9);
+    headerFont.setPointSize(LanguageFit::DesktopFont::PointSize);
     const QString label = list()->model()->headerData(5, Qt::Horizontal).toString();
     QVERIFY(!label.isEmpty());
     QVERIFY2(QFontMetrics(headerFont).horizontalAdvance(label) + 8 <= header->sectionSize(5),
@@ -986,18 +971,9 @@ void tst_PatientManager::cutNameEndsInEllipsis_data()
 void tst_PatientManager::cutNameEndsInEllipsis()
 {
     QFETCH(QString, translation);
-    QVERIFY(copyFromRunDir("language"));
-    QTranslator translator;
-    if (!translation.isEmpty()) {
-        QVERIFY(translator.load(translation));
-        QCoreApplication::installTranslator(&translator);
-    }
-    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const QFont platformFont = QApplication::font();
-    QFont desktopFont = platformFont;
-    desktopFont.setPointSize(9);
-    QApplication::setFont(desktopFont);
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    const LanguageFit::DesktopFont desktopFont;
     const QStringList names = {
         "Alexandrova-Petrovskaya Ekaterina Konstantinovna",
         QString::fromUtf8("欧阳司马慕容诸葛长孙上官皇甫尉迟令狐轩辕端木"),

@@ -39,12 +39,6 @@
 
 using PRINT::FILEMANAGER::print_file_manager;
 
-static QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The report editor headless: a patient with result images in a temporary
 // working directory, the report files below a temporary application folder.
 class tst_PrintView : public QObject
@@ -681,14 +675,14 @@ void tst_PrintView::templateChoiceDuringEditingKeepsTheTemplate()
     open(addPatient("Wang", "2000-06-01", "1", 0));
     QVERIFY(print_file_manager::get_instance()->init_template_configuration());
     const QString path = m_appDir.path() + "/print/template_config.xml";
-    const QByteArray before = readAll(path);
+    const QByteArray before = TestFile::read(path);
     m_view->on_edit_template_clicked();
     combo()->setCurrentIndex(1);
     // The boxes of template B show, as ordinary boxes; editing is over.
     QVERIFY(!m_view->editTemplateFlag);
     QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
     m_view->on_save_template_clicked();
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(TestFile::read(path), before);
     QCOMPARE(m_view->imageLabelsArray.value(0).size(), 2);
 }
 
@@ -787,7 +781,7 @@ void tst_PrintView::unusableTemplateFileFallsBack()
     QCOMPARE(m_view->imageBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 4, 17, 11)}}));
     QTRY_COMPARE(m_notices.texts().size(), 1);
     QVERIFY(m_notices.texts().first().contains(QDir::toNativeSeparators(path)));
-    const QString log = QString::fromUtf8(readAll(DailyLog::filePath("log", QDate::currentDate())));
+    const QString log = QString::fromUtf8(TestFile::read(DailyLog::filePath("log", QDate::currentDate())));
     QVERIFY2(log.contains(path), qPrintable(log));
     // The file stays; a copy of its bytes goes to the log folder.
     const QStringList copies = QDir("log").entryList({"template_config.xml.damaged-*"}, QDir::Files);
@@ -795,9 +789,9 @@ void tst_PrintView::unusableTemplateFileFallsBack()
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(copies.isEmpty());
     } else {
-        QCOMPARE(readAll(path), content);
+        QCOMPARE(TestFile::read(path), content);
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(readAll("log/" + copies.first()), content);
+        QCOMPARE(TestFile::read("log/" + copies.first()), content);
     }
     // Reports are written on those pages, with the layout they show.
     m_view->textEditsArray[0][0]->setText("on the built-in pages");
@@ -1092,7 +1086,7 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
         QVERIFY(QFile::copy(exported, "images/VintrasolSQL.db"));
     }
     const QString folder = m_appDir.path() + "/reportInfo/Wang" + QString::number(patient);
-    const QByteArray before = readAll(folder + "/1.xml");
+    const QByteArray before = TestFile::read(folder + "/1.xml");
     replaceMainDatabase(imported);
 
     m_notices.clear();
@@ -1107,7 +1101,7 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
     m_view->textEditsArray[0][0]->setText("of the new patient");
     m_view->on_save_report_clicked();
     QCOMPARE(m_notices.lastText(), QString("保存成功"));
-    QCOMPARE(readAll(folder + "/1.xml"), before);
+    QCOMPARE(TestFile::read(folder + "/1.xml"), before);
     QCOMPARE(m_view->reportWidget->model()->rowCount(), same ? 2 : 1);
 }
 
@@ -1488,7 +1482,7 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
         QDirIterator it(m_appDir.path() + "/reportInfo", QDir::Dirs | QDir::NoDotAndDotDot);
         while (it.hasNext())
             folder = it.next();
-        QByteArray bytes = readAll(folder + "/1.xml");
+        QByteArray bytes = TestFile::read(folder + "/1.xml");
         const QByteArray storedName =
             bad.unicode() < 0x20 ? QByteArray("LiQing") : QByteArray("Li\xef\xbf\xbdQing");
         QVERIFY(bytes.contains(storedName));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -44,6 +45,27 @@ inline std::shared_ptr<QTranslator> install(const QString &translation)
     return std::shared_ptr<QTranslator>(
         translator.get(), [translator](QTranslator *t) { QCoreApplication::removeTranslator(t); });
 }
+
+// The application font at the size desktops give widgets (the offscreen
+// platform gives 12 points), until this goes.
+class DesktopFont
+{
+public:
+    static constexpr int PointSize = 9;
+
+    DesktopFont() : m_platform(QApplication::font())
+    {
+        QFont desktop = m_platform;
+        desktop.setPointSize(PointSize);
+        QApplication::setFont(desktop);
+    }
+    ~DesktopFont() { QApplication::setFont(m_platform); }
+    DesktopFont(const DesktopFont &) = delete;
+    DesktopFont &operator=(const DesktopFont &) = delete;
+
+private:
+    const QFont m_platform;
+};
 
 // Empty when the button's text fits its contents area on one line, else why not.
 inline QString buttonOverflow(const QAbstractButton *button)

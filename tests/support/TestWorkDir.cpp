@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 #include <QUuid>
 
 namespace
@@ -168,8 +169,26 @@ QMap<QString, QByteArray> folderContents(const QString &root)
             out.insert(rel + QLatin1Char('/'), QByteArray());
             continue;
         }
-        QFile file(path);
-        out.insert(rel, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        out.insert(rel, TestFile::read(path));
     }
     return out;
+}
+
+QByteArray TestFile::read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestFile::write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
+void TestFile::put(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY2(write(path, bytes), qPrintable(path));
 }

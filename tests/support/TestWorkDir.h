@@ -58,3 +58,15 @@ QList<QStringList> readRowTexts(const QString &file, const QString &sql);
 // Every file and folder below root, hidden ones too (relative path -> bytes;
 // folders as "name/" with no bytes), to compare whole folder trees.
 QMap<QString, QByteArray> folderContents(const QString &root);
+
+// Plain file access for checks and set-ups, apart from the code under test.
+namespace TestFile
+{
+// The file's bytes; empty when it cannot be read.
+QByteArray read(const QString &path);
+// Writes bytes as the whole file, making its folder first; true when every
+// byte reached the file.
+bool write(const QString &path, const QByteArray &bytes);
+// For a set-up step: a file that cannot be written fails the running test.
+void put(const QString &path, const QByteArray &bytes);
+} // namespace TestFile

@@ -59,13 +59,6 @@ bool onConfigFile(const QStringList &statements)
     return ok;
 }
 
-void writeFile(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("%PDF-1.4\n");
-}
-
 } // namespace
 
 class tst_HelpMenu : public QObject
@@ -297,7 +290,7 @@ private slots:
                 if (e.endsWith('/'))
                     QVERIFY(QDir("manual").mkpath(e));
                 else
-                    writeFile("manual/" + e);
+                    TestFile::put("manual/" + e, "%PDF-1.4\n");
             }
         }
         auto w = makeWindow();
@@ -325,7 +318,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath("manual"));
         for (const QString &name : QStringList{"b.pdf", "A user.pdf"})
-            writeFile("manual/" + name);
+            TestFile::put("manual/" + name, "%PDF-1.4\n");
         QDesktopServices::unsetUrlHandler("file");
         auto w = makeWindow();
         trigger(*w, "manual");

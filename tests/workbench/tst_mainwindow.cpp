@@ -3,6 +3,7 @@
 #include "AppShutdown.h"
 #include "LanguageFit.h"
 #include "CalibrationWidget.h"
+#include "LanguageFit.h"
 #include "Localconfig.h"
 #include "Reading.h"
 #include "TestSupport.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,7 +30,6 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
-#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -303,31 +302,16 @@ private slots:
         QVERIFY(w->minimumWidth() <= available.width() && w->minimumHeight() <= available.height());
     }
 
-    void patientPanelCaptionsFit_data()
-    {
-        QTest::addColumn<QString>("translation");
-        QTest::newRow("source") << QString();
-        for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian",
-                              "Vietnamese", "Thai", "Turkish", "Japanese"})
-            QTest::newRow(f) << QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f);
-    }
+    void patientPanelCaptionsFit_data() { LanguageFit::addLanguageRows(); }
 
     void patientPanelCaptionsFit()
     {
         QFETCH(QString, translation);
-        QTranslator translator;
-        if (!translation.isEmpty()) {
-            QVERIFY(translator.load(translation));
-            QCoreApplication::installTranslator(&translator);
-        }
-        // Desktops give widgets a 9-point font; the offscreen platform 12.
-        const QFont platformFont = QApplication::font();
-        QFont desktopFont = platformFont;
-        desktopFont.setPointSize(9);
-        QApplication::setFont(desktopFont);
-        auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        const LanguageFit::DesktopFont desktopFont;
         auto w = makeWindow();
-        QCoreApplication::removeTranslator(&translator);
+        language.reset();
         w->resize(1520, 768);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -4,6 +4,7 @@
 #include "PrivilegeSkip.h"
 #include "FileWrite.h"
 #include "SmallDisk.h"
+#include "TestWorkDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +20,6 @@ Q_DECLARE_METATYPE(FileWrite::Failure)
 
 namespace
 {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writePlain(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 // Every entry of the folder, hidden ones included: leftovers show here.
 QStringList entries(const QString &folder)
@@ -62,7 +51,7 @@ FileWrite::Result writeWhole(Way way, const QString &path, const QByteArray &byt
     if (way == Way::Bytes)
         return FileWrite::replaceWhole(path, bytes);
     const QString source = scratch + "/source";
-    if (!writePlain(source, bytes))
+    if (!TestFile::write(source, bytes))
         return {Failure::CannotRead, "test source not written"};
     return FileWrite::copyWhole(source, path);
 }
@@ -98,15 +87,15 @@ void tst_FileWrite::copyWholeCopiesAndRefusesAMissingSource()
     const QString source = dir.filePath("big.db");
     // More than one block of the copy loop, and not a multiple of it.
     const QByteArray bytes = pattern((1 << 16) * 3 + 17, 's');
-    QVERIFY(writePlain(source, bytes));
+    QVERIFY(TestFile::write(source, bytes));
     const QString path = dir.filePath("copy.db");
-    QVERIFY(writePlain(path, "old"));
+    QVERIFY(TestFile::write(path, "old"));
     const FileWrite::Result result = FileWrite::copyWhole(source, path);
     QVERIFY2(result.ok(), qPrintable(result.text()));
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(TestFile::read(path), bytes);
 
     QCOMPARE(FileWrite::copyWhole(dir.filePath("absent.db"), path).failure, Failure::CannotRead);
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(TestFile::read(path), bytes);
     QCOMPARE(entries(dir.path()), (QStringList{"big.db", "copy.db"}));
 }
 
@@ -114,7 +103,7 @@ void tst_FileWrite::replaceWholeWritesAndKeepsMode()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.ini");
-    QVERIFY(writePlain(path, "old"));
+    QVERIFY(TestFile::write(path, "old"));
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QVERIFY(QFile::setPermissions(path, ownerOnly));
     const QFileDevice::Permissions mode = QFile::permissions(path);
@@ -122,7 +111,7 @@ void tst_FileWrite::replaceWholeWritesAndKeepsMode()
     const QByteArray bytes = pattern(10000, 'a');
     const FileWrite::Result result = FileWrite::replaceWhole(path, bytes);
     QVERIFY2(result.ok(), qPrintable(result.text()));
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(TestFile::read(path), bytes);
     QCOMPARE(QFile::permissions(path), mode);
     QVERIFY(!(mode & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     QCOMPARE(entries(dir.path()), QStringList{"settings.ini"});
@@ -158,7 +147,7 @@ void tst_FileWrite::wholeWriteOnFullDisk()
     const QString path = disk.filePath("data.xml");
     const QByteArray old = pattern(3000, 'o');
     if (targetExists)
-        QVERIFY(writePlain(path, old));
+        QVERIFY(TestFile::write(path, old));
     QVERIFY(disk.fill(freePages));
 
     const QByteArray bytes = pattern(int(SmallDisk::kPage * 5), 'n');
@@ -166,7 +155,7 @@ void tst_FileWrite::wholeWriteOnFullDisk()
     QCOMPARE(result.failure, Failure::CannotWrite);
     QVERIFY(!result.detail.isEmpty());
     QCOMPARE(QFileInfo::exists(path), targetExists);
-    QCOMPARE(readAll(path), targetExists ? old : QByteArray());
+    QCOMPARE(TestFile::read(path), targetExists ? old : QByteArray());
     // No temporary file left to take the room.
     QCOMPARE(disk.freeBytes(), freePages * SmallDisk::kPage);
     QCOMPARE(entries(disk.path()),
@@ -174,7 +163,7 @@ void tst_FileWrite::wholeWriteOnFullDisk()
 
     disk.unfill();
     QVERIFY(writeWhole(way, path, bytes, scratch.path()).ok());
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(TestFile::read(path), bytes);
 }
 
 void tst_FileWrite::replaceWholeRefusesWhatItCannotReplace_data()
@@ -214,20 +203,20 @@ void tst_FileWrite::rewriteInPlaceKeepsTheSameFile()
     QFETCH(int, newSize);
     QTemporaryDir dir;
     const QString path = dir.filePath("1.xml");
-    QVERIFY(writePlain(path, pattern(oldSize, 'o')));
+    QVERIFY(TestFile::write(path, pattern(oldSize, 'o')));
     const ino_t before = inode(path);
 
     const QByteArray bytes = pattern(newSize, 'n');
     const FileWrite::Result result = FileWrite::rewriteInPlace(path, bytes, path + ".previous");
     QVERIFY2(result.ok(), qPrintable(result.text()));
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(TestFile::read(path), bytes);
     QCOMPARE(inode(path), before);
     QCOMPARE(entries(dir.path()), QStringList{"1.xml"});
 
     // A missing file is simply written.
     const QString fresh = dir.filePath("2.xml");
     QVERIFY(FileWrite::rewriteInPlace(fresh, bytes, fresh + ".previous").ok());
-    QCOMPARE(readAll(fresh), bytes);
+    QCOMPARE(TestFile::read(fresh), bytes);
 }
 
 void tst_FileWrite::rewriteInPlaceOnFullDisk_data()
@@ -249,13 +238,13 @@ void tst_FileWrite::rewriteInPlaceOnFullDisk()
         QSKIP_PRIVILEGE("mounting a small file system needs root");
     const QString path = disk.filePath("1.xml");
     const QByteArray old = pattern(int(SmallDisk::kPage * 2), 'o');
-    QVERIFY(writePlain(path, old));
+    QVERIFY(TestFile::write(path, old));
     QVERIFY(disk.fill(freePages));
 
     const QByteArray bytes = pattern(int(SmallDisk::kPage * 5 + 100), 'n');
     const FileWrite::Result result = FileWrite::rewriteInPlace(path, bytes, path + ".previous");
     QCOMPARE(result.failure, failure);
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(TestFile::read(path), old);
     QCOMPARE(entries(disk.path()), (QStringList{".filler", "1.xml"}));
 }
 
@@ -281,7 +270,7 @@ void tst_FileWrite::rewriteInPlaceReportsAFailedRollback()
     const FileWrite::Result result = FileWrite::rewriteInPlace(path, pattern(old.size(), 'n'), aside);
     QCOMPARE(result.failure, Failure::RollbackFailed);
     QVERIFY(result.text().startsWith("rollback failed: "));
-    QCOMPARE(readAll(aside), old);
+    QCOMPARE(TestFile::read(aside), old);
 }
 
 // The tidy after a kill knows the helper's temporary files by name alone:
@@ -331,7 +320,7 @@ void tst_FileWrite::removeTemporariesTakesOnlyTheHelpersNames()
     const QStringList helpers = {".a.xml.1.part", ".b.bmp.ff.part"};
     const QStringList others = {".a.xml.part", "a.xml.1.part", "a.xml", ".hidden"};
     for (const QString &name : helpers + others)
-        QVERIFY(writePlain(dir.filePath(name), "x"));
+        QVERIFY(TestFile::write(dir.filePath(name), "x"));
     QVERIFY(QDir().mkpath(dir.filePath(".c.xml.2.part"))); // a folder is never a leftover
     QStringList removed = FileWrite::removeTemporaries(dir.path());
     removed.sort();

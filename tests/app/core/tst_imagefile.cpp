@@ -2,6 +2,7 @@
 // and whole-or-nothing writing.
 
 #include "ImageFile.h"
+#include "TestWorkDir.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,12 +46,6 @@ void putJpegSize(QByteArray &b, int w, int h)
     QVERIFY(sof > 0);
     b[sof + 5] = char(h >> 8), b[sof + 6] = char(h & 0xFF);
     b[sof + 7] = char(w >> 8), b[sof + 8] = char(w & 0xFF);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -170,7 +165,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder.path()));
         const QString path = folder.filePath("7.bmp");
         QVERIFY(ImageFile::saveWhole(gradient(200, 150), path, "BMP", 100));
-        const QByteArray before = readAll(path);
+        const QByteArray before = TestFile::read(path);
 
         const ImageFile::Encoder failsHalfWay = [bytesWritten](const QImage &image, QIODevice *device,
                                                                const char *format, int) {
@@ -180,7 +175,7 @@ private slots:
         };
         QString why;
         QVERIFY(!ImageFile::saveWhole(gradient(200, 150).mirrored(), path, "BMP", 100, failsHalfWay, &why));
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(TestFile::read(path), before);
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"7.bmp"});
     }
 
@@ -207,7 +202,8 @@ private slots:
         QImage translucent = odd.convertToFormat(QImage::Format_ARGB32);
         translucent.setPixel(3, 4, qRgba(10, 20, 30, 40));
         QTest::newRow("argb32 with a translucent pixel") << translucent << 0;
-        QTest::newRow("premultiplied argb32") << odd.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 0;
+        QTest::newRow("premultiplied argb32")
+            << odd.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 0;
         QTest::newRow("rgb888") << odd.convertToFormat(QImage::Format_RGB888) << 3780;
         QTest::newRow("grayscale") << odd.convertToFormat(QImage::Format_Grayscale8) << 0;
         QTest::newRow("indexed") << odd.convertToFormat(QImage::Format_Indexed8) << 0;
@@ -226,7 +222,7 @@ private slots:
         QVERIFY(QImageWriter(&buffer, "BMP").write(image));
         const QString path = m_dir.filePath(QStringLiteral("qt.bmp"));
         QVERIFY(ImageFile::saveWhole(image, path, "bmp", 100));
-        QCOMPARE(readAll(path), expected);
+        QCOMPARE(TestFile::read(path), expected);
     }
 
     void unwritableTargetFails()

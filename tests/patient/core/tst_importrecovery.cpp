@@ -24,20 +24,6 @@ namespace
 
 const char *const kKillAt = "IMPORT_KILL_AT";
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QMap<QString, QByteArray> snapshot(const QString &root)
 {
     return folderContents(root);
@@ -91,14 +77,14 @@ class tst_ImportRecovery : public QObject
     void makeOldSet(const QString &root)
     {
         QDir(root).removeRecursively();
-        writeFile(root + "/images/VintrasolSQL.db", "older database");
-        writeFile(root + "/images/VintrasolSQL.db-journal", "the older database's journal");
-        writeFile(root + "/images/1.bmp", "older 1");
-        writeFile(root + "/images/2.bmp", "older 2");
-        writeFile(root + "/images/40.bmp", "only here");
-        writeFile(root + "/images/icon/star.png", "picture");
-        writeFile(root + "/reportInfo/Li7/.patient-id", "7");
-        writeFile(root + "/reportInfo/Li7/1.xml", "older report");
+        TestFile::put(root + "/images/VintrasolSQL.db", "older database");
+        TestFile::put(root + "/images/VintrasolSQL.db-journal", "the older database's journal");
+        TestFile::put(root + "/images/1.bmp", "older 1");
+        TestFile::put(root + "/images/2.bmp", "older 2");
+        TestFile::put(root + "/images/40.bmp", "only here");
+        TestFile::put(root + "/images/icon/star.png", "picture");
+        TestFile::put(root + "/reportInfo/Li7/.patient-id", "7");
+        TestFile::put(root + "/reportInfo/Li7/1.xml", "older report");
     }
 
     QProcess::ExitStatus importKilledAt(const QString &point, const QString &root,
@@ -148,15 +134,16 @@ private slots:
             QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
         }
         forgetDatabaseConnections();
-        m_database = readFile(MainDatabase::filePath());
+        m_database = TestFile::read(MainDatabase::filePath());
         const QString source = m_dir.filePath("source");
-        writeFile(source + "/images/VintrasolSQL.db", m_database);
+        TestFile::put(source + "/images/VintrasolSQL.db", m_database);
         for (int i = 1; i <= 6; ++i)
-            writeFile(source + QStringLiteral("/images/%1.bmp").arg(i), "archived " + QByteArray::number(i));
-        writeFile(source + "/reportInfo/Li7/.patient-id", "7");
-        writeFile(source + "/reportInfo/Li7/1.xml", "archived report");
-        writeFile(source + "/reportInfo/Wang12/.patient-id", "12");
-        writeFile(source + "/reportInfo/Wang12/1.xml", "archived report of Wang");
+            TestFile::put(source + QStringLiteral("/images/%1.bmp").arg(i),
+                          "archived " + QByteArray::number(i));
+        TestFile::put(source + "/reportInfo/Li7/.patient-id", "7");
+        TestFile::put(source + "/reportInfo/Li7/1.xml", "archived report");
+        TestFile::put(source + "/reportInfo/Wang12/.patient-id", "12");
+        TestFile::put(source + "/reportInfo/Wang12/1.xml", "archived report of Wang");
         m_zip = m_dir.filePath("backup.zip");
         QString error;
         QVERIFY2(PatientArchive::exportArchive(source + "/images", source + "/reportInfo", m_zip, &error),
@@ -239,7 +226,7 @@ private slots:
         const QString root = m_dir.filePath("work");
         makeOldSet(root);
         const auto before = snapshot(root);
-        writeFile(PatientArchive::stagingDir(root + "/images") + "/7.bmp", "half an import");
+        TestFile::put(PatientArchive::stagingDir(root + "/images") + "/7.bmp", "half an import");
         QCOMPARE(int(ImportJournal::recover(root + "/images").state),
                  int(ImportJournal::Recovery::State::Cleared));
         QCOMPARE(snapshot(root), before);
@@ -311,7 +298,7 @@ private slots:
         const QString text = ImportJournal::noticeText(recovery);
         QVERIFY2(text.startsWith("上次患者数据导入失败。"), qPrintable(text));
         QVERIFY(text.contains(QDir::toNativeSeparators(root + "/images-before-import-20260304-050607")));
-        QCOMPARE(readFile(ImportJournal::journalPath(images)), QByteArray("phase=failed\n"));
+        QCOMPARE(TestFile::read(ImportJournal::journalPath(images)), QByteArray("phase=failed\n"));
     }
 
     // A start that cannot put the old set back refuses, names the folder,
@@ -354,8 +341,8 @@ private slots:
             QVERIFY(db.insertResult(record, "12", "images/2.bmp"));
         }
         forgetDatabaseConnections();
-        writeFile("images/1.bmp", "older 1");
-        writeFile("images/2.bmp", "older 2");
+        TestFile::put("images/1.bmp", "older 1");
+        TestFile::put("images/2.bmp", "older 2");
         const QStringList bmps = {"*.bmp"};
         const QStringList before = QDir("images").entryList(bmps, QDir::Files, QDir::Name);
         QCOMPARE(before, QStringList({"1.bmp", "2.bmp"}));
@@ -366,7 +353,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(QDir("images").entryList(bmps, QDir::Files, QDir::Name), before);
-        QCOMPARE(readFile("images/1.bmp"), QByteArray("older 1"));
+        QCOMPARE(TestFile::read("images/1.bmp"), QByteArray("older 1"));
         QStringList beside = QDir(m_dir.path()).entryList({"images*"}, QDir::AllEntries | QDir::Hidden);
         QCOMPARE(beside, QStringList({"images"}));
     }
@@ -391,9 +378,9 @@ private slots:
         for (int i = 1; i <= 6; ++i) {
             QByteArray noise(1 << 20, Qt::Uninitialized);
             random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-            writeFile(QStringLiteral("images/noise-%1.raw").arg(i), noise);
+            TestFile::put(QStringLiteral("images/noise-%1.raw").arg(i), noise);
         }
-        writeFile("drive/notes.txt", "the clinic's own file");
+        TestFile::put("drive/notes.txt", "the clinic's own file");
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kKillExport, "1");

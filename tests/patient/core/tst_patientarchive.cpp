@@ -30,20 +30,6 @@ class tst_PatientArchive : public QObject
         return QStringLiteral(TEST_SOURCE_DIR "/tests/data/archive/") + name;
     }
 
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), qint64(bytes.size()));
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
     static QByteArray bmpBytes(int seed)
     {
         QImage image(37, 23, QImage::Format_RGB888);
@@ -83,14 +69,14 @@ class tst_PatientArchive : public QObject
     {
         const QString images = m_dir.filePath(name);
         QDir(images).removeRecursively();
-        writeFile(images + "/VintrasolSQL.db", m_database);
-        writeFile(images + "/1.bmp", bmpBytes(1));
-        writeFile(images + "/15.bmp", bmpBytes(15));
-        writeFile(images + "/2.bmp", bmpBytes(2));
-        writeFile(images + "/result.bmp", bmpBytes(99));
-        writeFile(images + "/icon/star_filled.png", "png");
-        writeFile(images + "/tooth/11.png", "png");
-        writeFile(images + "/.hidden", "hidden");
+        TestFile::put(images + "/VintrasolSQL.db", m_database);
+        TestFile::put(images + "/1.bmp", bmpBytes(1));
+        TestFile::put(images + "/15.bmp", bmpBytes(15));
+        TestFile::put(images + "/2.bmp", bmpBytes(2));
+        TestFile::put(images + "/result.bmp", bmpBytes(99));
+        TestFile::put(images + "/icon/star_filled.png", "png");
+        TestFile::put(images + "/tooth/11.png", "png");
+        TestFile::put(images + "/.hidden", "hidden");
         return images;
     }
 
@@ -127,7 +113,7 @@ private slots:
             QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
         }
         forgetDatabaseConnections();
-        m_database = readFile(MainDatabase::filePath());
+        m_database = TestFile::read(MainDatabase::filePath());
         QVERIFY(m_database.startsWith("SQLite format 3"));
     }
 
@@ -151,10 +137,10 @@ private slots:
         // Listing order: by name ignoring case.
         QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
         for (const char *name : {"1.bmp", "15.bmp"})
-            QCOMPARE(unzipContent(zip, name), readFile(images + "/" + name));
+            QCOMPARE(unzipContent(zip, name), TestFile::read(images + "/" + name));
         // The database goes in as SQLite's copy of it: the same rows.
         const QString copy = m_dir.filePath("copy.db");
-        writeFile(copy, unzipContent(zip, "VintrasolSQL.db"));
+        TestFile::put(copy, unzipContent(zip, "VintrasolSQL.db"));
         QCOMPARE(sqlite3(copy, "SELECT id, name FROM patients"), QString("1|Li"));
         QVERIFY(!fractions.isEmpty());
         QCOMPARE(fractions.last(), 1.0);
@@ -164,7 +150,7 @@ private slots:
     {
         const QString images = makeDataSet("images");
         const QString zip = images + "/backup.zip";
-        writeFile(zip, "an older file in the way");
+        TestFile::put(zip, "an older file in the way");
         QVERIFY(PatientArchive::exportArchive(images, QString(), zip));
         QVERIFY(!unzipNames(zip).contains("backup.zip"));
         QCOMPARE(unzipNames(zip).size(), 5);
@@ -230,9 +216,9 @@ private slots:
         makeDataSet("images");
         const QString path = m_dir.filePath(name);
         if (name.endsWith("File01"))
-            writeFile(path, "a file");
+            TestFile::put(path, "a file");
         else
-            writeFile(path + "/VintrasolSQL.db", m_database);
+            TestFile::put(path + "/VintrasolSQL.db", m_database);
         const QStringList gone = PatientArchive::removeExportLeftovers(m_dir.filePath("images"));
         QCOMPARE(gone, removed ? QStringList{path} : QStringList());
         QCOMPARE(QFileInfo::exists(path), !removed);
@@ -313,7 +299,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, refusal);
         const QString images = makeDataSet("work/images");
-        writeFile(m_dir.filePath("work/reportInfo/Li7/1.xml"), "the clinic's report");
+        TestFile::put(m_dir.filePath("work/reportInfo/Li7/1.xml"), "the clinic's report");
         const auto before = snapshot(m_dir.filePath("work"));
         const PatientArchive::ImportResult result = PatientArchive::importArchive(
             fixture(file), images, reportsBeside(images), QDateTime::currentDateTime());
@@ -345,7 +331,7 @@ private slots:
     void unwritableStagingIsRefusedAsSuch()
     {
         const QString images = makeDataSet("work/images");
-        writeFile(PatientArchive::stagingDir(images), "in the way");
+        TestFile::put(PatientArchive::stagingDir(images), "in the way");
         const auto before = snapshot(m_dir.filePath("work"));
         QCOMPARE(refusalOf(fixture("with_folder.zip"), images), int(PatientArchive::Refusal::NotWritable));
         QCOMPARE(snapshot(m_dir.filePath("work")), before);
@@ -358,11 +344,11 @@ private slots:
         QVERIFY(PatientArchive::exportArchive(source, QString(), zip));
 
         const QString target = m_dir.filePath("b/images");
-        writeFile(target + "/1.bmp", "older content");
-        writeFile(target + "/VintrasolSQL.db", "older database");
-        writeFile(target + "/40.bmp", bmpBytes(40));
-        writeFile(target + "/icon/star_filled.png", "kept picture");
-        writeFile(target + "/VintrasolSQL.db-journal", "the live database's journal");
+        TestFile::put(target + "/1.bmp", "older content");
+        TestFile::put(target + "/VintrasolSQL.db", "older database");
+        TestFile::put(target + "/40.bmp", bmpBytes(40));
+        TestFile::put(target + "/icon/star_filled.png", "kept picture");
+        TestFile::put(target + "/VintrasolSQL.db-journal", "the live database's journal");
         // The old database's journal leaves with it.
         const QMap<QString, QByteArray> replaced = {
             {"1.bmp", "older content"},
@@ -395,8 +381,8 @@ private slots:
     {
         const QString images = makeDataSet("images");
         // As SQLite leaves them between transactions: present, not hot.
-        writeFile(images + "/VintrasolSQL.db-journal", "");
-        writeFile(images + "/VintrasolSQL.db-wal", "");
+        TestFile::put(images + "/VintrasolSQL.db-journal", "");
+        TestFile::put(images + "/VintrasolSQL.db-wal", "");
         const QString zip = m_dir.filePath("out.zip");
         QVERIFY(PatientArchive::exportArchive(images, QString(), zip));
         QCOMPARE(unzipNames(zip), QStringList({"1.bmp", "15.bmp", "2.bmp", "result.bmp", "VintrasolSQL.db"}));
@@ -405,7 +391,7 @@ private slots:
         QFile::remove(images + "/VintrasolSQL.db-journal");
         QVERIFY(refusalOf(fixture("with_journal.zip"), images) == 0);
         QVERIFY(!QFileInfo::exists(images + "/VintrasolSQL.db-journal"));
-        QCOMPARE(readFile(images + "/8.bmp").size(), 66);
+        QCOMPARE(TestFile::read(images + "/8.bmp").size(), 66);
     }
 
     void importWithoutReplacedFilesKeepsNoBackup()
@@ -468,7 +454,7 @@ private slots:
             QString error;
             QVERIFY2(PatientArchive::exportArchive(images, QString(), zip, &error), qPrintable(error));
             const QString copy = m_dir.filePath(QStringLiteral("live/copy%1.db").arg(n));
-            writeFile(copy, unzipContent(zip, "VintrasolSQL.db"));
+            TestFile::put(copy, unzipContent(zip, "VintrasolSQL.db"));
             QCOMPARE(sqlite3(copy, "PRAGMA quick_check"), QString("ok"));
             // One patient came with the data set; the writer's come in whole batches.
             const int rows = sqlite3(copy, "SELECT COUNT(*) FROM patients").toInt();
@@ -505,7 +491,7 @@ private slots:
         QFETCH(QStringList, kept);
         QVERIFY(QDir().mkpath(m_dir.filePath("w/images")));
         for (const QString &f : folders)
-            writeFile(m_dir.filePath("w/" + f + "/1.bmp"), "old");
+            TestFile::put(m_dir.filePath("w/" + f + "/1.bmp"), "old");
         ImportBackup::pruneAfterSoundStart(m_dir.filePath("w/images"),
                                            QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
         QStringList left = QDir(m_dir.filePath("w")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -541,11 +527,11 @@ private slots:
     void makeReports(const QString &reports, const QByteArray &tag)
     {
         QDir(reports).removeRecursively();
-        writeFile(reports + "/Li7/.patient-id", "7");
-        writeFile(reports + "/Li7/1.xml", "<report>Li 1 " + tag + "</report>");
-        writeFile(reports + "/Li7/2.xml", "<report>Li 2 " + tag + "</report>");
-        writeFile(reports + "/Wang12/.patient-id", "12");
-        writeFile(reports + "/Wang12/1.xml", "<report>Wang 1 " + tag + "</report>");
+        TestFile::put(reports + "/Li7/.patient-id", "7");
+        TestFile::put(reports + "/Li7/1.xml", "<report>Li 1 " + tag + "</report>");
+        TestFile::put(reports + "/Li7/2.xml", "<report>Li 2 " + tag + "</report>");
+        TestFile::put(reports + "/Wang12/.patient-id", "12");
+        TestFile::put(reports + "/Wang12/1.xml", "<report>Wang 1 " + tag + "</report>");
     }
 
     void exportCarriesTheReportFolders()
@@ -553,8 +539,8 @@ private slots:
         const QString images = makeDataSet("a/images");
         const QString reports = m_dir.filePath("a/reportInfo");
         makeReports(reports, "a");
-        writeFile(reports + "/stray.txt", "not in a patient folder");
-        writeFile(reports + "/Li7/deeper/x.xml", "not a report of the folder");
+        TestFile::put(reports + "/stray.txt", "not in a patient folder");
+        TestFile::put(reports + "/Li7/deeper/x.xml", "not a report of the folder");
         const QString zip = m_dir.filePath("out.zip");
         QVERIFY(PatientArchive::exportArchive(images, reports, zip));
         QCOMPARE(unzipNames(zip),
@@ -591,7 +577,7 @@ private slots:
         if (hadReports)
             for (auto it = old.begin(); it != old.end(); ++it)
                 if (!it.key().endsWith('/'))
-                    writeFile(reports + "/" + it.key(), it.value());
+                    TestFile::put(reports + "/" + it.key(), it.value());
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
         const PatientArchive::ImportResult result = PatientArchive::importArchive(zip, target, reports, when);
         QVERIFY2(result.ok(), qPrintable(result.detail));
@@ -622,14 +608,14 @@ private slots:
         QVERIFY(!unzipNames(zip).contains("reportInfo/"));
 
         const QString target = makeDataSet("b/images");
-        writeFile(target + "/1.bmp", "changed");
+        TestFile::put(target + "/1.bmp", "changed");
         const QString reports = m_dir.filePath("b/reportInfo");
         makeReports(reports, "today");
         const auto before = snapshot(reports);
         const PatientArchive::ImportResult result =
             PatientArchive::importArchive(zip, target, reports, QDateTime::currentDateTime());
         QVERIFY2(result.ok(), qPrintable(result.detail));
-        QCOMPARE(readFile(target + "/1.bmp"), bmpBytes(1));
+        QCOMPARE(TestFile::read(target + "/1.bmp"), bmpBytes(1));
         QCOMPARE(snapshot(reports), before);
         QVERIFY(!QFileInfo::exists(result.backupDir + "/reportInfo"));
     }
@@ -639,8 +625,8 @@ private slots:
         const QString images = makeDataSet("images");
         QVERIFY(PatientArchive::importArchive(fixture("with_folder.zip"), images, reportsBeside(images)));
         QVERIFY(QFileInfo(images + "/sub").isDir());
-        QCOMPARE(readFile(images + "/sub/7.bmp").size(), 66);
-        QCOMPARE(readFile(images + "/8.bmp").size(), 66);
+        QCOMPARE(TestFile::read(images + "/sub/7.bmp").size(), 66);
+        QCOMPARE(TestFile::read(images + "/8.bmp").size(), 66);
     }
 
     // "2.bmp" cannot replace a folder of that name: the files moved in before
@@ -652,8 +638,8 @@ private slots:
         QVERIFY(PatientArchive::exportArchive(source, QString(), zip));
 
         const QString target = m_dir.filePath("work/images");
-        writeFile(target + "/1.bmp", "older one");
-        writeFile(target + "/2.bmp/inside", "a folder where a file should go");
+        TestFile::put(target + "/1.bmp", "older one");
+        TestFile::put(target + "/2.bmp/inside", "a folder where a file should go");
         const auto before = snapshot(m_dir.filePath("work"));
         QString error;
         QVERIFY(!PatientArchive::importArchive(zip, target, reportsBeside(target), &error));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestWorkDir.h"
 #include "print_file_manager.h"
 
 #include <QFile>
@@ -65,13 +66,7 @@ struct SmallDiskFixture {
     bool makeRoom() { return filler.remove(); }
 };
 
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QByteArray expectedBytes(const QString &name)
 {
-    return readBytes(QStringLiteral(TEST_SOURCE_DIR "/tests/data/report/") + name);
+    return TestFile::read(QStringLiteral(TEST_SOURCE_DIR "/tests/data/report/") + name);
 }

@@ -39,13 +39,6 @@ static QByteArray nested(int depth)
     return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
 }
 
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 // A saved report as its file holds it, for hand-made variants.
 static QByteArray reportBytes(const QStringList &texts, const QStringList &images,
                               const QByteArray &layout = {})
@@ -231,7 +224,7 @@ void tst_ReportDocument::readJudgesTheCostFirst()
     d.document.texts = {{"on the pages"}};
     d.document.name = "7";
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"x"}}, {{""}}, QDomNode(), kBorn));
-    writeBytes(f.dir.path() + "/reportInfo/Wang12/1.xml", reportBytes(texts, paths, layout));
+    TestFile::put(f.dir.path() + "/reportInfo/Wang12/1.xml", reportBytes(texts, paths, layout));
 
     ReportDocument::Refusal why = ReportDocument::Refusal::WriteFailed;
     // The images are the patient's own: results rows name them.

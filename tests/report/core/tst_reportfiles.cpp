@@ -53,7 +53,7 @@ void tst_ReportFiles::savedBytesFollowTheFormat()
     QVERIFY(f.files->init_template_configuration());
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, oracleTexts, oracleImages,
                                          f.files->get_template_node(0), kBorn));
-    QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Wang12/1.xml"), expectedBytes("report_wang12_1.xml"));
+    QCOMPARE(TestFile::read(f.dir.path() + "/reportInfo/Wang12/1.xml"), expectedBytes("report_wang12_1.xml"));
 }
 
 void tst_ReportFiles::roundTripKeepsTextsAndLayout()
@@ -104,7 +104,7 @@ void tst_ReportFiles::blankTextsReadBackExactly()
     QCOMPARE(read.value("textData").toArray(), asJson(texts));
 
     const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
-    const QByteArray first = readBytes(path);
+    const QByteArray first = TestFile::read(path);
     TextPages again;
     for (const QJsonValue &page : read.value("textData").toArray()) {
         QVector<QString> entries;
@@ -113,7 +113,7 @@ void tst_ReportFiles::blankTextsReadBackExactly()
         again << entries;
     }
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, again, {{""}}, QDomNode(), kBorn));
-    QCOMPARE(readBytes(path), first);
+    QCOMPARE(TestFile::read(path), first);
 }
 
 // Older saves wrote U+FFFE and U+FFFF raw, beside raw controls: the report
@@ -132,7 +132,7 @@ void tst_ReportFiles::olderReportsWithNonCharactersRead()
     ReportFileFixture f;
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"Lesion 46"}}, {{""}}, QDomNode(), kBorn));
     const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
-    QByteArray bytes = readBytes(path);
+    QByteArray bytes = TestFile::read(path);
     QVERIFY(bytes.contains("<patientName>Wang<") && bytes.contains("Lesion 46"));
     bytes.replace("<patientName>Wang<", "<patientName>Wa" + bad + "ng<");
     bytes.replace("Lesion 46", "Lesion" + bad + " 46");
@@ -341,7 +341,7 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
 
     QVERIFY(files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode(), kBorn));
     const QString path = mountPoint.path() + "/reportInfo/Wang12/1.xml";
-    const QByteArray before = readBytes(path);
+    const QByteArray before = TestFile::read(path);
     const QFileInfo info(path);
     const QDateTime born = info.birthTime();
     const QStringList listed = files->get_report_list("Wang", "12", kBorn).value(0);
@@ -349,7 +349,7 @@ void tst_ReportFiles::fullDiskKeepsThePreviousVersion()
     QVERIFY(disk.fill(freePages));
     const TextPages big = {{QString("second version ").repeated(2000)}};
     QVERIFY(!files->save_patient_report("1", "12", "Wang", 0, big, {{""}}, QDomNode(), kBorn));
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(TestFile::read(path), before);
     QCOMPARE(files->get_report_list("Wang", "12", kBorn), QList<QStringList>{listed});
 
     // With room again the same file takes the new version and keeps its creation time.
@@ -373,7 +373,7 @@ void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
     QVERIFY(
         f.files->save_patient_report("1", "12", "Wang", 0, {{"first version"}}, {{""}}, QDomNode(), kBorn));
     const QString path = f.dir.path() + "/reportInfo/Wang12/1.xml";
-    const QByteArray first = readBytes(path);
+    const QByteArray first = TestFile::read(path);
     const auto cutShort = [&] {
         QVERIFY(QFile::copy(path, path + ".previous"));
         QFile half(path);
@@ -385,7 +385,7 @@ void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
     QDomNode layout;
     QCOMPARE(f.files->read_patient_report("Wang", "12", "1", layout, kBorn).value("textData").toArray(),
              asJson({{"first version"}}));
-    QCOMPARE(readBytes(path), first);
+    QCOMPARE(TestFile::read(path), first);
     QVERIFY(!QFile::exists(path + ".previous"));
 
     cutShort();

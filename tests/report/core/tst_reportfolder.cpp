@@ -142,7 +142,7 @@ static QMap<QString, QByteArray> snapshot(const QString &root)
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readBytes(path));
+        files.insert(QDir(root).relativeFilePath(path), TestFile::read(path));
     }
     return files;
 }
@@ -199,7 +199,7 @@ void tst_ReportFolder::markerNamesIdAndCreation()
     ReportFileFixture f;
     const QString root = f.dir.path() + "/reportInfo";
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"of Wang"}}, {{""}}, QDomNode(), kBorn));
-    QCOMPARE(readBytes(root + "/Wang12/" + ReportFolder::markerName()),
+    QCOMPARE(TestFile::read(root + "/Wang12/" + ReportFolder::markerName()),
              QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
     if (!marker.isEmpty()) {
         QFile file(root + "/Wang12/" + ReportFolder::markerName());
@@ -219,7 +219,7 @@ void tst_ReportFolder::markerNamesIdAndCreation()
              !savedIn.isEmpty());
     if (!savedIn.isEmpty())
         QVERIFY(QFile::exists(root + "/" + savedIn + "/2.xml"));
-    QCOMPARE(readBytes(root + "/Wang12/1.xml"), before.value("Wang12/1.xml"));
+    QCOMPARE(TestFile::read(root + "/Wang12/1.xml"), before.value("Wang12/1.xml"));
     QCOMPARE(QFile::exists(root + "/Wang12/2.xml"), savedIn == "Wang12");
 }
 
@@ -291,11 +291,11 @@ void tst_ReportFolder::foldersBeforeIdentityMarkers()
 
     QVERIFY(f.files->save_patient_report("9", id, name, 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
     QVERIFY(QFile::exists(root + "/" + savedIn + "/9.xml"));
-    QCOMPARE(readBytes(root + "/" + savedIn + "/" + ReportFolder::markerName()),
+    QCOMPARE(TestFile::read(root + "/" + savedIn + "/" + ReportFolder::markerName()),
              ("id=" + id + "\ncreated_at=" + kBorn + "\n").toUtf8());
     QCOMPARE(f.files->get_report_list(name, id, kBorn).size(), listedAfterSave);
     if (savedIn != folder)
-        QCOMPARE(readBytes(path + "/" + ReportFolder::markerName()), marker);
+        QCOMPARE(TestFile::read(path + "/" + ReportFolder::markerName()), marker);
 }
 
 // Written before markers: "Li" 12 and "Li1" 2 both saved into Li12, each a report "1".
@@ -339,7 +339,7 @@ void tst_ReportFolder::markerNotWrittenFailsTheSave()
 
     QVERIFY(!f.files->save_patient_report("2", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
     QVERIFY(!QFile::exists(folder + "/2.xml"));
-    QCOMPARE(readBytes(marker), QByteArray("12"));
+    QCOMPARE(TestFile::read(marker), QByteArray("12"));
     QCOMPARE(QDir(f.dir.path() + "/reportInfo").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"Wang12"});
 }
@@ -375,12 +375,14 @@ void tst_ReportFolder::legacyFoldersAreSettledOnce()
     const QString marker = "/" + ReportFolder::markerName();
     QString error;
     QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn(database), &error), qPrintable(error));
-    QCOMPARE(readBytes(root + "/Wang12" + marker), QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
-    QCOMPARE(readBytes(root + "/Zhao13" + marker), QByteArray("id=13\ncreated_at=\n"));
-    QCOMPARE(readBytes(root + "/Sun15" + marker), QByteArray("id=15\ncreated_at=\n"));
+    QCOMPARE(TestFile::read(root + "/Wang12" + marker),
+             QByteArray("id=12\ncreated_at=2025-04-01 09:30:00\n"));
+    QCOMPARE(TestFile::read(root + "/Zhao13" + marker), QByteArray("id=13\ncreated_at=\n"));
+    QCOMPARE(TestFile::read(root + "/Sun15" + marker), QByteArray("id=15\ncreated_at=\n"));
     QVERIFY(!QFile::exists(root + "/Li14" + marker));
     QVERIFY(!QFile::exists(root + "/Qian16" + marker));
-    QCOMPARE(readBytes(root + "/Zhou17" + marker), QByteArray("id=17\ncreated_at=2020-01-01 00:00:00\n"));
+    QCOMPARE(TestFile::read(root + "/Zhou17" + marker),
+             QByteArray("id=17\ncreated_at=2020-01-01 00:00:00\n"));
     QCOMPARE(names(f.files->get_report_list("Wang", "12", kBorn)), (QStringList{"1", "2"}));
     QVERIFY(f.files->get_report_list("Wong", "13", "2021-03-03 10:00:00").isEmpty());
 
@@ -529,7 +531,7 @@ void tst_ReportFolder::settlingSplitsSharedFolders()
 
     QString logged;
     for (const QFileInfo &day : QDir(log).entryInfoList(QDir::Files))
-        logged += QString::fromUtf8(readBytes(day.filePath()));
+        logged += QString::fromUtf8(TestFile::read(day.filePath()));
     for (const QString &folder : {QString("Li12"), QString("Li_12"), QString("Li1_2"), QString("Wang12")})
         QCOMPARE(logged.contains(QRegularExpression("/" + folder + "\\b")), leftToNobody.contains(folder));
 
@@ -570,7 +572,7 @@ void tst_ReportFolder::folderASettlingCouldNotMarkIsNobodys()
         QVERIFY(!ReportFolder::servesPatient(root + "/Wang12", "Wang", "12", created));
     }
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
-    QCOMPARE(readBytes(root + "/Wang_12/.patient-id"), fullMarker("12", kBorn));
+    QCOMPARE(TestFile::read(root + "/Wang_12/.patient-id"), fullMarker("12", kBorn));
 
     QProcess::execute("chattr", {"-i", root + "/Wang12"});
     QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn({{"12", {"Wang", kBorn}}}), &error),
@@ -621,10 +623,10 @@ void tst_ReportFolder::settledFoldersAreFoundByMarkerAlone()
 
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"new"}}, {{""}}, QDomNode(), kBorn));
     const QString savedIn = shown ? "Wang12" : "Wang_12";
-    QCOMPARE(readBytes(root + "/" + savedIn + "/.patient-id"), fullMarker("12", kBorn));
+    QCOMPARE(TestFile::read(root + "/" + savedIn + "/.patient-id"), fullMarker("12", kBorn));
     if (!shown) {
-        QCOMPARE(readBytes(root + "/Wang12/1.xml"), report("Wang", "of Wang"));
-        QCOMPARE(readBytes(root + "/Wang12/.patient-id"), before.value("Wang12/.patient-id"));
+        QCOMPARE(TestFile::read(root + "/Wang12/1.xml"), report("Wang", "of Wang"));
+        QCOMPARE(TestFile::read(root + "/Wang12/.patient-id"), before.value("Wang12/.patient-id"));
     }
     QCOMPARE(firstText(f.files, "Wang", "12", "1"), QString("new"));
 }

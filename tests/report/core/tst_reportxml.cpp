@@ -20,13 +20,6 @@ static QByteArray siblings(int count)
     return "<r>" + QByteArray("<b/>").repeated(count - 1) + "</r>";
 }
 
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 // A report file whose stored layout is the given bytes.
 static QByteArray reportWithLayout(const QByteArray &layout)
 {
@@ -82,29 +75,29 @@ void tst_ReportXml::deepFilesAreDamagedNotFatal()
     ReportFileFixture f;
     QVERIFY(f.files->init_template_configuration());
     const QByteArray deep = "<root><templateA>" + nested(30000) + "</templateA></root>";
-    writeBytes(f.templatePath(), deep);
+    TestFile::put(f.templatePath(), deep);
     int pages = 0;
     BoxPages text, image;
     QVERIFY(!f.files->read_template_configuration("模板A", pages, text, image));
     QCOMPARE(f.files->templateProblem(), print_file_manager::TemplateProblem::NotXml);
     QVERIFY(f.files->get_template_node(0).isNull());
-    QCOMPARE(readBytes(f.templatePath()), deep);
+    QCOMPARE(TestFile::read(f.templatePath()), deep);
 
     QVERIFY(f.files->save_patient_report("1", "12", "Wang", 0, {{"x"}}, {{""}}, QDomNode(), kBorn));
     const QString report = f.dir.path() + "/reportInfo/Wang12/1.xml";
     const QByteArray hostile = reportWithLayout(nested(30000));
-    writeBytes(report, hostile);
+    TestFile::put(report, hostile);
     QDomNode layout;
     QVERIFY(f.files->read_patient_report("Wang", "12", "1", layout, kBorn).isEmpty());
-    QCOMPARE(readBytes(report), hostile);
+    QCOMPARE(TestFile::read(report), hostile);
 
     // An unmarked folder "Li12" is looked at for patient "Li1", id 2.
     QVERIFY(QDir().mkpath(f.dir.path() + "/reportInfo/Li12"));
-    writeBytes(f.dir.path() + "/reportInfo/Li12/1.xml", reportWithLayout(nested(30000)));
-    const QByteArray unrelated = readBytes(f.dir.path() + "/reportInfo/Li12/1.xml");
+    TestFile::put(f.dir.path() + "/reportInfo/Li12/1.xml", reportWithLayout(nested(30000)));
+    const QByteArray unrelated = TestFile::read(f.dir.path() + "/reportInfo/Li12/1.xml");
     f.files->get_report_list("Li1", "2", kBorn);
     QVERIFY(f.files->save_patient_report("2", "2", "Li1", 0, {{"mine"}}, {{""}}, QDomNode(), kBorn));
-    QCOMPARE(readBytes(f.dir.path() + "/reportInfo/Li12/1.xml"), unrelated);
+    QCOMPARE(TestFile::read(f.dir.path() + "/reportInfo/Li12/1.xml"), unrelated);
 }
 
 // A text of blanks only is what an element holds, not layout between elements.

@@ -33,11 +33,11 @@ void tst_TemplateFile::firstStartWritesDefaultsAndSecondKeepsThem()
     QCOMPARE(f.files->templateConfigurationPath(), f.templatePath());
     const QByteArray expected = expectedBytes("default_template_config.xml");
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(readBytes(f.templatePath()), expected);
+    QCOMPARE(TestFile::read(f.templatePath()), expected);
 
     const QDateTime written = QFileInfo(f.templatePath()).lastModified();
     QVERIFY(f.files->init_template_configuration());
-    QCOMPARE(readBytes(f.templatePath()), expected);
+    QCOMPARE(TestFile::read(f.templatePath()), expected);
     QCOMPARE(QFileInfo(f.templatePath()).lastModified(), written);
 }
 
@@ -113,7 +113,7 @@ void tst_TemplateFile::savedTemplateMovesToEndWithFixedPointValues()
     ReportFileFixture f;
     QVERIFY(f.files->init_template_configuration());
     QVERIFY(f.files->save_template_configuration("模板B", savedText, savedImage));
-    QCOMPARE(readBytes(f.templatePath()), expectedBytes("saved_templateB_config.xml"));
+    QCOMPARE(TestFile::read(f.templatePath()), expectedBytes("saved_templateB_config.xml"));
 }
 
 void tst_TemplateFile::savedPagesReadBack()
