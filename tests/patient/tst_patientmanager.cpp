@@ -1032,7 +1032,8 @@ void tst_PatientManager::deleteColumnShownBesideLongDetails_data()
     for (const char *f : {"EN", "Spain", "French", "Arabic", "Portuguese", "Persian", "Russian", "Vietnamese",
                           "Thai", "Turkish", "Japanese"})
         for (int points : {9, 12})
-            QTest::addRow("%s %dpt", f, points) << QStringLiteral("language/Language_%1.qm").arg(f) << points;
+            QTest::addRow("%s %dpt", f, points)
+                << QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f) << points;
 }
 
 // The details pane took what its captions asked for, so where a language's
@@ -1042,21 +1043,12 @@ void tst_PatientManager::deleteColumnShownBesideLongDetails()
 {
     QFETCH(QString, translation);
     QFETCH(int, pointSize);
-    QVERIFY(copyFromRunDir("language"));
-    QTranslator translator;
-    if (!translation.isEmpty()) {
-        QVERIFY(translator.load(translation));
-        QCoreApplication::installTranslator(&translator);
-    }
-    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const QFont platformFont = QApplication::font();
-    QFont font = platformFont;
-    font.setPointSize(pointSize);
-    QApplication::setFont(font);
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    const LanguageFit::DesktopFont font(pointSize);
     const QString longName = QStringLiteral("Dr. Maximiliano Fernandez de la Torre y Ocaña");
-    m_db->insertPatient("13800000000", kDoctor, longName, "1", "1990-01-01", longName, "0", longName,
-                        longName);
+    QVERIFY(m_db->insertPatient("13800000000", kDoctor, longName, "1", "1990-01-01", longName, "0", longName,
+                                longName));
     addPatient(*m_db, "Li", "13800000001");
     openManager();
     const int row = column(2).indexOf(longName);

@@ -53,10 +53,10 @@ class DesktopFont
 public:
     static constexpr int PointSize = 9;
 
-    DesktopFont() : m_platform(QApplication::font())
+    explicit DesktopFont(int pointSize = PointSize) : m_platform(QApplication::font())
     {
         QFont desktop = m_platform;
-        desktop.setPointSize(PointSize);
+        desktop.setPointSize(pointSize);
         QApplication::setFont(desktop);
     }
     ~DesktopFont() { QApplication::setFont(m_platform); }

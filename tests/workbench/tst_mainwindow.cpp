@@ -368,11 +368,7 @@ private slots:
         QFETCH(int, pointSize);
         const auto language = LanguageFit::install(translation);
         QVERIFY(language);
-        const QFont platformFont = QApplication::font();
-        QFont font = platformFont;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-        auto restoreFont = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        const LanguageFit::DesktopFont font(pointSize);
         auto w = makeWindow();
         w->setMinimumSize(size);
         w->resize(size);
