@@ -424,8 +424,8 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
             *keptFile = UnrecordedFrame::keepFile(QStringLiteral("images/ori_sdk.bmp"));
         const StoreFailure::Reason reason =
             StoreFailure::missingResult(QStringLiteral("images"), kFrameBytes);
-        qWarning() << "make_result_image: the pipeline left no result frame, reason" << reason << "kept as"
-                   << *keptFile;
+        qWarning() << "make_result_image: the pipeline left no result frame, reason"
+                   << StoreFailure::logName(reason) << "kept as" << *keptFile;
         return reason;
     }
     UnrecordedFrame::takeLastKept();
@@ -468,8 +468,8 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         *keptFile = UnrecordedFrame::keep(stamped);
         if (!keptFile->isEmpty())
             InterruptedRun::noteFrameStored(frame); // kept: the next start need not keep it again
-        qWarning() << "make_result_image: no image number, reason" << reason << "; frame kept as"
-                   << *keptFile;
+        qWarning() << "make_result_image: no image number, reason" << StoreFailure::logName(reason)
+                   << "; frame kept as" << *keptFile;
         return reason;
     }
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
@@ -492,8 +492,8 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         *keptFile = UnrecordedFrame::keep(stamped);
         if (!keptFile->isEmpty())
             InterruptedRun::noteFrameStored(frame);
-        qWarning() << "make_result_image: cannot write" << path << "reason" << reason << "frame kept as"
-                   << *keptFile;
+        qWarning() << "make_result_image: cannot write" << path << "reason" << StoreFailure::logName(reason)
+                   << "frame kept as" << *keptFile;
         return reason;
     }
     // Also without a chosen tooth (a flat panel fires on any exposure): the

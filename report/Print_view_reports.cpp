@@ -195,7 +195,7 @@ void Print_view::build_report_pages(const ReportDocument::Report &report)
         ui->comboBox_template->setCurrentIndex(report.templateIndex);
         fresh = true;
     }
-    qInfo() << "node内容" << report.layout.toElement().tagName() << report.layout.toElement().text();
+    qDebug() << "report layout" << report.layout.toElement().tagName() << report.layout.toElement().text();
     const int index = report.templateIndex;
     // Pages are always built anew, from the template or the report's own
     // layout: pages left by the report shown before would otherwise decide

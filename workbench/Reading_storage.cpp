@@ -193,7 +193,8 @@ void Reading::sStore_failed(int reason, QString keptFile)
 {
     const QString text = StoreFailure::text(StoreFailure::Reason(reason));
     ui->label_device->setText(text);
-    qWarning() << "exposure not stored, reason" << reason << "frame kept as" << keptFile;
+    qWarning() << "exposure not stored, reason" << StoreFailure::logName(StoreFailure::Reason(reason))
+               << "frame kept as" << keptFile;
     show_kept_frame_notice(text + QLatin1Char('\n') + unrecorded_text(keptFile), 3000);
 }
 
@@ -308,9 +309,9 @@ void Reading::on_output_photo_clicked()
     // Made after the dialog: the picture may have changed while it was open.
     const QImage copy = shown_picture();
     QString why = ImageFile::outOfMemoryError();
-    const bool ok = !copy.isNull() && ImageFile::saveWhole(copy, target,
-                                                           QFileInfo(target).suffix().toLatin1().constData(), -1,
-                                                           {}, &why);
+    const bool ok =
+        !copy.isNull() &&
+        ImageFile::saveWhole(copy, target, QFileInfo(target).suffix().toLatin1().constData(), -1, {}, &why);
     if (ok) {
         message_dialog->showMessage(tr("图片导出成功！"), 2000);
         return;
@@ -320,7 +321,8 @@ void Reading::on_output_photo_clicked()
         why == ImageFile::outOfMemoryError()
             ? StoreFailure::OutOfMemory
             : StoreFailure::writeFailure(QFileInfo(target).absolutePath(), copy.sizeInBytes());
-    message_dialog->showMessage(tr("图片导出失败！") + QLatin1Char('\n') + StoreFailure::writeCause(cause), 2000);
+    message_dialog->showMessage(tr("图片导出失败！") + QLatin1Char('\n') + StoreFailure::writeCause(cause),
+                                2000);
 }
 
 void Reading::on_dele_photo_clicked()

@@ -62,13 +62,13 @@ Outcome checkOnce(const QString &file, int lockWaitMs)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
         if (!db.open()) {
-            outcome.detail = db.lastError().text();
+            outcome.detail = db.lastError().databaseText(); // SQLite's words: the log is English
             if (isLock(db.lastError()))
                 outcome.state = State::InUse;
         } else {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-                outcome.detail = query.lastError().text();
+                outcome.detail = query.lastError().databaseText();
                 if (isLock(query.lastError()))
                     outcome.state = State::InUse;
             } else if (!query.next()) {

@@ -82,7 +82,11 @@ SqlStatement::SqlStatement(const QSqlDatabase &db, const char *name, const QStri
         m_ok = m_query.exec();
     }
     if (!m_ok) {
-        qWarning().noquote() << "database:" << name << "failed:" << m_query.lastError().text();
+        // SQLite's own words and code: Qt's part of the text is translated
+        // into the interface language, and the log is read in English.
+        const QSqlError error = m_query.lastError();
+        qWarning().noquote() << "database:" << name << "failed:" << error.databaseText() << "(SQLite code"
+                             << error.nativeErrorCode() + QLatin1Char(')');
         m_code = codeOf(m_query.lastError());
         if (m_code < 0)
             m_code = codeOf(m_db.lastError());

@@ -87,6 +87,33 @@ Reason databaseFailure(int sqliteCode, const QString &folder)
     }
 }
 
+QString logName(Reason reason)
+{
+    switch (reason) {
+    case None:
+        return QStringLiteral("none");
+    case FolderNotWritable:
+        return QStringLiteral("folder not writable");
+    case DiskFull:
+        return QStringLiteral("disk full");
+    case DatabaseUnreadable:
+        return QStringLiteral("database unreadable");
+    case ImageDamaged:
+        return QStringLiteral("image damaged");
+    case DatabaseReadOnly:
+        return QStringLiteral("database read-only");
+    case DatabaseInUse:
+        return QStringLiteral("database in use");
+    case DatabaseDamaged:
+        return QStringLiteral("database damaged");
+    case SensorHeld:
+        return QStringLiteral("sensor held");
+    case OutOfMemory:
+        return QStringLiteral("out of memory");
+    }
+    return QStringLiteral("reason %1").arg(int(reason));
+}
+
 QString text(Reason reason)
 {
     // The window's translation context, where these texts have always been.

@@ -38,6 +38,9 @@ Reason missingResult(const QString &folder, qint64 needed);
 // leaves open whether the disk is full.
 Reason databaseFailure(int sqliteCode, const QString &folder);
 
+// The reason's short English name, for the daily log ("disk full").
+QString logName(Reason reason);
+
 // What the user is told of an image that was not stored, translated
 // ("图像未能保存：..."); one text per reason.
 QString text(Reason reason);

@@ -318,7 +318,7 @@ bool print_file_manager::init_template_configuration()
     // Written whole or not at all: an empty file left by a failed write would
     // count as existing, and its defaults would never be written.
     if (!QFile::exists(path)) {
-        qDebug() << "初始化模板";
+        qDebug() << "writing the default templates";
         if (!replaceFile(path, defaultTemplateBytes()))
             return false;
     }
@@ -593,7 +593,7 @@ void print_file_manager::failForWantOfFolder(const QString &reportName, const QS
                                              const QByteArray &bytes,
                                              const std::function<void()> &leaveNothing)
 {
-    qWarning() << "无法保存报告文件："
+    qWarning() << "report file not saved:"
                << "no folder for" << reportName << error;
     m_writeFailure.cause = StoreFailure::writeFailure(reportsFolder(), bytes.size());
     leaveNothing();
@@ -611,7 +611,7 @@ bool print_file_manager::writeReport(const QString &path, const QString &reportN
         m_writeFailure.cause = StoreFailure::writeFailure(QFileInfo(path).absolutePath(), 2 * bytes.size());
         if (m_writeFailure.cause == StoreFailure::DiskFull)
             error = QStringLiteral("no room on the disk (%1)").arg(error);
-        qWarning() << "无法保存报告文件：" << error << path << reportName;
+        qWarning() << "report file not saved:" << error << path << reportName;
         QFile kept(path);
         if (modified.isValid() && QFileInfo(path).lastModified() != modified &&
             !(kept.open(QIODevice::ReadOnly) &&
@@ -675,7 +675,7 @@ QJsonObject print_file_manager::read_patient_report(const QString &patientName, 
     QString why = QStringLiteral("no folder");
     QDomDocument doc;
     if (path.isEmpty() || !ReportXml::readStored(path, doc, &why)) {
-        qWarning() << "无法读取报告文件：" << why << path;
+        qWarning() << "report file not read:" << why << path;
         return QJsonObject();
     }
     const QDomElement root = doc.documentElement();

@@ -6,10 +6,13 @@
 #include "PrivilegeSkip.h"
 #include "TestWorkDir.h"
 
+#include <QJsonObject>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -305,6 +308,42 @@ private slots:
                 QVERIFY2(during.done(), qPrintable(QString("failed with %1").arg(during.reason())));
                 QCOMPARE(during.value, before.value);
             }
+        }
+    }
+
+    // The daily log is read by a technician in English whatever the
+    // interface language: a failed statement logs SQLite's own words, not
+    // Qt's translated ones.
+    void failureIsLoggedInSqlitesWords()
+    {
+        QTranslator qt;
+        const QString russian =
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+        QVERIFY2(qt.load(russian), qPrintable(russian));
+        QCoreApplication::installTranslator(&qt);
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&qt); });
+        // Qt's own words for a failed fetch, which the log must not carry.
+        QVERIFY(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row") != "Unable to fetch row");
+
+        shortBusyWait("qt_sql_vintrasol");
+        const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+        QVERIFY(hold.ok());
+        static QStringList *warnings = nullptr;
+        QStringList seen;
+        warnings = &seen;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg && text.startsWith("database:"))
+                    warnings->append(text);
+            });
+        const DbRead<QJsonObject> read = m_main->getPatientInfo(m_patient);
+        qInstallMessageHandler(previous);
+        QVERIFY(!read);
+        QVERIFY(!seen.isEmpty());
+        for (const QString &line : qAsConst(seen)) {
+            QVERIFY2(line.contains("database is locked"), qPrintable(line));
+            for (const QChar c : line)
+                QVERIFY2(c.unicode() < 0x80, qPrintable(line));
         }
     }
 
