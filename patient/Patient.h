@@ -65,6 +65,9 @@ signals:
     // True from the start of a patient-data import, false when it is
     // refused; a successful import ends in the restart instead.
     void sensorHold(bool held);
+    // The held sensor stays held until the restart: an import failed and
+    // could not put the old data back.
+    void sensorHeldUntilRestart();
     // From the archive task to this window, queued.
     void archive_progress(const QString &text, int percent);
     // reason: the import's PatientArchive::Refusal, or the failed export's

@@ -289,6 +289,8 @@ void Patient::holdUntilRestart(const QString &text)
     m_busyBox->setStandardButtons(QMessageBox::NoButton);
     QPushButton *restart = m_busyBox->addButton(tr("重新启动"), QMessageBox::AcceptRole);
     connect(restart, &QPushButton::clicked, this, &Patient::restartAfterImport, Qt::QueuedConnection);
+    // Before the box: an exposure refused meanwhile names this cause.
+    emit sensorHeldUntilRestart();
     showAbove(m_busyBox);
 }
 

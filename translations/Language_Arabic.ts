@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>لم يتم حفظ الصورة: تم إيقاف المستشعر وحفظ البيانات مؤقتاً، يرجى إعادة تشغيل البرنامج</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

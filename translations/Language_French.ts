@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Dossier du patient modifié ailleurs ; rechargé</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>Image non enregistrée : le capteur et l&apos;enregistrement des données sont suspendus, veuillez redémarrer le programme</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>پرونده بیمار در جای دیگری تغییر کرد؛ دوباره بارگذاری شد</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>تصویر ذخیره نشد: حسگر و ذخیره داده‌ها متوقف شده‌اند، لطفاً برنامه را دوباره راه‌اندازی کنید</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

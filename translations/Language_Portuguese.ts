@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>O registro do paciente foi alterado em outro lugar; recarregado</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>Imagem não salva: o sensor e a gravação de dados estão em pausa, reinicie o programa</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>El registro del paciente se cambió en otro lugar; recargado</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>Imagen no guardada: el sensor y el guardado de datos están en pausa, reinicie el programa</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>ไม่ได้บันทึกภาพ: เซ็นเซอร์และการบันทึกข้อมูลหยุดชั่วคราว โปรดเริ่มโปรแกรมใหม่</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1456,6 +1456,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Hồ sơ bệnh nhân đã được sửa ở nơi khác; đã tải lại</translation>
     </message>
+    <message>
+        <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
+        <translation>Chưa lưu ảnh: cảm biến và việc lưu dữ liệu đã tạm dừng, vui lòng khởi động lại chương trình</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -450,6 +450,11 @@ private:
     QSet<QString> uncorrected_results;
     // Set between the start of a patient-data import and its end.
     bool sensor_held = false;
+    // The hold outlasts a failed import: refused frames name the restart.
+    bool held_until_restart = false;
+    // Why a frame was not filed, as the user is told it; a held sensor's
+    // reason is the pause until the restart when the import failed.
+    QString store_failure_text(int reason) const;
     // Stores the image as a new result, makes it the current step and reloads the list.
     void store_and_show(const QImage &image);
     // Set while an import decodes off the GUI thread; repeats are ignored.

@@ -57,6 +57,7 @@ void Reading::init_doctor(const QString &phone)
             Qt::UniqueConnection);
     connect(patient_window, &Patient::restart_signal, this, [this] { close(); });
     connect(patient_window, &Patient::sensorHold, this, &Reading::hold_sensor);
+    connect(patient_window, &Patient::sensorHeldUntilRestart, this, [this] { held_until_restart = true; });
 }
 
 void Reading::alterClinic()

@@ -151,7 +151,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     const FrameFiling::Verdict verdict = FrameFiling::decide(facts);
     switch (verdict) {
     case FrameFiling::Verdict::KeepHeld:
-        keep_unfiled_frame(iamge_url, StoreFailure::text(StoreFailure::SensorHeld), true);
+        keep_unfiled_frame(iamge_url, store_failure_text(StoreFailure::SensorHeld), true);
         return;
     case FrameFiling::Verdict::KeepNoPatient:
         keep_unfiled_frame(iamge_url, tr("请先选择患者！"));
@@ -189,9 +189,16 @@ void Reading::sResult_uncorrected(QString iamge_url)
     uncorrected_results.insert(iamge_url);
 }
 
+QString Reading::store_failure_text(int reason) const
+{
+    if (reason == StoreFailure::SensorHeld && held_until_restart)
+        return StoreFailure::text(StoreFailure::SavingPaused);
+    return StoreFailure::text(StoreFailure::Reason(reason));
+}
+
 void Reading::sStore_failed(int reason, QString keptFile)
 {
-    const QString text = StoreFailure::text(StoreFailure::Reason(reason));
+    const QString text = store_failure_text(reason);
     ui->label_device->setText(text);
     qWarning() << "exposure not stored, reason" << StoreFailure::logName(StoreFailure::Reason(reason))
                << "frame kept as" << keptFile;

@@ -110,6 +110,8 @@ QString logName(Reason reason)
         return QStringLiteral("sensor held");
     case OutOfMemory:
         return QStringLiteral("out of memory");
+    case SavingPaused:
+        return QStringLiteral("saving paused until a restart");
     }
     return QStringLiteral("reason %1").arg(int(reason));
 }
@@ -135,6 +137,8 @@ QString text(Reason reason)
         return QCoreApplication::translate("Reading", "图像未能保存：患者数据导入期间不接收曝光");
     case OutOfMemory:
         return QCoreApplication::translate("Reading", "图像未能保存：内存不足");
+    case SavingPaused:
+        return QCoreApplication::translate("Reading", "图像未能保存：传感器和数据保存已暂停，请重新启动程序");
     case None:
     case ImageDamaged:
         break;
@@ -158,6 +162,7 @@ QString writeCause(Reason reason)
     case DatabaseInUse:
     case DatabaseDamaged:
     case SensorHeld:
+    case SavingPaused:
         break;
     }
     return databaseCause(reason);
@@ -180,6 +185,7 @@ QString databaseCause(Reason reason)
     case ImageDamaged:
     case SensorHeld:
     case OutOfMemory:
+    case SavingPaused:
         break;
     }
     return QCoreApplication::translate("StoreFailure", "数据库无法读取");
@@ -225,6 +231,7 @@ QString databaseText(Reason reason, const QString &file)
     case ImageDamaged:
     case SensorHeld:
     case OutOfMemory:
+    case SavingPaused:
         break;
     }
     return QCoreApplication::translate("StoreFailure", "数据库无法读取：%1").arg(path);

@@ -22,6 +22,9 @@ enum Reason {
     SensorHeld = 8,
     // The memory for the image to store could not be had.
     OutOfMemory = 9,
+    // An import failed and could not put the old data back: nothing is
+    // filed until the restart.
+    SavingPaused = 10,
 };
 
 // A write of `needed` bytes into a folder failed: a full disk when less than

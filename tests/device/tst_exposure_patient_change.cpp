@@ -429,6 +429,16 @@ private slots:
         const QRect screen = busy->screen()->availableGeometry();
         QCOMPARE(w->noticeWindow()->pos(), ScreenFit::clearOf(w->noticeWindow()->frameGeometry().size(),
                                                               busy->frameGeometry(), screen));
+
+        // An import that could not put the old data back holds the sensor
+        // until the restart: a refused frame names that, not an import.
+        m_notices.clear();
+        emit w->patientWindow()->sensorHeldUntilRestart();
+        sensor_test::fpdSim().fire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：传感器和数据保存已暂停，请重新启动程序\n"),
+                 qPrintable(m_notices.texts().join('|')));
+        QVERIFY(filedRows().isEmpty());
         busy->hide();
 
         emit w->patientWindow()->sensorHold(false);
