@@ -80,6 +80,8 @@ bool StartSequence::stopped() const
 bool StartSequence::enter(Step step)
 {
     m_stepsRun << step;
+    if (m_hooks.entering)
+        m_hooks.entering(step);
     return !stopped();
 }
 

@@ -66,6 +66,9 @@ public:
         // with the reason when a marker could not be written (the start
         // goes on, with a notice).
         std::function<bool(QString *why)> settleReportFolders;
+        // Told as each step is entered, before the step looks for a
+        // termination signal, so that one can be raised exactly there.
+        std::function<void(Step step)> entering;
     };
 
     StartSequence(QCoreApplication &app, Hooks hooks);
