@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
+#include <iterator>
+
 StartSequence::StartSequence(QCoreApplication &app, Hooks hooks)
     : m_app(app), m_hooks(std::move(hooks)), m_instance(QStringLiteral("kvsm")),
       m_workDirLock(Startup::lockFilePath())
@@ -39,9 +41,64 @@ QString StartSequence::stepName(Step step)
     return QString();
 }
 
+// The order that keeps the user's data safe (see the header); each step
+// is entered only while no termination signal is pending.
+const StartSequence::StepEntry StartSequence::kSteps[] = {
+    {Step::Lock, &StartSequence::takeLock},
+    {Step::ImportRecovery, &StartSequence::recoverImport},
+    {Step::FolderCheck, &StartSequence::checkFolder},
+    {Step::Language, &StartSequence::chooseLanguage},
+    {Step::Tidy, &StartSequence::tidy},
+    {Step::InterruptedRun, &StartSequence::keepInterruptedRun},
+    {Step::ReportFolders, &StartSequence::settleReportFolders},
+};
+
+StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
+{
+    Run state;
+    state.now = now;
+    state.lockWaitMs = lockWaitMs;
+    for (const StepEntry &entry : kSteps) {
+        if (!enter(entry.step))
+            return verdict(Verdict::Kind::Ended, entry.step);
+        if (std::optional<Verdict> stop = (this->*entry.work)(state))
+            return *stop;
+    }
+    const Step last = kSteps[std::size(kSteps) - 1].step;
+    if (stopped())
+        return verdict(Verdict::Kind::Ended, last);
+    Verdict started = verdict(Verdict::Kind::Start, last);
+    started.notice = state.notice;
+    return started;
+}
+
 bool StartSequence::stopped() const
 {
     return TerminationSignals::pending() != 0;
+}
+
+bool StartSequence::enter(Step step)
+{
+    m_stepsRun << step;
+    if (m_hooks.entering)
+        m_hooks.entering(step);
+    return !stopped();
+}
+
+StartSequence::Verdict StartSequence::verdict(Verdict::Kind kind, Step step, const QString &title,
+                                              const QString &text)
+{
+    if (kind == Verdict::Kind::Ended)
+        qWarning() << "ending on signal" << TerminationSignals::pending() << "during the start, at its step"
+                   << stepName(step);
+    return Verdict{kind, step, title, text, QString()};
+}
+
+bool StartSequence::configSound(const Run &run) const
+{
+    const std::function<bool()> stop = [this] { return stopped(); };
+    return DatabaseCheck::check(ConfigDatabase::filePath(), false, run.lockWaitMs, stop).state ==
+           DatabaseCheck::State::Sound;
 }
 
 void StartSequence::installLanguage(bool configSound)
@@ -56,110 +113,101 @@ void StartSequence::installLanguage(bool configSound)
     }
 }
 
-StartSequence::Verdict StartSequence::run(const QDateTime &now, int lockWaitMs)
+bool StartSequence::installLanguageForRefusal(const Run &run)
 {
-    const std::function<bool()> stop = [this] { return stopped(); };
-    auto verdict = [this](Verdict::Kind kind, Step step, const QString &title = QString(),
-                          const QString &text = QString()) {
-        if (kind == Verdict::Kind::Ended)
-            qWarning() << "ending on signal" << TerminationSignals::pending()
-                       << "during the start, at its step" << stepName(step);
-        return Verdict{kind, step, title, text, QString()};
-    };
-    auto enter = [this](Step step) {
-        m_stepsRun << step;
-        return !stopped();
-    };
-    auto configSound = [&] {
-        return DatabaseCheck::check(ConfigDatabase::filePath(), false, lockWaitMs, stop).state ==
-               DatabaseCheck::State::Sound;
-    };
+    const bool sound = configSound(run);
+    if (stopped())
+        return false;
+    installLanguage(sound);
+    return true;
+}
 
-    if (!enter(Step::Lock))
-        return verdict(Verdict::Kind::Ended, Step::Lock);
+std::optional<StartSequence::Verdict> StartSequence::takeLock(Run &run)
+{
     if (!Startup::acquireSingleInstance(m_instance))
         return verdict(Verdict::Kind::AlreadyRunning, Step::Lock);
     const Startup::Lock lock = Startup::lockWorkingDirectory(m_workDirLock);
     if (lock == Startup::Lock::HeldByOther)
         return verdict(Verdict::Kind::AlreadyRunning, Step::Lock);
-    if (lock != Startup::Lock::Taken) {
-        qWarning() << "working folder cannot take the lock file:" << QDir::currentPath() << int(lock);
-        const bool sound = configSound();
-        if (stopped())
-            return verdict(Verdict::Kind::Ended, Step::Language);
-        installLanguage(sound);
-        return verdict(Verdict::Kind::Refused, Step::Lock, Startup::lockNoticeTitle(),
-                       Startup::lockNotice(lock));
-    }
-
-    // An import cut short is finished or undone before anything reads or
-    // tidies images/ (this instance holds the lock, so no import runs now).
-    if (!enter(Step::ImportRecovery))
-        return verdict(Verdict::Kind::Ended, Step::ImportRecovery);
-    const ImportOutcome import = m_hooks.recoverImport ? m_hooks.recoverImport() : ImportOutcome{};
-    if (!import.settled) {
-        // A half-restored set is neither checked nor touched: a missing main
-        // database there must not be made anew.
-        if (!enter(Step::Language))
-            return verdict(Verdict::Kind::Ended, Step::Language);
-        const bool sound = configSound();
-        if (stopped())
-            return verdict(Verdict::Kind::Ended, Step::Language);
-        installLanguage(sound);
-        return verdict(Verdict::Kind::Refused, Step::ImportRecovery,
-                       import.title ? import.title() : QString(), import.text ? import.text() : QString());
-    }
-
-    if (!enter(Step::FolderCheck))
-        return verdict(Verdict::Kind::Ended, Step::FolderCheck);
-    const Startup::Problems problems = Startup::checkWorkingFolder(now, lockWaitMs, stop);
-    if (!enter(Step::Language))
+    if (lock == Startup::Lock::Taken)
+        return std::nullopt;
+    qWarning() << "working folder cannot take the lock file:" << QDir::currentPath() << int(lock);
+    if (!installLanguageForRefusal(run))
         return verdict(Verdict::Kind::Ended, Step::Language);
-    const QString config = QFileInfo(ConfigDatabase::filePath()).absoluteFilePath();
-    installLanguage(!problems.configUnreadable && !problems.inUse.contains(config));
-    if (!problems.isEmpty()) {
-        // After a data import the replaced files are the way back.
-        const QString backup = m_hooks.importBackupNote ? m_hooks.importBackupNote() : QString();
-        const QString text = Startup::noticeText(problems);
-        return verdict(Verdict::Kind::Refused, Step::FolderCheck, Startup::noticeTitle(problems),
-                       backup.isEmpty() ? text : text + QStringLiteral("\n\n") + backup);
-    }
+    return verdict(Verdict::Kind::Refused, Step::Lock, Startup::lockNoticeTitle(), Startup::lockNotice(lock));
+}
 
-    if (!enter(Step::Tidy))
-        return verdict(Verdict::Kind::Ended, Step::Tidy);
+// An import cut short is finished or undone before anything reads or tidies
+// images/ (this instance holds the lock, so no import runs now).
+std::optional<StartSequence::Verdict> StartSequence::recoverImport(Run &run)
+{
+    const ImportOutcome import = m_hooks.recoverImport ? m_hooks.recoverImport() : ImportOutcome{};
+    if (import.settled)
+        return std::nullopt;
+    // A half-restored set is neither checked nor touched: a missing main
+    // database there must not be made anew.
+    if (!enter(Step::Language) || !installLanguageForRefusal(run))
+        return verdict(Verdict::Kind::Ended, Step::Language);
+    return verdict(Verdict::Kind::Refused, Step::ImportRecovery, import.title ? import.title() : QString(),
+                   import.text ? import.text() : QString());
+}
+
+std::optional<StartSequence::Verdict> StartSequence::checkFolder(Run &run)
+{
+    run.problems = Startup::checkWorkingFolder(run.now, run.lockWaitMs, [this] { return stopped(); });
+    return std::nullopt;
+}
+
+// The folder check's refusal waits for the language, so that it is told in
+// the user's own.
+std::optional<StartSequence::Verdict> StartSequence::chooseLanguage(Run &run)
+{
+    const QString config = QFileInfo(ConfigDatabase::filePath()).absoluteFilePath();
+    installLanguage(!run.problems.configUnreadable && !run.problems.inUse.contains(config));
+    if (run.problems.isEmpty())
+        return std::nullopt;
+    // After a data import the replaced files are the way back.
+    const QString backup = m_hooks.importBackupNote ? m_hooks.importBackupNote() : QString();
+    const QString text = Startup::noticeText(run.problems);
+    return verdict(Verdict::Kind::Refused, Step::FolderCheck, Startup::noticeTitle(run.problems),
+                   backup.isEmpty() ? text : text + QStringLiteral("\n\n") + backup);
+}
+
+std::optional<StartSequence::Verdict> StartSequence::tidy(Run &run)
+{
     if (m_hooks.tidyDataSet)
-        m_hooks.tidyDataSet(now);
+        m_hooks.tidyDataSet(run.now);
     // Numbered images are judged against the rows only when there were rows
     // to judge by: a new database beside old images says nothing of them.
     const bool hadRows = QFileInfo(MainDatabase::filePath()).size() > 0;
     const QString images = QFileInfo(MainDatabase::filePath()).path();
     ImageLeftovers::tidy(images, hadRows ? MainDatabase().recordedImageNames().ifRead() : std::nullopt);
+    return std::nullopt;
+}
 
-    if (!enter(Step::InterruptedRun))
-        return verdict(Verdict::Kind::Ended, Step::InterruptedRun);
+std::optional<StartSequence::Verdict> StartSequence::keepInterruptedRun(Run &)
+{
+    const QString images = QFileInfo(MainDatabase::filePath()).path();
     InterruptedRun::keepUnstoredFrame(images);
     InterruptedRun::reportUncorrected(images);
+    return std::nullopt;
+}
 
-    // Only with a readable database, so that no folder is given away for a
-    // failed read; the hook settles once per reports folder.
-    if (!enter(Step::ReportFolders))
-        return verdict(Verdict::Kind::Ended, Step::ReportFolders);
-    QString notice;
-    if (m_hooks.settleReportFolders && MainDatabase().getMaxResultId().done()) {
-        QString why;
-        if (!m_hooks.settleReportFolders(&why)) {
-            qWarning() << "report folders not settled:" << why;
-            notice =
-                QCoreApplication::translate(
-                    "StartSequence", "有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。") +
-                QLatin1Char('\n') + why;
-        }
+// Only with a readable database, so that no folder is given away for a
+// failed read; the hook settles once per reports folder.
+std::optional<StartSequence::Verdict> StartSequence::settleReportFolders(Run &run)
+{
+    if (!m_hooks.settleReportFolders || !MainDatabase().getMaxResultId().done())
+        return std::nullopt;
+    QString why;
+    if (!m_hooks.settleReportFolders(&why)) {
+        qWarning() << "report folders not settled:" << why;
+        run.notice =
+            QCoreApplication::translate("StartSequence",
+                                        "有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。") +
+            QLatin1Char('\n') + why;
     }
-    if (stopped())
-        return verdict(Verdict::Kind::Ended, Step::ReportFolders);
-    Verdict started = verdict(Verdict::Kind::Start, Step::ReportFolders);
-    started.notice = notice;
-    return started;
+    return std::nullopt;
 }
 
 void StartSequence::release()

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QCoreApplication;
 
@@ -65,6 +66,9 @@ public:
         // with the reason when a marker could not be written (the start
         // goes on, with a notice).
         std::function<bool(QString *why)> settleReportFolders;
+        // Told as each step is entered, before the step looks for a
+        // termination signal, so that one can be raised exactly there.
+        std::function<void(Step step)> entering;
     };
 
     StartSequence(QCoreApplication &app, Hooks hooks);
@@ -84,8 +88,39 @@ public:
     static bool mainDatabasePatient(const QString &id, QString *name, QString *created);
 
 private:
+    // What one run carries from step to step.
+    struct Run {
+        QDateTime now;
+        int lockWaitMs = DatabaseCheck::kLockWaitMs;
+        Startup::Problems problems; // the folder check's, for the language step
+        QString notice;
+    };
+    // A step's work: a verdict that stops the start, or none to go on.
+    using StepWork = std::optional<Verdict> (StartSequence::*)(Run &run);
+    struct StepEntry {
+        Step step;
+        StepWork work;
+    };
+    static const StepEntry kSteps[];
+
+    std::optional<Verdict> takeLock(Run &run);
+    std::optional<Verdict> recoverImport(Run &run);
+    std::optional<Verdict> checkFolder(Run &run);
+    std::optional<Verdict> chooseLanguage(Run &run);
+    std::optional<Verdict> tidy(Run &run);
+    std::optional<Verdict> keepInterruptedRun(Run &run);
+    std::optional<Verdict> settleReportFolders(Run &run);
+
     bool stopped() const;
+    // Records the step; false when a termination signal is pending.
+    bool enter(Step step);
+    static Verdict verdict(Verdict::Kind kind, Step step, const QString &title = QString(),
+                           const QString &text = QString());
+    bool configSound(const Run &run) const;
     void installLanguage(bool configSound);
+    // The language for a refusal decided before the language step; false
+    // when a signal arrived during the configuration's check.
+    bool installLanguageForRefusal(const Run &run);
 
     QCoreApplication &m_app;
     Hooks m_hooks;

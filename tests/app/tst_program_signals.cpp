@@ -37,6 +37,30 @@ class tst_ProgramSignals : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
     }
 
+    // Makes both databases anew and lets another program (as a backup tool
+    // does) hold file until the test ends.
+    void holdDatabase(QProcess &holder, const QString &file)
+    {
+        const QString config = m_dir.filePath("VintrasolSQL_config.db");
+        const QString main = m_dir.filePath("images/VintrasolSQL.db");
+        // Made anew: a start before may have left them in WAL mode, where an
+        // exclusive transaction keeps no reader out.
+        for (const QString &made : {config, main})
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(made + QLatin1String(suffix));
+        for (const QString &made : {config, main})
+            QCOMPARE(
+                QProcess::execute("sqlite3", {made, "CREATE TABLE other(x); INSERT INTO other VALUES (1);"}),
+                0);
+        holder.start("sqlite3", {file});
+        QVERIFY(holder.waitForStarted(10000));
+        // The checks below read the file meanwhile: the holder waits them out
+        // instead of giving up at its first busy answer.
+        holder.write(".timeout 20000\nBEGIN EXCLUSIVE;\n");
+        QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(file, false, 0).state == DatabaseCheck::State::InUse,
+                                 20000);
+    }
+
 private slots:
     void endsThroughItsShutdown_data()
     {
@@ -88,25 +112,10 @@ private slots:
     // during that wait ends the start, as at any other point of it.
     void endsWhileTheConfigurationIsHeldByAnotherProgram()
     {
-        const QString config = m_dir.filePath("VintrasolSQL_config.db");
-        const QString main = m_dir.filePath("images/VintrasolSQL.db");
-        // Made anew: a start before may have left them in WAL mode, where an
-        // exclusive transaction keeps no reader out.
-        for (const QString &file : {config, main})
-            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-                QFile::remove(file + QLatin1String(suffix));
-        for (const QString &file : {config, main})
-            QCOMPARE(
-                QProcess::execute("sqlite3", {file, "CREATE TABLE other(x); INSERT INTO other VALUES (1);"}),
-                0);
         QProcess holder;
-        holder.start("sqlite3", {config});
-        QVERIFY(holder.waitForStarted(10000));
-        // The checks below read the file meanwhile: the holder waits them out
-        // instead of giving up at its first busy answer.
-        holder.write(".timeout 20000\nBEGIN EXCLUSIVE;\n");
-        QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(config, false, 0).state == DatabaseCheck::State::InUse,
-                                 20000);
+        holdDatabase(holder, m_dir.filePath("VintrasolSQL_config.db"));
+        if (QTest::currentTestFailed())
+            return;
 
         QProcess program;
         startUntilLocked(program);
@@ -119,6 +128,42 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
+    // Past the lock wait the start refuses in a box that names the program
+    // holding the main database. A session end then closes the box and
+    // ends the program while the holder still holds the file: nothing on
+    // the way out waits for the lock (a wait for it would outlast the
+    // bound below, since the holder lets go only when the test says so).
+    void endsWhileTheHeldDatabaseIsRefused()
+    {
+        const QString log = DailyLog::filePath(m_dir.filePath("log"), QDate::currentDate());
+        QFile::remove(log);
+        QProcess holder;
+        holdDatabase(holder, m_dir.filePath("images/VintrasolSQL.db"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QProcess program;
+        startUntilLocked(program);
+        if (QTest::currentTestFailed())
+            return;
+        // Logged as the wait gives up, just before the box is shown.
+        auto logged = [&log](const QByteArray &line) {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logged("database in use by another program"), 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(15000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1); // the refused start's
+        QVERIFY(logged("ending on signal 15"));
+        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+        QCOMPARE(holder.state(), QProcess::Running);
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
     }

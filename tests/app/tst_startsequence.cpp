@@ -8,6 +8,7 @@
 #include "MainDatabase.h"
 #include "ProgramStart.h"
 #include "StartSequence.h"
+#include "TerminationSignals.h"
 #include "TestWorkDir.h"
 #include "print_file_manager.h"
 
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <iostream>
 #include <memory>
 
 using Step = StartSequence::Step;
@@ -68,6 +71,34 @@ void leaveKillLeftovers()
     writeFile("work_dir/Rodud0015X/.gain.gn.d00d.part", "gain");           // the same on a flat panel
 }
 
+// The test program doubles as a program whose start a SIGTERM reaches as
+// the given step is entered: the signal's real way in, once per process.
+// Prints the verdict's kind, step, the steps run, the verdict's texts and
+// whether it holds the working folder's lock.
+int startSignalledAt(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (!TerminationSignals::install(&app, [](int) {}))
+        return 2;
+    PRINT::FILEMANAGER::print_file_manager::setApplicationFolderForTesting(QDir::currentPath());
+    StartSequence::Hooks hooks = ProgramStart::hooks();
+    const Step at = Step(QByteArray(argv[2]).toInt());
+    hooks.entering = [at](Step step) {
+        if (step == at)
+            std::raise(SIGTERM);
+    };
+    StartSequence start(app, hooks);
+    const StartSequence::Verdict verdict = start.run(kNow, 300);
+    std::cout << int(verdict.kind) << '\n' << int(verdict.step) << '\n';
+    for (const Step step : start.stepsRun())
+        std::cout << int(step) << ' ';
+    std::cout << '\n'
+              << verdict.title.toUtf8().toPercentEncoding().constData() << '\n'
+              << verdict.notice.toUtf8().toPercentEncoding().constData() << '\n'
+              << QFileInfo::exists(Startup::lockFilePath()) << std::endl;
+    return 0;
+}
+
 } // namespace
 
 class tst_StartSequence : public QObject
@@ -87,6 +118,74 @@ class tst_StartSequence : public QObject
         m_holder.write(".timeout 20000\nBEGIN EXCLUSIVE;\n");
         QTRY_VERIFY_WITH_TIMEOUT(DatabaseCheck::check(file, false, 0).state == DatabaseCheck::State::InUse,
                                  20000);
+    }
+
+    // The start of a program of its own in this working folder, with a
+    // SIGTERM raised as step at is entered.
+    void runSignalledAt(Step at, StartSequence::Verdict *verdict, QList<Step> *ran, bool *locked)
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--signal-at", QString::number(int(at))});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        QVERIFY2(lines.size() >= 6, lines.join('\n').constData());
+        verdict->kind = StartSequence::Verdict::Kind(lines.at(0).toInt());
+        verdict->step = Step(lines.at(1).toInt());
+        for (const QByteArray &step : lines.at(2).simplified().split(' '))
+            if (!step.isEmpty())
+                *ran << Step(step.toInt());
+        verdict->title = QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(3)));
+        verdict->notice = QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(4)));
+        *locked = lines.at(5) == "1";
+    }
+
+    // The working folder as each situation of the start finds it.
+    void prepare(const QString &situation)
+    {
+        if (situation == "leftovers" || situation == "damaged" || situation == "signal")
+            leaveKillLeftovers();
+        if (situation == "signal") {
+            writeFile("images/result.bmp", bmp()); // a frame handed over, never stored
+            // An import cut short while staging.
+            QString error;
+            QVERIFY2(ImportJournal::begin("images", &error), qPrintable(error));
+        }
+        if (situation == "damaged")
+            writeFile("images/VintrasolSQL.db", QByteArray(4096, 'x'));
+        if (situation == "config held") {
+            makeDatabase("VintrasolSQL_config.db");
+            makeDatabase("images/VintrasolSQL.db");
+            holdDatabase("VintrasolSQL_config.db");
+        }
+        if (situation == "unsettled") {
+            // A reports folder that cannot be made: nothing can be settled.
+            writeFile("reportInfo", "not a folder");
+        }
+        if (situation == "import unsettled") {
+            QDir("images").removeRecursively();
+            writeFile("images.import-journal", "not a journal of ours\n");
+        }
+    }
+
+    // What each step's work leaves: only the steps before the signal's did
+    // theirs. locked: the started program held the working folder's lock.
+    void checkWorkBeforeTheSignal(Step signalled, const QList<Step> &stepsRun, bool locked)
+    {
+        const QList<std::pair<Step, bool>> worked = {
+            {Step::Lock, locked},
+            {Step::ImportRecovery, !QFileInfo::exists(ImportJournal::journalPath("images"))},
+            {Step::FolderCheck, QFileInfo::exists("images/VintrasolSQL.db")},
+            {Step::Language, QFileInfo::exists("VintrasolSQL_config.db")},
+            {Step::Tidy, !QFileInfo::exists("images.export-Ab12Cd/VintrasolSQL.db")},
+            {Step::InterruptedRun, !QFileInfo::exists("images/result.bmp")},
+            {Step::ReportFolders, QFileInfo::exists("reportInfo/.identity-markers")},
+        };
+        for (const auto &[step, didWork] : worked)
+            QVERIFY2(didWork == (stepsRun.contains(step) && step != signalled),
+                     qPrintable(StartSequence::stepName(step)));
     }
 
 private slots:
@@ -132,6 +231,11 @@ private slots:
         QTest::newRow("import whose old set could not be put back")
             << "import unsettled" << int(Kind::Refused) << Step::ImportRecovery
             << QList<Step>{Step::Lock, Step::ImportRecovery, Step::Language};
+        // A signal pending as a step is entered ends the start there: the
+        // steps before it have done their work, it and those after none.
+        for (int i = 0; i < all.size(); ++i)
+            QTest::addRow("ended by a signal at %s", qPrintable(StartSequence::stepName(all.at(i))))
+                << "signal" << int(Kind::Ended) << all.at(i) << all.mid(0, i + 1);
     }
     void run()
     {
@@ -140,31 +244,25 @@ private slots:
         QFETCH(Step, decidingStep);
         QFETCH(QList<Step>, stepsRun);
 
-        if (situation == "leftovers" || situation == "damaged")
-            leaveKillLeftovers();
-        if (situation == "damaged")
-            writeFile("images/VintrasolSQL.db", QByteArray(4096, 'x'));
-        if (situation == "config held") {
-            makeDatabase("VintrasolSQL_config.db");
-            makeDatabase("images/VintrasolSQL.db");
-            holdDatabase("VintrasolSQL_config.db");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (situation == "unsettled") {
-            // A reports folder that cannot be made: nothing can be settled.
-            writeFile("reportInfo", "not a folder");
-        }
-        if (situation == "import unsettled") {
-            QDir("images").removeRecursively();
-            writeFile("images.import-journal", "not a journal of ours\n");
-        }
+        prepare(situation);
+        if (QTest::currentTestFailed())
+            return;
 
         StartSequence start(*QCoreApplication::instance(), ProgramStart::hooks());
-        const StartSequence::Verdict verdict = start.run(kNow, 300);
+        StartSequence::Verdict verdict;
+        QList<Step> ran;
+        bool locked = false;
+        if (situation == "signal") {
+            runSignalledAt(decidingStep, &verdict, &ran, &locked);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            verdict = start.run(kNow, 300);
+            ran = start.stepsRun();
+        }
         QCOMPARE(int(verdict.kind), kind);
         QCOMPARE(verdict.step, decidingStep);
-        QCOMPARE(start.stepsRun(), stepsRun);
+        QCOMPARE(ran, stepsRun);
         QCOMPARE(verdict.title.isEmpty(), kind != int(Kind::Refused));
         // A settling that failed is told before the first window, with its cause.
         QCOMPARE(verdict.notice.isEmpty(), situation != "unsettled");
@@ -206,6 +304,8 @@ private slots:
             // it would wait out the lock statement by statement.
             QVERIFY(!QSqlDatabase::contains(kConfigConnection));
         }
+        if (situation == "signal")
+            checkWorkBeforeTheSignal(decidingStep, stepsRun, locked);
         if (situation == "import unsettled") {
             QCOMPARE(verdict.title, ImportJournal::noticeTitle());
             // A half-restored set gets no new, empty database.
@@ -268,5 +368,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StartSequence)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--signal-at") == 0)
+        return startSignalledAt(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_StartSequence test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startsequence.moc"
