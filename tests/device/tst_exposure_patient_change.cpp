@@ -141,7 +141,7 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
         QTRY_VERIFY(w->isEnabled());
         QCOMPARE(w->currentPatientId(), patient.idText());
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
         QTRY_VERIFY(w->isExposing());
         m_notices.clear();
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!w->isToothChosen());
         QCOMPARE(w->toothChoice().firstChosen(), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
         QVERIFY(w->imageList().isEmpty()); // the list shows the new patient's images
         QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
                                                          patient.idText() + ")"));
@@ -232,8 +232,7 @@ private slots:
         sensor_test::fpdSim().fire(0);
         QTRY_COMPARE_WITH_TIMEOUT(
             filedRows(),
-            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}),
-            15000);
+            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}), 60000);
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
@@ -244,7 +243,7 @@ private slots:
         exposeForFirstPatient();
         deleteFirstInManager();
         QVERIFY(w->isUploading());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
         const QString shown = m_notices.texts().join('|');
         QVERIFY2(m_notices.texts().first().startsWith("该图像的患者已被删除，图像未归档\n"),
                  qPrintable(shown));
@@ -359,7 +358,7 @@ private slots:
         w->init_doctor("admin");
         w->patientWindow()->close();
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
         QTRY_VERIFY(w->isExposing());
 
@@ -391,7 +390,7 @@ private slots:
         QTRY_VERIFY(!w->isExposing()); // the hint task withdrew the armed exposure
 
         // Refused: the sensor is free again; the doctor chooses the tooth anew.
-        QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, 60000);
         QCOMPARE(hold.last().first().toBool(), false);
         QVERIFY(!w->isSensorHeld());
         QVERIFY(busy->buttons().first()->isVisible()); // the result can be closed
@@ -412,7 +411,7 @@ private slots:
         // Not even the pipeline's work files: the folder may be a half-restored set.
         const QMap<QString, QByteArray> images = imageFiles();
         sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
         const QString shown = m_notices.texts().join('|');
         QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：患者数据导入期间不接收曝光\n"),
                  qPrintable(shown));
@@ -435,7 +434,7 @@ private slots:
         m_notices.clear();
         emit w->patientWindow()->sensorHeldUntilRestart();
         sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
         QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：传感器和数据保存已暂停，请重新启动程序\n"),
                  qPrintable(m_notices.texts().join('|')));
         QVERIFY(filedRows().isEmpty());

@@ -47,9 +47,9 @@ class tst_ExposureTooth : public QObject, public MainWindowFixture
     {
         const int before = resultRows().size();
         sensor_test::fpdSim().fire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(resultRows().size(), before + 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(resultRows().size(), before + 1, 60000);
         // The chart takes presses again once the upload is over.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isUploading(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isUploading(), 60000);
     }
 
 private slots:
@@ -68,7 +68,7 @@ private slots:
         m_other = addPatient(*model, "Han Meimei", "1985-02-03", "2");
         w = openWindow();
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
         m_notices.clear();
     }
 

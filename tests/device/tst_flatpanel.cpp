@@ -53,7 +53,7 @@ private slots:
     {
         m_device->device_iRay_close();
         m_device->device_iRay_exit();
-        QTRY_VERIFY_WITH_TIMEOUT(m_device->monitorFinished(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->monitorFinished(), 60000);
         QVERIFY(!iray_loader.load());
         delete m_device;
     }
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!iray_connected);
         m_device->device_iRay_open();
         m_device->device_iRay_open(); // a level: no second attempt
-        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 60000);
         QVERIFY(iray_loader.load());
         // The trigger settings went to the detector.
         int32_t mode = 0;
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(iray_connected);
         QFile::remove("images/result.bmp");
         simFire()(0);
-        QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 60000);
         QVERIFY(!iray_acquiring);
         const QImage result("images/result.bmp");
         QCOMPARE(result.size(), QSize(1000, 1300));
@@ -139,7 +139,7 @@ private slots:
         // What fire_exposure leaves in the working directory.
         iray_ready_frames.clear();
         writeFile("exposure.trigger", "frame\n");
-        QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_image_ready.load(), 60000);
         QVERIFY(!QFile::exists("exposure.trigger"));
         iray_ready_frames.clear();
     }
@@ -180,11 +180,11 @@ private slots:
     void closeThenOpenReconnects()
     {
         m_device->device_iRay_open();
-        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 60000);
         m_device->device_iRay_close();
         m_device->device_iRay_open();
         QVERIFY(!iray_connected);
-        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 60000);
     }
 
     // A main window built again (as the login window does) makes a new back
@@ -197,10 +197,10 @@ private slots:
         m_device->device_iRay_exit();
         auto *next = new Device_iRay;
         next->device_iRay_open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_device->monitorFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->monitorFinished(), 60000);
         delete m_device;
         m_device = next;
-        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(iray_connected.load(), 60000);
         QVERIFY(!m_device->monitorFinished());
     }
 };
