@@ -23,11 +23,6 @@ QStringList doseListAC()
     return {QStringLiteral("50uGy"), QStringLiteral("100uGy"), QStringLiteral("200uGy")};
 }
 
-QStringList doseListFor(const QString &mode)
-{
-    return mode == QLatin1String("AC") ? doseListAC() : doseListDC();
-}
-
 int doseIndex(const QStringList &list, const QString &wanted)
 {
     const int index = list.indexOf(wanted);

@@ -12,8 +12,6 @@ namespace DeviceSettings
 {
 QStringList doseListDC();
 QStringList doseListAC();
-// The list offered for a trigger mode: AC for exactly "AC", DC otherwise.
-QStringList doseListFor(const QString &mode);
 // Index of wanted in list; the first entry when the list does not offer it.
 int doseIndex(const QStringList &list, const QString &wanted);
 
