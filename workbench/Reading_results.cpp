@@ -4,6 +4,7 @@
 #include "ui_Reading.h"
 
 #include "CellGeometry.h"
+#include "HeapUse.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
 #include "ThreadStart.h"
@@ -145,6 +146,9 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         // No image is left to calibrate.
         reset_measurement();
     }
+    // The frames and pictures of the last exposure or patient are freed by
+    // now; without this their heap holes would stay resident.
+    HeapUse::releaseFree();
 }
 
 void Reading::select_thumbnail(int k, bool selected)

@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
 #include "DatabaseCheck.h"
+#include "HeapUse.h"
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
 #include "PathText.h"
@@ -33,6 +34,8 @@ QString shownPath(const QString &path)
 
 void Startup::prepareFramework()
 {
+    if (!HeapUse::limitThreadHeaps())
+        qWarning() << "allocator: the number of thread heaps could not be limited";
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
