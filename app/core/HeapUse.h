@@ -20,6 +20,12 @@ public:
     // pictures of a finished exposure or of the last patient. Any thread;
     // walks the free lists, so once per finished piece of work.
     static bool releaseFree();
+    // releaseFree() once resident memory has grown by `growthBytes` since
+    // the last release: each release makes the next image touch fresh
+    // pages again (tens of milliseconds a frame on a slow machine), so it
+    // comes every few exposures, and resident memory stays within that
+    // growth of its level after a release. True when it released.
+    static bool releaseFreeOnceGrown(long long growthBytes);
     // The number limitThreadHeaps() sets, the main heap included.
     static constexpr int kThreadHeaps = 4;
 };
