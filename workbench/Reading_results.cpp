@@ -4,7 +4,6 @@
 #include "ui_Reading.h"
 
 #include "CellGeometry.h"
-#include "HeapUse.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
 #include "ThreadStart.h"
@@ -38,9 +37,6 @@ const char *const kDeselectedStyle = "QLabel{border:0px solid #000000;}";
 const char *const kFullScreenProperty = "workbenchFullScreen";
 // The unscaled picture of a full-screen view, scaled again on each resize.
 const char *const kFullScreenImageProperty = "workbenchFullScreenImage";
-// About fourteen sensor frames: after a release the working set of an
-// exposure comes back first, so a smaller step would release every time.
-const long long kReleaseAfterGrowth = 128LL * 1024 * 1024;
 
 } // namespace
 
@@ -149,9 +145,6 @@ void Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
         // No image is left to calibrate.
         reset_measurement();
     }
-    // The frames and pictures of the last exposures or patients are freed
-    // by now; without this their heap holes would stay resident.
-    HeapUse::releaseFreeOnceGrown(kReleaseAfterGrowth);
 }
 
 void Reading::select_thumbnail(int k, bool selected)

@@ -3,7 +3,6 @@
 #include "AppConstants.h"
 #include "ConfigDatabase.h"
 #include "DatabaseCheck.h"
-#include "HeapUse.h"
 #include "LanguageLocale.h"
 #include "MainDatabase.h"
 #include "PathText.h"
@@ -34,8 +33,6 @@ QString shownPath(const QString &path)
 
 void Startup::prepareFramework()
 {
-    if (!HeapUse::limitThreadHeaps())
-        qWarning() << "allocator: the number of thread heaps could not be limited";
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

@@ -16,9 +16,8 @@ class ConfigDatabase;
 class Startup
 {
 public:
-    // A few thread heaps (see HeapUse), a global pool of 100 threads, all
-    // started and kept (see PoolThreads), and high-DPI scaling; before the
-    // application object exists and before any other thread.
+    // Global pool of 100 threads, all started and kept (see PoolThreads),
+    // and high-DPI scaling; before the application object exists.
     static void prepareFramework();
     // "./log/" and "./Calibration/" below the working directory.
     static void createWorkFolders();
