@@ -2,7 +2,10 @@
 // of the simulated flat panel, each one stored and shown in the main window
 // (offscreen) before the next. Reported: resident memory before the first
 // shot, after the first ten (caches and pools filled), and after the last,
-// and the growth per shot over the last 290.
+// and the growth per shot over the last 290. EXPOSURE_MEMORY_SHOTS sets
+// another count (a full run takes about 20 minutes).
+// Then the same over 200 patients chosen one after another, each with a few
+// sensor-sized images.
 
 #include "BenchMain.h"
 #include "BenchMust.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -25,11 +29,23 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 
-constexpr int kShots = 300;
 constexpr int kWarmUp = 10;
+constexpr int kPatients = 200;
+constexpr int kImagesPerPatient = 3;
+
+int shotCount()
+{
+    bool ok = false;
+    const int shots = qEnvironmentVariableIntValue("EXPOSURE_MEMORY_SHOTS", &ok);
+    return ok && shots > kWarmUp ? shots : 300;
+}
 
 // Resident memory in MB, from the kernel's own account.
 double residentMb()
@@ -41,6 +57,18 @@ double residentMb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
+}
+
+// What the program holds from the allocator, in MB: the resident figure less
+// this is what the allocator keeps without use. -1 where it cannot be read.
+double heapInUseMb()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return -1;
+#endif
 }
 
 int prepareDay(Model &model)
@@ -127,6 +155,7 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
     QLibrary lib(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
     auto fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
 
+    const int kShots = shotCount();
     for (auto _ : state) {
         const double start = residentMb();
         double warm = start, warmThumbnails = 0;
@@ -150,12 +179,102 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
         state.counters["growth_beyond_thumbnails_kb_per_shot"] =
             (end - warm - thumbnails) * 1024.0 / (kShots - kWarmUp);
         state.counters["images"] = w->imageList().size();
+        state.counters["heap_in_use_end_mb"] = heapInUseMb();
     }
     w->close();
     w.reset();
     model.reset();
 }
 BENCHMARK(BM_ResidentMemoryOver300Exposures)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sensor-sized results shared by every patient's rows: the thumbnails and the
+// shown picture are decoded anew on each patient change all the same.
+QStringList writeResultFiles()
+{
+    QStringList paths;
+    for (int k = 0; k < kImagesPerPatient; ++k) {
+        QImage image(1300, 1700, QImage::Format_RGB888);
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < image.width() * 3; ++x)
+                line[x] = uchar((x * 7 + y * 13 + k * 50) & 0xff);
+        }
+        const QString path = QStringLiteral("images/patients_%1.bmp").arg(k);
+        if (!image.save(path, "BMP"))
+            return {};
+        paths << path;
+    }
+    return paths;
+}
+
+QVector<int> preparePatients(Model &model, const QStringList &files)
+{
+    QVector<int> ids;
+    for (int p = 0; p < kPatients; ++p) {
+        const int id = model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
+                                           QStringLiteral("Patient %1").arg(p), QStringLiteral("1"),
+                                           QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                                           QStringLiteral("0"), QString(), QString());
+        const int record = model.insertRecord(QString::number(id), QStringLiteral("admin"),
+                                              QStringLiteral("pain"), QString());
+        for (int k = 0; k < files.size(); ++k)
+            if (!model.insertResult(record, QStringLiteral("36"), files[k]))
+                return {};
+        ids << id;
+    }
+    return ids;
+}
+
+// Chooses the patient as the manager does and lets the old column go.
+bool choosePatient(Reading &w, int id)
+{
+    w.sPatientInfo(QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0')), QStringLiteral("Patient"),
+                   QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
+    QTest::qWait(50);
+    return w.imageList().size() == kImagesPerPatient;
+}
+
+void BM_ResidentMemoryOver200Patients(benchmark::State &state)
+{
+    TestWorkDir dir(TestWorkDir::WithPictures);
+    resetDatabases();
+    auto model = std::make_unique<Model>();
+    prepareDay(*model);
+    const QVector<int> patients = preparePatients(*model, writeResultFiles());
+    if (patients.size() != kPatients) {
+        state.SkipWithError("patients not stored");
+        return;
+    }
+    auto w = std::make_unique<Reading>();
+    w->resize(1520, 900);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) {
+        state.SkipWithError("main window not exposed");
+        return;
+    }
+    for (auto _ : state) {
+        const double start = residentMb();
+        double warm = start;
+        for (int p = 0; p < kPatients; ++p) {
+            if (!choosePatient(*w, patients[p])) {
+                state.SkipWithError(qPrintable(QStringLiteral("patient %1 not shown").arg(p)));
+                return;
+            }
+            if (p + 1 == kWarmUp)
+                warm = residentMb();
+        }
+        const double end = residentMb();
+        state.counters["rss_start_mb"] = start;
+        state.counters["rss_after_10_mb"] = warm;
+        state.counters["rss_end_mb"] = end;
+        state.counters["heap_in_use_end_mb"] = heapInUseMb();
+        state.counters["growth_kb_per_patient"] = (end - warm) * 1024.0 / (kPatients - kWarmUp);
+    }
+    w->close();
+    w.reset();
+    model.reset();
+}
+BENCHMARK(BM_ResidentMemoryOver200Patients)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
