@@ -211,16 +211,18 @@ QVector<int> preparePatients(Model &model, const QStringList &files)
 {
     QVector<int> ids;
     for (int p = 0; p < kPatients; ++p) {
-        const int id = model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
-                                           QStringLiteral("Patient %1").arg(p), QStringLiteral("1"),
-                                           QStringLiteral("1990-04-02"), QStringLiteral("none"),
-                                           QStringLiteral("0"), QString(), QString());
-        const int record = model.insertRecord(QString::number(id), QStringLiteral("admin"),
-                                              QStringLiteral("pain"), QString());
+        const DbRead<int> id = model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
+                                                   QStringLiteral("Patient %1").arg(p), QStringLiteral("1"),
+                                                   QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                                                   QStringLiteral("0"), QString(), QString());
+        must(id);
+        const DbRead<int> record = model.insertRecord(QString::number(id.value), QStringLiteral("admin"),
+                                                      QStringLiteral("pain"), QString());
+        must(record);
         for (int k = 0; k < files.size(); ++k)
-            if (!model.insertResult(record, QStringLiteral("36"), files[k]))
+            if (!model.insertResult(record.value, QStringLiteral("36"), files[k]))
                 return {};
-        ids << id;
+        ids << id.value;
     }
     return ids;
 }
