@@ -1,6 +1,7 @@
 #include "Hint_Setting.h"
 #include "ui_Hint_Setting.h"
 
+#include "DbActionBudget.h"
 #include "Model.h"
 #include "StoreFailure.h"
 #include "message.h"
@@ -37,12 +38,30 @@ QLineEdit *Hint_Setting::line(int i) const
 
 void Hint_Setting::showEvent(QShowEvent *event)
 {
-    if (m_reloadOnShow) {
-        m_reloadOnShow = false;
-        for (int i = 1; i <= 7; ++i)
-            line(i)->setText(m_model->getHintText(i).value);
-    }
+    if (m_reloadOnShow)
+        reload_texts();
     QWidget::showEvent(event);
+}
+
+void Hint_Setting::reload_texts()
+{
+    // Texts that could not be read are never shown as empty ones: Save would
+    // write the blanks over the stored texts. The next opening reads again.
+    const DbActionBudget budget;
+    QStringList texts;
+    for (int i = 1; i <= 7; ++i) {
+        const DbRead<QString> read = m_model->getHintText(i);
+        if (!read) {
+            m_ui->pushButton->setEnabled(false);
+            m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+            return;
+        }
+        texts << read.value;
+    }
+    m_reloadOnShow = false;
+    m_ui->pushButton->setEnabled(true);
+    for (int i = 1; i <= 7; ++i)
+        line(i)->setText(texts.at(i - 1));
 }
 
 void Hint_Setting::closeEvent(QCloseEvent *event)

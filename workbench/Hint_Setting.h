@@ -38,6 +38,9 @@ protected:
 
 private:
     QLineEdit *line(int i) const;
+    // Fills the fields from the stored texts, or refuses Save when they
+    // cannot be read.
+    void reload_texts();
 
     Ui::Hint_Setting *m_ui = nullptr;
     Model *m_model = nullptr;

@@ -4,7 +4,9 @@
 // and stays on screen whatever the presets hold, in either direction.
 #include "AskDialog.h"
 #include "Doctor.h"
+#include "DatabaseHold.h"
 #include "Hint_Setting.h"
+#include "MainDatabase.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "Localconfig.h"
@@ -287,6 +289,30 @@ private slots:
     // Without a window manager a window opens where the program puts it: the
     // secondary windows open over the middle of the main window, not over
     // its menu bar in the screen's corner.
+    // Preset texts that could not be read are not shown as empty ones that a
+    // Save would store over them; the next opening reads them again.
+    void unreadPresetsAreNotSavedAsBlanks()
+    {
+        QVERIFY(model->updateHintText(3, "caries"));
+        QAction *open = w->findChild<QAction *>("hint_text_setting");
+        {
+            const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
+            QVERIFY(hold.ok());
+            open->trigger();
+            Hint_Setting *presets = w->hintWindow();
+            QVERIFY(presets->isVisible());
+            QVERIFY(!presets->findChild<QPushButton *>("pushButton")->isEnabled());
+            QCOMPARE(m_notices.texts(), QStringList{StoreFailure::notReadText(StoreFailure::DatabaseInUse)});
+            presets->close();
+        }
+        QCOMPARE(model->getHintText(3).value, QString("caries"));
+        open->trigger();
+        Hint_Setting *presets = w->hintWindow();
+        QVERIFY(presets->findChild<QPushButton *>("pushButton")->isEnabled());
+        QCOMPARE(presets->findChild<QLineEdit *>("lineEdit_3")->text(), QString("caries"));
+        presets->close();
+    }
+
     void windowsOpenOverTheMainWindow_data()
     {
         QTest::addColumn<QString>("window");
