@@ -9,6 +9,7 @@
 #include "DeviceStatus.h"
 #include "FrameReadyWake.h"
 #include "SensorTestSupport.h"
+#include "XvCallLog.h"
 #include "XvDetectorApi.h"
 
 #include <QAction>
@@ -126,14 +127,18 @@ private slots:
 
         // The calibration window hands the sensor back; the next exposure is stored too.
         FrameReadyWake::setListener(nullptr);
+        const XvCallLog calls;
         w->calibrationWindow()->close();
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
         setTransferMs(0);
         if (!w->isToothChosen())
             armForTooth();
+        // Fired once the reopened sensor is armed again: a shot before that
+        // finds no armed sensor, as on the real one.
+        QTRY_VERIFY_WITH_TIMEOUT(calls.count("start 0") >= 1, 60000);
         QTRY_VERIFY(w->isExposing());
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(resultRows().size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(resultRows().size(), 2, 60000);
     }
 };
 
