@@ -177,10 +177,9 @@ void DeviceControl::expose_slot()
 
 void DeviceControl::showCalibrationWarning()
 {
-    Dialog_Device *dialog = m_dialogDevice;
-    // Runs here on the GUI thread, or is posted there from the monitor.
-    QMetaObject::invokeMethod(
-        dialog, [dialog] { dialog->showOnTop(); }, Qt::AutoConnection);
+    // expose_slot runs on the GUI thread only (the monitor's re-arm is posted
+    // there by name), so the dialog is shown directly.
+    m_dialogDevice->showOnTop();
 }
 
 void DeviceControl::stop_expose_slot()
