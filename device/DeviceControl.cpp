@@ -14,7 +14,6 @@
 #include "DeviceSettings.h"
 #include "ImagesHold.h"
 #include "ImageFile.h"
-#include "ImageOps.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
@@ -479,7 +478,7 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     bool corrected = true;
     const SensorCorrection correction = SensorCorrection::forType(currentType());
     if (!correction.isNone()) {
-        stored = ImageOps::applySensorCorrection(stamped, correction);
+        stored = correction.apply(stamped);
         if (stored.isNull()) {
             corrected = false;
             stored = stamped;
