@@ -311,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_MAIN(tst_AcquisitionE2E)
+QTEST_MAIN(tst_AcquisitionE2E)
 #include "tst_acquisition_e2e.moc"
