@@ -6,10 +6,8 @@
 // the coordinator and the main window add.
 
 #include "BenchMain.h"
-#include "BenchMust.h"
+#include "ExposureDay.h"
 #include "Device_iRay.h"
-#include "FpdSysLoader.h"
-#include "Localconfig.h"
 #include "Model.h"
 #include "Reading.h"
 #include "Startup.h"
@@ -74,26 +72,9 @@ private:
 void BM_ShotToPaintedImage(benchmark::State &state)
 {
     TestWorkDir dir(TestWorkDir::WithPictures);
-    FpdSysLoader::setLibraryPath(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
-    copyFromRunDir(QStringLiteral("work_dir"));
-    copyFromRunDir(QStringLiteral("sdk"));
-    copyFromRunDir(QStringLiteral("workdir_path.txt"));
     resetDatabases();
-    QDir().mkpath(QStringLiteral("images"));
-    {
-        Localconfig config;
-        must(config.getDeviceConfig());
-        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
-    }
     auto model = std::make_unique<Model>();
-    const int patient =
-        model
-            ->insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"),
-                            QStringLiteral("1"), QStringLiteral("1990-04-02"), QStringLiteral("none"),
-                            QStringLiteral("0"), QString(), QString())
-            .value;
-    model->insertRecord(QString::number(patient), QStringLiteral("admin"), QStringLiteral("pain"), QString())
-        .value;
+    const int patient = prepareExposureDay(*model);
 
     QThreadPool::globalInstance()->setMaxThreadCount(100);
     auto w = std::make_unique<Reading>();

@@ -8,9 +8,7 @@
 // sensor-sized images.
 
 #include "BenchMain.h"
-#include "BenchMust.h"
-#include "FpdSysLoader.h"
-#include "Localconfig.h"
+#include "ExposureDay.h"
 #include "Model.h"
 #include "Reading.h"
 #include "Startup.h"
@@ -71,27 +69,6 @@ double heapInUseMb()
 #endif
 }
 
-int prepareDay(Model &model)
-{
-    FpdSysLoader::setLibraryPath(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
-    copyFromRunDir(QStringLiteral("work_dir"));
-    copyFromRunDir(QStringLiteral("sdk"));
-    copyFromRunDir(QStringLiteral("workdir_path.txt"));
-    QDir().mkpath(QStringLiteral("images"));
-    {
-        Localconfig config;
-        must(config.getDeviceConfig());
-        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
-    }
-    const DbRead<int> patient = model.insertPatient(
-        QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),
-        QStringLiteral("1990-04-02"), QStringLiteral("none"), QStringLiteral("0"), QString(), QString());
-    must(patient);
-    must(model.insertRecord(QString::number(patient.value), QStringLiteral("admin"), QStringLiteral("pain"),
-                            QString()));
-    return patient.value;
-}
-
 // What the thumbnail column holds, which grows with the patient's images by
 // design and goes with the patient.
 double thumbnailMb(const Reading &w)
@@ -133,7 +110,7 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
     TestWorkDir dir(TestWorkDir::WithPictures);
     resetDatabases();
     auto model = std::make_unique<Model>();
-    const int patient = prepareDay(*model);
+    const int patient = prepareExposureDay(*model);
     auto w = std::make_unique<Reading>();
     w->resize(1520, 900);
     w->show();
@@ -241,7 +218,7 @@ void BM_ResidentMemoryOver200Patients(benchmark::State &state)
     TestWorkDir dir(TestWorkDir::WithPictures);
     resetDatabases();
     auto model = std::make_unique<Model>();
-    prepareDay(*model);
+    prepareExposureDay(*model);
     const QVector<int> patients = preparePatients(*model, writeResultFiles());
     if (patients.size() != kPatients) {
         state.SkipWithError("patients not stored");

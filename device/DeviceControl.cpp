@@ -14,7 +14,6 @@
 #include "DeviceSettings.h"
 #include "ImagesHold.h"
 #include "ImageFile.h"
-#include "ImageOps.h"
 #include "MonitorDecision.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
@@ -52,6 +51,29 @@ int64_t nowMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The stamped frame of a store that got no numbered file, kept under an
+// "unrecorded" name; once kept, the next start need not keep the frame again.
+QString keepUnnumbered(const QImage &stamped, const QImage &frame)
+{
+    const QString kept = UnrecordedFrame::keep(stamped);
+    if (!kept.isEmpty())
+        InterruptedRun::noteFrameStored(frame);
+    return kept;
+}
+
+// The sensor type's correction of stamped; stamped itself, with *made false,
+// when the correction could not be made.
+QImage withSensorCorrection(const QImage &stamped, const QString &type, bool *made)
+{
+    *made = true;
+    const SensorCorrection correction = SensorCorrection::forType(type);
+    if (correction.isNone())
+        return stamped;
+    const QImage corrected = correction.apply(stamped);
+    *made = !corrected.isNull();
+    return *made ? corrected : stamped;
 }
 
 } // namespace
@@ -177,10 +199,9 @@ void DeviceControl::expose_slot()
 
 void DeviceControl::showCalibrationWarning()
 {
-    Dialog_Device *dialog = m_dialogDevice;
-    // Runs here on the GUI thread, or is posted there from the monitor.
-    QMetaObject::invokeMethod(
-        dialog, [dialog] { dialog->showOnTop(); }, Qt::AutoConnection);
+    // expose_slot runs on the GUI thread only (the monitor's re-arm is posted
+    // there by name), so the dialog is shown directly.
+    m_dialogDevice->showOnTop();
 }
 
 void DeviceControl::stop_expose_slot()
@@ -465,9 +486,7 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     const int n = allocated.value;
     if (!allocated) {
         const StoreFailure::Reason reason = allocated.reason();
-        *keptFile = UnrecordedFrame::keep(stamped);
-        if (!keptFile->isEmpty())
-            InterruptedRun::noteFrameStored(frame); // kept: the next start need not keep it again
+        *keptFile = keepUnnumbered(stamped, frame);
         qWarning() << "make_result_image: no image number, reason" << StoreFailure::logName(reason)
                    << "; frame kept as" << *keptFile;
         return reason;
@@ -476,22 +495,12 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
     qDebug() << "add imageurl:" << path;
     // The sensor model's correction goes into the one write of the image, so
     // no kill can leave a stored image without it.
-    QImage stored = stamped;
     bool corrected = true;
-    const SensorCorrection correction = SensorCorrection::forType(currentType());
-    if (!correction.isNone()) {
-        stored = ImageOps::applySensorCorrection(stamped, correction);
-        if (stored.isNull()) {
-            corrected = false;
-            stored = stamped;
-        }
-    }
+    const QImage stored = withSensorCorrection(stamped, currentType(), &corrected);
     if (!ResultStamp::saveBmp(stored, path)) {
         const qint64 bytes = qint64(stamped.width()) * stamped.height() * 3 + 54;
         const StoreFailure::Reason reason = StoreFailure::writeFailure(QStringLiteral("images"), bytes);
-        *keptFile = UnrecordedFrame::keep(stamped);
-        if (!keptFile->isEmpty())
-            InterruptedRun::noteFrameStored(frame);
+        *keptFile = keepUnnumbered(stamped, frame);
         qWarning() << "make_result_image: cannot write" << path << "reason" << StoreFailure::logName(reason)
                    << "frame kept as" << *keptFile;
         return reason;

@@ -662,7 +662,7 @@ void Patient::closeEvent(QCloseEvent *event)
 void Patient::runSearch()
 {
     clearList(kStartHeader, true);
-    const QString keyword = storable(m_ui->lineEdit->text());
+    const QString keyword = m_ui->lineEdit->text();
     DbRead<PatientRows> rows = m_model->searchPatientRows(keyword, m_doctorPhone);
     const int matches = rows.value.size();
     m_wholeListShown = matches == 0;

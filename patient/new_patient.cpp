@@ -128,7 +128,7 @@ void new_patient::commitInput()
         return;
     }
     // Same-name patients are allowed, but only after the user agrees.
-    const DbRead<bool> sameName = m_model->patientNameExists(PatientRules::storable(m_ui->name->text()));
+    const DbRead<bool> sameName = m_model->patientNameExists(m_ui->name->text());
     if (!sameName) {
         // Unasked, a second patient of the same name could be made.
         m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), sameName.reason()), 3000);
@@ -170,11 +170,10 @@ void new_patient::donotcreate()
 
 bool new_patient::createFromFields()
 {
-    using PatientRules::storable;
-    return createPatient(
-        storable(m_ui->name->text()), storable(m_ui->phone->text()), storable(m_ui->allergic->text()),
-        m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")), m_ui->star->isChecked() ? 1u : 0u,
-        m_ui->man->isChecked() ? 1u : 2u, storable(m_ui->doctor->text()), storable(m_ui->nurse->text()));
+    return createPatient(m_ui->name->text(), m_ui->phone->text(), m_ui->allergic->text(),
+                         m_ui->birthday->date().toString(QStringLiteral("yyyy-MM-dd")),
+                         m_ui->star->isChecked() ? 1u : 0u, m_ui->man->isChecked() ? 1u : 2u,
+                         m_ui->doctor->text(), m_ui->nurse->text());
 }
 
 bool new_patient::createPatient(const QString &name, const QString &phone, const QString &allergic,

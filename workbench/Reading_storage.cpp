@@ -252,7 +252,9 @@ void Reading::on_input_photo_clicked()
         if (!read.image.isNull())
             read.image = read.image.convertToFormat(QImage::Format_RGB32);
         // The loop outlives the task: it is left only once this quit arrives.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // By name: a slot object made on this pool thread would be a hand-over
+        // the thread checker cannot see through Qt's queue.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     QApplication::setOverrideCursor(Qt::BusyCursor);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The fixed lift a sensor model's new images get before they are stored: a
@@ -12,4 +13,7 @@ struct SensorCorrection {
     bool isNone() const { return contrast == 0 && brightness == 0; }
     // By the configured sensor type, matched exactly; other types get none.
     static SensorCorrection forType(const QString &type);
+    // The image with both steps applied, as RGB; the image itself when there
+    // is nothing to correct; null when it could not be made. Any thread.
+    QImage apply(const QImage &image) const;
 };

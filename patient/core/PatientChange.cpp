@@ -29,8 +29,9 @@ void save(MainDatabase &db, int id, const Editors &editors, Result &result)
 {
     const QString birthday =
         PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
-    // The one rule for every stored text, whatever field or window it came from.
-    auto clean = [](const QString &s) { return PatientRules::storable(StoredText::storable(s)); };
+    // The one rule for every stored text, whatever field or window it came
+    // from; a null text is bound as empty like every value.
+    const auto clean = StoredText::storable;
     PatientFields now;
     now.phone = clean(editors.phone);
     now.name = clean(editors.name);

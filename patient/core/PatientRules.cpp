@@ -91,11 +91,6 @@ QString birthdayToSave(const QString &loaded, bool edited, const QDate &editorDa
     return edited ? editorDate.toString(kDateFormat) : loaded;
 }
 
-QString storable(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 std::optional<QLocale::Language> calendarLanguage(const QString &code)
 {
     if (const auto locale = LanguageLocale::forCode(code))

@@ -64,10 +64,6 @@ bool searchNoticeNeeded(const QString &keyword, int matches);
 // else the text as loaded, so a stored value the editor cannot show survives.
 QString birthdayToSave(const QString &loaded, bool edited, const QDate &editorDate);
 
-// The text as an empty, never null, value: a null text reaches the database
-// as NULL, which no comparison with "" ever matches.
-QString storable(const QString &text);
-
 // Calendar language for an installation language code; "" gives English,
 // an unknown code gives nothing (the locale stays as it is).
 std::optional<QLocale::Language> calendarLanguage(const QString &code);

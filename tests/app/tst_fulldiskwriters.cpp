@@ -255,5 +255,5 @@ void tst_FullDiskWriters::failureIsReportedAndOldBytesStay()
     QVERIFY(snapshot(disk.path()) != before);
 }
 
-QTEST_PRIVILEGE_MAIN(tst_FullDiskWriters)
+QTEST_MAIN(tst_FullDiskWriters)
 #include "tst_fulldiskwriters.moc"

@@ -717,5 +717,5 @@ void tst_LoginAccounts::recoveryOpensCentredAndReopensWhereItWas()
     QCOMPARE(window.pos(), dragged);
 }
 
-QTEST_PRIVILEGE_MAIN(tst_LoginAccounts)
+QTEST_MAIN(tst_LoginAccounts)
 #include "tst_registration_recovery.moc"

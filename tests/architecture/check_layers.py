@@ -10,6 +10,13 @@
   the bottom, then device/core, patient/core and report/core side by side,
   then workbench/core. A core source includes headers of its own folder or
   of a lower rank only, so a unit cannot reach sideways or up unnoticed.
+- Every subsystem folder keeps the libraries' order: a source includes
+  headers of its own subsystem (its folder and its core folder) or of a
+  lower one only, app at the bottom, then device, patient and report side
+  by side, then workbench, then the shell (app/Login.*, app/ProgramStart.*,
+  app/main.cpp). So
+  device/ reaching into workbench/core fails here although the one core
+  library would link it.
 - The library graph (one "target:dep;dep" line per target in the link list,
   written by CMake at generate time) has no cycle, and nothing that core
   reaches links Qt Widgets.
@@ -73,6 +80,61 @@ def check_includes(src, qt_include):
     return errors
 
 
+# Crossings the folders still make, each with its reason; a new one fails.
+KNOWN_CROSSINGS = {
+    # An archive carries the reports, whose one root is report's to name.
+    ("patient/Patient_archive.cpp", "print_file_manager.h"),
+}
+
+# The shell's files live in app/ but sit on top of every subsystem.
+SHELL_FILE = re.compile(r"^(Login\.(cpp|h|ui)|ProgramStart\.(cpp|h)|main\.cpp)$")
+
+
+def subsystem_of(rel):
+    parts = rel.split(os.sep)
+    if parts[0] == "app" and len(parts) == 2 and SHELL_FILE.match(parts[1]):
+        return "shell"
+    return parts[0]
+
+
+def rank(subsystem):
+    return 3 if subsystem == "shell" else CORE_RANK[subsystem]
+
+
+def subsystem_files(src):
+    for sub in SUBSYSTEMS:
+        for dirpath, dirs, names in os.walk(os.path.join(src, sub)):
+            dirs[:] = [d for d in dirs if d != "api"]
+            for n in names:
+                yield os.path.relpath(os.path.join(dirpath, n), src)
+
+
+def check_folders(src):
+    """Includes between subsystem folders, core and widget sources alike."""
+    owner = {}  # header (or designer form's header) name -> subsystem
+    for rel in subsystem_files(src):
+        name = os.path.basename(rel)
+        if name.endswith(".ui"):
+            name = "ui_" + name[:-3] + ".h"
+        elif not name.endswith(".h"):
+            continue
+        owner.setdefault(name, subsystem_of(rel))
+    errors = []
+    for rel in subsystem_files(src):
+        if not rel.endswith((".cpp", ".h")):
+            continue
+        here = subsystem_of(rel)
+        with open(os.path.join(src, rel), encoding="utf-8") as f:
+            text = f.read()
+        for kind, name in INCLUDE.findall(text):
+            there = owner.get(os.path.basename(name))
+            if (rel, os.path.basename(name)) in KNOWN_CROSSINGS:
+                continue
+            if kind == '"' and there and there != here and rank(there) >= rank(here):
+                errors.append(f"{rel}: includes {there}'s \"{name}\", which is not below {here}")
+    return errors
+
+
 def read_graph(link_list):
     graph = {}
     with open(link_list, encoding="utf-8") as f:
@@ -126,7 +188,7 @@ def reach(graph, start):
 
 def main():
     src, link_list, qt_include = sys.argv[1:4]
-    errors = check_includes(src, qt_include)
+    errors = check_includes(src, qt_include) + check_folders(src)
     graph = read_graph(link_list)
     cycle = find_cycle(graph)
     if cycle:

@@ -303,13 +303,12 @@ private slots:
     void xvExposure()
     {
         // The sensor's calibration, as the calibration window would leave it.
-        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
-        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        QVERIFY(sensor_test::installXvCalibration());
         openWith("XV");
         xvSimFire(0);
         verifyStored(true);
     }
 };
 
-QTEST_PRIVILEGE_MAIN(tst_AcquisitionE2E)
+QTEST_MAIN(tst_AcquisitionE2E)
 #include "tst_acquisition_e2e.moc"

@@ -67,8 +67,7 @@ private slots:
     void initTestCase()
     {
         sensor_test::installSimulatedSensors();
-        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
-        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        QVERIFY(sensor_test::installXvCalibration());
     }
 
     void init()

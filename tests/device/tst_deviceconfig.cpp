@@ -5,6 +5,7 @@
 #include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
+#include "SensorTestSupport.h"
 #include "TestSupport.h"
 #include "XvCallLog.h"
 #include "XvDetectorApi.h"
@@ -119,8 +120,7 @@ int armingWith(const QByteArray &file)
 // A calibration as the library writes it for the 6 x 4 test sensor.
 QByteArray generatedCalibration()
 {
-    if (xvSimWriteCalibrationFrames("./Calibration/RawFile") != 0 ||
-        xvGenerateCalibration("./Calibration/RawFile", "./Calibration") != 0)
+    if (!sensor_test::installXvCalibration())
         return QByteArray();
     return readAll("Calibration/xv_calibration.dat");
 }

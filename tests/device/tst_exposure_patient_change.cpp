@@ -30,23 +30,13 @@
 #include <QTableView>
 
 using namespace workbench_test;
+using sensor_test::filedRows;
 
 namespace
 {
 
 // Long enough for a patient change through the windows while it runs.
 constexpr int kTransferMs = 4000;
-
-// "record tooth path" per results row, by id.
-QStringList filedRows()
-{
-    QStringList rows;
-    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
-    q.exec("SELECT record_id, tooth, img_url FROM results ORDER BY id");
-    while (q.next())
-        rows << QString("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-    return rows;
-}
 
 // The files of images/ but its database, which other parts of the window read.
 QMap<QString, QByteArray> imageFiles()
@@ -232,7 +222,8 @@ private slots:
         sensor_test::fpdSim().fire(0);
         QTRY_COMPARE_WITH_TIMEOUT(
             filedRows(),
-            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}), 60000);
+            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}),
+            60000);
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
@@ -435,8 +426,9 @@ private slots:
         emit w->patientWindow()->sensorHeldUntilRestart();
         sensor_test::fpdSim().fire(0);
         QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
-        QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：传感器和数据保存已暂停，请重新启动程序\n"),
-                 qPrintable(m_notices.texts().join('|')));
+        QVERIFY2(
+            m_notices.texts().first().startsWith("图像未能保存：传感器和数据保存已暂停，请重新启动程序\n"),
+            qPrintable(m_notices.texts().join('|')));
         QVERIFY(filedRows().isEmpty());
         busy->hide();
 

@@ -88,8 +88,7 @@ private slots:
         sensor_test::installSimulatedSensors();
         sensor_test::useQuickFlatPanelTiming();
         // The XV sensor's calibration, as the calibration window would leave it.
-        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
-        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        QVERIFY(sensor_test::installXvCalibration());
     }
 
     void init()

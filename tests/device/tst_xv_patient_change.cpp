@@ -21,6 +21,7 @@
 #include <thread>
 
 using namespace workbench_test;
+using sensor_test::filedRows;
 
 namespace
 {
@@ -52,17 +53,6 @@ void XV_CALL relaySetEvent(XvEventCallback callback, void *context)
     linked().setEventCallback(relayEvent, context);
 }
 
-// "record tooth path" per results row, by id.
-QStringList filedRows()
-{
-    QStringList rows;
-    QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
-    q.exec("SELECT record_id, tooth, img_url FROM results ORDER BY id");
-    while (q.next())
-        rows << QString("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-    return rows;
-}
-
 } // namespace
 
 class tst_XvPatientChange : public QObject, public MainWindowFixture
@@ -87,8 +77,7 @@ private slots:
         // A small sensor that connects and reads out at once: the frame's
         // timing is the relay's alone.
         QVERIFY(writeXvSettings(300, 400));
-        QCOMPARE(xvSimWriteCalibrationFrames("./Calibration/RawFile"), 0);
-        QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
+        QVERIFY(sensor_test::installXvCalibration());
         XvFunctions table = linked();
         table.setEventCallback = relaySetEvent;
         setXvLibrary(table);

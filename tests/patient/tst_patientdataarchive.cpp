@@ -395,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_MAIN(tst_PatientDataArchive)
+QTEST_MAIN(tst_PatientDataArchive)
 #include "tst_patientdataarchive.moc"

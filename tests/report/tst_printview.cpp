@@ -1728,5 +1728,5 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
 }
 
-QTEST_PRIVILEGE_MAIN(tst_PrintView)
+QTEST_MAIN(tst_PrintView)
 #include "tst_printview.moc"

@@ -645,5 +645,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_MAIN(tst_WorkbenchStorage)
+QTEST_MAIN(tst_WorkbenchStorage)
 #include "tst_workbench_storage.moc"

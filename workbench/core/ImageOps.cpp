@@ -1,5 +1,7 @@
 #include "ImageOps.h"
 
+#include "ChannelLevels.h"
+
 #include <QDebug>
 #include <QImageReader>
 #include <QTransform>
@@ -12,20 +14,13 @@
 namespace ImageOps
 {
 
+using ChannelLevels::asRgb32;
+using ChannelLevels::brightnessLevel;
+using ChannelLevels::clampLevel;
+using ChannelLevels::contrastLevel;
+
 namespace
 {
-
-inline int clampLevel(int v)
-{
-    return v < 0 ? 0 : (v > 255 ? 255 : v);
-}
-
-QImage asRgb32(const QImage &image)
-{
-    if (image.isNull() || image.format() == QImage::Format_RGB32)
-        return image;
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // Applies one table to blue, green and red of every word; alpha is kept.
 template <typename PerWord> QImage mapWords(QImage image, PerWord perWord)
@@ -43,7 +38,7 @@ template <typename PerWord> QImage mapWords(QImage image, PerWord perWord)
     return image;
 }
 
-QImage mapChannels(QImage image, const ChannelLut &lut)
+QImage mapChannels(QImage image, const ChannelLevels::Table &lut)
 {
     return mapWords(std::move(image), [&lut](quint32 p) {
         return (p & 0xff000000u) | (quint32(lut[(p >> 16) & 0xff]) << 16) |
@@ -53,27 +48,9 @@ QImage mapChannels(QImage image, const ChannelLut &lut)
 
 } // namespace
 
-int brightnessLevel(int v, int amount)
+ChannelLevels::Table gammaTable(float gamma)
 {
-    return clampLevel(v + amount);
-}
-
-int contrastLevel(int v, int a)
-{
-    if (a >= 1 && a <= 199) {
-        // The factor is worked out in double and then held in single precision,
-        // as is the per-level product; truncation comes before clamping.
-        const float k = static_cast<float>(1.0 / (1.0 - a / 200.0) - 1.0);
-        const float r = static_cast<float>(v - 127) * k + static_cast<float>(v);
-        return clampLevel(static_cast<int>(r));
-    }
-    const double r = (a * (v - 127)) / 200.0 + v;
-    return clampLevel(static_cast<int>(r));
-}
-
-ChannelLut gammaTable(float gamma)
-{
-    ChannelLut t{};
+    ChannelLevels::Table t{};
     for (int i = 0; i < 256; ++i) {
         const float p = powf(static_cast<float>(i / 255.0), gamma) * 255.0f;
         t[i] = static_cast<std::uint8_t>(clampLevel(static_cast<int>(p)));
@@ -83,7 +60,7 @@ ChannelLut gammaTable(float gamma)
 
 QImage adjustBrightness(QImage image, int amount)
 {
-    ChannelLut t{};
+    ChannelLevels::Table t{};
     for (int v = 0; v < 256; ++v)
         t[v] = static_cast<std::uint8_t>(brightnessLevel(v, amount));
     return mapChannels(std::move(image), t);
@@ -91,7 +68,7 @@ QImage adjustBrightness(QImage image, int amount)
 
 QImage adjustContrast(QImage image, int amount)
 {
-    ChannelLut t{};
+    ChannelLevels::Table t{};
     for (int v = 0; v < 256; ++v)
         t[v] = static_cast<std::uint8_t>(contrastLevel(v, amount));
     return mapChannels(std::move(image), t);
@@ -102,7 +79,7 @@ void applyGammaLut(const cv::Mat &src, cv::Mat &dst, float gamma)
     dst = src.clone();
     if (dst.empty() || dst.depth() != CV_8U || (dst.channels() != 1 && dst.channels() != 3))
         return;
-    const ChannelLut t = gammaTable(gamma);
+    const ChannelLevels::Table t = gammaTable(gamma);
     const int bytesPerRow = dst.cols * dst.channels();
     for (int y = 0; y < dst.rows; ++y) {
         uchar *row = dst.ptr<uchar>(y);
@@ -170,10 +147,10 @@ QImage sliderPipelineReference(const QImage &base, int contrastPosition, int bri
     return adjustGamma(out, gammaFromPosition(gammaPosition));
 }
 
-ChannelLut sliderLut(int contrastPosition, int brightnessPosition, int gammaPosition)
+ChannelLevels::Table sliderLut(int contrastPosition, int brightnessPosition, int gammaPosition)
 {
-    const ChannelLut g = gammaTable(gammaFromPosition(gammaPosition));
-    ChannelLut t{};
+    const ChannelLevels::Table g = gammaTable(gammaFromPosition(gammaPosition));
+    ChannelLevels::Table t{};
     for (int v = 0; v < 256; ++v) {
         const int b = brightnessLevel(v, brightnessPosition - 100);
         t[v] = g[contrastLevel(b, contrastPosition - 100)];
@@ -181,63 +158,9 @@ ChannelLut sliderLut(int contrastPosition, int brightnessPosition, int gammaPosi
     return t;
 }
 
-QImage applyChannelLut(const QImage &image, const ChannelLut &lut)
-{
-    const QImage src = asRgb32(image);
-    if (src.isNull())
-        return QImage();
-    QImage out(src.size(), QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
-    // Blue and green share one 16-bit table so each word costs two look-ups.
-    std::vector<quint16> pair(65536);
-    cv::parallel_for_(
-        cv::Range(0, 256),
-        [&](const cv::Range &his) {
-            for (int hi = his.start; hi < his.end; ++hi)
-                for (int lo = 0; lo < 256; ++lo)
-                    pair[(hi << 8) | lo] = static_cast<quint16>((lut[hi] << 8) | lut[lo]);
-        },
-        4);
-    const int w = src.width();
-    const quint16 *pairs = pair.data();
-    const uchar *in0 = src.constBits();
-    uchar *out0 = out.bits();
-    const qsizetype inStride = src.bytesPerLine();
-    const qsizetype outStride = out.bytesPerLine();
-    // Rows are independent; the slider redraws at full size on every move.
-    cv::parallel_for_(
-        cv::Range(0, src.height()),
-        [&](const cv::Range &rows) {
-            for (int y = rows.start; y < rows.end; ++y) {
-                const auto *in = reinterpret_cast<const quint32 *>(in0 + y * inStride);
-                auto *o = reinterpret_cast<quint32 *>(out0 + y * outStride);
-                for (int x = 0; x < w; ++x) {
-                    const quint32 p = in[x];
-                    o[x] = 0xff000000u | (quint32(lut[(p >> 16) & 0xff]) << 16) | pairs[p & 0xffff];
-                }
-            }
-        },
-        8);
-    return out;
-}
-
 QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPosition, int gammaPosition)
 {
-    return applyChannelLut(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
-}
-
-QImage applySensorCorrection(const QImage &image, const SensorCorrection &correction)
-{
-    if (correction.isNone() || image.isNull())
-        return image;
-    // Both steps are per-level maps, so one table gives the levels of the two
-    // operations one after the other, in a single pass.
-    ChannelLut table{};
-    for (int v = 0; v < 256; ++v)
-        table[v] = static_cast<std::uint8_t>(
-            brightnessLevel(contrastLevel(v, correction.contrast), correction.brightness));
-    return applyChannelLut(image, table);
+    return ChannelLevels::applyTable(base, sliderLut(contrastPosition, brightnessPosition, gammaPosition));
 }
 
 QImage thumbnail(const QImage &image, const QSize &bound)

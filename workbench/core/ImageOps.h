@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <array>
-#include <cstdint>
 #include <opencv2/core.hpp>
 
-#include "SensorCorrection.h"
+#include "ChannelLevels.h"
 
 // Pixel arithmetic of the workbench. Every function is pure: it takes images by
 // value (implicitly shared) and returns a new one; a null image comes back null.
@@ -14,12 +12,9 @@
 namespace ImageOps
 {
 
-using ChannelLut = std::array<std::uint8_t, 256>;
-
-// Per-level rules; the image functions apply them to blue, green and red.
-int brightnessLevel(int v, int amount);
-int contrastLevel(int v, int amount);
-ChannelLut gammaTable(float gamma);
+// The per-level rules of brightness and contrast are ChannelLevels'; the
+// image functions apply them to blue, green and red.
+ChannelLevels::Table gammaTable(float gamma);
 
 QImage adjustBrightness(QImage image, int amount);
 QImage adjustContrast(QImage image, int amount);
@@ -42,18 +37,13 @@ float gammaFromPosition(int gammaPosition);
 QImage sliderPipelineReference(const QImage &base, int contrastPosition, int brightnessPosition,
                                int gammaPosition);
 // The same result through one composed table per channel.
-ChannelLut sliderLut(int contrastPosition, int brightnessPosition, int gammaPosition);
-QImage applyChannelLut(const QImage &image, const ChannelLut &lut);
+ChannelLevels::Table sliderLut(int contrastPosition, int brightnessPosition, int gammaPosition);
 QImage sliderPipeline(const QImage &base, int contrastPosition, int brightnessPosition, int gammaPosition);
 
 // Reads an image file into 32-bit RGB; null when it cannot be read. Reads the
 // file every time: a pixmap cache keyed by path and modification second would
 // hand back the old pixels of a file rewritten within the same second.
 QImage readFile(const QString &path);
-
-// The image with the sensor model's steps applied, as RGB; the image itself
-// when there is nothing to correct; null when it could not be made.
-QImage applySensorCorrection(const QImage &image, const SensorCorrection &correction);
 
 // The image scaled to fit within bound, aspect kept, by area averaging when
 // it shrinks; Format_RGB32, null for a null image.

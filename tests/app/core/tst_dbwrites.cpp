@@ -409,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_DbWrites)
+QTEST_GUILESS_MAIN(tst_DbWrites)
 #include "tst_dbwrites.moc"

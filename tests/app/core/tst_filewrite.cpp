@@ -332,5 +332,5 @@ void tst_FileWrite::removeTemporariesTakesOnlyTheHelpersNames()
     QCOMPARE(left, expected);
 }
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_FileWrite)
+QTEST_GUILESS_MAIN(tst_FileWrite)
 #include "tst_filewrite.moc"

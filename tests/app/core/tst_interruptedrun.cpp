@@ -155,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_InterruptedRun)
+QTEST_GUILESS_MAIN(tst_InterruptedRun)
 #include "tst_interruptedrun.moc"

@@ -470,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_WorkingFolder)
+QTEST_GUILESS_MAIN(tst_WorkingFolder)
 #include "tst_workingfolder.moc"

@@ -423,7 +423,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     tst_ImportRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return privilege_skip::exec(&test, argc, argv);
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_importrecovery.moc"

@@ -340,5 +340,5 @@ void tst_ReportDocument::picturesTakeTheLargestBoxOfEachImage()
     QVERIFY(pictures.value(other).isNull());
 }
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportDocument)
+QTEST_GUILESS_MAIN(tst_ReportDocument)
 #include "tst_reportdocument.moc"

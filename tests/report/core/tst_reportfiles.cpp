@@ -396,5 +396,5 @@ void tst_ReportFiles::saveCutShortKeepsThePreviousVersion()
     QCOMPARE(QDir(f.dir.path() + "/reportInfo/Wang12").entryList(QDir::Files), QStringList{"1.xml"});
 }
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFiles)
+QTEST_GUILESS_MAIN(tst_ReportFiles)
 #include "tst_reportfiles.moc"

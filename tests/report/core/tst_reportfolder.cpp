@@ -812,5 +812,5 @@ void tst_ReportFolder::windowsCaseRule()
     QCOMPARE(ReportFolder::sameOnWindows(b, a), same);
 }
 
-QTEST_PRIVILEGE_GUILESS_MAIN(tst_ReportFolder)
+QTEST_GUILESS_MAIN(tst_ReportFolder)
 #include "tst_reportfolder.moc"

@@ -96,7 +96,7 @@ private slots:
         QFETCH(float, gamma);
         QFETCH(QVector<int>, in);
         QFETCH(QVector<int>, out);
-        const ImageOps::ChannelLut t = ImageOps::gammaTable(gamma);
+        const ChannelLevels::Table t = ImageOps::gammaTable(gamma);
         QVector<int> got;
         for (int v : in)
             got << t[v];
@@ -250,33 +250,6 @@ private slots:
         flat.fill(qRgb(80, 80, 80));
         QCOMPARE(ImageOps::sharpen(flat).pixel(1, 1), qRgb(80, 80, 80));
         QCOMPARE(ImageOps::sharpen(QImage(1, 1, QImage::Format_RGB32)).size(), QSize(1, 1));
-    }
-
-    // Contrast 120 is a factor of 1.5 around 127 (truncated), then the
-    // brightness step; each held within 0..255.
-    void sensorCorrectionLevels_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<int>("in");
-        QTest::addColumn<int>("out");
-        QTest::newRow("K1 mid") << "K1" << 100 << 85;
-        QTest::newRow("K1 black lifted") << "K1" << 0 << 26;
-        QTest::newRow("K1 bright clipped") << "K1" << 200 << 255;
-        QTest::newRow("K1.5 mid") << "K1.5" << 100 << 59;
-        QTest::newRow("K1.5 above centre") << "K1.5" << 150 << 184;
-        QTest::newRow("K2 untouched") << "K2" << 100 << 100;
-    }
-    void sensorCorrectionLevels()
-    {
-        QFETCH(QString, type);
-        QFETCH(int, in);
-        QFETCH(int, out);
-        QImage image(6, 4, QImage::Format_RGB32);
-        image.fill(qRgb(in, in, in));
-        const QImage corrected = ImageOps::applySensorCorrection(image, SensorCorrection::forType(type));
-        QCOMPARE(corrected.size(), image.size());
-        QCOMPARE(corrected.pixel(5, 3), qRgb(out, out, out));
-        QCOMPARE(image.pixel(5, 3), qRgb(in, in, in)); // the caller's image is left alone
     }
 
     // Each thumbnail pixel is the mean of the source block it covers.

@@ -7,6 +7,7 @@
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "TestSupport.h"
+#include "XvDetectorApi.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -58,15 +59,29 @@ inline QList<int> states(const QSignalSpy &spy)
     return out;
 }
 
-// "id tooth path" per results row, by id.
-inline QStringList resultRows()
+// "<column> tooth path" per results row, by id.
+inline QStringList resultRows(const char *column = "id")
 {
     QStringList rows;
     QSqlQuery q(QSqlDatabase::database("qt_sql_vintrasol"));
-    q.exec("SELECT id, tooth, img_url FROM results ORDER BY id");
+    q.exec(QStringLiteral("SELECT %1, tooth, img_url FROM results ORDER BY id").arg(QLatin1String(column)));
     while (q.next())
-        rows << QString("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toString(), q.value(2).toString());
+        rows << QString("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     return rows;
+}
+
+// "record tooth path" per results row, by id: where each frame was filed.
+inline QStringList filedRows()
+{
+    return resultRows("record_id");
+}
+
+// The XV sensor's calibration in "Calibration/", as the calibration window
+// leaves it; false when the library could not write it.
+inline bool installXvCalibration()
+{
+    return xvSimWriteCalibrationFrames("./Calibration/RawFile") == 0 &&
+           xvGenerateCalibration("./Calibration/RawFile", "./Calibration") == 0;
 }
 
 // The simulated libraries and their work folders, as the build installs them
