@@ -11,7 +11,9 @@ jobs="${SANITIZE_JOBS:-3}"
 case "$mode" in
 asan)
     flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    # The program survives an allocation that fails (a null image, a notice):
+    # the sanitizers must hand it the null instead of ending it.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:allocator_may_return_null=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     select=()
     configure=()
@@ -28,6 +30,8 @@ tsan)
     # suppressions of OpenCV's loops need to match.
     run_options="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7"
     run_options="$run_options:suppressions=$PWD/tests/sanitizers/tsan.supp"
+    # As for asan: a failed allocation is an answer the program handles.
+    run_options="$run_options:allocator_may_return_null=1"
     select=(-L '^(device|workbench|app\.core)')
     configure=(-DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/sanitizers/one_cpu.sh")
     ;;
