@@ -61,6 +61,30 @@ class tst_ProgramSignals : public QObject
                                  20000);
     }
 
+    // Sends signal (none when 0: the program raises it itself) and checks
+    // that the program went through its shutdown: a normal exit with
+    // exitCode, the working folder's lock gone. A start that ignored the
+    // signal would keep the lock for good; ended, it is gone well within
+    // the bound.
+    void endAndCheckShutdown(QProcess &program, int signal, int exitCode)
+    {
+        if (signal != 0)
+            QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+    }
+
+    // Nothing on the way out waited for the held file: the holder still
+    // holds it. Then it lets go.
+    static void releaseHolder(QProcess &holder)
+    {
+        QCOMPARE(holder.state(), QProcess::Running);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
 private slots:
     void endsThroughItsShutdown_data()
     {
@@ -77,11 +101,9 @@ private slots:
         startUntilLocked(program);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+        endAndCheckShutdown(program, signal, 0);
+        if (QTest::currentTestFailed())
+            return;
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ending on signal " + QByteArray::number(signal)));
@@ -121,22 +143,15 @@ private slots:
         startUntilLocked(program);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        // Held for good, the lock would keep a start that ignores the signal
-        // for a minute; ended, the start is gone well within this.
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        endAndCheckShutdown(program, SIGTERM, 0);
+        releaseHolder(holder);
     }
 
     // Past the lock wait the start refuses in a box that names the program
     // holding the main database. A session end then closes the box and
     // ends the program while the holder still holds the file: nothing on
     // the way out waits for the lock (a wait for it would outlast the
-    // bound below, since the holder lets go only when the test says so).
+    // bound, since the holder lets go only when the test says so).
     void endsWhileTheHeldDatabaseIsRefused()
     {
         const QString log = DailyLog::filePath(m_dir.filePath("log"), QDate::currentDate());
@@ -157,15 +172,11 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(logged("database in use by another program"), 60000);
         QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        QVERIFY(program.waitForFinished(15000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1); // the refused start's
+        endAndCheckShutdown(program, SIGTERM, 1); // the refused start's code
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(logged("ending on signal 15"));
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
-        QCOMPARE(holder.state(), QProcess::Running);
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        releaseHolder(holder);
     }
 };
 
