@@ -1,5 +1,35 @@
 #include "StartNotice.h"
 
+#include "TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <csignal>
+
+namespace
+{
+
+// Tests end the start at an exact point of a box's making, which a signal
+// sent from outside cannot hit.
+void raiseForTest(const char *point)
+{
+    static const QByteArray at = qgetenv("DENTALXRAY_TEST_SIGNAL_AT");
+    if (!at.isEmpty() && at == point)
+        std::raise(SIGTERM);
+}
+
+bool endedAt(const char *point)
+{
+    raiseForTest(point);
+    if (!TerminationSignals::handlePending())
+        return false;
+    qWarning() << "start notice closed unread on signal" << TerminationSignals::caught();
+    return true;
+}
+
+} // namespace
+
 namespace StartNotice
 {
 
@@ -10,6 +40,34 @@ std::unique_ptr<QMessageBox> alreadyRunning()
                                       QStringLiteral("Application is alreadly running!"), QMessageBox::Ok);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     return box;
+}
+
+std::unique_ptr<QMessageBox> refusal(const QString &title, const QString &text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, title, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> warning(const QString &text)
+{
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Warning, QCoreApplication::translate("StartSequence", "提示"), text, QMessageBox::Ok);
+}
+
+bool exec(const std::function<std::unique_ptr<QMessageBox>()> &make)
+{
+    if (endedAt("before-box"))
+        return false;
+    const std::unique_ptr<QMessageBox> box = make();
+    if (endedAt("box-built"))
+        return false;
+    // Shown here rather than by exec, so the signal is looked for once more
+    // before the loop; exec would otherwise show it without its modality.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    if (endedAt("box-shown"))
+        return false;
+    box->exec();
+    return TerminationSignals::caught() == 0;
 }
 
 } // namespace StartNotice

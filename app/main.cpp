@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -34,17 +33,18 @@ int main(int argc, char *argv[])
 
     StartSequence start(app, ProgramStart::hooks());
     const StartSequence::Verdict verdict = start.run(QDateTime::currentDateTime());
+    // A session end during a box ends the start with the verdict's own code.
     switch (verdict.kind) {
     case StartSequence::Verdict::Kind::Start:
-        if (!verdict.notice.isEmpty())
-            QMessageBox::warning(nullptr, QCoreApplication::translate("StartSequence", "提示"),
-                                 verdict.notice);
+        if (!verdict.notice.isEmpty() &&
+            !StartNotice::exec([&] { return StartNotice::warning(verdict.notice); }))
+            return 0;
         break;
     case StartSequence::Verdict::Kind::AlreadyRunning:
-        StartNotice::alreadyRunning()->exec();
+        StartNotice::exec(&StartNotice::alreadyRunning);
         return 0;
     case StartSequence::Verdict::Kind::Refused:
-        QMessageBox::critical(nullptr, verdict.title, verdict.text, QMessageBox::Ok);
+        StartNotice::exec([&] { return StartNotice::refusal(verdict.title, verdict.text); });
         return 1;
     case StartSequence::Verdict::Kind::Ended:
         return 0;

@@ -76,6 +76,11 @@ QImage withSensorCorrection(const QImage &stamped, const QString &type, bool *ma
     return *made ? corrected : stamped;
 }
 
+bool isXvName(const QString &type)
+{
+    return type == QLatin1String("XV");
+}
+
 } // namespace
 
 DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
@@ -119,7 +124,7 @@ DeviceControl::~DeviceControl()
 bool DeviceControl::isXvType() const
 {
     std::lock_guard<std::mutex> g(m_lock);
-    return m_deviceType == QLatin1String("XV");
+    return isXvName(m_deviceType);
 }
 
 QString DeviceControl::currentType() const
@@ -306,7 +311,10 @@ void DeviceControl::device_state_monitor()
 {
     using MonitorDecision::Next;
     for (;;) {
-        const bool xv = isXvType();
+        // Read once: the flags read and a connection logged belong to one
+        // sensor even when the type changes meanwhile.
+        const QString type = currentType();
+        const bool xv = isXvName(type);
         std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
         MonitorDecision::Flags flags;
         flags.xvFamily = xv;
@@ -336,12 +344,15 @@ void DeviceControl::device_state_monitor()
                     m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
                 }
             }
-            // A clinic's support reads when the sensor came and went.
+            // A clinic's support reads when the sensor came and went; the one
+            // that went is the one that came.
+            if (step.report == 1)
+                m_connectedType = type;
             if (step.report <= 1)
                 DailyLog::record(
                     QStringLiteral("sensor %1, type %2")
                         .arg(step.report == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected"),
-                             currentType()));
+                             m_connectedType));
             emit change_device_state(step.report);
         }
         // Taken before the file is read: a frame finishing meanwhile sets it

@@ -119,6 +119,8 @@ private:
 
     Device_XV *m_deviceXV = nullptr;
     uint8_t m_lastConnected = 0;
+    // The type of the sensor last reported connected; the monitor's own.
+    QString m_connectedType;
     bool m_acquiringSeen = false;
     std::atomic<bool> m_exit{false};
     std::array<bool, 85> m_toothFlags{};

@@ -18,6 +18,8 @@ namespace
 int writeEnd = -1;
 int caughtSignal = 0; // GUI thread
 volatile std::sig_atomic_t pendingSignal = 0;
+QSocketNotifier *notifier = nullptr;
+std::function<void(int)> onSignalHandler;
 
 void onSignal(int signal)
 {
@@ -31,6 +33,18 @@ void onSignal(int signal)
     errno = saved;
 }
 
+// Once per process, whether the notifier or handlePending sees it first.
+void deliver(int number)
+{
+    if (caughtSignal != 0)
+        return;
+    notifier->setEnabled(false);
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    caughtSignal = number;
+    onSignalHandler(number);
+}
+
 } // namespace
 
 bool TerminationSignals::install(QObject *context, std::function<void(int)> handler)
@@ -41,18 +55,13 @@ bool TerminationSignals::install(QObject *context, std::function<void(int)> hand
     ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
     ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
     writeEnd = fds[1];
-    auto *notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context,
-                     [notifier, handler = std::move(handler)] {
-                         char number = 0;
-                         if (::read(int(notifier->socket()), &number, 1) != 1)
-                             return;
-                         notifier->setEnabled(false);
-                         std::signal(SIGTERM, SIG_DFL);
-                         std::signal(SIGINT, SIG_DFL);
-                         caughtSignal = number;
-                         handler(number);
-                     });
+    onSignalHandler = std::move(handler);
+    notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+        char number = 0;
+        if (::read(int(notifier->socket()), &number, 1) == 1)
+            deliver(number);
+    });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -68,6 +77,14 @@ int TerminationSignals::caught()
 int TerminationSignals::pending()
 {
     return pendingSignal;
+}
+
+bool TerminationSignals::handlePending()
+{
+    const int signal = pendingSignal;
+    if (caughtSignal == 0 && signal != 0 && notifier)
+        deliver(signal);
+    return caughtSignal != 0;
 }
 
 #else
@@ -87,6 +104,11 @@ int TerminationSignals::caught()
 int TerminationSignals::pending()
 {
     return 0;
+}
+
+bool TerminationSignals::handlePending()
+{
+    return false;
 }
 
 #endif

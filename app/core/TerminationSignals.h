@@ -22,5 +22,10 @@ int caught();
 // The signal received, 0 before; set by the handler itself, so work that
 // runs before any event loop (the start) can look for it between steps.
 int pending();
+// Hands a signal received but not yet handled to onSignal now, so work that
+// runs outside an event loop (a start box being built) ends at once rather
+// than when a loop runs. True once a signal was handled, now or before.
+// GUI thread.
+bool handlePending();
 
 } // namespace TerminationSignals

@@ -5,8 +5,10 @@
 #include "DatabaseCheck.h"
 #include "TestWorkDir.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -19,8 +21,10 @@ class tst_ProgramSignals : public QObject
     TestWorkDir m_dir{TestWorkDir::WithAll};
 
     // Starts the program in the working folder and waits until it holds
-    // the lock, which it takes after the signals are caught.
-    void startUntilLocked(QProcess &program)
+    // the lock, which it takes after the signals are caught. signalAt names
+    // the point of a start box's making where the program raises SIGTERM
+    // itself (none when empty).
+    void startUntilLocked(QProcess &program, const QString &signalAt = QString())
     {
         program.setWorkingDirectory(m_dir.path());
         // A temporary folder of its own gives it a single-instance key of
@@ -28,6 +32,8 @@ class tst_ProgramSignals : public QObject
         QDir().mkpath(m_dir.filePath("tmp"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        if (!signalAt.isEmpty())
+            env.insert(QStringLiteral("DENTALXRAY_TEST_SIGNAL_AT"), signalAt);
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString executable = programCopy(m_dir.filePath("app"));
@@ -61,6 +67,48 @@ class tst_ProgramSignals : public QObject
                                  20000);
     }
 
+    // Sends signal (none when 0: the program raises it itself) and checks
+    // that the program went through its shutdown: a normal exit with
+    // exitCode, the working folder's lock gone. A start that ignored the
+    // signal would keep the lock for good; ended, it is gone well within
+    // the bound.
+    void endAndCheckShutdown(QProcess &program, int signal, int exitCode)
+    {
+        if (signal != 0)
+            QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+    }
+
+    // Nothing on the way out waited for the held file: the holder still
+    // holds it. Then it lets go.
+    static void releaseHolder(QProcess &holder)
+    {
+        QCOMPARE(holder.state(), QProcess::Running);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
+    // Every file of the images folder (the main database and the images)
+    // with a digest of its bytes.
+    QStringList imageFolderFiles() const
+    {
+        QStringList files;
+        const QDir root(m_dir.filePath("images"));
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = root.relativeFilePath(it.next());
+            QFile file(it.filePath());
+            const QByteArray bytes =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+            files << relative + ' ' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        }
+        files.sort();
+        return files;
+    }
+
 private slots:
     void endsThroughItsShutdown_data()
     {
@@ -77,11 +125,9 @@ private slots:
         startUntilLocked(program);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
+        endAndCheckShutdown(program, signal, 0);
+        if (QTest::currentTestFailed())
+            return;
         QFile file(log);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("ending on signal " + QByteArray::number(signal)));
@@ -121,51 +167,60 @@ private slots:
         startUntilLocked(program);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        // Held for good, the lock would keep a start that ignores the signal
-        // for a minute; ended, the start is gone well within this.
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        endAndCheckShutdown(program, SIGTERM, 0);
+        releaseHolder(holder);
     }
 
     // Past the lock wait the start refuses in a box that names the program
-    // holding the main database. A session end then closes the box and
-    // ends the program while the holder still holds the file: nothing on
-    // the way out waits for the lock (a wait for it would outlast the
-    // bound below, since the holder lets go only when the test says so).
+    // holding the main database. A session end then ends the program while
+    // the holder still holds the file, whether it comes while the box waits
+    // for a click or while the box is being made: made and shown, a box
+    // would keep the program for a good part of a second before its loop
+    // could act on the signal, so the signal is looked for at each point of
+    // the making, where the program raises it here. The refused data set is
+    // left as it was (the configuration takes its tables at any start that
+    // can read it).
+    void endsWhileTheHeldDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("signalAt");
+        QTest::newRow("box waiting") << QString();
+        QTest::newRow("before the box is built") << "before-box";
+        QTest::newRow("box built") << "box-built";
+        QTest::newRow("box shown") << "box-shown";
+    }
     void endsWhileTheHeldDatabaseIsRefused()
     {
+        QFETCH(QString, signalAt);
         const QString log = DailyLog::filePath(m_dir.filePath("log"), QDate::currentDate());
         QFile::remove(log);
         QProcess holder;
         holdDatabase(holder, m_dir.filePath("images/VintrasolSQL.db"));
         if (QTest::currentTestFailed())
             return;
+        const QStringList before = imageFolderFiles();
 
         QProcess program;
-        startUntilLocked(program);
+        startUntilLocked(program, signalAt);
         if (QTest::currentTestFailed())
             return;
-        // Logged as the wait gives up, just before the box is shown.
         auto logged = [&log](const QByteArray &line) {
             QFile file(log);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(logged("database in use by another program"), 60000);
-        QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-        QVERIFY(program.waitForFinished(15000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1); // the refused start's
+        if (signalAt.isEmpty()) {
+            // Logged as the wait gives up, just before the box is made.
+            QTRY_VERIFY_WITH_TIMEOUT(logged("database in use by another program"), 60000);
+            QCOMPARE(program.state(), QProcess::Running);
+            endAndCheckShutdown(program, SIGTERM, 1); // the refused start's code
+        } else {
+            endAndCheckShutdown(program, 0, 1);
+            QVERIFY(logged("start notice closed unread on signal 15"));
+        }
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(logged("ending on signal 15"));
-        QVERIFY(!QFile::exists(m_dir.filePath("dentalxray.lock")));
-        QCOMPARE(holder.state(), QProcess::Running);
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        releaseHolder(holder);
+        QCOMPARE(imageFolderFiles(), before);
     }
 };
 

@@ -3,6 +3,7 @@
 // reported, the XV library is initialised and released exactly once and a
 // failing initialisation is retried, unplugging is noticed.
 
+#include "DailyLog.h"
 #include "DeviceControl.h"
 #include "DeviceRelay.h"
 #include "Device_XV.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -255,6 +258,42 @@ private slots:
         QTRY_COMPARE(states(spy), (QList<int>{0, 1}));
         // Still one initialisation: the driver reconnects on its own.
         QCOMPARE(xvCounts().inits, 1);
+    }
+
+    // Settings > Device stores the new type, then closes the sensor and opens
+    // the new one at once; the log must still name the one that went. The
+    // monitor's look may come before or after the open, so the type changes
+    // back and forth.
+    void typeChangeLogsTheSensorThatWent()
+    {
+        QDir("log").removeRecursively();
+        QVERIFY(QDir().mkpath("log"));
+        openConnected("K1");
+        DailyLog::install("log");
+        const auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
+        QSignalSpy spy(m_relay, &DeviceRelay::change_device_state);
+        QStringList expected;
+        QString from = "K1";
+        for (const QString &to : QStringList{"XV", "K1", "XV", "K1"}) {
+            useSensorType(to);
+            m_control->close_device_slot();
+            m_control->open_device_slot();
+            QTRY_COMPARE_WITH_TIMEOUT(spy.size(), expected.size() + 2, 15000);
+            expected << "disconnected, type " + from << "connected, type " + to;
+            from = to;
+        }
+        QCOMPARE(states(spy), (QList<int>{0, 1, 0, 1, 0, 1, 0, 1}));
+
+        QFile log(DailyLog::filePath("log", QDate::currentDate()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QRegularExpression sensorLine("sensor (\\w+, type \\S+) \\(");
+        QStringList logged;
+        for (const QString &line : QString::fromUtf8(log.readAll()).split('\n')) {
+            const QRegularExpressionMatch m = sensorLine.match(line);
+            if (m.hasMatch())
+                logged << m.captured(1);
+        }
+        QCOMPARE(logged, expected);
     }
 
     void faultFileReachesTheLoadedSensor()

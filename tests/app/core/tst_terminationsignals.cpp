@@ -63,6 +63,23 @@ private slots:
         QVERIFY(!QFile::exists(work.filePath("dentalxray.lock")));
     }
 
+    // A signal that comes while no event loop runs (a start box being made)
+    // is handled at once when asked for, and only once: the loop that runs
+    // later does not hand it over again.
+    void pendingSignalIsHandledOutsideAnEventLoop()
+    {
+        QTemporaryDir work;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--raise", work.path()});
+        QVERIFY(child.waitForStarted(10000));
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed().split('\n'),
+                 (QList<QByteArray>{"not pending", "shutdown 15", "handled", "loop ran"}));
+        QVERIFY(!QFile::exists(work.filePath("dentalxray.lock")));
+    }
+
     // A shutdown that hangs is not waited for forever: a second signal ends
     // the process the default way.
     void secondSignalEndsAStuckShutdown()
@@ -85,7 +102,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     const bool child = argc == 3 && (qstrcmp(argv[1], "--run") == 0 || qstrcmp(argv[1], "--notice") == 0 ||
-                                     qstrcmp(argv[1], "--hang") == 0);
+                                     qstrcmp(argv[1], "--hang") == 0 || qstrcmp(argv[1], "--raise") == 0);
     if (child) {
         QCoreApplication app(argc, argv);
         int received = 0;
@@ -109,6 +126,17 @@ int main(int argc, char *argv[])
         QLockFile lock(Startup::lockFilePath());
         if (Startup::lockWorkingDirectory(lock) != Startup::Lock::Taken)
             return 2;
+        if (qstrcmp(argv[1], "--raise") == 0) {
+            std::cout << (TerminationSignals::handlePending() ? "handled" : "not pending") << std::endl;
+            std::raise(SIGTERM);
+            std::cout << (TerminationSignals::handlePending() ? "handled" : "not pending") << std::endl;
+            // The byte still in the pipe must not end a loop that runs now.
+            QTimer::singleShot(200, [] {
+                std::cout << "loop ran" << std::endl;
+                QCoreApplication::exit(0);
+            });
+            return QCoreApplication::exec();
+        }
         if (qstrcmp(argv[1], "--notice") == 0) {
             QEventLoop notice;
             QTimer::singleShot(0, [] { std::cout << "running" << std::endl; });
