@@ -96,7 +96,8 @@ void editpatient::setPatient(const QString &id, const QString &extra)
 void editpatient::loadPatient(const QString &id)
 {
     const int number = idFromText(id);
-    const DbRead<QJsonObject> read = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
+    const DbRead<QJsonObject> read =
+        number > 0 ? m_model->getPatientInfo(number) : DbRead<QJsonObject>(QJsonObject());
     // An unread patient is shown as nobody, never as one without data, and
     // nothing is written for her until she is read.
     if (!read)
