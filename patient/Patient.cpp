@@ -632,9 +632,15 @@ void Patient::patientItem_2(QModelIndex index)
     const int row = index.row();
     auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
-    const QJsonObject info = m_model->getPatientInfo(id).value;
+    // A birthday that could not be read is no patient without one: she is
+    // not chosen, and the manager stays open for another try.
+    const DbRead<QJsonObject> info = m_model->getPatientInfo(id);
+    if (!info) {
+        m_message->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        return;
+    }
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
-                         jsonText(info, "birthday"));
+                         jsonText(info.value, "birthday"));
     close();
 }
 
