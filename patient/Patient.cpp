@@ -89,10 +89,12 @@ void followTypedYear(QCalendarWidget *calendar)
     });
 }
 
-QString installationLanguage()
+// Nothing when it cannot be read: not a choice of "none", which reads as
+// English, but no choice to apply.
+std::optional<QString> installationLanguage()
 {
     Localconfig config;
-    return config.getLanguage(QString::fromLatin1(kInstallationKey)).value;
+    return config.getLanguage(QString::fromLatin1(kInstallationKey)).ifRead();
 }
 
 const char kListStyle[] =
@@ -226,7 +228,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     fixSizeForScreenDpi(this, "Patient");
 
-    if (const auto language = calendarLanguage(installationLanguage()))
+    const std::optional<QString> stored = installationLanguage();
+    if (const auto language = stored ? calendarLanguage(*stored) : std::nullopt)
         m_ui->birth->calendarWidget()->setLocale(QLocale(*language, QLocale::AnyCountry));
     followTypedYear(m_ui->birth->calendarWidget());
 
@@ -808,7 +811,7 @@ void Patient::recoreChange()
 
 void Patient::setLanguageFont()
 {
-    if (installationLanguage() != QLatin1String("Russian"))
+    if (installationLanguage() != std::optional<QString>(QStringLiteral("Russian")))
         return;
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);

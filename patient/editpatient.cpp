@@ -45,10 +45,12 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     styleGenderChoice(m_ui->man, m_ui->women);
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
-    const bool english =
-        m_model->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("en");
-    m_ui->birth->calendarWidget()->setLocale(
-        QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
+    // Unread, the calendar keeps its own language rather than that of no choice.
+    if (const DbRead<QString> language = m_model->getLanguage(QString::fromLatin1(kInstallationKey))) {
+        const bool english = language.value == QLatin1String("en");
+        m_ui->birth->calendarWidget()->setLocale(
+            QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
+    }
 
     m_ui->save_time->hide();
     m_ui->label_4->hide();
