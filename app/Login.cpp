@@ -231,20 +231,21 @@ DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
     if (!matches)
         return {Model::DatabaseFailed, matches.result};
     if (matches.value)
-        return Model::PasswordMatch;
+        return DbRead<int>(Model::PasswordMatch);
     // The password changed since the login was remembered (or the account
     // went away): the placeholder is no password, so drop it.
     forgetRememberedField();
     const DbRead<QString> token = m_model->rememberToken(phone);
     if (!token)
         return {Model::DatabaseFailed, token.result};
-    return token.value.isEmpty() ? Model::UnknownPhone : Model::WrongPassword;
+    return DbRead<int>(token.value.isEmpty() ? Model::UnknownPhone : Model::WrongPassword);
 }
 
 void Login::storeRemembered(const QString &phone)
 {
     // The login goes on either way; a choice that was not kept is told.
-    const DbRead<QString> token = phone.isEmpty() ? QString() : m_model->rememberToken(phone);
+    const DbRead<QString> token =
+        phone.isEmpty() ? DbRead<QString>(QString()) : m_model->rememberToken(phone);
     const DbResult stored =
         token ? m_localconfig->updateRememberedPassword(phone, token.value) : token.result;
     if (!stored) {

@@ -93,7 +93,9 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     m_localconfig = new Localconfig;
     m_dialogDevice = new Dialog_Device;
     m_deviceXV = new Device_XV;
-    m_deviceType = m_localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString();
+    // Unread, the type stays unknown until the device is opened.
+    if (const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig())
+        m_deviceType = read.value.value(QStringLiteral("type")).toString();
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
     FrameReadyWake::setListener([this] { kickMonitor(); });
@@ -266,11 +268,17 @@ void DeviceControl::takeFrameBeforeHandOver()
 void DeviceControl::open_device_slot()
 {
     m_xvClosed = false;
-    const QString type = m_localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString();
-    {
+    const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
+    // An unread setting names no sensor: the one in use stays, and without
+    // one nothing is opened on a guess.
+    if (read) {
         std::lock_guard<std::mutex> g(m_lock);
-        m_deviceType = type;
+        m_deviceType = read.value.value(QStringLiteral("type")).toString();
+    } else if (currentType().isEmpty()) {
+        qWarning() << "device settings unread, no sensor opened:" << StoreFailure::logName(read.reason());
+        return;
     }
+    const QString type = currentType();
     qDebug() << "current open device type:" << type;
     if (isXvType())
         m_deviceXV->device_xv_open();

@@ -88,6 +88,8 @@ public:
     bool monitorFinished();
     // True once app_exit_slot has begun. Any thread.
     bool exitRequested() const { return m_exit.load(); }
+    // The sensor type in use, as last read from the settings; any thread.
+    QString currentType() const;
 
 private:
     void device_state_monitor();
@@ -105,8 +107,6 @@ private:
     void forgetAcquisitionTooth();
     // Arms the XV sensor again, from the monitor.
     void rearm();
-    // The sensor type last read from the settings; any thread.
-    QString currentType() const;
     // Pauses the monitor for ms; exit and close cut it short.
     void monitorPause(int ms);
     void kickMonitor();

@@ -5,6 +5,7 @@
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "PoolTask.h"
+#include "StoreFailure.h"
 #include "iRayPipeline.h"
 
 #include <QDebug>
@@ -37,6 +38,8 @@ namespace
 // every command wait: a healthy sensor answers in tens of milliseconds, and a
 // stuck one must not hold the program's exit.
 constexpr int kExitDisconnectGraceMs = 400;
+// Not a library code: the trigger settings could not be read.
+constexpr int32_t kSettingsUnread = -1;
 std::mutex g_timingLock;
 Device_iRay::Timing g_timing;
 
@@ -342,7 +345,14 @@ int32_t device_iRay_connect()
 int32_t Device_iRay::SetParams()
 {
     qDebug() << "SetParams";
-    const QJsonObject cfg = m_localconfig->getDeviceConfig().value;
+    // Armed on the clinic's trigger settings only: an unread row fails this
+    // attempt, and the connect loop tries again.
+    const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
+    if (!read) {
+        qWarning() << "SetParams: device settings unread:" << StoreFailure::logName(read.reason());
+        return kSettingsUnread;
+    }
+    const QJsonObject &cfg = read.value;
     if (!cfg.isEmpty()) {
         m_triggerModeCode = iray_trigger_mode_code(cfg.value(QStringLiteral("mode")).toString());
         m_thresholdCode = iray_threshold_code(cfg.value(QStringLiteral("threshold")).toString());

@@ -81,7 +81,18 @@ void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
 
 void deviceconfig::load_device_config()
 {
-    const QJsonObject cfg = m_localconfig->getDeviceConfig().value;
+    const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
+    // Settings that could not be read are not shown as the clinic's, and the
+    // built-in ones are never saved over them: Save waits for a read.
+    m_unread = !read;
+    m_ui->save->setEnabled(read.done());
+    if (!read) {
+        // In the window's own status line, which stays while Save is off.
+        showStatus(StoreFailure::notReadText(read.reason()));
+        return;
+    }
+    m_ui->save_time->hide();
+    const QJsonObject &cfg = read.value;
     // The dose list follows the stored mode below, not the mode combo's signal.
     const QSignalBlocker block(m_ui->device_mode);
     if (cfg.isEmpty()) {
@@ -159,7 +170,7 @@ void deviceconfig::importFinished(int result)
     using DeviceSettings::Import;
     m_ui->save_time->hide();
     m_ui->calibration->setEnabled(true);
-    m_ui->save->setEnabled(true);
+    m_ui->save->setEnabled(!m_unread);
     // m_busy stays set through the notice, whose loop lets a click through.
     switch (Import(result)) {
     case Import::InPlace:
@@ -205,7 +216,7 @@ DbResult deviceconfig::store(bool readFailed)
 
 void deviceconfig::on_save_clicked()
 {
-    if (m_busy)
+    if (m_busy || m_unread)
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     const bool readFailed = !m_localconfig->getDeviceConfig().done();

@@ -27,7 +27,8 @@ public:
     // Waits for an import in progress: its files are half-way replaced.
     ~deviceconfig() override;
 
-    // Fills the window from the stored device configuration.
+    // Fills the window from the stored device configuration; one that cannot
+    // be read is told and leaves Save off until a read succeeds.
     void load_device_config();
 
 signals:
@@ -62,5 +63,7 @@ private:
     // Notices and the save's pause run nested event loops; a second click
     // meanwhile is ignored.
     bool m_busy = false;
+    // The shown settings are not the stored ones: their read failed.
+    bool m_unread = false;
     PoolTask m_import;
 };

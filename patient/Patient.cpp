@@ -89,10 +89,12 @@ void followTypedYear(QCalendarWidget *calendar)
     });
 }
 
-QString installationLanguage()
+// Nothing when it cannot be read: not a choice of "none", which reads as
+// English, but no choice to apply.
+std::optional<QString> installationLanguage()
 {
     Localconfig config;
-    return config.getLanguage(QString::fromLatin1(kInstallationKey)).value;
+    return config.getLanguage(QString::fromLatin1(kInstallationKey)).ifRead();
 }
 
 const char kListStyle[] =
@@ -226,7 +228,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     fixSizeForScreenDpi(this, "Patient");
 
-    if (const auto language = calendarLanguage(installationLanguage()))
+    const std::optional<QString> stored = installationLanguage();
+    if (const auto language = stored ? calendarLanguage(*stored) : std::nullopt)
         m_ui->birth->calendarWidget()->setLocale(QLocale(*language, QLocale::AnyCountry));
     followTypedYear(m_ui->birth->calendarWidget());
 
@@ -632,9 +635,15 @@ void Patient::patientItem_2(QModelIndex index)
     const int row = index.row();
     auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
-    const QJsonObject info = m_model->getPatientInfo(id).value;
+    // A birthday that could not be read is no patient without one: she is
+    // not chosen, and the manager stays open for another try.
+    const DbRead<QJsonObject> info = m_model->getPatientInfo(id);
+    if (!info) {
+        m_message->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        return;
+    }
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
-                         jsonText(info, "birthday"));
+                         jsonText(info.value, "birthday"));
     close();
 }
 
@@ -802,7 +811,7 @@ void Patient::recoreChange()
 
 void Patient::setLanguageFont()
 {
-    if (installationLanguage() != QLatin1String("Russian"))
+    if (installationLanguage() != std::optional<QString>(QStringLiteral("Russian")))
         return;
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);

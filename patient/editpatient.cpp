@@ -45,10 +45,12 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
     styleGenderChoice(m_ui->man, m_ui->women);
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
-    const bool english =
-        m_model->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("en");
-    m_ui->birth->calendarWidget()->setLocale(
-        QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
+    // Unread, the calendar keeps its own language rather than that of no choice.
+    if (const DbRead<QString> language = m_model->getLanguage(QString::fromLatin1(kInstallationKey))) {
+        const bool english = language.value == QLatin1String("en");
+        m_ui->birth->calendarWidget()->setLocale(
+            QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
+    }
 
     m_ui->save_time->hide();
     m_ui->label_4->hide();
@@ -96,7 +98,8 @@ void editpatient::setPatient(const QString &id, const QString &extra)
 void editpatient::loadPatient(const QString &id)
 {
     const int number = idFromText(id);
-    const DbRead<QJsonObject> read = number > 0 ? m_model->getPatientInfo(number) : QJsonObject();
+    const DbRead<QJsonObject> read =
+        number > 0 ? m_model->getPatientInfo(number) : DbRead<QJsonObject>(QJsonObject());
     // An unread patient is shown as nobody, never as one without data, and
     // nothing is written for her until she is read.
     if (!read)

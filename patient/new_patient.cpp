@@ -49,8 +49,10 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     calendar->installEventFilter(this);
     {
         Localconfig config;
-        const QString language = config.getLanguage(QString::fromLatin1(kInstallationKey)).value;
-        if (const auto calendarLanguage = PatientRules::calendarLanguage(language))
+        // Unread, the calendar keeps its own language: no choice is no "none".
+        const DbRead<QString> language = config.getLanguage(QString::fromLatin1(kInstallationKey));
+        if (const auto calendarLanguage =
+                language ? PatientRules::calendarLanguage(language.value) : std::nullopt)
             calendar->setLocale(QLocale(*calendarLanguage, QLocale::AnyCountry));
     }
 

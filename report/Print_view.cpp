@@ -4,12 +4,14 @@
 
 #include "AskDialog.h"
 #include "CustomRectItemFactory.h"
+#include "DbActionBudget.h"
 #include "Model.h"
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
+#include "StoreFailure.h"
 #include "Report_widget.h"
 #include "SelectableProxyWidget.h"
 #include "TextFit.h"
@@ -141,13 +143,41 @@ void Print_view::show_patient_header(const QJsonObject &patient)
 
 void Print_view::update_patient(QString patient_id)
 {
+    const DbActionBudget budget;
+    const DbRead<QJsonObject> patient = model->getPatientInfo(patient_id.toInt());
+    DbRead<QJsonArray> results = DbRead<QJsonArray>::failed(patient.result);
+    if (patient) {
+        const DbRead<QString> record = model->getRecordId(patient_id);
+        results = record ? model->getRecordResults(record.value) : DbRead<QJsonArray>::failed(record.result);
+    }
+    m_patientRead = results.result;
+    if (!results) {
+        // Nobody rather than a patient without data or images: no report is
+        // filed under a patient that could not be read.
+        show_no_patient();
+        messageDialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
+        return;
+    }
     patientInfo["id"] = patient_id;
     ui->patient_id->setText(patient_id);
-    show_patient_header(model->getPatientInfo(patient_id.toInt()).value);
+    show_patient_header(patient.value);
+    show_thumbnails(results.value);
+    update_report_list();
+}
 
+void Print_view::show_no_patient()
+{
+    patientInfo = QJsonObject();
+    for (QLabel *label : {ui->patient_id, ui->patient_name, ui->patient_gender, ui->patient_age})
+        label->clear();
+    show_thumbnails(QJsonArray());
+    reportWidget->clearReportList();
+}
+
+void Print_view::show_thumbnails(const QJsonArray &results)
+{
     clear_thumbnail_layout(thumbnailLayout);
     thumbnailLabels.clear();
-    const QJsonArray results = model->getRecordResults(model->getRecordId(patient_id).value).value;
     thumbnailLabels.resize(results.size());
     for (int i = results.size() - 1; i >= 0; --i) {
         const QString path = results.at(i).toObject().value("img_url").toString();
@@ -164,7 +194,6 @@ void Print_view::update_patient(QString patient_id)
     }
     if (!ui->scrollAreaWidgetContents->layout())
         ui->scrollAreaWidgetContents->setLayout(thumbnailLayout);
-    update_report_list();
 }
 
 void Print_view::clear_thumbnail_layout(QLayout *layout)

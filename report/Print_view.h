@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbResult.h"
 #include "ReportDocument.h"
 #include "print_file_manager.h"
 
@@ -52,9 +53,11 @@ public:
     // Renders the boxes onto copies of the page images and prints them one
     // per sheet from the top-left corner; false when the printer cannot start.
     bool printReport(QPrinter *target);
+    // None when the patient's images cannot be read.
     QVector<QPixmap> render_report_pages(QPrinter *target);
 
     int calculate_age(const QString &birthday);
+    bool patientRead() const { return m_patientRead.done(); }
     // Test seam for the date that ages are counted to; null restores today.
     static void setTodayForTesting(const QDate &today);
 
@@ -78,6 +81,8 @@ public:
     message *messageDialog = nullptr;
     QPrinter *printer = nullptr;
     QJsonObject patientInfo;
+    // Whether the last patient handed over could be read.
+    DbResult m_patientRead;
     MyGraphicsView *m_View = nullptr;
     MyGraphicsScene *m_Scene = nullptr;
     PRINT::FILEMANAGER::print_file_manager *fileManager = nullptr;
@@ -109,6 +114,8 @@ signals:
     void save_report_cancel();
 
 public slots:
+    // Shows the patient and her images; one that cannot be read is told and
+    // leaves the editor without a patient (patientRead() then fails).
     void update_patient(QString patient_id);
     void init();
     void save_report_function();
@@ -156,9 +163,14 @@ private:
     QString write_failure_text(StoreFailure::Reason cause, bool isTemplate) const;
     // The patient the editor shows, as the report document needs it: who
     // owns which folder and which images a report may show.
-    ReportDocument::Patient report_patient() const;
+    // Failed when the patient or her images could not be read.
+    DbRead<ReportDocument::Patient> report_patient() const;
     // The header and the fields a report takes from the patient's record.
     void show_patient_header(const QJsonObject &patient);
+    // The editor without a patient: header, images and report list empty.
+    void show_no_patient();
+    // The patient's images beside the pages, newest last.
+    void show_thumbnails(const QJsonArray &results);
     // The layout template index's pages are built from: the file's, or the
     // built-in one while the file's cannot be used.
     QDomNode template_layout(int index);
@@ -174,7 +186,7 @@ private:
     QStringList fill_report_images(const ReportDocument::Patient &patient);
     // Draw the report's contents onto its printed pages.
     void paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper) const;
-    void paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper);
+    void paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper, const QStringList &imagePaths);
     void fit_panel_buttons();
     void clear_thumbnail_layout(QLayout *layout);
     void build_template_pages(int index);

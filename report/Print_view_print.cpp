@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
+#include "StoreFailure.h"
 #include "message.h"
 
 #include <QDebug>
@@ -17,11 +18,18 @@
 #include <QTextEdit>
 #include <QTextOption>
 
-ReportDocument::Patient Print_view::report_patient() const
+DbRead<ReportDocument::Patient> Print_view::report_patient() const
 {
+    if (!m_patientRead)
+        return DbRead<ReportDocument::Patient>::failed(m_patientRead);
     const QString id = patientInfo.value("id").toString();
-    return {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(),
-            model->patientImagePaths(id.toInt()).value};
+    // Unread, the images a report may show are not "none": a report saved or
+    // printed on that would lose every picture.
+    const DbRead<QStringList> images = model->patientImagePaths(id.toInt());
+    if (!images)
+        return DbRead<ReportDocument::Patient>::failed(images.result);
+    return DbRead<ReportDocument::Patient>(
+        {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(), images.value});
 }
 
 void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const
@@ -50,12 +58,15 @@ QPixmap Print_view::missing_image_pixmap(const QSize &size) const
 QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 {
     get_report_content();
+    const DbRead<ReportDocument::Patient> patient = report_patient();
+    if (!patient)
+        return {};
     QVector<QPixmap> pages;
     for (const QPixmap *page : qAsConst(pixmapList))
         pages.append(*page);
     const QSizeF paper = target->paperRect(QPrinter::DevicePixel).size();
     paint_report_texts(pages, paper);
-    paint_report_images(pages, paper);
+    paint_report_images(pages, paper, patient.value.imagePaths);
     return pages;
 }
 
@@ -83,7 +94,8 @@ void Print_view::paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper
     }
 }
 
-void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper)
+void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper,
+                                     const QStringList &imagePaths)
 {
     // One rule for screen and paper: the same check, each different image
     // decoded once at the size of its largest box, the patient asked once.
@@ -96,7 +108,7 @@ void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &pape
                 boxSizes[path].append(ReportLayout::imagePlacement(QSize(1, 1), box).target.size());
         }
     }
-    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, report_patient().imagePaths);
+    const QHash<QString, QImage> pictures = m_document.pictures(boxSizes, imagePaths);
     for (int i = 0; i < imageBoxsArray.size() && i < pages.size(); ++i) {
         for (int j = 0; j < imageBoxsArray[i].size(); ++j) {
             const QRectF box = ReportLayout::toPixels(imageBoxsArray[i][j], paper);
@@ -124,6 +136,8 @@ void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &pape
 bool Print_view::printReport(QPrinter *target)
 {
     const QVector<QPixmap> pages = render_report_pages(target);
+    if (pages.isEmpty())
+        return false;
     // The job's title in the print queue: whose page is printing.
     const QString patient = patientInfo.value("name").toString();
     target->setDocName(currReportName.isEmpty() ? patient : patient + " - " + currReportName);
@@ -147,6 +161,12 @@ void Print_view::on_print_clicked()
 {
     if (editTemplateFlag || m_busy)
         return;
+    // Told before the printer is chosen: without the patient's images every
+    // picture would print as missing.
+    if (const DbRead<ReportDocument::Patient> patient = report_patient(); !patient) {
+        messageDialog->showMessage(StoreFailure::withCause(tr("打印失败"), patient.reason()), 2000);
+        return;
+    }
     m_busy = true;
     QPrintDialog dialog(printer);
     if (dialog.exec() == QDialog::Accepted && !printReport(printer))

@@ -1,5 +1,7 @@
 // New, save, list and load of reports, and the template choice.
 #include "Print_view.h"
+
+#include "StoreFailure.h"
 #include "ui_Print_view.h"
 
 #include "AskDialog.h"
@@ -68,7 +70,14 @@ bool Print_view::save_report()
     if (m_busy)
         return false;
     const QScopedValueRollback<bool> busy(m_busy, true);
-    const ReportDocument::Patient patient = report_patient();
+    // The pages stay for another try: a save without the patient's images
+    // would drop every picture from the report.
+    const DbRead<ReportDocument::Patient> read = report_patient();
+    if (!read) {
+        messageDialog->showMessage(StoreFailure::withCause(tr("保存失败"), read.reason()), 2000);
+        return false;
+    }
+    const ReportDocument::Patient &patient = read.value;
     const int index = ui->comboBox_template->currentIndex();
     if (m_document.isNew())
         qDebug() << "currReportName.isEmpty()";
@@ -166,7 +175,12 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     qWarning() << reportName << createTime << updataTime << "1111";
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
-    const ReportDocument::Patient patient = report_patient();
+    const DbRead<ReportDocument::Patient> read = report_patient();
+    if (!read) {
+        messageDialog->showMessage(StoreFailure::notReadText(read.reason()), 2000);
+        return;
+    }
+    const ReportDocument::Patient &patient = read.value;
     const auto report = m_document.read(patient, reportName);
     if (!report) {
         messageDialog->showMessage(tr("报告读取失败"), 2000);

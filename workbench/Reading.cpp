@@ -5,6 +5,8 @@
 #include "AppSettings.h"
 #include "AppShutdown.h"
 #include "AskDialog.h"
+#include "DbActionBudget.h"
+#include "StoreFailure.h"
 #include "PatientEvents.h"
 #include "StoredTextEntry.h"
 #include "CalibrationWidget.h"
@@ -41,6 +43,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -147,9 +150,6 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     // every language, also when the interface runs right to left.
     ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
 
-    for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"})
-        tool_colors[key] = QColor(localconfig->getColor(key).value);
-
     connect(doctor_window, &Doctor::alterDoctor, this, &Reading::alterClinic);
     connect(this, &Reading::setvalue, distance_window, &Distancesetting::getvalue);
     connect(distance_window, &Distancesetting::changevalue, this, &Reading::distancechange);
@@ -158,8 +158,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
     connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
 
-    current_language = localconfig->getLanguage(kInstallationKey).value;
-    set_calendar_language(current_language);
+    read_stored_choices();
     if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
         if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
             connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
@@ -235,6 +234,34 @@ void Reading::build_first_cell()
     cell_labels[0] = label;
 }
 
+void Reading::read_stored_choices()
+{
+    // A choice that could not be read is no choice: this run draws in the
+    // built-in colour and keeps Qt's calendar, nothing is stored over the
+    // clinic's values, and the user hears why. One wait for all of them.
+    const DbActionBudget budget;
+    DbResult unread;
+    for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"}) {
+        const DbRead<QString> color = localconfig->getColor(key);
+        tool_colors[key] = QColor(color ? color.value : QStringLiteral("#ff0000"));
+        if (!color)
+            unread = color.result;
+    }
+    const DbRead<QString> language = localconfig->getLanguage(kInstallationKey);
+    if (language) {
+        current_language = language.value;
+        set_calendar_language(current_language);
+    } else {
+        unread = language.result;
+    }
+    if (!unread) {
+        const StoreFailure::Reason reason = unread.reason();
+        QTimer::singleShot(0, this, [this, reason] {
+            message_dialog->showMessage(StoreFailure::notReadText(reason), 3000);
+        });
+    }
+}
+
 void Reading::set_calendar_language(const QString &language)
 {
     if (const auto calendar = PatientRules::calendarLanguage(language))
@@ -306,8 +333,8 @@ void Reading::sDeviceCalib()
         return;
     }
     // The XV sensor cannot be calibrated while it is open; the window's close
-    // reopens it.
-    if (localconfig->getDeviceConfig().value.value("type").toString() == "XV")
+    // reopens it. The sensor in use decides, not a setting read anew.
+    if (device_control->currentType() == QLatin1String("XV"))
         emit close_device_signal();
     calibration_window->show();
 }

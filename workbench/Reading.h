@@ -127,6 +127,8 @@ private:
     void stop_tasks();
     void sync_calendar_year();
     void set_calendar_language(const QString &language);
+    // The tool colours and the interface language as the clinic stored them.
+    void read_stored_choices();
     void build_first_cell();
     void fit_patient_panel();
     // Lowers the minimum size to what the screen holds inside the frame.

@@ -113,7 +113,8 @@ void Reading::device_error_slot()
 
 void Reading::calib_widget_close()
 {
-    if (localconfig->getDeviceConfig().value.value(QStringLiteral("type")).toString() == QLatin1String("XV"))
+    // The sensor the calibration closed, whatever the settings read now.
+    if (device_control->currentType() == QLatin1String("XV"))
         emit open_device_signal();
 }
 

@@ -3,6 +3,7 @@
 
 #include "AppConstants.h"
 #include "AppSettings.h"
+#include "DbActionBudget.h"
 #include "PathText.h"
 #include "LanguageSwitch.h"
 #include "Localconfig.h"
@@ -28,21 +29,28 @@ const QString kManualFolder = QStringLiteral("./manual");
 
 // Stores the key and reads it back: only a key that is really stored counts.
 // Without a language row (or with an empty one) a row is written first.
+DbResult readBack(Localconfig &config, const QString &key)
+{
+    const DbRead<QString> read = config.getLanguage(QString::fromLatin1(kInstallationKey));
+    if (!read)
+        return read.result;
+    return read.value == key ? DbResult() : DbResult(StoreFailure::DatabaseUnreadable);
+}
+
 DbResult storeLanguage(Localconfig &config, const QString &key, const QString &stored)
 {
     const QString installation = QString::fromLatin1(kInstallationKey);
     const DbResult updated = config.updateLanguage(key, installation);
     if (!updated)
         return updated;
-    if (config.getLanguage(installation).value == key)
-        return DbResult();
-    if (stored.isEmpty()) {
-        const DbResult inserted = config.insertLanguage(key, installation);
-        if (!inserted)
-            return inserted;
-    }
-    return config.getLanguage(installation).value == key ? DbResult()
-                                                         : DbResult(StoreFailure::DatabaseUnreadable);
+    const DbResult first = readBack(config, key);
+    // Only a row that is really missing is added; an unread one is not.
+    if (first || first.reason() != StoreFailure::DatabaseUnreadable || !stored.isEmpty())
+        return first;
+    const DbResult inserted = config.insertLanguage(key, installation);
+    if (!inserted)
+        return inserted;
+    return readBack(config, key);
 }
 
 // A refused or dropped write says nothing of the file: only a lock, a
@@ -60,7 +68,15 @@ void Reading::switch_language(const QString &key)
     if (language_switch_running)
         return;
     const QScopedValueRollback<bool> running(language_switch_running, true);
-    const QString stored = localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value;
+    const DbActionBudget budget;
+    // Without the stored choice there is nothing to compare with, and an
+    // unread one is not an empty one that a second row would fill.
+    const DbRead<QString> read = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
+    if (!read) {
+        message_dialog->showMessage(StoreFailure::withCause(tr("语言切换失败！"), read.reason()), 3000);
+        return;
+    }
+    const QString &stored = read.value;
     switch (LanguageSwitch::decide(key, stored)) {
     case LanguageSwitch::Step::Ignore:
         return;

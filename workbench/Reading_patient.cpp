@@ -295,6 +295,9 @@ void Reading::patient_changed_elsewhere(qint64 id)
 void Reading::on_printer_clicked()
 {
     emit updatePrintView(ui->patient_id->text());
+    // The editor said why; it does not open on a patient it could not read.
+    if (!print_window->patientRead())
+        return;
     emit edit_template_function_signals();
     print_window->close();
     // Over this window the first time, not over its menu in the screen's

@@ -64,7 +64,7 @@ void Reading::clear_layout(QLayout *layout)
 bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 {
     const DbRead<QJsonArray> results =
-        record_id.isEmpty() ? QJsonArray() : model->getRecordResults(record_id);
+        record_id.isEmpty() ? DbRead<QJsonArray>(QJsonArray()) : model->getRecordResults(record_id);
     if (!results) {
         message_dialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
         return false;

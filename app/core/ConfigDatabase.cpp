@@ -29,7 +29,7 @@ DbRead<QString> readFirst(const QSqlDatabase &db, const char *name, const QStrin
         *found = row;
     if (!q.ok())
         return DbRead<QString>::failed(q.result());
-    return row ? q.text(0) : QString();
+    return DbRead<QString>(row ? q.text(0) : QString());
 }
 
 } // namespace
@@ -148,7 +148,8 @@ DbResult ConfigDatabase::updateColor(const QString &name, const QString &color)
                    {color, name});
 }
 
-DbResult ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode, const QString &threshold)
+DbResult ConfigDatabase::insertDeviceConfig(const QString &type, const QString &mode,
+                                            const QString &threshold)
 {
     return execSql(db(), "insertDeviceConfig",
                    QStringLiteral("INSERT INTO deviceconfig (type, mode, threshold) VALUES (?, ?, ?)"),
@@ -168,7 +169,7 @@ DbRead<QJsonObject> ConfigDatabase::getDeviceConfig()
             config.insert(QStringLiteral("type"), q.text(0));
             config.insert(QStringLiteral("mode"), q.text(1));
             config.insert(QStringLiteral("threshold"), q.text(2));
-            return config;
+            return DbRead<QJsonObject>(config);
         }
     }
     const QString type = QStringLiteral("K1"), mode = QStringLiteral("DC"),
@@ -180,8 +181,8 @@ DbRead<QJsonObject> ConfigDatabase::getDeviceConfig()
     return {config, stored};
 }
 
-DbResult ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
-                                           int *changed)
+DbResult ConfigDatabase::updateDeviceConfig(const QString &type, const QString &mode,
+                                            const QString &threshold, int *changed)
 {
     SqlStatement q(db(), "updateDeviceConfig",
                    QStringLiteral("UPDATE deviceconfig SET type = ?, mode = ?, threshold = ? WHERE id = 1"),
@@ -225,7 +226,7 @@ DbRead<RecoveryLock::State> ConfigDatabase::recoveryState(const QString &phone)
         state.failures = q.number(0);
         state.lockedUntil = QDateTime::fromString(q.text(1), Qt::ISODate);
     }
-    return state;
+    return DbRead<RecoveryLock::State>(state);
 }
 
 DbResult ConfigDatabase::setRecoveryState(const QString &phone, const RecoveryLock::State &state)
@@ -251,7 +252,7 @@ DbRead<int> ConfigDatabase::issuedResultNumber()
                    QStringLiteral("SELECT issued FROM resultnumber WHERE id = 1"));
     if (!q.ok())
         return {-1, q.result()};
-    return q.next() ? q.number(0) : 0;
+    return DbRead<int>(q.next() ? q.number(0) : 0);
 }
 
 DbResult ConfigDatabase::raiseIssuedResultNumber(int number)

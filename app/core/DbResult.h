@@ -33,7 +33,7 @@ template <typename T> struct [[nodiscard]] DbRead {
     DbResult result;
 
     DbRead() = default;
-    DbRead(T v) : value(std::move(v)) {} // done
+    explicit DbRead(T v) : value(std::move(v)) {} // done
     DbRead(T v, DbResult r) : value(std::move(v)), result(r) {}
     static DbRead failed(DbResult r) { return DbRead(T{}, r); }
 

@@ -85,7 +85,7 @@ DbRead<PatientRows> patientList(SqlStatement &q)
         return DbRead<PatientRows>::failed(q.result());
     while (q.next())
         rows.append({q.number(0), q.number(2), q.text(1), q.text(4), q.text(3)});
-    return rows;
+    return DbRead<PatientRows>(rows);
 }
 
 DbRead<QJsonArray> toJson(const DbRead<PatientRows> &list)
@@ -102,7 +102,7 @@ DbRead<QJsonArray> toJson(const DbRead<PatientRows> &list)
         rows.addText("phone", row.phone);
         rows.endObject();
     }
-    return rows.toArray();
+    return DbRead<QJsonArray>(rows.toArray());
 }
 
 // Result numbers handed out in this process; see allocateResultNumber().
@@ -163,7 +163,7 @@ bool MainDatabase::createTableIfMissing(const QString &table, const QString &sta
 // --- Doctors -------------------------------------------------------------
 
 DbResult MainDatabase::insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                                   const QString &answer2)
+                                    const QString &answer2)
 {
     // The answers open the account as the password does: kept as hashes too.
     const QString hash = PasswordHash::hash(password);
@@ -188,14 +188,14 @@ DbRead<int> MainDatabase::checkLogin(const QString &phone, const QString &passwo
         if (!q.ok())
             return {DatabaseFailed, q.result()};
         if (!q.next())
-            return UnknownPhone;
+            return DbRead<int>(UnknownPhone);
         id = q.number(0);
         stored = q.text(1);
     }
     if (PasswordHash::isHash(stored))
-        return PasswordHash::verify(stored, password) ? PasswordMatch : WrongPassword;
+        return DbRead<int>(PasswordHash::verify(stored, password) ? PasswordMatch : WrongPassword);
     if (!PasswordHash::equalPlain(stored, password))
-        return WrongPassword;
+        return DbRead<int>(WrongPassword);
     // A row written before passwords were hashed: accept it once and replace
     // it by its hash.
     // A failed rehash is tried again at the next login: the password matched.
@@ -204,7 +204,7 @@ DbRead<int> MainDatabase::checkLogin(const QString &phone, const QString &passwo
         static_cast<void>(execSql(db(), "checkLogin rehash",
                                   QStringLiteral("UPDATE doctors SET passwords = ? WHERE id = ?"),
                                   {hash, id}));
-    return PasswordMatch;
+    return DbRead<int>(PasswordMatch);
 }
 
 namespace
@@ -233,7 +233,7 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
         if (!q.ok())
             return DbRead<QString>::failed(q.result());
         if (!q.next())
-            return QString();
+            return DbRead<QString>(QString());
         id = q.number(0);
         stored1 = q.text(1);
         stored2 = q.text(2);
@@ -243,7 +243,7 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
     const bool first = answerMatches(stored1, answer1);
     const bool second = answerMatches(stored2, answer2);
     if (!first || !second)
-        return QString();
+        return DbRead<QString>(QString());
 
     const QString fresh = PasswordHash::randomPassword();
     const QString hash = PasswordHash::hash(fresh);
@@ -260,7 +260,7 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
     // The row was read a moment ago: one that vanished since is a failure too.
     if (q.numRowsAffected() != 1)
         return DbRead<QString>::failed(DbResult(StoreFailure::DatabaseUnreadable));
-    return fresh;
+    return DbRead<QString>(fresh);
 }
 
 bool MainDatabase::ensureDefaultAdmin()
@@ -294,22 +294,22 @@ DbRead<QString> MainDatabase::rememberToken(const QString &phone)
         if (!q.ok())
             return DbRead<QString>::failed(q.result());
         if (!q.next())
-            return QString();
+            return DbRead<QString>(QString());
         stored = q.text(0);
     }
     if (stored.isEmpty())
-        return QString();
-    return PasswordHash::token(stored, phone);
+        return DbRead<QString>(QString());
+    return DbRead<QString>(PasswordHash::token(stored, phone));
 }
 
 DbRead<bool> MainDatabase::checkRememberToken(const QString &phone, const QString &token)
 {
     if (token.isEmpty())
-        return false;
+        return DbRead<bool>(false);
     const DbRead<QString> expected = rememberToken(phone);
     if (!expected)
         return {false, expected.result};
-    return !expected.value.isEmpty() && PasswordHash::equalPlain(expected.value, token);
+    return DbRead<bool>(!expected.value.isEmpty() && PasswordHash::equalPlain(expected.value, token));
 }
 
 DbRead<QString> MainDatabase::getLanguage(const QString &phone)
@@ -319,7 +319,7 @@ DbRead<QString> MainDatabase::getLanguage(const QString &phone)
                    {phone});
     if (!q.ok())
         return DbRead<QString>::failed(q.result());
-    return q.next() ? q.text(0) : QString(QLatin1String(""));
+    return DbRead<QString>(q.next() ? q.text(0) : QString(QLatin1String("")));
 }
 
 // --- Patients and records -------------------------------------------------
@@ -411,10 +411,12 @@ DbRead<std::optional<PatientListRow>> MainDatabase::patientRow(int id)
     SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
     if (!q.ok())
         return DbRead<std::optional<PatientListRow>>::failed(q.result());
-    const PatientRows rows = patientList(q).value;
-    if (rows.isEmpty())
-        return std::optional<PatientListRow>();
-    return std::optional<PatientListRow>(rows.first());
+    const DbRead<PatientRows> rows = patientList(q);
+    if (!rows)
+        return DbRead<std::optional<PatientListRow>>::failed(rows.result);
+    if (rows.value.isEmpty())
+        return DbRead<std::optional<PatientListRow>>(std::nullopt);
+    return DbRead<std::optional<PatientListRow>>(rows.value.first());
 }
 
 DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
@@ -443,7 +445,7 @@ DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
         if (!found) {
             // Records left behind by a deleted patient belong to nobody.
             info.insert(QStringLiteral("records"), QJsonArray());
-            return info;
+            return DbRead<QJsonObject>(info);
         }
     }
     QJsonArray records;
@@ -464,12 +466,12 @@ DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
         }
     }
     info.insert(QStringLiteral("records"), records);
-    return info;
+    return DbRead<QJsonObject>(info);
 }
 
 DbResult MainDatabase::updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                                    const QString &birthday, const QString &allergic, const QString &doctor,
-                                    const QString &nurse)
+                                     const QString &birthday, const QString &allergic, const QString &doctor,
+                                     const QString &nurse)
 {
     return execSql(db(), "updatePatient",
                    QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
@@ -526,7 +528,7 @@ DbRead<QString> MainDatabase::getRecordId(const QString &patient_id)
                    {patient_id});
     if (!q.ok())
         return DbRead<QString>::failed(q.result());
-    return q.next() ? QString::number(q.value(0).toLongLong()) : QString(QLatin1String(""));
+    return DbRead<QString>(q.next() ? QString::number(q.value(0).toLongLong()) : QString(QLatin1String("")));
 }
 
 // --- Results ----------------------------------------------------------------
@@ -536,7 +538,7 @@ DbRead<int> MainDatabase::getMaxResultId()
     SqlStatement q(db(), "getMaxResultId", QStringLiteral("SELECT MAX(id) FROM results"));
     if (!q.next())
         return {-1, q.ok() ? DbResult(StoreFailure::DatabaseUnreadable) : q.result()};
-    return q.value(0).toString().toInt();
+    return DbRead<int>(q.value(0).toString().toInt());
 }
 
 DbRead<int> MainDatabase::allocateResultNumber()
@@ -560,7 +562,7 @@ DbRead<int> MainDatabase::allocateResultNumber()
     if (!raised)
         return {-1, raised};
     lastHandedOut = n;
-    return n;
+    return DbRead<int>(n);
 }
 
 std::future<DbRead<int>> MainDatabase::allocateResultNumberAhead()
@@ -595,7 +597,7 @@ DbRead<QSet<QString>> MainDatabase::recordedImageNames()
         names.insert(QFileInfo(url).fileName());
         names.insert(QStringLiteral("%1.bmp").arg(q.value(0).toLongLong()));
     }
-    return names;
+    return DbRead<QSet<QString>>(names);
 }
 
 DbRead<QStringList> MainDatabase::patientImagePaths(int patient_id)
@@ -612,7 +614,7 @@ DbRead<QStringList> MainDatabase::patientImagePaths(int patient_id)
         if (!url.isEmpty())
             paths << url;
     }
-    return paths;
+    return DbRead<QStringList>(paths);
 }
 
 int MainDatabase::resultNumberOfPath(const QString &img_url)
@@ -665,7 +667,7 @@ DbRead<QJsonArray> MainDatabase::getRecordResults(const QString &record_id)
             item.insert(QLatin1String(keys[i]), q.text(i));
         out.append(item);
     }
-    return out;
+    return DbRead<QJsonArray>(out);
 }
 
 // --- Preset texts -------------------------------------------------------------
@@ -677,7 +679,7 @@ DbRead<QString> MainDatabase::getHintText(int id)
         if (!q.ok())
             return DbRead<QString>::failed(q.result());
         if (q.next())
-            return q.text(0);
+            return DbRead<QString>(q.text(0));
     }
     const DbResult filled = initHintText();
     return {kPreset, filled};
@@ -693,7 +695,7 @@ DbResult MainDatabase::initHintText()
 {
     for (int i = 0; i < 7; ++i) {
         const DbResult written = execSql(db(), "initHintText",
-                                        QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
+                                         QStringLiteral("INSERT INTO hinttext (text) VALUES (?)"), {kPreset});
         if (!written)
             return written;
     }
@@ -703,7 +705,7 @@ DbResult MainDatabase::initHintText()
 // --- Clinic information ----------------------------------------------------------
 
 DbResult MainDatabase::insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                         const QString &cliniccode, const QString &imgpath)
+                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "insertPersonalInfo",
                    QStringLiteral("INSERT INTO personalinfo (doctorphone, clinicname, cliniccode, imgpath) "
@@ -712,7 +714,7 @@ DbResult MainDatabase::insertPersonalInfo(const QString &doctorphone, const QStr
 }
 
 DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                         const QString &cliniccode, const QString &imgpath)
+                                          const QString &cliniccode, const QString &imgpath)
 {
     return execSql(db(), "updatePersonalInfo",
                    QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
@@ -721,7 +723,7 @@ DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QStr
 }
 
 DbResult MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                                       const QString &cliniccode, const QString &imgpath, bool *inserted)
+                                        const QString &cliniccode, const QString &imgpath, bool *inserted)
 {
     if (inserted)
         *inserted = false;
@@ -754,5 +756,5 @@ DbRead<QJsonObject> MainDatabase::getPersonalInfo(const QString &doctorphone)
         info.insert(QStringLiteral("cliniccode"), q.text(2));
         info.insert(QStringLiteral("imgpath"), q.text(3));
     }
-    return info;
+    return DbRead<QJsonObject>(info);
 }
