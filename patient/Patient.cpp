@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -89,6 +90,35 @@ void followTypedYear(QCalendarWidget *calendar)
     });
 }
 
+// The captions in the first column of a form grid.
+QList<QLabel *> captionsOf(const QGridLayout *grid)
+{
+    QList<QLabel *> captions;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (QLayoutItem *item = grid->itemAtPosition(row, 0))
+            if (auto *caption = qobject_cast<QLabel *>(item->widget()))
+                captions << caption;
+    return captions;
+}
+
+// Long captions wrap, so the details pane takes no more than its values need
+// and the list beside it keeps room for every column. They wrap only at
+// spaces: Qt breaks Chinese, Japanese or Thai between any two characters, so
+// each caption is as wide as the widest word of them all, which also keeps
+// the values lined up. Measured again whenever their font changes.
+void wrapCaptionsAtSpaces(const QList<QLabel *> &captions)
+{
+    int widest = 0;
+    for (QLabel *caption : captions)
+        for (const QString &word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, caption->fontMetrics().horizontalAdvance(word));
+    for (QLabel *caption : captions) {
+        const QMargins around = caption->contentsMargins();
+        caption->setWordWrap(true);
+        caption->setMinimumWidth(widest + around.left() + around.right() + 2 * caption->margin());
+    }
+}
+
 // Nothing when it cannot be read: not a choice of "none", which reads as
 // English, but no choice to apply.
 std::optional<QString> installationLanguage()
@@ -142,15 +172,9 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->birth->setSpecialValueText(QStringLiteral(" "));
     m_ui->birth->setDate(QDate(2020, 12, 31));
     styleGenderChoice(m_ui->man, m_ui->women);
-    // Long captions wrap, so the details pane takes no more than its values
-    // need and the list beside it keeps room for every column.
-    for (int i = 0; i < m_ui->detailGrid->count(); ++i) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        m_ui->detailGrid->getItemPosition(i, &row, &column, &rows, &columns);
-        if (auto *caption = qobject_cast<QLabel *>(m_ui->detailGrid->itemAt(i)->widget());
-            caption && column == 0)
-            caption->setWordWrap(true);
-    }
+    for (QLabel *caption : captionsOf(m_ui->detailGrid))
+        caption->installEventFilter(this);
+    wrapCaptionsAtSpaces(captionsOf(m_ui->detailGrid));
     for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
         ElidedField::install(field);
     ElidedField::install(m_ui->doctor);
@@ -331,6 +355,9 @@ bool Patient::eventFilter(QObject *watched, QEvent *event)
     // The view knows its width only once laid out and shown.
     if (watched == m_ui->patient_list->viewport() && event->type() == QEvent::Resize)
         setColumnWidths();
+    if (event->type() == QEvent::FontChange &&
+        captionsOf(m_ui->detailGrid).contains(qobject_cast<QLabel *>(watched)))
+        wrapCaptionsAtSpaces(captionsOf(m_ui->detailGrid));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -210,6 +211,8 @@ private slots:
     void cutNameEndsInEllipsis();
     void deleteColumnShownBesideLongDetails_data();
     void deleteColumnShownBesideLongDetails();
+    void detailCaptionsBreakOnlyBetweenWords_data();
+    void detailCaptionsBreakOnlyBetweenWords();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -1070,4 +1073,39 @@ void tst_PatientManager::deleteColumnShownBesideLongDetails()
     QVERIFY2(QFontMetrics(headerFont).horizontalAdvance(label) + 8 <= width,
              qPrintable(QString("%1 in %2 px").arg(label).arg(width)));
     QVERIFY2(m_w->geometry().width() <= m_w->maximumWidth(), "the window kept its designed width");
+}
+
+void tst_PatientManager::detailCaptionsBreakOnlyBetweenWords_data()
+{
+    deleteColumnShownBesideLongDetails_data();
+}
+
+// The captions wrap to leave the list its room, and Qt breaks Chinese and
+// Japanese text between any two characters: in the source texts "出生日期："
+// stood as "出生日" over "期：". A caption may wrap only where it has a space.
+void tst_PatientManager::detailCaptionsBreakOnlyBetweenWords()
+{
+    QFETCH(QString, translation);
+    QFETCH(int, pointSize);
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    const LanguageFit::DesktopFont font(pointSize);
+    openManager();
+    auto *grid = m_w->findChild<QGridLayout *>(QStringLiteral("detailGrid"));
+    QVERIFY(grid);
+    int captions = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem *item = grid->itemAtPosition(row, 0);
+        auto *caption = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        if (!caption)
+            continue;
+        ++captions;
+        const QFontMetrics metrics(caption->font());
+        for (const QString &word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(metrics.horizontalAdvance(word) <= caption->contentsRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" of \"%2\" in %3 px")
+                                    .arg(word, caption->text())
+                                    .arg(caption->contentsRect().width())));
+    }
+    QCOMPARE(captions, 9);
 }
