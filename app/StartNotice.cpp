@@ -66,6 +66,9 @@ bool exec(const std::function<std::unique_ptr<QMessageBox>()> &make)
     box->show();
     if (endedAt("box-shown"))
         return false;
+    // The log tells that the user was told (the box's own words may be in
+    // any language; the log is English).
+    qWarning() << "start notice shown";
     box->exec();
     return TerminationSignals::caught() == 0;
 }

@@ -139,7 +139,11 @@ private slots:
     void storesItsDefaultAccountAtInteractiveCost()
     {
         const QString main = m_dir.filePath("images/VintrasolSQL.db");
-        QCOMPARE(QProcess::execute("sqlite3", {main, "DELETE FROM doctors;"}), 0);
+        // The starts before may have been ended before the program made its
+        // main database or its tables; then it makes the account anyway.
+        if (QFile::exists(main)
+            && !readRowTexts(main, "SELECT name FROM sqlite_master WHERE name = 'doctors'").isEmpty())
+            QCOMPARE(QProcess::execute("sqlite3", {main, "DELETE FROM doctors;"}), 0);
         QProcess program;
         startUntilLocked(program);
         if (QTest::currentTestFailed())
@@ -208,8 +212,9 @@ private slots:
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
         };
         if (signalAt.isEmpty()) {
-            // Logged as the wait gives up, just before the box is made.
-            QTRY_VERIFY_WITH_TIMEOUT(logged("database in use by another program"), 60000);
+            // The refusal is made after the language is chosen: a signal
+            // before the box stands ends an unrefused start.
+            QTRY_VERIFY_WITH_TIMEOUT(logged("start notice shown"), 60000);
             QCOMPARE(program.state(), QProcess::Running);
             endAndCheckShutdown(program, SIGTERM, 1); // the refused start's code
         } else {
