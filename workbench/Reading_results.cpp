@@ -6,7 +6,7 @@
 #include "CellGeometry.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
-#include "ImageWorkers.h"
+#include "ImageJob.h"
 #include "ScreenFit.h"
 #include "StoreFailure.h"
 #include "ThumbnailStyle.h"

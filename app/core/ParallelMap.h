@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageWorkers.h"
+#include "ImageJob.h"
 
 #include <QVector>
 

@@ -2,7 +2,7 @@
 // run by its caller instead of waiting for ever, and jobs one after another
 // stay on one thread (and so in one heap).
 
-#include "ImageWorkers.h"
+#include "ImageJob.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-class tst_ImageWorkers : public QObject
+class tst_ImageJob : public QObject
 {
     Q_OBJECT
 
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ImageWorkers)
-#include "tst_imageworkers.moc"
+QTEST_GUILESS_MAIN(tst_ImageJob)
+#include "tst_imagejob.moc"

@@ -1,4 +1,4 @@
-#include "ImageWorkers.h"
+#include "ImageJob.h"
 
 #include "ThreadStart.h"
 
