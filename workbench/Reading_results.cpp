@@ -6,7 +6,7 @@
 #include "CellGeometry.h"
 #include "ImageOps.h"
 #include "ParallelMap.h"
-#include "ThreadStart.h"
+#include "ImageJob.h"
 #include "ScreenFit.h"
 #include "StoreFailure.h"
 #include "ThumbnailStyle.h"
@@ -101,13 +101,10 @@ bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
             return ImageOps::thumbnail(ImageOps::readFile(path), QSize(200, 335));
         });
     };
-    std::thread decoding = tryStartThread(decode, "reload_image_list");
+    ImageJob decoding(decode);
     if (n > 0)
         show_list_image(n);
-    if (decoding.joinable())
-        decoding.join();
-    else
-        decode();
+    decoding.finish();
     for (int k = 0; k < to_decode.size(); ++k)
         previous.insert(to_decode[k], decoded[k].isNull() ? QPixmap() : QPixmap::fromImage(decoded[k]));
 
