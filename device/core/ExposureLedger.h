@@ -44,10 +44,6 @@ public:
     // A flat panel waited for its frame in vain: its oldest exposure ended.
     void flatTimedOut();
 
-    // A shot exposure still awaits its frame.
-    bool inFlight() const { return !m_shot.empty(); }
-    int chosenTooth() const { return m_tooth; }
-
 private:
     Exposure fromChoice();
 
