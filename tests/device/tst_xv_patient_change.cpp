@@ -12,6 +12,7 @@
 #include "XvCallLog.h"
 #include "XvLibrary.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -63,6 +64,20 @@ QStringList filedRows()
     return rows;
 }
 
+// The sensor settings of initTestCase with the given read-out time.
+bool writeXvSettingsWithReadOut(int transferMs)
+{
+    if (!writeXvSettings(300, 400))
+        return false;
+    QFile ini("sdk/Settings/xv.ini");
+    if (!ini.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromLatin1(ini.readAll());
+    ini.close();
+    text.replace("TransferMs=0", QString("TransferMs=%1").arg(transferMs));
+    return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(text.toLatin1()) == text.size();
+}
+
 } // namespace
 
 class tst_XvPatientChange : public QObject, public MainWindowFixture
@@ -70,7 +85,8 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    QString m_otherId; // written and read on the window's thread only
+    QString m_otherId;   // written and read on the window's thread only
+    int m_nextTooth = 0; // the same
 
 public:
     // Called by name from the sensor's thread, without arguments: nothing
@@ -78,6 +94,12 @@ public:
     Q_INVOKABLE void chooseOtherPatient()
     {
         w->sPatientInfo(m_otherId, "Han Meimei", "13800000000", "2024-05-02", "1992-06-07");
+    }
+    Q_INVOKABLE void clickNextTooth() { QTest::mouseClick(toothLabel(m_nextTooth), Qt::LeftButton); }
+
+    QLabel *toothLabel(int tooth) const
+    {
+        return w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
     }
 
 private slots:
@@ -100,6 +122,7 @@ private slots:
     {
         g_atShot = nullptr;
         shutDownWindow();
+        QVERIFY(writeXvSettings(300, 400));
     }
 
     void xvFrameAfterPatientChangeStaysWithItsArming_data()
@@ -149,6 +172,68 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             filedRows(),
             QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}), 15000);
+        QTRY_COMPARE(w->imageList().size(), 1);
+    }
+
+    // Both roads of a patient change while the first patient's frame is read
+    // out (400 ms), timed from the shot on the sensor's own thread, which
+    // hands the frame over only after the change: forward, the next patient
+    // is only chosen; reverse, her tooth is clicked as well, which arms the
+    // sensor only once the earlier frame is filed.
+    void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut_data()
+    {
+        QTest::addColumn<int>("changeMs"); // after the shot
+        QTest::addColumn<int>("clickMs");  // after the change; -1: no tooth clicked
+        for (int ms : {50, 150, 300, 450})
+            QTest::newRow(qPrintable(QString("forward, change %1 ms").arg(ms))) << ms << -1;
+        const QVector<QPair<int, int>> reverse = {{50, 100}, {150, 0}, {150, 250}, {300, 150}, {450, 0}};
+        for (const auto &[changeMs, clickMs] : reverse)
+            QTest::newRow(
+                qPrintable(QString("reverse, change %1 ms, tooth %2 ms later").arg(changeMs).arg(clickMs)))
+                << changeMs << clickMs;
+    }
+    void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut()
+    {
+        QFETCH(int, changeMs);
+        QFETCH(int, clickMs);
+        setUpWindow(WithPatient, [] {
+            sensor_test::freshRun("XV");
+            QVERIFY(writeXvSettingsWithReadOut(400));
+        });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+
+        m_otherId = other.idText();
+        m_nextTooth = 11;
+        g_atShot = [this, changeMs, clickMs](XvEventCallback program) {
+            if (program)
+                program(Xv::EvtExposureStarted);
+            std::this_thread::sleep_for(std::chrono::milliseconds(changeMs));
+            QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
+            if (clickMs < 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(clickMs));
+            QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
+        };
+        m_notices.clear();
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
+        QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
+                                                         patient.idText() + ")"));
+        QCOMPARE(w->currentPatientId(), other.idText());
+        const int nextTooth = clickMs < 0 ? 0 : 11;
+        QCOMPARE(w->toothChoice().firstChosen(), nextTooth);
+
+        // The sensor is armed again for the new patient with her own choice.
+        g_atShot = nullptr;
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(),
+                                  QStringList({patient.recordId + " 36 images/1.bmp",
+                                               other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}),
+                                  60000);
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
