@@ -16,6 +16,7 @@
 #include "ImageFile.h"
 #include "ImageOps.h"
 #include "MonitorDecision.h"
+#include "PatientRules.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
 #include "SqlStatement.h"
@@ -276,7 +277,8 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
 void DeviceControl::update_now_patient_slot(QString patientId, QString recordId, QString patientName)
 {
     std::lock_guard<std::mutex> g(m_lock);
-    m_exposures.showPatient({patientId, recordId, patientName});
+    const bool same = PatientRules::samePatient(patientId, m_exposures.shownPatient().id);
+    m_exposures.showPatient({patientId, recordId, patientName}, same);
 }
 
 Exposure DeviceControl::takeExposure(bool xv)

@@ -1,10 +1,8 @@
 #include "ExposureLedger.h"
 
-#include "PatientRules.h"
-
-void ExposureLedger::showPatient(const Patient &patient)
+void ExposureLedger::showPatient(const Patient &patient, bool samePatient)
 {
-    if (!PatientRules::samePatient(patient.id, m_shown.id))
+    if (!samePatient)
         m_following = false;
     m_shown = patient;
 }

@@ -17,9 +17,12 @@ public:
         QString name;
     };
 
-    // The patient on show now. Another patient ends an arming's following
-    // of the tooth choice; the arming keeps its own patient.
-    void showPatient(const Patient &patient);
+    // The patient on show now; samePatient when she is the one shown before
+    // (the caller compares ids: lists pad them, the new-patient form does
+    // not). Another patient ends an arming's following of the tooth choice;
+    // the arming keeps its own patient.
+    void showPatient(const Patient &patient, bool samePatient);
+    const Patient &shownPatient() const { return m_shown; }
     // The tooth chosen now (0: withdrawn). An arming not yet shot follows
     // the choice to another tooth of its patient until it is withdrawn.
     void chooseTooth(int tooth);

@@ -4,6 +4,7 @@
 
 #include "ExposureLedger.h"
 #include "FrameFiling.h"
+#include "PatientRules.h"
 
 #include <QSet>
 #include <QtTest>
@@ -51,7 +52,8 @@ public:
         const QString arg = word.section(':', 1);
         if (what == "show") {
             m_shown = arg;
-            m_ledger.showPatient(kPatients.value(arg));
+            const ExposureLedger::Patient p = kPatients.value(arg);
+            m_ledger.showPatient(p, PatientRules::samePatient(p.id, m_ledger.shownPatient().id));
         } else if (what == "tooth") {
             m_ledger.chooseTooth(arg.toInt());
         } else if (what == "arm") {
@@ -186,7 +188,7 @@ private slots:
     void recordsAreNumberedFromOne()
     {
         ExposureLedger ledger;
-        ledger.showPatient(kPatients.value("Li"));
+        ledger.showPatient(kPatients.value("Li"), false);
         QCOMPARE(ledger.armed().sequence, uint64_t(1));
         QCOMPARE(ledger.armed().sequence, uint64_t(2));
         ledger.shot(false);
