@@ -13,6 +13,7 @@
 #include "XvLibrary.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -51,6 +52,25 @@ void XV_CALL relaySetEvent(XvEventCallback callback, void *context)
 {
     g_programEvents = callback;
     linked().setEventCallback(relayEvent, context);
+}
+
+std::atomic<XvImageCallback> g_programImages{nullptr};
+// Runs on the sensor's thread once its read-out has handed a frame over,
+// before the program has it; empty: nothing.
+std::function<void()> g_atHandOver;
+
+int XV_CALL relayImage(XvImage *image)
+{
+    if (g_atHandOver)
+        g_atHandOver();
+    const XvImageCallback program = g_programImages.load();
+    return program ? program(image) : 1;
+}
+
+void XV_CALL relaySetImage(XvImageCallback callback, void *context)
+{
+    g_programImages = callback;
+    linked().setImageCallback(relayImage, context);
 }
 
 // "record tooth path" per results row, by id.
@@ -96,6 +116,8 @@ public:
         w->sPatientInfo(m_otherId, "Han Meimei", "13800000000", "2024-05-02", "1992-06-07");
     }
     Q_INVOKABLE void clickNextTooth() { QTest::mouseClick(toothLabel(m_nextTooth), Qt::LeftButton); }
+    // Returns once the window's thread has run what was posted to it before.
+    Q_INVOKABLE void settle() {}
 
     QLabel *toothLabel(int tooth) const
     {
@@ -113,6 +135,7 @@ private slots:
         QCOMPARE(xvGenerateCalibration("./Calibration/RawFile", "./Calibration"), 0);
         XvFunctions table = linked();
         table.setEventCallback = relaySetEvent;
+        table.setImageCallback = relaySetImage;
         setXvLibrary(table);
     }
 
@@ -121,6 +144,7 @@ private slots:
     void cleanup()
     {
         g_atShot = nullptr;
+        g_atHandOver = nullptr;
         shutDownWindow();
         QVERIFY(writeXvSettings(300, 400));
     }
@@ -176,13 +200,14 @@ private slots:
     }
 
     // Both roads of a patient change while the first patient's frame is read
-    // out (400 ms), timed from the shot on the sensor's own thread, which
-    // hands the frame over only after the change: forward, the next patient
-    // is only chosen; reverse, her tooth is clicked as well, which arms the
-    // sensor only once the earlier frame is filed.
+    // out (400 ms), timed on the sensor's own thread, which hands the frame
+    // over only after the change: forward, the next patient is only chosen;
+    // reverse, her tooth is clicked as well. The sensor itself takes a new
+    // arming once the read-out has handed the frame over, before the program
+    // has it: the next patient's arming must wait until the frame is filed.
     void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut_data()
     {
-        QTest::addColumn<int>("changeMs"); // after the shot
+        QTest::addColumn<int>("changeMs"); // after the shot; -1: at the hand-over
         QTest::addColumn<int>("clickMs");  // after the change; -1: no tooth clicked
         for (int ms : {50, 150, 300, 450})
             QTest::newRow(qPrintable(QString("forward, change %1 ms").arg(ms))) << ms << -1;
@@ -191,6 +216,8 @@ private slots:
             QTest::newRow(
                 qPrintable(QString("reverse, change %1 ms, tooth %2 ms later").arg(changeMs).arg(clickMs)))
                 << changeMs << clickMs;
+        QTest::newRow("forward, change at the hand-over") << -1 << -1;
+        QTest::newRow("reverse, change and tooth at the hand-over") << -1 << 0;
     }
     void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut()
     {
@@ -208,16 +235,32 @@ private slots:
 
         m_otherId = other.idText();
         m_nextTooth = 11;
-        g_atShot = [this, changeMs, clickMs](XvEventCallback program) {
-            if (program)
-                program(Xv::EvtExposureStarted);
-            std::this_thread::sleep_for(std::chrono::milliseconds(changeMs));
+        // The window asks for an arming from a task of its own; the next one
+        // comes only after the patient change and the tooth click.
+        QSemaphore armingAsked;
+        const QMetaObject::Connection asked =
+            connect(w.get(), &Reading::expose_signal, [&armingAsked] { armingAsked.release(); });
+        const auto change = [this, &armingAsked](int clickAfterMs) {
             QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
-            if (clickMs < 0)
+            if (clickAfterMs < 0)
                 return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(clickMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(clickAfterMs));
             QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
+            if (!armingAsked.tryAcquire(1, 60000))
+                return;
+            // The arming posted to the window's thread has run.
+            QMetaObject::invokeMethod(this, "settle", Qt::BlockingQueuedConnection);
         };
+        if (changeMs < 0) {
+            g_atHandOver = [change, clickMs] { change(clickMs); };
+        } else {
+            g_atShot = [change, changeMs, clickMs](XvEventCallback program) {
+                if (program)
+                    program(Xv::EvtExposureStarted);
+                std::this_thread::sleep_for(std::chrono::milliseconds(changeMs));
+                change(clickMs);
+            };
+        }
         m_notices.clear();
         xvSimFire(0);
         QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
@@ -229,12 +272,14 @@ private slots:
 
         // The sensor is armed again for the new patient with her own choice.
         g_atShot = nullptr;
+        g_atHandOver = nullptr;
         xvSimFire(0);
         QTRY_COMPARE_WITH_TIMEOUT(filedRows(),
                                   QStringList({patient.recordId + " 36 images/1.bmp",
                                                other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}),
                                   60000);
         QTRY_COMPARE(w->imageList().size(), 1);
+        disconnect(asked);
     }
 
     // The arming holds the patient, not the first tooth: the same patient's
