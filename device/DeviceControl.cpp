@@ -15,6 +15,7 @@
 #include "ImagesHold.h"
 #include "ImageFile.h"
 #include "MonitorDecision.h"
+#include "PatientRules.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
 #include "SqlStatement.h"
@@ -85,6 +86,7 @@ bool isXvName(const QString &type)
 
 DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
 {
+    qRegisterMetaType<Exposure>();
     QThreadPool *pool = QThreadPool::globalInstance();
     if (pool->maxThreadCount() < kMinPoolThreads)
         pool->setMaxThreadCount(kMinPoolThreads);
@@ -184,16 +186,24 @@ void DeviceControl::expose_slot()
     // A re-arm queued before the library was closed finds it closed.
     if (!isXvType() || m_exit || m_xvClosed)
         return;
+    {
+        // The sensor would take a new arming as soon as it handed a frame
+        // over: that frame is filed first, then the monitor arms again.
+        const bool frameInFlight =
+            xv_acquiring.load(std::memory_order_acquire) || xv_image_ready.load(std::memory_order_acquire);
+        std::lock_guard<std::mutex> g(m_lock);
+        if (!m_exposures.mayArm(frameInFlight)) {
+            qDebug() << "xv: arming waits for the frame in flight";
+            return;
+        }
+    }
     const int code = device_xv_expose();
     if (code == 0) {
         // Armed: the library loaded the calibration in place.
         DeviceSettings::calibrationLoaded(DeviceSettings::xvCalibrationFile());
-        {
-            std::lock_guard<std::mutex> g(m_lock);
-            m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
-            m_armedChoiceOpen = true;
-        }
-        emit exposure_armed();
+        std::lock_guard<std::mutex> g(m_lock);
+        const Exposure &e = m_exposures.armed();
+        qDebug() << "xv: armed exposure" << e.sequence << "patient" << e.patientId << "tooth" << e.tooth;
         return;
     }
     // Every refusal with its cause: the daily log is all a clinic's support
@@ -286,13 +296,6 @@ void DeviceControl::open_device_slot()
         m_deviceIRay->device_iRay_open();
 }
 
-void DeviceControl::forgetAcquisitionTooth()
-{
-    std::lock_guard<std::mutex> g(m_lock);
-    m_acquisitionTooth = -1;
-    m_armedChoiceOpen = false;
-}
-
 void DeviceControl::update_now_tooth_slot(int now_tooth)
 {
     {
@@ -300,13 +303,33 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
         m_toothFlags.fill(false);
         if (now_tooth >= 1 && now_tooth <= int(m_toothFlags.size()))
             m_toothFlags[size_t(now_tooth - 1)] = true;
-        const int tooth = ResultStamp::firstChosenTooth(m_toothFlags);
-        if (tooth == 0)
-            m_armedChoiceOpen = false;
-        else if (m_armedChoiceOpen)
-            m_acquisitionTooth = tooth;
+        m_exposures.chooseTooth(ResultStamp::firstChosenTooth(m_toothFlags));
     }
     qDebug() << "now tooth:" << now_tooth;
+}
+
+void DeviceControl::update_now_patient_slot(QString patientId, QString recordId, QString patientName)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    const bool same = PatientRules::samePatient(patientId, m_exposures.shownPatient().id);
+    m_exposures.showPatient({patientId, recordId, patientName}, same);
+}
+
+Exposure DeviceControl::takeExposure(bool xv)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_exposures.takeFrame(xv);
+}
+
+void DeviceControl::noteReport(int report, bool xv, bool frameComing)
+{
+    // Noted before the window learns of it, so a patient or tooth chosen
+    // after the shot cannot reach its record.
+    std::lock_guard<std::mutex> g(m_lock);
+    if (report == 2)
+        m_exposures.shot(xv);
+    else
+        m_exposures.sensorGone(frameComing);
 }
 
 void DeviceControl::hold_slot(bool held)
@@ -338,20 +361,10 @@ void DeviceControl::device_state_monitor()
         m_lastConnected = step.memory.lastConnected;
         m_acquiringSeen = step.memory.acquiringSeen;
 
+        if (step.keepCloseRequest)
+            m_closeRequested = true;
         if (step.report >= 0) {
-            {
-                // Taken before the window learns of the acquisition, so a
-                // tooth withdrawn by a patient change after it cannot reach
-                // the frame; a connection change forgets it.
-                std::lock_guard<std::mutex> g(m_lock);
-                // An armed XV sensor took its tooth at the arming.
-                if (step.report != 2) {
-                    m_acquisitionTooth = -1;
-                    m_armedChoiceOpen = false;
-                } else if (!xv || m_acquisitionTooth < 0) {
-                    m_acquisitionTooth = ResultStamp::firstChosenTooth(m_toothFlags);
-                }
-            }
+            noteReport(step.report, xv, flags.acquiring || flags.imageReady);
             // A clinic's support reads when the sensor came and went; the one
             // that went is the one that came.
             if (step.report == 1)
@@ -367,20 +380,10 @@ void DeviceControl::device_state_monitor()
         // again and is handled in the next pass.
         std::unique_lock<std::mutex> storing(m_storeMutex);
         if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
-            if (!xv && iray_ready_frames.size() > 0) {
+            if (!xv && iray_ready_frames.size() > 0)
                 take_ready_frames();
-            } else {
-                QString kept;
-                const int failure = make_result_image(xv, &kept);
-                if (failure != StoreFailure::None) {
-                    forgetAcquisitionTooth();
-                    emit store_failed(failure, kept);
-                }
-                emit change_device_state(3);
-                // A closed library is armed by nobody: it may belong to the calibration by now.
-                if (step.rearm && !m_xvClosed)
-                    rearm();
-            }
+            else
+                take_result_frame(xv, step.rearm);
         }
         storing.unlock();
         {
@@ -391,7 +394,10 @@ void DeviceControl::device_state_monitor()
         if (step.takeXvTimeout && xv_timeout.exchange(false))
             rearm();
         if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
-            forgetAcquisitionTooth();
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                m_exposures.flatTimedOut();
+            }
             emit expose_failed_signal(ExposeTimedOut);
         }
 
@@ -409,6 +415,18 @@ void DeviceControl::device_state_monitor()
     std::lock_guard<std::mutex> g(m_monitorMutex);
     m_monitorDone = true;
     m_monitorWake.notify_all();
+}
+
+void DeviceControl::take_result_frame(bool xv, bool rearmAfter)
+{
+    QString kept;
+    const int failure = make_result_image(takeExposure(xv), xv, &kept);
+    if (failure != StoreFailure::None)
+        emit store_failed(failure, kept);
+    emit change_device_state(3);
+    // A closed library is armed by nobody: it may belong to the calibration by now.
+    if (rearmAfter && !m_xvClosed)
+        rearm();
 }
 
 void DeviceControl::rearm()
@@ -429,22 +447,22 @@ void DeviceControl::take_ready_frames()
         const ReadyFrames::Entry entry = iray_ready_frames.take(frame);
         if (entry == ReadyFrames::Entry::None)
             return;
+        const Exposure exposure = takeExposure(false);
         if (entry == ReadyFrames::Entry::Failed) {
-            forgetAcquisitionTooth();
             emit change_device_state(3);
             qWarning() << "exposure failed: the frame gave no image";
             emit expose_failed_signal(ExposeNoImage);
             continue;
         }
         QString kept;
-        const int failure = store_result_image(frame, false, &kept);
+        const int failure = store_result_image(frame, exposure, false, &kept);
         if (failure != StoreFailure::None)
             emit store_failed(failure, kept);
         emit change_device_state(3);
     }
 }
 
-int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
+int DeviceControl::make_result_image(const Exposure &exposure, bool xvFamily, QString *keptFile)
 {
     const QString resultFile = QString::fromLatin1(kResultFile);
     // A frame of the largest sensor as a 24-bit BMP, for telling a full disk.
@@ -480,19 +498,13 @@ int DeviceControl::make_result_image(bool xvFamily, QString *keptFile)
         qWarning() << "make_result_image: damaged result frame, kept as" << *keptFile;
         return StoreFailure::ImageDamaged;
     }
-    return store_result_image(read.image, xvFamily, keptFile, std::move(number));
+    return store_result_image(read.image, exposure, xvFamily, keptFile, std::move(number));
 }
 
-int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
-                                      std::future<DbRead<int>> number)
+int DeviceControl::store_result_image(const QImage &frame, const Exposure &exposure, bool xvFamily,
+                                      QString *keptFile, std::future<DbRead<int>> number)
 {
-    int tooth = 0;
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        tooth = m_acquisitionTooth >= 0 ? m_acquisitionTooth : ResultStamp::firstChosenTooth(m_toothFlags);
-        m_acquisitionTooth = -1;
-        m_armedChoiceOpen = false;
-    }
+    const int tooth = exposure.tooth;
     const QImage stamped = ResultStamp::stamp(frame, tooth, xvFamily);
     if (m_held.load(std::memory_order_acquire)) {
         // No number and no announcement: both would go into the patient data
@@ -531,6 +543,7 @@ int DeviceControl::store_result_image(const QImage &frame, bool xvFamily, QStrin
         qWarning() << "sensor correction could not be made; stored uncorrected:" << path;
         emit result_uncorrected(path);
     }
+    emit result_exposure(path, exposure);
     emit add_result(tooth, path);
     // A kill from here on leaves the numbered file, not only the frame. Noted
     // while the main window files it: a kill before the note only makes the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExposureLedger.h"
 #include "MainDatabase.h"
 
 #include <QImage>
@@ -24,8 +25,8 @@ class Model;
 //
 // Lives on the GUI thread and its slots run there; the monitor posts its
 // re-arms there too. The signals are emitted on the monitor's pool thread, so
-// receivers on the GUI thread get them queued, in order; exposure_armed and
-// device_error_signal come from expose_slot, on the GUI thread.
+// receivers on the GUI thread get them queued, in order; device_error_signal
+// comes from expose_slot, on the GUI thread.
 class DeviceControl : public QObject
 {
     Q_OBJECT
@@ -42,14 +43,14 @@ signals:
     void change_device_state(int state);
     // The "XV" sensor refused to arm an exposure.
     void device_error_signal();
-    // The "XV" sensor was armed, within expose_slot: the frame of this
-    // arming carries the tooth chosen now and belongs to the patient the
-    // receiver shows now, whenever it arrives.
-    void exposure_armed();
     // One finished acquisition: chose_tooth is the chosen FDI number and
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
     // chose_tooth is 0 when no tooth was chosen.
     void add_result(int chose_tooth, QString iamge_url);
+    // The exposure the image add_result announces next belongs to: the
+    // patient and tooth of its arming (flat panel: of its acquisition's
+    // start). Unknown (!known()) when no arming was seen for it.
+    void result_exposure(QString iamge_url, Exposure exposure);
     // The image add_result announces next was stored without the sensor
     // model's correction, which could not be made.
     void result_uncorrected(QString iamge_url);
@@ -73,9 +74,12 @@ public slots:
     // and was stored (or reported), so the calibration can take the library.
     void close_device_slot();
     void open_device_slot();
-    // The tooth the next results are stamped and filed under; 0 (or any
+    // The tooth the next exposure is stamped and filed under; 0 (or any
     // number that is no tooth) for none.
     void update_now_tooth_slot(int now_tooth);
+    // The patient on show, whom the next exposure belongs to; an empty id
+    // for nobody.
+    void update_now_patient_slot(QString patientId, QString recordId, QString patientName);
     // While held (patient data being replaced) a finished frame is neither
     // numbered nor announced: it is kept under an "unrecorded" name, the
     // log folder first, and reported as StoreFailure::SensorHeld.
@@ -95,16 +99,20 @@ private:
     void device_state_monitor();
     // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
     // reason (None when stored), keptFile naming where the frame went instead.
-    int make_result_image(bool xvFamily, QString *keptFile);
-    // Stamps, numbers and stores one frame; a StoreFailure reason. number,
-    // when valid, is an allocation already under way.
-    int store_result_image(const QImage &frame, bool xvFamily, QString *keptFile,
+    int make_result_image(const Exposure &exposure, bool xvFamily, QString *keptFile);
+    // Stamps, numbers and stores one frame of exposure; a StoreFailure
+    // reason. number, when valid, is an allocation already under way.
+    int store_result_image(const QImage &frame, const Exposure &exposure, bool xvFamily, QString *keptFile,
                            std::future<DbRead<int>> number = {});
+    // Takes and stores the XV frame or the flat panel's result file.
+    void take_result_frame(bool xv, bool rearmAfter);
+    // The exposure a frame taken now belongs to; it ends with the frame.
+    Exposure takeExposure(bool xv);
+    // Notes a report of the sensor's state in the exposures in flight.
+    void noteReport(int report, bool xv, bool frameComing);
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;
-    // The acquisition ended without a frame to stamp.
-    void forgetAcquisitionTooth();
     // Arms the XV sensor again, from the monitor.
     void rearm();
     // Pauses the monitor for ms; exit and close cut it short.
@@ -124,13 +132,8 @@ private:
     bool m_acquiringSeen = false;
     std::atomic<bool> m_exit{false};
     std::array<bool, 85> m_toothFlags{};
-    // The tooth chosen when the acquisition in flight began, or when the XV
-    // sensor was armed (-1: none seen); the frame is stamped and filed with
-    // it, whatever was chosen since.
-    int m_acquisitionTooth = -1;
-    // An XV arming's tooth follows its choice to another tooth until the
-    // choice is withdrawn; a later choice is the next arming's.
-    bool m_armedChoiceOpen = false;
+    // Every exposure from its arming to its frame's filing.
+    ExposureLedger m_exposures;
     std::atomic<bool> m_held{false};
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
@@ -138,7 +141,7 @@ private:
     Device_iRay *m_deviceIRay = nullptr;
     Dialog_Device *m_dialogDevice = nullptr;
 
-    // Guards m_deviceType, m_toothFlags, m_acquisitionTooth and m_armedChoiceOpen.
+    // Guards m_deviceType, m_toothFlags and m_exposures.
     mutable std::mutex m_lock;
     // A close reports the sensor disconnected even when it is back before
     // the monitor looks again.

@@ -40,6 +40,9 @@ namespace
 constexpr int kExitDisconnectGraceMs = 400;
 // Not a library code: the trigger settings could not be read.
 constexpr int32_t kSettingsUnread = -1;
+// How long a close waits for a frame the panel has begun to deliver; an
+// upload takes a few seconds unless the panel hangs.
+constexpr int kUploadHoldMs = 10000;
 std::mutex g_timingLock;
 Device_iRay::Timing g_timing;
 
@@ -176,9 +179,9 @@ void Device_iRay::device_iRay_close()
         std::lock_guard<std::mutex> g(g_connectedLock);
         iray_sleep_request = true;
         iray_wake = false;
-        // A closed panel counts as disconnected at once.
+        // A closed panel counts as disconnected at once; an upload under
+        // way goes on until its frame is in (see uploadHoldsRelease).
         iray_connected = false;
-        iray_acquiring = false;
     }
     kickMonitor();
 }
@@ -226,6 +229,26 @@ void Device_iRay::pause(int ms)
     g_kicked = false;
 }
 
+bool Device_iRay::uploadHoldsRelease()
+{
+    // A frame the panel has begun to deliver is the patient's exposure:
+    // releasing the library now would drop it without a trace.
+    const auto now = std::chrono::steady_clock::now();
+    if (!iray_acquiring.load() || exitRequested()) {
+        m_uploadHeldSince.reset();
+        return false;
+    }
+    if (!m_uploadHeldSince) {
+        qDebug() << "flat panel: the close waits for the upload in progress";
+        m_uploadHeldSince = now;
+    }
+    if (now - *m_uploadHeldSince < std::chrono::milliseconds(kUploadHoldMs))
+        return true;
+    qWarning() << "flat panel: closed during an upload that did not end";
+    m_uploadHeldSince.reset();
+    return false;
+}
+
 void Device_iRay::device_iRay_monitor()
 {
     std::lock_guard<std::mutex> running(g_monitorRun);
@@ -251,6 +274,8 @@ void Device_iRay::device_iRay_monitor()
             pause(timing().asleepPauseMs);
         }
         if (!woken && sleepRequested()) {
+            if (uploadHoldsRelease())
+                continue;
             qDebug() << "device_iRay_sleep";
             device_iRay_release();
             {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -89,6 +90,8 @@ private:
     bool superseded() const;
     bool exitRequested() const;
     bool sleepRequested() const;
+    // A close waits while the panel uploads a frame; monitor thread.
+    bool uploadHoldsRelease();
 
     Localconfig *m_localconfig = nullptr;
     int32_t m_triggerModeCode = 6;
@@ -97,6 +100,8 @@ private:
     std::mutex m_finishedMutex;
     std::condition_variable m_finishedWake;
     const uint64_t m_backEnd;
+    // When the close began to wait for an upload; the monitor's own.
+    std::optional<std::chrono::steady_clock::time_point> m_uploadHeldSince;
 };
 
 int32_t device_iRay_create(Device_iRay *device);

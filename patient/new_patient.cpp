@@ -190,20 +190,22 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
         m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), inserted.reason()), 3000);
         return false;
     }
-    m_message->showMessage(tr("成功新建患者"), 1000);
     emit addPatient(QString::number(id));
-
     const DbRead<int> record =
         m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString());
     if (!record) {
         // The patient is stored and listed; only the record is missing.
+        m_message->showMessage(tr("成功新建患者"), 1000);
         m_message->showMessage(StoreFailure::withCause(tr("病历创建失败"), record.reason()), 3000);
         return true;
     }
-    m_message->showMessage(tr("病历创建成功"), 1000);
+    // Handed over before the notices: their nested loops let the main
+    // window take clicks, which must be for the new patient by then.
     emit selectPatientID(QString::number(id), name, QString(),
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), birthday);
     close();
+    m_message->showMessage(tr("成功新建患者"), 1000);
+    m_message->showMessage(tr("病历创建成功"), 1000);
     return true;
 }
 

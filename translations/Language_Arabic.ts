@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>لم يتم حفظ الصورة: تم إيقاف المستشعر وحفظ البيانات مؤقتاً، يرجى إعادة تشغيل البرنامج</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>تعذّر تحديد مريض هذه الصورة: لم تُحفظ الصورة في ملف</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

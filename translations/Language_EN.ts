@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>Image not saved: the sensor and data saving are paused, please restart the program</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>The patient of this image is unknown: the image was not filed</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>Image non enregistrée : le capteur et l&apos;enregistrement des données sont suspendus, veuillez redémarrer le programme</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>Le patient de cette image est inconnu : l&apos;image n&apos;a pas été classée</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

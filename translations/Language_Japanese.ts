@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>画像を保存できません：センサーとデータの保存を停止しました。プログラムを再起動してください</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>この画像の患者を特定できません：画像は登録されていません</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

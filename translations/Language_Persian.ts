@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>تصویر ذخیره نشد: حسگر و ذخیره داده‌ها متوقف شده‌اند، لطفاً برنامه را دوباره راه‌اندازی کنید</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>بیمار این تصویر مشخص نیست: تصویر بایگانی نشد</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>Imagen no guardada: el sensor y el guardado de datos están en pausa, reinicie el programa</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>No se sabe de qué paciente es esta imagen: la imagen no se archivó</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>ไม่ได้บันทึกภาพ: เซ็นเซอร์และการบันทึกข้อมูลหยุดชั่วคราว โปรดเริ่มโปรแกรมใหม่</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>ไม่ทราบว่าภาพนี้เป็นของผู้ป่วยรายใด: ภาพไม่ได้ถูกจัดเก็บ</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

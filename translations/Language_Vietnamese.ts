@@ -1460,6 +1460,10 @@
         <source>图像未能保存：传感器和数据保存已暂停，请重新启动程序</source>
         <translation>Chưa lưu ảnh: cảm biến và việc lưu dữ liệu đã tạm dừng, vui lòng khởi động lại chương trình</translation>
     </message>
+    <message>
+        <source>无法确定该图像的患者，图像未归档</source>
+        <translation>Không xác định được bệnh nhân của ảnh này: ảnh không được lưu vào hồ sơ</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

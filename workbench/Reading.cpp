@@ -190,9 +190,11 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::close_exe_signal, device_control, &DeviceControl::app_exit_slot);
     connect(this, &Reading::expose_signal, device_control, &DeviceControl::expose_slot);
     connect(device_control, &DeviceControl::device_error_signal, this, &Reading::device_error_slot);
-    connect(device_control, &DeviceControl::exposure_armed, this, &Reading::device_armed);
     connect(this, &Reading::stop_expose_signal, device_control, &DeviceControl::stop_expose_slot);
     connect(this, &Reading::update_now_tooth_signal, device_control, &DeviceControl::update_now_tooth_slot);
+    connect(this, &Reading::update_now_patient_signal, device_control,
+            &DeviceControl::update_now_patient_slot);
+    connect(device_control, &DeviceControl::result_exposure, this, &Reading::sResult_exposure);
     connect(device_control, &DeviceControl::add_result, this, &Reading::sAdd_result);
     connect(device_control, &DeviceControl::result_uncorrected, this, &Reading::sResult_uncorrected);
     connect(this, &Reading::hold_device_signal, device_control, &DeviceControl::hold_slot);

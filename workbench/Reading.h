@@ -13,9 +13,9 @@
 #include <QPointer>
 #include <QVector>
 
-#include "AcquisitionOwner.h"
 #include "DbResult.h"
 #include "DeviceStatus.h"
+#include "Exposure.h"
 #include "ImageHistory.h"
 #include "PatientChange.h"
 #include "PoolTask.h"
@@ -81,6 +81,8 @@ signals:
     void expose_signal();
     void stop_expose_signal();
     void update_now_tooth_signal(int now_tooth);
+    // The patient on show, whom the sensor's next exposure belongs to.
+    void update_now_patient_signal(QString patientId, QString recordId, QString patientName);
     void close_exe_signal();
     void close_calb_device();
     void closedevice();
@@ -294,6 +296,8 @@ public slots:
     // its sensor model unless sResult_uncorrected named it first.
     void sAdd_result(int chose_tooth, QString iamge_url);
     void sResult_uncorrected(QString iamge_url);
+    // The exposure the image sAdd_result files next belongs to.
+    void sResult_exposure(QString iamge_url, Exposure exposure);
     // A finished exposure that was not stored (StoreFailure::Reason): says so
     // and where the frame was kept.
     void sStore_failed(int reason, QString keptFile);
@@ -442,12 +446,12 @@ private:
     // name and tells the user why (the first line of the notice); logFirst
     // while the images folder is being replaced.
     void keep_unfiled_frame(const QString &path, const QString &why, bool logFirst = false);
-    // Files a detector frame under its owner; false when the row failed.
-    bool file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path);
-    // The patient chosen now, as an acquisition beginning would record it.
-    AcquisitionOwner::Selection current_selection() const;
-    // Who the image in flight belongs to (arming or device state 2 to its row).
-    AcquisitionOwner acquisition_owner;
+    // Files a detector frame under its exposure; false when the row failed.
+    bool file_detector_frame(const Exposure &exposure, const QString &path);
+    // Tells the coordinator whom its next exposure belongs to.
+    void send_now_patient();
+    // The exposure of each stored image not filed yet, by path.
+    QHash<QString, Exposure> result_exposures;
     // Stored without the sensor correction, until their filing says so.
     QSet<QString> uncorrected_results;
     // Set between the start of a patient-data import and its end.
@@ -476,8 +480,6 @@ private:
 public slots:
     void device_state_changed(int state);
     void device_error_slot();
-    // The sensor was armed: its frame belongs to the patient shown now.
-    void device_armed();
     // An exposure timed out: show it, unlock the chart, arm again for the
     // chosen tooth.
     void device_expose_failed(int cause);

@@ -22,13 +22,6 @@ constexpr int kFailureHoldMs = 3000;
 
 void Reading::device_state_changed(int state)
 {
-    // The image of an acquisition belongs to the patient chosen when it
-    // began, also when no tooth was chosen (a flat panel fires regardless),
-    // or when the sensor was armed for it.
-    if (state == 2)
-        acquisition_owner.begin(current_selection());
-    else if (state != 1)
-        acquisition_owner.end();
     apply_device_effect(device_status.onState(state, tooth_chosen.load()));
 }
 
@@ -70,7 +63,6 @@ void Reading::apply_device_effect(const DeviceStatus::StateEffect &e)
 
 void Reading::device_expose_failed(int cause)
 {
-    acquisition_owner.end();
     const DeviceStatus::StateEffect e = device_status.onExposeFailed(cause == DeviceControl::ExposeTimedOut);
     ui->progressBar_device->setVisible(e.showBar == 1);
     ui->label_device->setText(e.text);
@@ -97,11 +89,6 @@ void Reading::device_hint_text(int epoch, const QString &text)
 {
     if (device_status.acceptsHint(epoch))
         ui->label_device->setText(text);
-}
-
-void Reading::device_armed()
-{
-    acquisition_owner.arm(current_selection());
 }
 
 void Reading::device_error_slot()

@@ -310,9 +310,16 @@ void Reading::on_printer_clicked()
 void Reading::sEditPatientName(QString name)
 {
     current_patient_name = name;
+    send_now_patient();
 }
 
 void Reading::set_record_id(const QString &id)
 {
     current_record_id = id;
+    send_now_patient();
+}
+
+void Reading::send_now_patient()
+{
+    emit update_now_patient_signal(current_patient_id, current_record_id, current_patient_name);
 }

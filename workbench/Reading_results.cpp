@@ -44,6 +44,7 @@ const char *const kFullScreenImageProperty = "workbenchFullScreenImage";
 void Reading::set_record_and_reload(const QString &record_id)
 {
     current_record_id = record_id;
+    send_now_patient();
     reload_image_list(record_id);
 }
 

@@ -71,11 +71,6 @@ bool Reading::store_new_result(const QImage &image)
     return true;
 }
 
-AcquisitionOwner::Selection Reading::current_selection() const
-{
-    return {current_patient_id, current_record_id, current_patient_name};
-}
-
 void Reading::keep_unfiled_frame(const QString &path, const QString &why, bool logFirst)
 {
     // The flat panel takes exposures whenever it is ready: a frame that
@@ -110,9 +105,10 @@ void Reading::show_kept_frame_notice(const QString &text, int ms)
     message_dialog->setAttribute(Qt::WA_Moved, false);
 }
 
-bool Reading::file_detector_frame(const AcquisitionOwner::Selection &owner, int tooth, const QString &path)
+bool Reading::file_detector_frame(const Exposure &exposure, const QString &path)
 {
-    const DbResult inserted = model->insertResult(owner.recordId.toInt(), QString::number(tooth), path);
+    const DbResult inserted =
+        model->insertResult(exposure.recordId.toInt(), QString::number(exposure.tooth), path);
     if (inserted)
         return true;
     const StoreFailure::Reason reason = inserted.reason();
@@ -132,17 +128,16 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     // the user sees it and may delete it.
     qDebug() << "chose_tooth：" << chose_tooth << " imageurl:" << iamge_url;
     const bool corrected = !uncorrected_results.remove(iamge_url);
-    // The patient of the arming or acquisition, whoever is chosen now.
-    const AcquisitionOwner::Selection owner = acquisition_owner.ownerOf(current_selection());
-    acquisition_owner.end();
+    // The patient and tooth of the arming or acquisition, whoever is chosen now.
+    const Exposure owner = result_exposures.take(iamge_url);
     FrameFiling::Facts facts;
     facts.held = sensor_held;
-    facts.owner = owner;
+    facts.exposure = owner;
     facts.frameExists = QFileInfo::exists(iamge_url);
     facts.shownId = current_patient_id;
     // Not asked while the database is being replaced.
-    if (!sensor_held && !owner.id.isEmpty()) {
-        const DbRead<QJsonObject> stored = model->getPatientInfo(PatientRules::idFromText(owner.id));
+    if (!sensor_held && !owner.patientId.isEmpty()) {
+        const DbRead<QJsonObject> stored = model->getPatientInfo(PatientRules::idFromText(owner.patientId));
         if (stored)
             facts.ownerRow = stored.value.value(QStringLiteral("id")).toInt() == 0
                                  ? FrameFiling::OwnerRow::Missing
@@ -152,6 +147,9 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     switch (verdict) {
     case FrameFiling::Verdict::KeepHeld:
         keep_unfiled_frame(iamge_url, store_failure_text(StoreFailure::SensorHeld), true);
+        return;
+    case FrameFiling::Verdict::KeepUnknown:
+        keep_unfiled_frame(iamge_url, tr("无法确定该图像的患者，图像未归档"));
         return;
     case FrameFiling::Verdict::KeepNoPatient:
         keep_unfiled_frame(iamge_url, tr("请先选择患者！"));
@@ -166,7 +164,7 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     case FrameFiling::Verdict::FileElsewhere:
         break;
     }
-    if (!file_detector_frame(owner, chose_tooth, iamge_url))
+    if (!file_detector_frame(owner, iamge_url))
         return;
     const bool ownerShown = verdict == FrameFiling::Verdict::FileShown;
     QString text = tr("结果新建成功");
@@ -175,9 +173,10 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
         reload_image_list(current_record_id, true);
     } else {
         // The list shows the patient chosen since; the image went to its own.
-        text += QLatin1Char('\n') +
-                tr("图像已存入拍摄时的患者：%1 (%2)")
-                    .arg(owner.name, PatientRules::paddedId(PatientRules::idFromText(owner.id)));
+        text +=
+            QLatin1Char('\n') +
+            tr("图像已存入拍摄时的患者：%1 (%2)")
+                .arg(owner.patientName, PatientRules::paddedId(PatientRules::idFromText(owner.patientId)));
     }
     if (!corrected)
         text += QLatin1Char('\n') + tr("传感器校正未能写入，图像未经校正保存");
@@ -194,6 +193,11 @@ QString Reading::store_failure_text(int reason) const
     if (reason == StoreFailure::SensorHeld && held_until_restart)
         return StoreFailure::text(StoreFailure::SavingPaused);
     return StoreFailure::text(StoreFailure::Reason(reason));
+}
+
+void Reading::sResult_exposure(QString iamge_url, Exposure exposure)
+{
+    result_exposures.insert(iamge_url, exposure);
 }
 
 void Reading::sStore_failed(int reason, QString keptFile)

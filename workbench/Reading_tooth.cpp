@@ -53,7 +53,9 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
             toggle = i;
     if (toggle < 0 || watched != tooth_label(ToothChoice::labels()[toggle].tooth))
         return false;
-    if (uploading.load(std::memory_order_acquire) || sensor_held)
+    // A choice made while a frame uploads is the next exposure's: the
+    // coordinator arms it once that frame is filed under its own record.
+    if (sensor_held)
         return true;
     // An armed sensor exposes the patient; without a patient the image has
     // nowhere to go.

@@ -6,6 +6,17 @@ namespace MonitorDecision
 Step decide(const Flags &f, Memory memory)
 {
     Step step;
+    const uint8_t connected = f.connected ? 1 : 0;
+    const bool leaving = (f.closeRequested || !connected) && memory.lastConnected;
+    if (leaving && f.imageReady) {
+        // A frame the sensor finished is taken before it is reported gone:
+        // its exposure stays whole, and the report ends no arming under it.
+        step.takeImage = true;
+        step.keepCloseRequest = f.closeRequested;
+        step.next = Next::Now;
+        step.memory = memory;
+        return step;
+    }
     // A close reports the sensor lost even when it is back before this look.
     if (f.closeRequested && memory.lastConnected) {
         memory.lastConnected = 0;
@@ -14,7 +25,6 @@ Step decide(const Flags &f, Memory memory)
         step.memory = memory;
         return step;
     }
-    const uint8_t connected = f.connected ? 1 : 0;
     if (connected != memory.lastConnected) {
         memory.lastConnected = connected;
         step.report = connected;

@@ -35,11 +35,12 @@ enum class Next {
 };
 
 struct Step {
-    int report = -1;              // change_device_state first (0, 1 or 2); -1 none
-    bool takeImage = false;       // take the image-ready flag and store what it holds
-    bool rearm = false;           // XV: arm the next exposure after the image
-    bool takeXvTimeout = false;   // XV: take the time-out flag and arm again
-    bool takeFlatTimeout = false; // flat panel: take the flag, report the time-out
+    int report = -1;               // change_device_state first (0, 1 or 2); -1 none
+    bool keepCloseRequest = false; // the close is reported in a later pass
+    bool takeImage = false;        // take the image-ready flag and store what it holds
+    bool rearm = false;            // XV: arm the next exposure after the image
+    bool takeXvTimeout = false;    // XV: take the time-out flag and arm again
+    bool takeFlatTimeout = false;  // flat panel: take the flag, report the time-out
     Next next = Next::Pause;
     Memory memory;
 };

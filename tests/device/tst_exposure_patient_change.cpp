@@ -184,6 +184,7 @@ private slots:
 
     void cleanup()
     {
+        m_notices.clear(); // a hold that never came must not reach the next test
         Patient::setArchiveSeams({}, {});
         DialogSeam::setOpenFile({});
         shutDownWindow();
@@ -225,6 +226,36 @@ private slots:
             QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}),
             60000);
         QTRY_COMPARE(w->imageList().size(), 1);
+    }
+
+    // The form's notices run nested loops in which the main window takes
+    // clicks: by the first of them the new patient is on show, so a tooth
+    // clicked and an exposure made then are hers, never the one shown before.
+    void exposureDuringNewPatientNoticesIsTheNewPatients()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("K1"); });
+        w->init_doctor("admin");
+        w->patientWindow()->close();
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+
+        QString shownAtClick;
+        bool held = false;
+        m_notices.holdOpen("成功新建患者", [&] {
+            held = true;
+            shownAtClick = w->currentPatientId();
+            QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+            QTRY_VERIFY(w->isExposing());
+            sensor_test::fpdSim().fire(0);
+            // Filed while the notice is still up.
+            QTRY_COMPARE_WITH_TIMEOUT(filedRows().size(), 1, 60000);
+        });
+        createPatientInForm();
+        QVERIFY(held);
+        QCOMPARE(filedRows(), QStringList{m_other.recordId + " 36 images/1.bmp"});
+        QCOMPARE(shownAtClick.toInt(), m_other.id);
+        QTRY_COMPARE(w->imageList().size(), 1);
+        QVERIFY(!m_notices.texts().join('|').contains("图像已存入拍摄时的患者"));
     }
 
     // Deleted while its image uploads: the frame is kept aside, not filed

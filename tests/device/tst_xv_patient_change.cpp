@@ -12,6 +12,8 @@
 #include "XvCallLog.h"
 #include "XvLibrary.h"
 
+#include <QFile>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -53,6 +55,39 @@ void XV_CALL relaySetEvent(XvEventCallback callback, void *context)
     linked().setEventCallback(relayEvent, context);
 }
 
+std::atomic<XvImageCallback> g_programImages{nullptr};
+// Runs on the sensor's thread once its read-out has handed a frame over,
+// before the program has it; empty: nothing.
+std::function<void()> g_atHandOver;
+
+int XV_CALL relayImage(XvImage *image)
+{
+    if (g_atHandOver)
+        g_atHandOver();
+    const XvImageCallback program = g_programImages.load();
+    return program ? program(image) : 1;
+}
+
+void XV_CALL relaySetImage(XvImageCallback callback, void *context)
+{
+    g_programImages = callback;
+    linked().setImageCallback(relayImage, context);
+}
+
+// The sensor settings of initTestCase with the given read-out time.
+bool writeXvSettingsWithReadOut(int transferMs)
+{
+    if (!writeXvSettings(300, 400))
+        return false;
+    QFile ini("sdk/Settings/xv.ini");
+    if (!ini.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromLatin1(ini.readAll());
+    ini.close();
+    text.replace("TransferMs=0", QString("TransferMs=%1").arg(transferMs));
+    return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(text.toLatin1()) == text.size();
+}
+
 } // namespace
 
 class tst_XvPatientChange : public QObject, public MainWindowFixture
@@ -60,7 +95,8 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    QString m_otherId; // written and read on the window's thread only
+    QString m_otherId;   // written and read on the window's thread only
+    int m_nextTooth = 0; // the same
 
 public:
     // Called by name from the sensor's thread, without arguments: nothing
@@ -68,6 +104,14 @@ public:
     Q_INVOKABLE void chooseOtherPatient()
     {
         w->sPatientInfo(m_otherId, "Han Meimei", "13800000000", "2024-05-02", "1992-06-07");
+    }
+    Q_INVOKABLE void clickNextTooth() { QTest::mouseClick(toothLabel(m_nextTooth), Qt::LeftButton); }
+    // Returns once the window's thread has run what was posted to it before.
+    Q_INVOKABLE void settle() {}
+
+    QLabel *toothLabel(int tooth) const
+    {
+        return w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
     }
 
 private slots:
@@ -80,6 +124,7 @@ private slots:
         QVERIFY(sensor_test::installXvCalibration());
         XvFunctions table = linked();
         table.setEventCallback = relaySetEvent;
+        table.setImageCallback = relaySetImage;
         setXvLibrary(table);
     }
 
@@ -88,7 +133,9 @@ private slots:
     void cleanup()
     {
         g_atShot = nullptr;
+        g_atHandOver = nullptr;
         shutDownWindow();
+        QVERIFY(writeXvSettings(300, 400));
     }
 
     void xvFrameAfterPatientChangeStaysWithItsArming_data()
@@ -139,6 +186,89 @@ private slots:
             filedRows(),
             QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}), 15000);
         QTRY_COMPARE(w->imageList().size(), 1);
+    }
+
+    // Both roads of a patient change while the first patient's frame is read
+    // out (400 ms), timed on the sensor's own thread, which hands the frame
+    // over only after the change: forward, the next patient is only chosen;
+    // reverse, her tooth is clicked as well. The sensor itself takes a new
+    // arming once the read-out has handed the frame over, before the program
+    // has it: the next patient's arming must wait until the frame is filed.
+    void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut_data()
+    {
+        QTest::addColumn<int>("changeMs"); // after the shot; -1: at the hand-over
+        QTest::addColumn<int>("clickMs");  // after the change; -1: no tooth clicked
+        for (int ms : {50, 150, 300, 450})
+            QTest::newRow(qPrintable(QString("forward, change %1 ms").arg(ms))) << ms << -1;
+        const QVector<QPair<int, int>> reverse = {{50, 100}, {150, 0}, {150, 250}, {300, 150}, {450, 0}};
+        for (const auto &[changeMs, clickMs] : reverse)
+            QTest::newRow(
+                qPrintable(QString("reverse, change %1 ms, tooth %2 ms later").arg(changeMs).arg(clickMs)))
+                << changeMs << clickMs;
+        QTest::newRow("forward, change at the hand-over") << -1 << -1;
+        QTest::newRow("reverse, change and tooth at the hand-over") << -1 << 0;
+    }
+    void xvFrameOfTheEarlierArmingWhateverIsChosenDuringTheReadOut()
+    {
+        QFETCH(int, changeMs);
+        QFETCH(int, clickMs);
+        setUpWindow(WithPatient, [] {
+            sensor_test::freshRun("XV");
+            QVERIFY(writeXvSettingsWithReadOut(400));
+        });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+
+        m_otherId = other.idText();
+        m_nextTooth = 11;
+        // The window asks for an arming from a task of its own; the next one
+        // comes only after the patient change and the tooth click.
+        QSemaphore armingAsked;
+        const QMetaObject::Connection asked =
+            connect(w.get(), &Reading::expose_signal, [&armingAsked] { armingAsked.release(); });
+        const auto change = [this, &armingAsked](int clickAfterMs) {
+            QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
+            if (clickAfterMs < 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(clickAfterMs));
+            QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
+            if (!armingAsked.tryAcquire(1, 60000))
+                return;
+            // The arming posted to the window's thread has run.
+            QMetaObject::invokeMethod(this, "settle", Qt::BlockingQueuedConnection);
+        };
+        if (changeMs < 0) {
+            g_atHandOver = [change, clickMs] { change(clickMs); };
+        } else {
+            g_atShot = [change, changeMs, clickMs](XvEventCallback program) {
+                if (program)
+                    program(Xv::EvtExposureStarted);
+                std::this_thread::sleep_for(std::chrono::milliseconds(changeMs));
+                change(clickMs);
+            };
+        }
+        m_notices.clear();
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
+        QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
+                                                         patient.idText() + ")"));
+        QCOMPARE(w->currentPatientId(), other.idText());
+        const int nextTooth = clickMs < 0 ? 0 : 11;
+        QCOMPARE(w->toothChoice().firstChosen(), nextTooth);
+
+        // The sensor is armed again for the new patient with her own choice.
+        g_atShot = nullptr;
+        g_atHandOver = nullptr;
+        xvSimFire(0);
+        QTRY_COMPARE_WITH_TIMEOUT(filedRows(),
+                                  QStringList({patient.recordId + " 36 images/1.bmp",
+                                               other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}),
+                                  60000);
+        QTRY_COMPARE(w->imageList().size(), 1);
+        disconnect(asked);
     }
 
     // The arming holds the patient, not the first tooth: the same patient's

@@ -87,6 +87,28 @@ inline void choose(Reading &w, const TestPatient &p)
     w.sPatientInfo(p.idText(), "Li Lei", "13800000000", "2024-05-01", "1990-04-02");
 }
 
+// The exposure the coordinator would announce for a frame taken now: the
+// patient shown and the given tooth, numbered apart from every other.
+inline Exposure shownExposure(const Reading &w, int tooth)
+{
+    static uint64_t sequence = 0;
+    Exposure e;
+    e.patientId = w.currentPatientId();
+    e.recordId = w.currentRecordId();
+    e.patientName = w.currentPatientName();
+    e.tooth = tooth;
+    e.sequence = ++sequence;
+    return e;
+}
+
+// A detector frame announced as the coordinator does: its exposure first,
+// then the stored image.
+inline void announceDetectorFrame(Reading &w, int tooth, const QString &path)
+{
+    w.sResult_exposure(path, shownExposure(w, tooth));
+    w.sAdd_result(tooth, path);
+}
+
 // The list levels of the cells 0..3 as their images hold them.
 inline QVector<int> cellLevels(const Reading &w)
 {

@@ -8,13 +8,23 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
 NoticeRecorder::NoticeRecorder()
-    : m_notices(std::make_shared<QVector<Notice>>()), m_waitMs(std::make_shared<int>(0))
+    : m_notices(std::make_shared<QVector<Notice>>()), m_waitMs(std::make_shared<int>(0)),
+      m_hold(std::make_shared<Hold>())
 {
     auto notices = m_notices;
     auto waitMs = m_waitMs;
-    message::setShowHook([notices, waitMs](const QString &text, int ms) {
+    auto hold = m_hold;
+    message::setShowHook([notices, waitMs, hold](const QString &text, int ms) {
         notices->append({text, ms});
+        if (hold->whileShown && text == hold->text) {
+            // Taken first: notices shown during the steps are not held.
+            const std::function<void()> steps = std::exchange(hold->whileShown, {});
+            steps();
+            return;
+        }
         if (*waitMs > 0) {
             QEventLoop loop;
             QTimer::singleShot(*waitMs, &loop, &QEventLoop::quit);
@@ -51,10 +61,16 @@ void NoticeRecorder::setWaitMs(int ms)
     *m_waitMs = ms;
 }
 
+void NoticeRecorder::holdOpen(const QString &text, std::function<void()> whileShown)
+{
+    *m_hold = {text, std::move(whileShown)};
+}
+
 void NoticeRecorder::clear()
 {
     m_notices->clear();
     *m_waitMs = 0;
+    *m_hold = {};
 }
 
 QString noticeFitFault(const QString &text)

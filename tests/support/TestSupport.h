@@ -19,7 +19,8 @@
 // is removed when it is destroyed.
 //
 // NoticeRecorder: while alive, every message::showMessage() records its text
-// and duration and returns at once without showing the notice.
+// and duration and returns at once without showing the notice, unless the
+// test holds it open for steps of its own (holdOpen).
 //
 // resetDatabases(): closes and forgets both shared database connections,
 // deletes both database files and forgets the handed-out result numbers, so
@@ -28,6 +29,7 @@
 
 #include "TestWorkDir.h"
 
+#include <functional>
 #include <memory>
 
 class NoticeRecorder
@@ -49,11 +51,21 @@ public:
     // Each notice holds its caller in a nested event loop for ms, as a real
     // notice does (0, the default: returns at once). clear() resets it.
     void setWaitMs(int ms);
+    // The next notice showing exactly text stays up while whileShown runs:
+    // its caller is held as by a real notice, and events flow in the waits
+    // of whileShown. Once; clear() forgets it too.
+    void holdOpen(const QString &text, std::function<void()> whileShown);
     void clear();
 
 private:
+    struct Hold {
+        QString text;
+        std::function<void()> whileShown;
+    };
+
     std::shared_ptr<QVector<Notice>> m_notices;
     std::shared_ptr<int> m_waitMs;
+    std::shared_ptr<Hold> m_hold;
 };
 
 // Shows text in a notice as the program does and says what does not fit:

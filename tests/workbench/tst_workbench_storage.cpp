@@ -433,7 +433,7 @@ private slots:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        w->sAdd_result(36, path);
+        announceDetectorFrame(*w, 36, path);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
         QCOMPARE(resultRows().size(), 1);
         QCOMPARE(resultRows()[0].tooth, QString("36"));
@@ -457,9 +457,9 @@ private slots:
         m_notices.clear();
 
         w->sResult_uncorrected(paths[0]);
-        w->sAdd_result(36, paths[0]);
+        announceDetectorFrame(*w, 36, paths[0]);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功\n传感器校正未能写入，图像未经校正保存"});
-        w->sAdd_result(36, paths[1]);
+        announceDetectorFrame(*w, 36, paths[1]);
         QCOMPARE(m_notices.texts(),
                  (QStringList{"结果新建成功\n传感器校正未能写入，图像未经校正保存", "结果新建成功"}));
         QCOMPARE(resultRows().size(), 2);
@@ -505,7 +505,7 @@ private slots:
         if (state != "nofile")
             QVERIFY(levelImage(100).save(path));
         m_notices.clear();
-        w->sAdd_result(11, path);
+        announceDetectorFrame(*w, 11, path);
         QVERIFY(resultRows().isEmpty());
         QVERIFY(!QFile::exists(path));
         const QStringList kept = QDir("images").entryList({"unrecorded-*.bmp"}, QDir::Files);
@@ -566,7 +566,7 @@ private slots:
             QVERIFY(hold.exec("INSERT INTO hinttext (text) VALUES ('held')"));
         }
         m_notices.clear();
-        w->sAdd_result(36, path);
+        announceDetectorFrame(*w, 36, path);
         QCOMPARE(m_notices.texts().size(), 1);
         QCOMPARE(m_notices.texts().first().split('\n').first(), notice);
     }
@@ -579,7 +579,7 @@ private slots:
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(100).save(path));
         m_notices.clear();
-        w->sAdd_result(0, path);
+        announceDetectorFrame(*w, 0, path);
         QCOMPARE(m_notices.texts(), QStringList{"结果新建成功"});
         QCOMPARE(resultRows().size(), 1);
         QCOMPARE(resultRows().first().tooth, QString("0"));
@@ -595,13 +595,16 @@ private slots:
         const int kEach = 15;
         Model *deviceModel = new Model; // built here, used from the monitor's thread
         QStringList devicePaths;
+        const Exposure exposure = shownExposure(*w, 11);
         std::thread monitor([&] {
             for (int k = 0; k < kEach; ++k) {
                 const int n = deviceModel->allocateResultNumber().value;
                 const QString path = QString("images/%1.bmp").arg(n);
                 levelImage(100).save(path, "BMP", 100);
                 devicePaths << path;
-                // Queued with copied arguments, as the coordinator's signal arrives.
+                // Queued with copied arguments, as the coordinator's signals arrive.
+                QMetaObject::invokeMethod(w.get(), "sResult_exposure", Qt::QueuedConnection,
+                                          Q_ARG(QString, path), Q_ARG(Exposure, exposure));
                 QMetaObject::invokeMethod(w.get(), "sAdd_result", Qt::QueuedConnection, Q_ARG(int, 11),
                                           Q_ARG(QString, path));
             }

@@ -399,7 +399,7 @@ private slots:
 
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
-        w->sAdd_result(36, path);
+        announceDetectorFrame(*w, 36, path);
         QCOMPARE(w->imageList().size(), 2);
         QCOMPARE(w->cellListIndex(w->currentCell()), 1); // the new image, last in the list, is shown
         QCOMPARE(calibrationShows(), QString("0"));

@@ -63,8 +63,10 @@ private slots:
         QTest::newRow("right button") << QStringList{"48r"} << QVector<int>{48} << QVector<int>{48} << true;
         QTest::newRow("double click toggles once")
             << QStringList{"21d"} << QVector<int>{21} << QVector<int>{21} << true;
-        QTest::newRow("upload blocks presses")
-            << QStringList{"36", "up", "36", "11", "down"} << QVector<int>{36} << QVector<int>{36} << true;
+        // The frame in flight keeps its own tooth; the choice is the next exposure's.
+        QTest::newRow("presses during an upload choose the next tooth")
+            << QStringList{"36", "up", "36", "11", "down"} << QVector<int>{11} << QVector<int>{36, 0, 11}
+            << true;
         QTest::newRow("upload blocks chart switch")
             << QStringList{"36", "up", "child", "down"} << QVector<int>{36} << QVector<int>{36} << true;
         QTest::newRow("other chart clears")

@@ -9,13 +9,16 @@ Verdict decide(const Facts &f)
 {
     if (f.held)
         return Verdict::KeepHeld;
-    if (f.owner.id.isEmpty())
+    if (!f.exposure.known())
+        return Verdict::KeepUnknown;
+    if (f.exposure.patientId.isEmpty())
         return Verdict::KeepNoPatient;
-    if (f.owner.recordId.isEmpty() || !f.frameExists)
+    if (f.exposure.recordId.isEmpty() || !f.frameExists)
         return Verdict::KeepFailed;
     if (f.ownerRow == OwnerRow::Missing)
         return Verdict::KeepDeleted;
-    return PatientRules::samePatient(f.owner.id, f.shownId) ? Verdict::FileShown : Verdict::FileElsewhere;
+    return PatientRules::samePatient(f.exposure.patientId, f.shownId) ? Verdict::FileShown
+                                                                      : Verdict::FileElsewhere;
 }
 
 } // namespace FrameFiling

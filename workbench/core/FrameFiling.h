@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AcquisitionOwner.h"
+#include "Exposure.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ enum class OwnerRow {
 
 struct Facts {
     bool held = false; // patient data is being replaced
-    AcquisitionOwner::Selection owner;
+    Exposure exposure; // whose frame it is; unknown when no arming was seen
     bool frameExists = false;
     OwnerRow ownerRow = OwnerRow::Unknown;
     QString shownId; // the patient on show now, as the selection gave it
@@ -26,6 +26,7 @@ struct Facts {
 
 enum class Verdict {
     KeepHeld,      // kept aside, log folder first: a row would land in the outgoing set
+    KeepUnknown,   // no exposure record came with the frame: nobody can say whose it is
     KeepNoPatient, // nobody was chosen for the acquisition
     KeepFailed,    // the owner has no record, or the frame file is gone
     KeepDeleted,   // the owner was deleted while the frame was in flight

@@ -38,6 +38,8 @@ QString actions(const Step &s)
         out << "xvtimeout";
     if (s.takeFlatTimeout)
         out << "flattimeout";
+    if (s.keepCloseRequest)
+        out << "keepclose";
     return out.join(' ');
 }
 
@@ -62,7 +64,9 @@ QList<int> settle(Flags f, Memory &memory)
     QList<int> reports;
     for (int pass = 0; pass < 10; ++pass) {
         const Step s = decide(f, memory);
-        f.closeRequested = false; // taken by the pass that read it
+        f.closeRequested = s.keepCloseRequest; // taken by the pass that read it, unless kept
+        if (s.takeImage)
+            f.imageReady = false;
         memory = s.memory;
         if (s.report >= 0)
             reports << s.report;
@@ -111,8 +115,16 @@ private slots:
         QTest::newRow("acquisition report before its image")
             << "connected acquiring ready" << 1 << false << 2 << ""
             << "now" << 1 << true;
-        QTest::newRow("connection report before an image") << "ready" << 1 << false << 0 << ""
-                                                           << "now" << 0 << false;
+        // A frame the sensor finished is its patient's exposure: taken while
+        // the arming it belongs to still stands.
+        QTest::newRow("unplugged with an image: image first") << "ready" << 1 << false << -1 << "take"
+                                                              << "now" << 1 << false;
+        QTest::newRow("XV closed with an image: image first, no re-arm")
+            << "xv close connected ready" << 1 << false << -1 << "take keepclose"
+            << "now" << 1 << false;
+        QTest::newRow("flat panel closed with images: images first")
+            << "close ready" << 1 << false << -1 << "take keepclose"
+            << "now" << 1 << false;
         QTest::newRow("flat-panel image") << "connected ready" << 1 << false << -1 << "take"
                                           << "pause" << 1 << false;
         QTest::newRow("XV image re-arms") << "xv connected ready" << 1 << false << -1 << "take rearm"
@@ -172,6 +184,8 @@ private slots:
             << QList<int>{1, 2, 2};
         QTest::newRow("closed and reconnected before the next look")
             << QStringList{"connected", "close connected"} << QList<int>{1, 0, 1};
+        QTest::newRow("closed with an image, taken, then reported")
+            << QStringList{"connected", "close connected ready", "connected"} << QList<int>{1, 0, 1};
     }
     void sequences()
     {
