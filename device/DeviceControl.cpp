@@ -15,7 +15,7 @@
 #include "ImagesHold.h"
 #include "ImageFile.h"
 #include "MonitorDecision.h"
-#include "PatientRules.h"
+#include "PatientId.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
 #include "SqlStatement.h"
@@ -311,7 +311,7 @@ void DeviceControl::update_now_tooth_slot(int now_tooth)
 void DeviceControl::update_now_patient_slot(QString patientId, QString recordId, QString patientName)
 {
     std::lock_guard<std::mutex> g(m_lock);
-    const bool same = PatientRules::samePatient(patientId, m_exposures.shownPatient().id);
+    const bool same = PatientId::samePatient(patientId, m_exposures.shownPatient().id);
     m_exposures.showPatient({patientId, recordId, patientName}, same);
 }
 

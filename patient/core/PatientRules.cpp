@@ -48,24 +48,6 @@ QString paddedId(qint64 id)
     return QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'));
 }
 
-int idFromText(const QString &text)
-{
-    bool ok = false;
-    const int id = text.toInt(&ok, 10);
-    return ok && id >= 0 ? id : -1;
-}
-
-bool isPatientId(const QString &text)
-{
-    return idFromText(text) > 0;
-}
-
-bool samePatient(const QString &a, const QString &b)
-{
-    const int first = idFromText(a.trimmed());
-    return first > 0 && first == idFromText(b.trimmed());
-}
-
 int ageInYears(const QDate &birth, const QDate &today)
 {
     if (!birth.isValid() || !today.isValid())

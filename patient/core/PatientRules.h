@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PatientId.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -41,13 +43,10 @@ QString timeRangeEnd(const QString &end);
 
 // "000012" for 12; ids of more than six digits show in full.
 QString paddedId(qint64 id);
-// Decimal id from a list or pane text ("000012", "12"); -1 when not a number.
-int idFromText(const QString &text);
-// True for an id that names a stored patient at all ("" and "0" do not).
-bool isPatientId(const QString &text);
-// True when both texts name the same stored patient, whatever their padding
-// ("2" and "000002"); texts that name no patient ("", "0", "-1") match nothing.
-bool samePatient(const QString &a, const QString &b);
+// The id texts' rules live below the sensor's layer, which compares them too.
+using PatientId::idFromText;
+using PatientId::isPatientId;
+using PatientId::samePatient;
 
 // Full years from birth to today; 0 on the birthday's own day and before it.
 int ageInYears(const QDate &birth, const QDate &today);
