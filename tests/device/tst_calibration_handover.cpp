@@ -126,12 +126,16 @@ private slots:
 
         // The calibration window hands the sensor back; the next exposure is stored too.
         FrameReadyWake::setListener(nullptr);
+        // The window sees the sensor go first (which ends the tooth choice);
+        // under load that report can come late, and a connection read before
+        // it would be the old one.
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, 60000);
+        QVERIFY(!w->isToothChosen());
         const XvCallLog calls;
         w->calibrationWindow()->close();
         QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
         setTransferMs(0);
-        if (!w->isToothChosen())
-            armForTooth();
+        armForTooth();
         // Fired once the reopened sensor is armed again: a shot before that
         // finds no armed sensor, as on the real one.
         QTRY_VERIFY_WITH_TIMEOUT(calls.count("start 0") >= 1, 60000);
