@@ -2,7 +2,9 @@
 // holds a database: the window refuses, keeps what it had or says why, and
 // never takes the failed read as an empty answer or stores defaults over the
 // clinic's values.
+#include "AppConstants.h"
 #include "DatabaseHold.h"
+#include "Doctor.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
@@ -16,7 +18,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPrinter>
 #include <QSqlDatabase>
 #include <QTableView>
 
@@ -41,6 +46,11 @@ void storeClinicSettings()
     QVERIFY(config.insertLanguage("en", "456"));
     QVERIFY(config.insertColor("line", "#00ff00"));
     QVERIFY(config.insertDeviceConfig("K2", "AC", "40uGy"));
+}
+
+void storeLanguage(const char *language)
+{
+    QVERIFY(Localconfig().updateLanguage(language, QString::fromLatin1(kInstallationKey)));
 }
 
 QList<QStringList> deviceRows()
@@ -106,6 +116,14 @@ public:
         QTRY_VERIFY(w->patientWindow()->isVisible());
         QTRY_VERIFY(child<QTableView>(w->patientWindow(), "patient_list")->model()->rowCount() > 0);
     }
+    QString examinationPage() const { return QDir(m_dir.path()).filePath("examination.pdf"); }
+    void printExaminationPage()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(examinationPage());
+        w->Preview(&printer);
+    }
     void openReportEditor()
     {
         choose(*w, patient);
@@ -124,7 +142,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");     // the database another program holds
         QTest::addColumn<bool>("atStart");     // held while the main window is built
-        QTest::addColumn<Step>("before");      // before the hold
+        QTest::addColumn<Step>("before");      // before the hold (and the window, at start)
         QTest::addColumn<Step>("during");      // while held
         QTest::addColumn<QStringList>("told"); // the notices while held
         QTest::addColumn<Step>("after");       // once released
@@ -177,6 +195,15 @@ private slots:
                    QVERIFY2(t.reportEditor(), qPrintable(t.m_notices.texts().join('|')));
                    QCOMPARE(t.child<QLabel>(t.reportEditor(), "patient_name")->text(), QString("Li Lei"));
                });
+        QTest::newRow("examination page without its doctor")
+            << main << false << Step([](tst_WorkbenchUnread &t) { choose(*t.w, t.patient); })
+            << Step([](tst_WorkbenchUnread &t) { t.printExaminationPage(); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   // No page printed with a blank doctor; once readable, printed whole.
+                   QVERIFY(!QFile::exists(t.examinationPage()));
+                   t.printExaminationPage();
+                   QVERIFY(QFileInfo(t.examinationPage()).size() > 0);
+               });
         QTest::newRow("report saved without the patient's images")
             << main << false << Step([](tst_WorkbenchUnread &t) { t.openReportEditor(); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.reportEditor(), "save_report"); })
@@ -200,8 +227,10 @@ private slots:
         };
         setUpWindow(WithPatient, [&] {
             storeClinicSettings();
-            if (atStart)
+            if (atStart) {
+                before(*this);
                 hold();
+            }
         });
         w->init_doctor("admin");
         if (!atStart) {
