@@ -204,6 +204,22 @@ private slots:
                    t.printExaminationPage();
                    QVERIFY(QFileInfo(t.examinationPage()).size() > 0);
                });
+        QTest::newRow("preset menu keeps its texts, reads again when opened")
+            << main << false << Step([](tst_WorkbenchUnread &t) {
+                   QVERIFY(t.model->updateHintText(1, "Caries"));
+                   t.w->update_hint_Menu();
+                   QCOMPARE(t.w->hintAction(0)->text(), QString("Caries"));
+                   QVERIFY(t.model->updateHintText(2, "Abscess"));
+               })
+            << Step([](tst_WorkbenchUnread &t) { t.w->update_hint_Menu(); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   QCOMPARE(t.w->hintAction(0)->text(), QString("Caries"));
+                   QCOMPARE(t.w->hintAction(0)->data().toString(), QString("Caries"));
+                   QVERIFY(t.w->hintAction(0)->isVisible());
+                   emit t.w->hintMenu()->aboutToShow();
+                   QCOMPARE(t.w->hintAction(1)->text(), QString("Abscess"));
+                   QVERIFY(t.m_notices.texts().isEmpty());
+               });
         QTest::newRow("report saved without the patient's images")
             << main << false << Step([](tst_WorkbenchUnread &t) { t.openReportEditor(); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.reportEditor(), "save_report"); })
