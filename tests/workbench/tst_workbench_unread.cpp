@@ -220,6 +220,15 @@ private slots:
                    QCOMPARE(t.w->hintAction(1)->text(), QString("Abscess"));
                    QVERIFY(t.m_notices.texts().isEmpty());
                });
+        QTest::newRow("Russian Save button font at start")
+            << config << true << Step([](tst_WorkbenchUnread &) { storeLanguage("Russian"); }) << nothing
+            << QStringList{kInUse} << Step([](tst_WorkbenchUnread &t) {
+                   t.w->findChild<QAction *>("device_set")->trigger();
+                   const QFont font = t.child<QPushButton>(t.deviceWindow(), "save")->font();
+                   QCOMPARE(font.family(), QString("Arial"));
+                   QCOMPARE(font.pointSize(), 9);
+                   QVERIFY(font.bold());
+               });
         QTest::newRow("report saved without the patient's images")
             << main << false << Step([](tst_WorkbenchUnread &t) { t.openReportEditor(); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.reportEditor(), "save_report"); })
