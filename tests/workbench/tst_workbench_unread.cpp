@@ -229,6 +229,14 @@ private slots:
                    QCOMPARE(font.pointSize(), 9);
                    QVERIFY(font.bold());
                });
+        QTest::newRow("right-to-left clinic address at start")
+            << config << true << Step([](tst_WorkbenchUnread &) { storeLanguage("Arabic"); }) << nothing
+            << QStringList{kInUse} << Step([](tst_WorkbenchUnread &t) {
+                   t.w->findChild<QAction *>("clinic_information")->trigger();
+                   QVERIFY(t.w->doctorWindow()->isVisible());
+                   QCOMPARE(t.child<QLabel>(t.w->doctorWindow(), "address")->alignment(),
+                            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+               });
         QTest::newRow("report saved without the patient's images")
             << main << false << Step([](tst_WorkbenchUnread &t) { t.openReportEditor(); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.reportEditor(), "save_report"); })
