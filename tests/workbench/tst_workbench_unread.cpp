@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QSqlDatabase>
@@ -124,6 +125,11 @@ public:
         printer.setOutputFileName(examinationPage());
         w->Preview(&printer);
     }
+    void search(const QString &keyword)
+    {
+        child<QLineEdit>(w->patientWindow(), "lineEdit")->setText(keyword);
+        click(w->patientWindow(), "SearchButton");
+    }
     void openReportEditor()
     {
         choose(*w, patient);
@@ -186,6 +192,15 @@ private slots:
             QVERIFY(t.w->patientWindow()->isVisible());
             QVERIFY(t.w->currentPatientId().isEmpty());
         });
+        QTest::newRow("patient search is no search without matches")
+            << main << false << Step([](tst_WorkbenchUnread &t) { t.openManager(); })
+            << Step([](tst_WorkbenchUnread &t) { t.search("Li Lei"); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   t.search("Li Lei");
+                   QCOMPARE(t.m_notices.texts().join("|"), QString());
+                   auto *list = t.child<QTableView>(t.w->patientWindow(), "patient_list");
+                   QCOMPARE(list->model()->rowCount(), 1);
+               });
         QTest::newRow("report editor opened")
             << main << false << Step([](tst_WorkbenchUnread &t) { choose(*t.w, t.patient); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.w.get(), "printer"); }) << QStringList{kInUse}
