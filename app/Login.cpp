@@ -160,17 +160,30 @@ QString Login::rememberedPlaceholder()
 
 void Login::loadRememberedLogin()
 {
-    const QString phone = m_localconfig->getRememberedPhone().value;
-    if (phone.isEmpty())
+    const DbRead<QString> phone = m_localconfig->getRememberedPhone();
+    const DbRead<QString> token = phone ? m_localconfig->getRememberedPassword() : phone;
+    // An unread login is not "nobody remembered": the box as it looks then
+    // is no choice to forget it.
+    m_rememberedUnread = !phone;
+    if (!token) {
+        const StoreFailure::Reason reason = token.reason();
+        QTimer::singleShot(0, this, [reason] {
+            message notice;
+            notice.showMessage(StoreFailure::notReadText(reason), 3000);
+        });
+    }
+    if (phone.value.isEmpty())
         return;
-    m_ui->phone->setText(phone);
+    m_ui->phone->setText(phone.value);
     m_ui->checkBox->setChecked(true);
     // A token made before the last password change is worthless: the user
-    // types the password again and the box re-remembers it.
-    const QString token = m_localconfig->getRememberedPassword().value;
-    if (!token.isEmpty() && m_model->checkRememberToken(phone, token).value) {
-        m_rememberedPhone = phone;
-        m_rememberedToken = token;
+    // types the password again and the box re-remembers it. One that cannot
+    // be checked now is checked again at login.
+    const DbRead<bool> valid =
+        token.value.isEmpty() ? DbRead<bool>(false) : m_model->checkRememberToken(phone.value, token.value);
+    if (valid.value || !valid) {
+        m_rememberedPhone = phone.value;
+        m_rememberedToken = token.value;
         m_ui->password->setText(rememberedPlaceholder());
     }
 }
@@ -243,6 +256,8 @@ DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
 
 void Login::storeRemembered(const QString &phone)
 {
+    if (phone.isEmpty() && m_rememberedUnread)
+        return;
     // The login goes on either way; a choice that was not kept is told.
     const DbRead<QString> token =
         phone.isEmpty() ? DbRead<QString>(QString()) : m_model->rememberToken(phone);

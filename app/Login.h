@@ -64,7 +64,8 @@ private:
     // LoginResult of the typed phone and password, through the remembered
     // token while the placeholder is untouched.
     DbRead<int> checkTyped(const QString &phone, const QString &password);
-    // Remembers the login of phone, or none for an empty one.
+    // Remembers the login of phone, or none for an empty one (unless the
+    // remembered one could not be read: then it stays).
     void storeRemembered(const QString &phone);
     void loadRememberedLogin();
     void forgetRememberedField();
@@ -92,6 +93,8 @@ private:
     // empty once the user edits either field.
     QString m_rememberedPhone;
     QString m_rememberedToken;
+    // The remembered login could not be read when this window opened.
+    bool m_rememberedUnread = false;
     // Set when a prompt button answered, so a prompt dismissed by its title
     // bar or Escape can act as its cancel button.
     bool m_promptAnswered = true;

@@ -1,6 +1,7 @@
 #include "deviceconfig.h"
 
 #include "AppConstants.h"
+#include "DbActionBudget.h"
 #include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
@@ -45,7 +46,6 @@ deviceconfig::deviceconfig(QWidget *parent)
     m_statusFont = m_ui->save_time->font();
     m_ui->save_time->hide();
     load_device_config();
-    set_language_font();
 }
 
 deviceconfig::~deviceconfig()
@@ -81,6 +81,8 @@ void deviceconfig::fill_doses(const QString &mode, const QString &wanted)
 
 void deviceconfig::load_device_config()
 {
+    const DbActionBudget budget;
+    set_language_font();
     const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
     // Settings that could not be read are not shown as the clinic's, and the
     // built-in ones are never saved over them: Save waits for a read.
@@ -119,7 +121,12 @@ void deviceconfig::on_device_mode_currentIndexChanged(const QString &text)
 
 void deviceconfig::set_language_font()
 {
-    if (m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey)).value == QLatin1String("Russian"))
+    // An unread language is no other language: the next opening asks again.
+    if (m_languageRead)
+        return;
+    const DbRead<QString> language = m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
+    m_languageRead = language.done();
+    if (language.value == QLatin1String("Russian"))
         m_ui->save->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 }
 

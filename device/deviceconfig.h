@@ -65,5 +65,7 @@ private:
     bool m_busy = false;
     // The shown settings are not the stored ones: their read failed.
     bool m_unread = false;
+    // The language that decides the Save button's font has been read.
+    bool m_languageRead = false;
     PoolTask m_import;
 };

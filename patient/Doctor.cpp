@@ -90,8 +90,17 @@ Doctor::Doctor(QWidget *parent) : QWidget(parent)
     // The address reads as typed, markup included.
     m_ui->address->setTextFormat(Qt::PlainText);
 
-    const QString language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey)).value;
-    if (language == QLatin1String("Arabic") || language == QLatin1String("Persian"))
+    alignToLanguage();
+}
+
+void Doctor::alignToLanguage()
+{
+    // An unread language is no left-to-right one: the next opening asks again.
+    if (m_languageRead)
+        return;
+    const DbRead<QString> language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
+    m_languageRead = language.done();
+    if (language.value == QLatin1String("Arabic") || language.value == QLatin1String("Persian"))
         // Absolute: a right-to-left window would flip a plain right to the
         // left; top, so it stands beside its label.
         m_ui->address->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
@@ -107,6 +116,8 @@ Doctor::~Doctor()
 
 void Doctor::loadClinicInfo(const QString &phone)
 {
+    const DbActionBudget budget;
+    alignToLanguage();
     const DbRead<QJsonObject> read = m_model->getPersonalInfo(phone);
     const QJsonObject &info = read.value;
     m_doctorPhone = phone;

@@ -57,6 +57,8 @@ protected:
 
 private:
     void askClinicFact(int type);
+    // Right-aligns the address for a right-to-left language.
+    void alignToLanguage();
 
     message *m_message = nullptr;
     int m_userId = 0;
@@ -69,5 +71,6 @@ private:
 
     bool m_saving = false; // a save and its wait run; further saves are ignored
     bool m_inputConnected = false;
-    QPixmap m_avatar; // fetched, not shown
+    bool m_languageRead = false; // the address alignment follows a read language
+    QPixmap m_avatar;            // fetched, not shown
 };

@@ -699,17 +699,20 @@ void Patient::runSearch()
 {
     clearList(kStartHeader, true);
     const QString keyword = m_ui->lineEdit->text();
-    DbRead<PatientRows> rows = m_model->searchPatientRows(keyword, m_doctorPhone);
-    const int matches = rows.value.size();
-    m_wholeListShown = matches == 0;
-    if (rows && matches == 0) {
+    const DbActionBudget budget;
+    const DbRead<PatientRows> found = m_model->searchPatientRows(keyword, m_doctorPhone);
+    // A search that could not be read found nothing only in appearance.
+    const bool none = found && found.value.isEmpty();
+    DbRead<PatientRows> rows = found;
+    if (none) {
         const TimeRange range = wholeListRange(QDateTime::currentDateTime());
         rows = m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
     }
+    m_wholeListShown = none && rows.done();
     appendPatientRows(rows);
     showFirstRow();
     m_classifyView->reset();
-    if (searchNoticeNeeded(keyword, matches))
+    if (found && searchNoticeNeeded(keyword, found.value.size()))
         m_message->showMessage(tr("未检索到查询信息"), 2000);
 }
 

@@ -557,6 +557,8 @@ private slots:
 
 private:
     void init_hint_menu();
+    // Reads the presets into the menu; on a failed read it keeps what it had.
+    DbResult refresh_hint_menu();
 
     // ---- drawing tools (mouse handling and painting) ----
 public:
@@ -585,6 +587,7 @@ private:
     QMenu *hint_menu = nullptr;
     QAction *custom_hint_action = nullptr;
     QAction *hint_actions[7] = {};
+    bool hint_menu_unread = false; // read again when the menu opens
 
     void select_tool(int mode);
     bool shows_image() const;

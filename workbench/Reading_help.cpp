@@ -243,6 +243,12 @@ void Reading::sUpdateSoftware()
 
 void Reading::Preview(QPrinter *printer)
 {
+    // A page without its doctor would pass for one that has none.
+    const DbRead<QJsonObject> info = model->getPatientInfo(current_patient_id.toInt());
+    if (!info) {
+        message_dialog->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        return;
+    }
     QPainter painter;
     if (!printer || !painter.begin(printer)) {
         qDebug() << "examination page: the printer cannot begin painting";
@@ -258,7 +264,7 @@ void Reading::Preview(QPrinter *printer)
     c.patientName = current_patient_name;
     c.checkDate = current_checkdate;
     c.birthday = current_birthday;
-    c.doctorName = model->getPatientInfo(current_patient_id.toInt()).value.value("doctor").toString();
+    c.doctorName = info.value.value("doctor").toString();
     c.division = division;
     if (division == 1) {
         // With its strokes, at full size; none when memory ran out.

@@ -4,6 +4,7 @@
 #include "ui_Reading.h"
 
 #include "Color_choosedialog.h"
+#include "DbActionBudget.h"
 #include "DialogSeam.h"
 #include "Distancesetting.h"
 #include "Hint_Setting.h"
@@ -65,7 +66,9 @@ void Reading::init_hint_menu()
     custom_hint_action = new QAction(tr("自定义"), this);
     for (QAction *&action : hint_actions)
         action = new QAction(QString(), this);
-    update_hint_Menu();
+    // Told when the menu is opened, not while the window is built.
+    if (!refresh_hint_menu())
+        qDebug() << "preset menu: not read, read again when opened";
     // The panel itself is dark too: the platform style would paint it light
     // behind the white texts.
     hint_menu->setStyleSheet("QMenu{background:#000000;border:0px;}"
@@ -79,6 +82,10 @@ void Reading::init_hint_menu()
     for (QAction *action : hint_actions)
         hint_menu->addAction(action);
 
+    connect(hint_menu, &QMenu::aboutToShow, this, [this] {
+        if (hint_menu_unread)
+            update_hint_Menu();
+    });
     connect(custom_hint_action, &QAction::triggered, this, [this] { open_tool_window(text_dialog); });
     for (QAction *action : hint_actions)
         connect(action, &QAction::triggered, this,
@@ -87,11 +94,29 @@ void Reading::init_hint_menu()
 
 void Reading::update_hint_Menu()
 {
+    const DbResult read = refresh_hint_menu();
+    if (!read)
+        message_dialog->showMessage(StoreFailure::notReadText(read.reason()), 3000);
+}
+
+DbResult Reading::refresh_hint_menu()
+{
+    // Presets that could not be read are not shown as none: the menu keeps
+    // what it had and reads again when it is next opened.
+    const DbActionBudget budget;
+    QStringList texts;
+    for (int i = 0; i < 7; ++i) {
+        const DbRead<QString> read = model->getHintText(i + 1);
+        hint_menu_unread = !read;
+        if (!read)
+            return read.result;
+        texts << read.value;
+    }
     // A preset may be of any length: the menu shows its start, the image
     // gets all of it.
     const QFontMetrics metrics(hint_menu->font());
     for (int i = 0; i < 7; ++i) {
-        const QString text = model->getHintText(i + 1).value;
+        const QString &text = texts.at(i);
         const QString shown = PresetMenuText::shown(text, metrics, kHintMenuTextWidth);
         hint_actions[i]->setData(text);
         hint_actions[i]->setText(shown);
@@ -100,6 +125,7 @@ void Reading::update_hint_Menu()
         hint_actions[i]->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
         hint_actions[i]->setVisible(!shown.isEmpty());
     }
+    return DbResult();
 }
 
 void Reading::centre_on_window(QWidget *window)

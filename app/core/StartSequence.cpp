@@ -216,15 +216,17 @@ void StartSequence::release()
     m_workDirLock.unlock();
 }
 
-bool StartSequence::mainDatabasePatient(const QString &id, QString *name, QString *created)
+std::optional<bool> StartSequence::mainDatabasePatient(const QString &id, QString *name, QString *created)
 {
     bool isNumber = false;
     const int number = id.toInt(&isNumber);
     if (!isNumber)
         return false;
     const DbRead<QJsonObject> read = MainDatabase().getPatientInfo(number);
+    if (!read)
+        return std::nullopt;
     const QJsonObject &info = read.value;
-    if (!read || info.value(QStringLiteral("id")).toInt() != number)
+    if (info.value(QStringLiteral("id")).toInt() != number)
         return false;
     *name = info.value(QStringLiteral("name")).toString();
     *created = info.value(QStringLiteral("created_at")).toString();

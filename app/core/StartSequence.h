@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <optional>
 
 class QCoreApplication;
 
@@ -84,8 +85,8 @@ public:
 
     // The patient of an id in the program's main database (a connection of
     // the calling thread): name and patients.created_at; false when it holds
-    // none or the text is no number.
-    static bool mainDatabasePatient(const QString &id, QString *name, QString *created);
+    // none or the text is no number, nothing when it could not be read.
+    static std::optional<bool> mainDatabasePatient(const QString &id, QString *name, QString *created);
 
 private:
     // What one run carries from step to step.

@@ -263,14 +263,18 @@ QString joinedName(const QString &patientName, const QString &patientId)
 }
 
 // The id of the one patient whose name and id join to folderName, trying
-// each run of digits that ends it; empty when none or several do.
-QString onlyJoinedId(const QString &folderName, const PatientLookup &patientOf)
+// each run of digits that ends it; empty when none or several do, nothing
+// when the database could not be read.
+std::optional<QString> onlyJoinedId(const QString &folderName, const PatientLookup &patientOf)
 {
     QString found;
     for (int start = folderName.size() - 1; start > 0 && folderName.at(start).isDigit(); --start) {
         const QString id = folderName.mid(start);
         Patient patient;
-        if (!patientOf(id, &patient) || joinedName(patient.name, id) != folderName)
+        const std::optional<bool> held = patientOf(id, &patient);
+        if (!held)
+            return std::nullopt;
+        if (!*held || joinedName(patient.name, id) != folderName)
             continue;
         if (!found.isEmpty())
             return QString();
@@ -458,8 +462,18 @@ struct Settling {
     PatientLookup patientOf;
     QString *error = nullptr;
     bool ok = true;
+    bool unread = false; // a lookup failed: no folder is given away on it
     QStringList nobodys; // folders left to no patient, for the log
 };
+
+// Whether the database holds the patient of id; a failed read holds nobody
+// and stops the settling.
+bool holds(Settling &s, const QString &id, Patient *patient)
+{
+    const std::optional<bool> held = s.patientOf(id, patient);
+    s.unread = s.unread || !held;
+    return held.value_or(false);
+}
 
 // The reports of a folder by the patient name they store.
 struct StoredNames {
@@ -488,20 +502,24 @@ void write(Settling &s, const QString &folder, const QByteArray &marker)
 
 void leaveToNobody(Settling &s, const QString &folder, const QString &id)
 {
+    // Unread is not nobody's: the folder waits for the next start.
+    if (s.unread) {
+        s.ok = false;
+        return;
+    }
     write(s, folder, markerText(id, QString()));
     s.nobodys << folder;
 }
 
 // The patient a stored name and the folder's name point at, when the
 // database agrees: its id is what the folder name leaves after the name.
-bool ownerOf(const Settling &s, const QString &folderName, const QString &storedName, QString *id,
-             Patient *patient)
+bool ownerOf(Settling &s, const QString &folderName, const QString &storedName, QString *id, Patient *patient)
 {
     const QString prefix = pathComponent(storedName);
     if (storedName.isEmpty() || !folderName.startsWith(prefix))
         return false;
     *id = folderName.mid(prefix.size());
-    return !id->isEmpty() && s.patientOf(*id, patient) && patient->name == storedName &&
+    return !id->isEmpty() && holds(s, *id, patient) && patient->name == storedName &&
            !patient->created.isEmpty();
 }
 
@@ -549,14 +567,18 @@ void splitShared(Settling &s, const QString &name, const StoredNames &names)
 
 // The id an unmarked folder's name gives: what it leaves after a stored
 // patient name, or else the one id whose patient's name joins to it.
-QString idFromFolderName(const Settling &s, const QString &name, const StoredNames &names)
+QString idFromFolderName(Settling &s, const QString &name, const StoredNames &names)
 {
     for (auto group = names.byName.cbegin(); group != names.byName.cend(); ++group) {
         const QString prefix = pathComponent(group.key());
         if (name.startsWith(prefix))
             return name.mid(prefix.size());
     }
-    return names.byName.isEmpty() ? onlyJoinedId(name, s.patientOf) : QString();
+    if (!names.byName.isEmpty())
+        return QString();
+    const std::optional<QString> joined = onlyJoinedId(name, s.patientOf);
+    s.unread = s.unread || !joined;
+    return joined.value_or(QString());
 }
 
 // Gives a whole folder to its patient. One that a failed settling left
@@ -581,7 +603,7 @@ void settleFolder(Settling &s, const QString &name)
         return splitShared(s, name, names);
     const QString id = marker.kind == Marker::IdOnly ? marker.id : idFromFolderName(s, name, names);
     Patient patient;
-    if (!id.isEmpty() && s.patientOf(id, &patient) && !patient.created.isEmpty() &&
+    if (!id.isEmpty() && holds(s, id, &patient) && !patient.created.isEmpty() &&
         claimOf(folder, patient.name, id, patient.created, name == joinedName(patient.name, id)) ==
             Claim::Legacy)
         return giveToPatient(s, folder, id, patient);
@@ -603,14 +625,19 @@ bool settleLegacyFolders(const QString &reportsFolder, const PatientLookup &pati
 {
     if (isSettled(reportsFolder))
         return true;
-    Settling s{QDir(reportsFolder), patientOf, error, true, {}};
+    Settling s{QDir(reportsFolder), patientOf, error, true, false, {}};
     if (!QDir().mkpath(reportsFolder)) {
         if (error)
             *error = QStringLiteral("reports folder not created: %1").arg(reportsFolder);
         s.ok = false;
     }
-    for (const QString &name : s.ok ? subfolders(s.root) : QStringList())
+    for (const QString &name : s.ok ? subfolders(s.root) : QStringList()) {
+        if (s.unread)
+            break;
         settleFolder(s, name);
+    }
+    if (s.unread && error)
+        *error = QStringLiteral("the patients could not be read");
     for (const QString &folder : qAsConst(s.nobodys)) {
         qInfo() << "report folder matches no patient, left to nobody:" << folder;
         DailyLog::record(QStringLiteral("report folder left to no patient: %1").arg(folder));

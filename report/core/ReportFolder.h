@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Which folder below the reports folder holds one patient's reports.
 //
@@ -64,8 +65,9 @@ struct Patient {
     QString name;
     QString created; // patients.created_at
 };
-// The patient of an id; false when the database holds none.
-using PatientLookup = std::function<bool(const QString &patientId, Patient *patient)>;
+// The patient of an id; false when the database holds none, nothing when it
+// could not be read.
+using PatientLookup = std::function<std::optional<bool>(const QString &patientId, Patient *patient)>;
 
 // Whether settleLegacyFolders has finished for reportsFolder. An imported
 // reports folder comes without the flag, and is settled with the imported
@@ -90,7 +92,8 @@ bool isSettled(const QString &reportsFolder);
 // - a folder given to a patient who already has a marked folder (made while
 //   an earlier settling had failed) moves its reports there.
 // Call it only while the main database is the one the folders were written
-// with and can be read. False, with the reason in error, when a folder, a
+// with and can be read; a lookup that fails stops it before the folder it
+// was for is marked (false, as below). False, with the reason in error, when a folder, a
 // marker or a move failed; the flag is then not set and the next start
 // carries on from where this one stopped. Until then, in this process, the
 // folders below reportsFolder are judged as settled ones: a folder it could

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "AppShutdown.h"
 #include "AskDialog.h"
+#include "DatabaseHold.h"
 #include "Forget.h"
 #include "Localconfig.h"
 #include "Login.h"
@@ -113,6 +114,7 @@ private slots:
     void passwordResetEndsRemembered();
     void editingPlaceholder_data();
     void editingPlaceholder();
+    void unreadRememberedLoginIsKept();
 
     // Runs the once-per-process shutdown: keep it last.
     void closeButtonShutsDown();
@@ -452,6 +454,43 @@ void tst_Login::failedLoginKeepsRemembered()
     logIn(second, QStringLiteral("13999999999"), kPassword, false);
     QCOMPARE(promptText(shown<AskDialog>()), QStringLiteral("用户名不存在，请注册！"));
 
+    QCOMPARE(config.getRememberedPhone().value, kDoctor);
+    QCOMPARE(config.getRememberedPassword().value, token);
+}
+
+// A remembered login that could not be read is no "nobody remembered": the
+// user hears why, and logging in with the box as it looked keeps it stored.
+void tst_Login::unreadRememberedLoginIsKept()
+{
+    if (Model().checkLogin(kDoctor, kPassword).value == Model::UnknownPhone)
+        QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
+    {
+        Login first;
+        logIn(first, kDoctor, kPassword, true);
+    }
+    cleanup();
+    Localconfig config;
+    const QString token = config.getRememberedPassword().value;
+    QVERIFY(!token.isEmpty());
+    m_notices.clear();
+
+    // Gives up on the hold at once rather than after the usual wait.
+    QSqlDatabase connection = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol_config"), false);
+    const QString options = connection.connectOptions();
+    connection.close();
+    connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+    auto hold = std::make_unique<DatabaseHold>(Localconfig::filePath(), StoreFailure::DatabaseInUse);
+    QVERIFY(hold->ok());
+    // Not shown: the main window it would build reads settings of its own.
+    Login second;
+    QTRY_COMPARE(m_notices.texts(), QStringList{StoreFailure::notReadText(StoreFailure::DatabaseInUse)});
+    QVERIFY(phoneField(second)->text().isEmpty());
+    hold.reset();
+    connection.close();
+    connection.setConnectOptions(options);
+
+    logIn(second, kDoctor, kPassword, false);
+    QVERIFY(shown<Reading>());
     QCOMPARE(config.getRememberedPhone().value, kDoctor);
     QCOMPARE(config.getRememberedPassword().value, token);
 }

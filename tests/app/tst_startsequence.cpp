@@ -360,7 +360,7 @@ private slots:
         QString name, created;
         QCOMPARE(
             StartSequence::mainDatabasePatient(id == "first" ? QString::number(stored) : id, &name, &created),
-            found);
+            std::optional<bool>(found));
         if (found) {
             QCOMPARE(name, rows.first().at(0));
             QCOMPARE(created, rows.first().at(1));

@@ -2,7 +2,9 @@
 // holds a database: the window refuses, keeps what it had or says why, and
 // never takes the failed read as an empty answer or stores defaults over the
 // clinic's values.
+#include "AppConstants.h"
 #include "DatabaseHold.h"
+#include "Doctor.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
@@ -16,7 +18,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
 #include <QSqlDatabase>
 #include <QTableView>
 
@@ -41,6 +47,11 @@ void storeClinicSettings()
     QVERIFY(config.insertLanguage("en", "456"));
     QVERIFY(config.insertColor("line", "#00ff00"));
     QVERIFY(config.insertDeviceConfig("K2", "AC", "40uGy"));
+}
+
+void storeLanguage(const char *language)
+{
+    QVERIFY(Localconfig().updateLanguage(language, QString::fromLatin1(kInstallationKey)));
 }
 
 QList<QStringList> deviceRows()
@@ -106,6 +117,19 @@ public:
         QTRY_VERIFY(w->patientWindow()->isVisible());
         QTRY_VERIFY(child<QTableView>(w->patientWindow(), "patient_list")->model()->rowCount() > 0);
     }
+    QString examinationPage() const { return QDir(m_dir.path()).filePath("examination.pdf"); }
+    void printExaminationPage()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(examinationPage());
+        w->Preview(&printer);
+    }
+    void search(const QString &keyword)
+    {
+        child<QLineEdit>(w->patientWindow(), "lineEdit")->setText(keyword);
+        click(w->patientWindow(), "SearchButton");
+    }
     void openReportEditor()
     {
         choose(*w, patient);
@@ -124,7 +148,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");     // the database another program holds
         QTest::addColumn<bool>("atStart");     // held while the main window is built
-        QTest::addColumn<Step>("before");      // before the hold
+        QTest::addColumn<Step>("before");      // before the hold (and the window, at start)
         QTest::addColumn<Step>("during");      // while held
         QTest::addColumn<QStringList>("told"); // the notices while held
         QTest::addColumn<Step>("after");       // once released
@@ -168,6 +192,15 @@ private slots:
             QVERIFY(t.w->patientWindow()->isVisible());
             QVERIFY(t.w->currentPatientId().isEmpty());
         });
+        QTest::newRow("patient search is no search without matches")
+            << main << false << Step([](tst_WorkbenchUnread &t) { t.openManager(); })
+            << Step([](tst_WorkbenchUnread &t) { t.search("Li Lei"); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   t.search("Li Lei");
+                   QCOMPARE(t.m_notices.texts().join("|"), QString());
+                   auto *list = t.child<QTableView>(t.w->patientWindow(), "patient_list");
+                   QCOMPARE(list->model()->rowCount(), 1);
+               });
         QTest::newRow("report editor opened")
             << main << false << Step([](tst_WorkbenchUnread &t) { choose(*t.w, t.patient); })
             << Step([](tst_WorkbenchUnread &t) { t.click(t.w.get(), "printer"); }) << QStringList{kInUse}
@@ -176,6 +209,48 @@ private slots:
                    t.click(t.w.get(), "printer");
                    QVERIFY2(t.reportEditor(), qPrintable(t.m_notices.texts().join('|')));
                    QCOMPARE(t.child<QLabel>(t.reportEditor(), "patient_name")->text(), QString("Li Lei"));
+               });
+        QTest::newRow("examination page without its doctor")
+            << main << false << Step([](tst_WorkbenchUnread &t) { choose(*t.w, t.patient); })
+            << Step([](tst_WorkbenchUnread &t) { t.printExaminationPage(); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   // No page printed with a blank doctor; once readable, printed whole.
+                   QVERIFY(!QFile::exists(t.examinationPage()));
+                   t.printExaminationPage();
+                   QVERIFY(QFileInfo(t.examinationPage()).size() > 0);
+               });
+        QTest::newRow("preset menu keeps its texts, reads again when opened")
+            << main << false << Step([](tst_WorkbenchUnread &t) {
+                   QVERIFY(t.model->updateHintText(1, "Caries"));
+                   t.w->update_hint_Menu();
+                   QCOMPARE(t.w->hintAction(0)->text(), QString("Caries"));
+                   QVERIFY(t.model->updateHintText(2, "Abscess"));
+               })
+            << Step([](tst_WorkbenchUnread &t) { t.w->update_hint_Menu(); }) << QStringList{kInUse}
+            << Step([](tst_WorkbenchUnread &t) {
+                   QCOMPARE(t.w->hintAction(0)->text(), QString("Caries"));
+                   QCOMPARE(t.w->hintAction(0)->data().toString(), QString("Caries"));
+                   QVERIFY(t.w->hintAction(0)->isVisible());
+                   emit t.w->hintMenu()->aboutToShow();
+                   QCOMPARE(t.w->hintAction(1)->text(), QString("Abscess"));
+                   QVERIFY(t.m_notices.texts().isEmpty());
+               });
+        QTest::newRow("Russian Save button font at start")
+            << config << true << Step([](tst_WorkbenchUnread &) { storeLanguage("Russian"); }) << nothing
+            << QStringList{kInUse} << Step([](tst_WorkbenchUnread &t) {
+                   t.w->findChild<QAction *>("device_set")->trigger();
+                   const QFont font = t.child<QPushButton>(t.deviceWindow(), "save")->font();
+                   QCOMPARE(font.family(), QString("Arial"));
+                   QCOMPARE(font.pointSize(), 9);
+                   QVERIFY(font.bold());
+               });
+        QTest::newRow("right-to-left clinic address at start")
+            << config << true << Step([](tst_WorkbenchUnread &) { storeLanguage("Arabic"); }) << nothing
+            << QStringList{kInUse} << Step([](tst_WorkbenchUnread &t) {
+                   t.w->findChild<QAction *>("clinic_information")->trigger();
+                   QVERIFY(t.w->doctorWindow()->isVisible());
+                   QCOMPARE(t.child<QLabel>(t.w->doctorWindow(), "address")->alignment(),
+                            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
                });
         QTest::newRow("report saved without the patient's images")
             << main << false << Step([](tst_WorkbenchUnread &t) { t.openReportEditor(); })
@@ -200,8 +275,10 @@ private slots:
         };
         setUpWindow(WithPatient, [&] {
             storeClinicSettings();
-            if (atStart)
+            if (atStart) {
+                before(*this);
                 hold();
+            }
         });
         w->init_doctor("admin");
         if (!atStart) {

@@ -32,6 +32,8 @@ private slots:
     void settlingSplitsSharedFolders_data();
     void settlingSplitsSharedFolders();
     void folderASettlingCouldNotMarkIsNobodys();
+    void unreadPatientsGiveNoFolderAway_data();
+    void unreadPatientsGiveNoFolderAway();
     void settledFoldersAreFoundByMarkerAlone_data();
     void settledFoldersAreFoundByMarkerAlone();
     void newReportTakesAnUnusedNumber_data();
@@ -588,6 +590,48 @@ void tst_ReportFolder::folderASettlingCouldNotMarkIsNobodys()
 // Once settled, only a full marker ties a folder to a patient: a folder
 // without one (brought in later, or its marker emptied or cut to an id) is
 // nobody's, whatever its name and reports say, and a save goes elsewhere.
+// A database that cannot be read holds nobody only in appearance: no folder
+// is marked as nobody's on it, and the next start settles it as if the
+// failure had not been.
+void tst_ReportFolder::unreadPatientsGiveNoFolderAway_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("storedNames"); // one report each
+    QTest::addColumn<QStringList>("owners");      // name and id of each report's patient
+    QTest::newRow("folder named by its reports")
+        << "Wang12" << QStringList{"Wang"} << QStringList{"Wang", "12"};
+    QTest::newRow("folder named by the database alone")
+        << "Wang12" << QStringList{""} << QStringList{"Wang", "12"};
+    QTest::newRow("shared folder split")
+        << "Li14" << QStringList{"Li", "Li1"} << QStringList{"Li", "14", "Li1", "4"};
+}
+
+void tst_ReportFolder::unreadPatientsGiveNoFolderAway()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, storedNames);
+    QFETCH(QStringList, owners);
+    ReportFileFixture f;
+    const QString root = f.dir.path() + "/reportInfo";
+    QVERIFY(QDir().mkpath(root + "/" + folder));
+    for (int i = 0; i < storedNames.size(); ++i)
+        writeReport(QString("%1/%2/%3.xml").arg(root, folder).arg(i + 1), storedNames.at(i), "old");
+    const auto before = snapshot(root);
+    const ReportFolder::PatientLookup unread = [](const QString &, ReportFolder::Patient *) {
+        return std::optional<bool>();
+    };
+    QString error;
+    QVERIFY(!ReportFolder::settleLegacyFolders(root, unread, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(snapshot(root), before);
+    QVERIFY(!ReportFolder::isSettled(root));
+
+    const Patients database = {{"12", {"Wang", kBorn}}, {"14", {"Li", kBorn}}, {"4", {"Li1", kBorn}}};
+    QVERIFY2(ReportFolder::settleLegacyFolders(root, lookupIn(database), &error), qPrintable(error));
+    for (int i = 0; i < owners.size(); i += 2)
+        QCOMPARE(f.files->get_report_list(owners.at(i), owners.at(i + 1), kBorn).size(), 1);
+}
+
 void tst_ReportFolder::settledFoldersAreFoundByMarkerAlone_data()
 {
     QTest::addColumn<bool>("hasMarker");
