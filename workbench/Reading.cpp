@@ -13,6 +13,7 @@
 #include "Color_choosedialog.h"
 #include "DeviceControl.h"
 #include "ElidedField.h"
+#include "FixedLayoutMirror.h"
 #include "Distancesetting.h"
 #include "Doctor.h"
 #include "Hint_Setting.h"
@@ -112,8 +113,10 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     for (QLineEdit *field : {ui->patient_name, ui->patient_allergy, ui->patient_doctor, ui->patient_nurse})
         ElidedField::install(field);
     StoredTextEntry::guard(this);
-    ui->patient_id->setTextFormat(Qt::PlainText);
-    ui->patient_first_date->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {ui->patient_id, ui->patient_first_date}) {
+        label->setTextFormat(Qt::PlainText);
+        FixedLayoutMirror::anchorText(label);
+    }
     designed_minimum = minimumSize();
 
     connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);

@@ -12,6 +12,9 @@
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "PathText.h"
+#include "Patient.h"
+#include "Print_view.h"
+#include "Reading.h"
 #include "doctorname.h"
 
 #include <QApplication>
@@ -117,6 +120,23 @@ bool readsLeftToRight(const QString &text, const QString &path)
         i = end;
     }
     return true;
+}
+
+// The first and last columns that differ from the label's background.
+QPair<int, int> inkSpan(QLabel *label)
+{
+    const QImage shot = label->grab().toImage();
+    const QRgb background = shot.pixel(0, 0);
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
 }
 
 } // namespace
@@ -233,6 +253,56 @@ private slots:
         QCoreApplication::sendPostedEvents();
         const int leftToRight = cursorX();
         QVERIFY2(leftToRight >= 0 && leftToRight < edit->width() / 2,
+                 qPrintable(QString::number(leftToRight)));
+    }
+
+    // A value beside its caption is placed by the label's text's own
+    // direction: right to left, a number or a date stood at the far side of
+    // its column while a name stood beside its caption. Qt's placing of an
+    // Arabic text in the same label is where every value belongs.
+    void valuesStandBesideTheirCaption_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("report header id") << maker<Print_view>() << "patient_id"
+                                          << "2";
+        QTest::newRow("report header age") << maker<Print_view>() << "patient_age"
+                                           << "51";
+        QTest::newRow("main window id") << maker<Reading>() << "patient_id"
+                                        << "12";
+        QTest::newRow("main window first visit") << maker<Reading>() << "patient_first_date"
+                                                 << "2026-12-17";
+        QTest::newRow("manager first visit") << maker<Patient>() << "deal_date"
+                                             << "2026-12-17";
+    }
+
+    void valuesStandBesideTheirCaption()
+    {
+        QFETCH(Maker, make);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        auto *shown = window->findChild<QLabel *>(label);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        shown->setText(QStringLiteral("ليلى حسن"));
+        const int captionSide = inkSpan(shown).second;
+        QVERIFY2(captionSide > shown->width() / 2, "the reference stands at the right");
+        shown->setText(value);
+        const QPair<int, int> rightToLeft = inkSpan(shown);
+        QVERIFY2(
+            qAbs(rightToLeft.second - captionSide) <= 2,
+            qPrintable(
+                QStringLiteral("%1 ends at %2, not %3").arg(value).arg(rightToLeft.second).arg(captionSide)));
+
+        // Switched while open, it goes back to the left.
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::sendPostedEvents();
+        const int leftToRight = inkSpan(shown).first;
+        QVERIFY2(leftToRight >= 0 && leftToRight < shown->width() / 2,
                  qPrintable(QString::number(leftToRight)));
     }
 
