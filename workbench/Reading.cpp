@@ -35,6 +35,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
@@ -87,6 +88,14 @@ private:
     QBoxLayout *m_box;
 };
 
+// Without a window manager these windows have no title bar and no other
+// way to close: Esc does what the title bar's close button would.
+void closeOnEscape(std::initializer_list<QWidget *> windows)
+{
+    for (QWidget *window : windows)
+        new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
+}
+
 } // namespace
 
 Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
@@ -103,6 +112,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     calibration_window = new CalibrationWidget;
     print_window = new Print_view;
     hint_window = new Hint_Setting;
+    closeOnEscape({print_window, doctor_window, device_config_window, hint_window});
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
     history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
