@@ -298,12 +298,16 @@ private slots:
             qPrintable(
                 QStringLiteral("%1 ends at %2, not %3").arg(value).arg(rightToLeft.second).arg(captionSide)));
 
-        // Switched while open, it goes back to the left.
+        // Switched while open, it goes back to the left, and there an Arabic
+        // name stands beside its caption too, not at the column's far side.
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::sendPostedEvents();
         const int leftToRight = inkSpan(shown).first;
         QVERIFY2(leftToRight >= 0 && leftToRight < shown->width() / 2,
                  qPrintable(QString::number(leftToRight)));
+        shown->setText(QStringLiteral("ليلى حسن"));
+        QVERIFY2(qAbs(inkSpan(shown).first - leftToRight) <= 2,
+                 qPrintable(QString::number(inkSpan(shown).first)));
     }
 
     // A path inside a right-to-left notice keeps its own order: each of its
