@@ -168,6 +168,7 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     StoredTextEntry::guard(this);
     m_ui->deal_date->setTextFormat(Qt::PlainText);
     FixedLayoutMirror::anchorText(m_ui->deal_date);
+    FixedLayoutMirror::anchorText(m_ui->lineEdit_2);
     m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_ui->birth->setCalendarPopup(true);
     // The earliest date stands for "none shown": a blank, never an old value.

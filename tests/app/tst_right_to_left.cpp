@@ -122,15 +122,26 @@ bool readsLeftToRight(const QString &text, const QString &path)
     return true;
 }
 
-// The first and last columns that differ from the label's background.
-QPair<int, int> inkSpan(QLabel *label)
+void setShownText(QWidget *shown, const QString &text)
 {
-    const QImage shot = label->grab().toImage();
-    const QRgb background = shot.pixel(0, 0);
+    if (auto *label = qobject_cast<QLabel *>(shown))
+        label->setText(text);
+    else
+        qobject_cast<QLineEdit *>(shown)->setText(text);
+}
+
+// The first and last columns where text changes what the widget draws
+// empty, so that a field's frame does not count.
+QPair<int, int> textSpan(QWidget *shown, const QString &text)
+{
+    setShownText(shown, QString());
+    const QImage empty = shown->grab().toImage();
+    setShownText(shown, text);
+    const QImage shot = shown->grab().toImage();
     int first = -1, last = -1;
     for (int x = 0; x < shot.width(); ++x)
         for (int y = 0; y < shot.height(); ++y)
-            if (shot.pixel(x, y) != background) {
+            if (shot.pixel(x, y) != empty.pixel(x, y)) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -275,6 +286,8 @@ private slots:
                                                  << "2026-12-17";
         QTest::newRow("manager first visit") << maker<Patient>() << "deal_date"
                                              << "2026-12-17";
+        QTest::newRow("manager id") << maker<Patient>() << "lineEdit_2"
+                                    << "12";
     }
 
     void valuesStandBesideTheirCaption()
@@ -282,32 +295,29 @@ private slots:
         QFETCH(Maker, make);
         QFETCH(QString, label);
         QFETCH(QString, value);
+        const QString arabic = QStringLiteral("ليلى حسن");
         QApplication::setLayoutDirection(Qt::RightToLeft);
         const std::unique_ptr<QWidget> window = make();
         window->show();
-        auto *shown = window->findChild<QLabel *>(label);
-        QVERIFY(shown);
+        auto *shown = window->findChild<QWidget *>(label);
+        QVERIFY(qobject_cast<QLabel *>(shown) || qobject_cast<QLineEdit *>(shown));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        shown->setText(QStringLiteral("ليلى حسن"));
-        const int captionSide = inkSpan(shown).second;
+        const int captionSide = textSpan(shown, arabic).second;
         QVERIFY2(captionSide > shown->width() / 2, "the reference stands at the right");
-        shown->setText(value);
-        const QPair<int, int> rightToLeft = inkSpan(shown);
-        QVERIFY2(
-            qAbs(rightToLeft.second - captionSide) <= 2,
-            qPrintable(
-                QStringLiteral("%1 ends at %2, not %3").arg(value).arg(rightToLeft.second).arg(captionSide)));
+        const int end = textSpan(shown, value).second;
+        QVERIFY2(qAbs(end - captionSide) <= 2,
+                 qPrintable(QStringLiteral("%1 ends at %2, not %3").arg(value).arg(end).arg(captionSide)));
 
-        // Switched while open, it goes back to the left, and there an Arabic
-        // name stands beside its caption too, not at the column's far side.
+        // Switched while open, it goes back to the left.
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCoreApplication::sendPostedEvents();
-        const int leftToRight = inkSpan(shown).first;
-        QVERIFY2(leftToRight >= 0 && leftToRight < shown->width() / 2,
-                 qPrintable(QString::number(leftToRight)));
-        shown->setText(QStringLiteral("ليلى حسن"));
-        QVERIFY2(qAbs(inkSpan(shown).first - leftToRight) <= 2,
-                 qPrintable(QString::number(inkSpan(shown).first)));
+        const int start = textSpan(shown, value).first;
+        QVERIFY2(start >= 0 && start < shown->width() / 2, qPrintable(QString::number(start)));
+        // There an Arabic name stands beside its caption too, not at the
+        // column's far side.
+        if (qobject_cast<QLabel *>(shown))
+            QVERIFY2(qAbs(textSpan(shown, arabic).first - start) <= 2,
+                     qPrintable(QString::number(textSpan(shown, arabic).first)));
     }
 
     // A path inside a right-to-left notice keeps its own order: each of its
