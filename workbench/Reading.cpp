@@ -317,7 +317,7 @@ void Reading::sMycenter()
 {
     doctor_window->loadClinicInfo(current_doctor_phone);
     centre_on_window(doctor_window);
-    doctor_window->showNormal();
+    show_in_front(doctor_window);
 }
 
 void Reading::sDevice()
@@ -332,7 +332,7 @@ void Reading::sDevice()
     }
     device_config_window->load_device_config();
     centre_on_window(device_config_window);
-    device_config_window->showNormal();
+    show_in_front(device_config_window);
 }
 
 void Reading::sDeviceCalib()
