@@ -1,6 +1,7 @@
 #include "FixedLayoutMirror.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QWidget>
@@ -30,29 +31,42 @@ void alignForDirection(QLineEdit *field)
         (field->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft));
 }
 
-class FieldAnchor : public QObject
+void alignForDirection(QLabel *label)
+{
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    label->setAlignment(vertical | Qt::AlignAbsolute |
+                        (label->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+template <typename Widget> class TextAnchor : public QObject
 {
 public:
-    explicit FieldAnchor(QLineEdit *field) : QObject(field), m_field(field) {}
+    explicit TextAnchor(Widget *widget) : QObject(widget), m_widget(widget) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_field && event->type() == QEvent::LayoutDirectionChange)
-            alignForDirection(m_field);
+        if (watched == m_widget && event->type() == QEvent::LayoutDirectionChange)
+            alignForDirection(m_widget);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QLineEdit *m_field;
+    Widget *m_widget;
 };
 
 } // namespace
 
 void FixedLayoutMirror::anchorText(QLineEdit *field)
 {
-    field->installEventFilter(new FieldAnchor(field));
+    field->installEventFilter(new TextAnchor<QLineEdit>(field));
     alignForDirection(field);
+}
+
+void FixedLayoutMirror::anchorText(QLabel *label)
+{
+    label->installEventFilter(new TextAnchor<QLabel>(label));
+    alignForDirection(label);
 }
 
 QRect FixedLayoutMirror::visualRect(const QWidget *window, const QRect &logical)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -29,6 +30,11 @@ public:
     // ignores its layout direction: right to left, an empty field would wait
     // at the left of a mirrored form. The mirror is owned by the field.
     static void anchorText(QLineEdit *field);
+
+    // The same for a label that shows a value beside its caption: a plain
+    // text label places its text by the text's own direction, so a number
+    // or a date would stand at the far side of a right-to-left column.
+    static void anchorText(QLabel *label);
 
     // The window's geometry for a rectangle given as if left to right, for
     // children placed after install().

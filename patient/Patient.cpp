@@ -12,6 +12,7 @@
 #include "PatientRules.h"
 #include "ScreenFit.h"
 #include "ElidedField.h"
+#include "FixedLayoutMirror.h"
 #include "ShowAbove.h"
 #include "StoreFailure.h"
 #include "StoredTextEntry.h"
@@ -166,6 +167,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_ui->setupUi(this);
     StoredTextEntry::guard(this);
     m_ui->deal_date->setTextFormat(Qt::PlainText);
+    FixedLayoutMirror::anchorText(m_ui->deal_date);
+    FixedLayoutMirror::anchorText(m_ui->lineEdit_2);
     m_ui->birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_ui->birth->setCalendarPopup(true);
     // The earliest date stands for "none shown": a blank, never an old value.

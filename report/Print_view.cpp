@@ -3,6 +3,7 @@
 #include "ui_Print_view.h"
 
 #include "AskDialog.h"
+#include "FixedLayoutMirror.h"
 #include "CustomRectItemFactory.h"
 #include "DbActionBudget.h"
 #include "Model.h"
@@ -48,8 +49,10 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     messageDialog = new message;
     ui->setupUi(this);
     // Stored texts: a name holding markup shows as typed.
-    for (QLabel *label : {ui->patient_id, ui->patient_name, ui->patient_gender, ui->patient_age})
+    for (QLabel *label : {ui->patient_id, ui->patient_name, ui->patient_gender, ui->patient_age}) {
         label->setTextFormat(Qt::PlainText);
+        FixedLayoutMirror::anchorText(label);
+    }
     connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this, [this](qint64 id) {
         if (patientInfo.value("id").toString().toLongLong() != id || id <= 0)
             return;

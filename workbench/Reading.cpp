@@ -13,6 +13,7 @@
 #include "Color_choosedialog.h"
 #include "DeviceControl.h"
 #include "ElidedField.h"
+#include "FixedLayoutMirror.h"
 #include "Distancesetting.h"
 #include "Doctor.h"
 #include "Hint_Setting.h"
@@ -34,6 +35,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
@@ -86,6 +88,14 @@ private:
     QBoxLayout *m_box;
 };
 
+// Without a window manager these windows have no title bar and no other
+// way to close: Esc does what the title bar's close button would.
+void closeOnEscape(std::initializer_list<QWidget *> windows)
+{
+    for (QWidget *window : windows)
+        new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
+}
+
 } // namespace
 
 Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
@@ -102,6 +112,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     calibration_window = new CalibrationWidget;
     print_window = new Print_view;
     hint_window = new Hint_Setting;
+    closeOnEscape({print_window, doctor_window, device_config_window, hint_window});
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
     history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
@@ -112,8 +123,10 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     for (QLineEdit *field : {ui->patient_name, ui->patient_allergy, ui->patient_doctor, ui->patient_nurse})
         ElidedField::install(field);
     StoredTextEntry::guard(this);
-    ui->patient_id->setTextFormat(Qt::PlainText);
-    ui->patient_first_date->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {ui->patient_id, ui->patient_first_date}) {
+        label->setTextFormat(Qt::PlainText);
+        FixedLayoutMirror::anchorText(label);
+    }
     designed_minimum = minimumSize();
 
     connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);
@@ -306,7 +319,7 @@ void Reading::sMycenter()
 {
     doctor_window->loadClinicInfo(current_doctor_phone);
     centre_on_window(doctor_window);
-    doctor_window->showNormal();
+    show_in_front(doctor_window);
 }
 
 void Reading::sDevice()
@@ -321,7 +334,7 @@ void Reading::sDevice()
     }
     device_config_window->load_device_config();
     centre_on_window(device_config_window);
-    device_config_window->showNormal();
+    show_in_front(device_config_window);
 }
 
 void Reading::sDeviceCalib()

@@ -633,6 +633,8 @@ private:
     bool refuse_without_patient_images();
     // Undo (back) or redo (forward) one step of the current image's history.
     void step_history(bool forward);
+    // Shows a window of its own in front, holding the keyboard.
+    void show_in_front(QWidget *window);
     // Shows a tool window in front of this one and keeps it above while open.
     void open_tool_window(QWidget *window);
     // A top-level window about to open goes over the middle of this one;

@@ -304,7 +304,7 @@ void Reading::on_printer_clicked()
     // corner; later where the user left it.
     if (!print_window->testAttribute(Qt::WA_Moved))
         centre_on_window(print_window);
-    print_window->showNormal();
+    show_in_front(print_window);
 }
 
 void Reading::sEditPatientName(QString name)

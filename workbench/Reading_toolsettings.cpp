@@ -134,6 +134,15 @@ void Reading::centre_on_window(QWidget *window)
         window->move(ScreenFit::centred(window->size(), frameGeometry()));
 }
 
+void Reading::show_in_front(QWidget *window)
+{
+    // Without a window manager nothing gives a new window the keyboard, and
+    // Esc is the only way some of them close there.
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
 void Reading::open_tool_window(QWidget *window)
 {
     // A dialog tied to this window stays above it, so that a click here does

@@ -12,6 +12,9 @@
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "PathText.h"
+#include "Patient.h"
+#include "Print_view.h"
+#include "Reading.h"
 #include "doctorname.h"
 
 #include <QApplication>
@@ -117,6 +120,34 @@ bool readsLeftToRight(const QString &text, const QString &path)
         i = end;
     }
     return true;
+}
+
+void setShownText(QWidget *shown, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(shown))
+        label->setText(text);
+    else
+        qobject_cast<QLineEdit *>(shown)->setText(text);
+}
+
+// The first and last columns where text changes what the widget draws
+// empty, so that a field's frame does not count.
+QPair<int, int> textSpan(QWidget *shown, const QString &text)
+{
+    setShownText(shown, QString());
+    const QImage empty = shown->grab().toImage();
+    setShownText(shown, text);
+    const QImage shot = shown->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != empty.pixel(x, y)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
 }
 
 } // namespace
@@ -234,6 +265,59 @@ private slots:
         const int leftToRight = cursorX();
         QVERIFY2(leftToRight >= 0 && leftToRight < edit->width() / 2,
                  qPrintable(QString::number(leftToRight)));
+    }
+
+    // A value beside its caption is placed by the label's text's own
+    // direction: right to left, a number or a date stood at the far side of
+    // its column while a name stood beside its caption. Qt's placing of an
+    // Arabic text in the same label is where every value belongs.
+    void valuesStandBesideTheirCaption_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("report header id") << maker<Print_view>() << "patient_id"
+                                          << "2";
+        QTest::newRow("report header age") << maker<Print_view>() << "patient_age"
+                                           << "51";
+        QTest::newRow("main window id") << maker<Reading>() << "patient_id"
+                                        << "12";
+        QTest::newRow("main window first visit") << maker<Reading>() << "patient_first_date"
+                                                 << "2026-12-17";
+        QTest::newRow("manager first visit") << maker<Patient>() << "deal_date"
+                                             << "2026-12-17";
+        QTest::newRow("manager id") << maker<Patient>() << "lineEdit_2"
+                                    << "12";
+    }
+
+    void valuesStandBesideTheirCaption()
+    {
+        QFETCH(Maker, make);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        const QString arabic = QStringLiteral("ليلى حسن");
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        auto *shown = window->findChild<QWidget *>(label);
+        QVERIFY(qobject_cast<QLabel *>(shown) || qobject_cast<QLineEdit *>(shown));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const int captionSide = textSpan(shown, arabic).second;
+        QVERIFY2(captionSide > shown->width() / 2, "the reference stands at the right");
+        const int end = textSpan(shown, value).second;
+        QVERIFY2(qAbs(end - captionSide) <= 2,
+                 qPrintable(QStringLiteral("%1 ends at %2, not %3").arg(value).arg(end).arg(captionSide)));
+
+        // Switched while open, it goes back to the left.
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::sendPostedEvents();
+        const int start = textSpan(shown, value).first;
+        QVERIFY2(start >= 0 && start < shown->width() / 2, qPrintable(QString::number(start)));
+        // There an Arabic name stands beside its caption too, not at the
+        // column's far side.
+        if (qobject_cast<QLabel *>(shown))
+            QVERIFY2(qAbs(textSpan(shown, arabic).first - start) <= 2,
+                     qPrintable(QString::number(textSpan(shown, arabic).first)));
     }
 
     // A path inside a right-to-left notice keeps its own order: each of its

@@ -371,6 +371,43 @@ private slots:
         }
     }
 
+    // Without a window manager these windows have no title bar, and nothing
+    // in them closed them: the report editor stayed over the main window.
+    void escapeClosesWindowsWithoutTitleBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("preset texts") << "preset texts";
+        QTest::newRow("device settings") << "device settings";
+        QTest::newRow("clinic information") << "clinic information";
+        QTest::newRow("report editor") << "report editor";
+    }
+    void escapeClosesWindowsWithoutTitleBar()
+    {
+        QFETCH(QString, window);
+        QWidget *opened = nullptr;
+        if (window == "preset texts") {
+            w->findChild<QAction *>("hint_text_setting")->trigger();
+            opened = w->hintWindow();
+        } else if (window == "device settings") {
+            w->sDevice();
+            opened = w->deviceConfigWindow();
+        } else if (window == "clinic information") {
+            w->sMycenter();
+            opened = w->doctorWindow();
+        } else {
+            w->findChild<QPushButton *>("printer")->click();
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->inherits("Print_view") && top->isVisible())
+                    opened = top;
+        }
+        QVERIFY(opened && opened->isVisible());
+        const auto closeAll = qScopeGuard([&] { opened->close(); });
+        opened->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), opened);
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
+    }
+
     // Right to left the custom text's field stood at the left, empty or
     // holding a latin text, while the rest of its window was mirrored: a line
     // edit places its text by the text's own direction, its empty cursor by
