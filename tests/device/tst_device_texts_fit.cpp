@@ -172,6 +172,8 @@ private slots:
         };
         QVERIFY2(box->rect().adjusted(1, 1, -1, -1).contains(arrow), qPrintable(where()));
         QVERIFY2(!field.intersects(arrow), qPrintable(where()));
+        // The entry keeps a margin from the box's edge on the text's side too.
+        QVERIFY2(field.left() >= 3 && field.right() <= box->width() - 4, qPrintable(where()));
     }
 
     void lengthCalibrationButtons_data() { languages(); }
