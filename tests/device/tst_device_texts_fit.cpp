@@ -11,6 +11,7 @@
 #include "deviceconfig.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +129,51 @@ private slots:
         title.setBold(true);
         QVERIFY2(QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + 120 <= dialog.width(),
                  qPrintable(dialog.windowTitle()));
+    }
+
+    // The tool list's arrow is drawn whole inside its own box, clear of
+    // the entry's text, whichever side the box stands on.
+    void colourChooserArrowStaysInItsBox_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("French") << QStringLiteral("French") << false;
+        QTest::newRow("Persian") << QStringLiteral("Persian") << true;
+    }
+    void colourChooserArrowStaysInItsBox()
+    {
+        QFETCH(bool, rightToLeft);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        Color_choosedialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<QComboBox *>("comboBox");
+        box->setCurrentIndex(-1); // no text: every light pixel is the arrow's
+        const QImage drawn = box->grab().toImage();
+        QRect arrow;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qGray(drawn.pixel(x, y)) > 160)
+                    arrow |= QRect(x, y, 1, 1);
+        QVERIFY(!arrow.isEmpty());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        // The style answers in drawn coordinates, already mirrored.
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const auto where = [&] {
+            return QStringLiteral("arrow %1..%2 in a box 0..%3, text %4..%5")
+                .arg(arrow.left())
+                .arg(arrow.right())
+                .arg(box->width() - 1)
+                .arg(field.left())
+                .arg(field.right());
+        };
+        QVERIFY2(box->rect().adjusted(1, 1, -1, -1).contains(arrow), qPrintable(where()));
+        QVERIFY2(!field.intersects(arrow), qPrintable(where()));
+        // The entry keeps a margin from the box's edge on the text's side too.
+        QVERIFY2(field.left() >= 3 && field.right() <= box->width() - 4, qPrintable(where()));
     }
 
     void lengthCalibrationButtons_data() { languages(); }
