@@ -117,6 +117,37 @@ class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
         return l ? l->pixmap(Qt::ReturnByValue).toImage() : QImage();
     }
 
+    // Opens one of the main window's secondary windows the way the user
+    // does; the window, or null when none opened.
+    QWidget *openFromMainWindow(const QString &window)
+    {
+        if (window == "preset texts") {
+            w->findChild<QAction *>("hint_text_setting")->trigger();
+            return w->hintWindow();
+        }
+        if (window == "device settings") {
+            w->sDevice();
+            return w->deviceConfigWindow();
+        }
+        if (window == "patient manager") {
+            w->init_doctor("admin");
+            return w->patientWindow();
+        }
+        if (window == "clinic information") {
+            w->sMycenter();
+            return w->doctorWindow();
+        }
+        if (window == "delete prompt") {
+            w->findChild<QPushButton *>("dele_photo")->click();
+            return w->askDialog();
+        }
+        w->findChild<QPushButton *>("printer")->click();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("Print_view") && top->isVisible())
+                return top;
+        return nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -326,23 +357,7 @@ private slots:
     void windowsOpenOverTheMainWindow()
     {
         QFETCH(QString, window);
-        QWidget *opened = nullptr;
-        if (window == "preset texts") {
-            w->findChild<QAction *>("hint_text_setting")->trigger();
-            opened = w->hintWindow();
-        } else if (window == "device settings") {
-            w->sDevice();
-            opened = w->deviceConfigWindow();
-        } else if (window == "patient manager") {
-            w->init_doctor("admin");
-            opened = w->patientWindow();
-        } else if (window.startsWith("clinic")) {
-            w->sMycenter();
-            opened = w->doctorWindow();
-        } else {
-            w->findChild<QPushButton *>("dele_photo")->click();
-            opened = w->askDialog();
-        }
+        QWidget *opened = openFromMainWindow(window.startsWith("clinic") ? "clinic information" : window);
         QWidget *owner = w.get();
         if (window == "clinic name input") {
             owner = opened;
@@ -384,22 +399,7 @@ private slots:
     void escapeClosesWindowsWithoutTitleBar()
     {
         QFETCH(QString, window);
-        QWidget *opened = nullptr;
-        if (window == "preset texts") {
-            w->findChild<QAction *>("hint_text_setting")->trigger();
-            opened = w->hintWindow();
-        } else if (window == "device settings") {
-            w->sDevice();
-            opened = w->deviceConfigWindow();
-        } else if (window == "clinic information") {
-            w->sMycenter();
-            opened = w->doctorWindow();
-        } else {
-            w->findChild<QPushButton *>("printer")->click();
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->inherits("Print_view") && top->isVisible())
-                    opened = top;
-        }
+        QWidget *opened = openFromMainWindow(window);
         QVERIFY(opened && opened->isVisible());
         const auto closeAll = qScopeGuard([&] { opened->close(); });
         opened->activateWindow();
