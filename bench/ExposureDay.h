@@ -8,10 +8,16 @@
 #include "FpdSysLoader.h"
 #include "Localconfig.h"
 #include "Model.h"
+#include "Reading.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
 #include <QString>
+
+#include <memory>
 
 // The patient's id.
 inline int prepareExposureDay(Model &model)
@@ -33,4 +39,32 @@ inline int prepareExposureDay(Model &model)
     must(model.insertRecord(QString::number(patient.value), QStringLiteral("admin"), QStringLiteral("pain"),
                             QString()));
     return patient.value;
+}
+
+// The main window at the size of a clinic's screen, shown; null when the
+// platform never exposed it.
+inline std::unique_ptr<Reading> showExposureWindow()
+{
+    auto w = std::make_unique<Reading>();
+    w->resize(1520, 900);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+// The day's patient chosen and tooth 36 clicked once the sensor is
+// connected; false when the sensor never connected or was never armed.
+inline bool armForTooth36(Reading &w, int patient)
+{
+    w.sPatientInfo(QStringLiteral("%1").arg(patient, 6, 10, QLatin1Char('0')), QStringLiteral("Li Lei"),
+                   QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
+    QElapsedTimer wait;
+    wait.start();
+    while (w.sensorConnected() != 1 && wait.elapsed() < 20000)
+        QTest::qWait(10);
+    QTest::mouseClick(w.findChild<QLabel *>(QStringLiteral("label_30")), Qt::LeftButton);
+    while (!w.isExposing() && wait.elapsed() < 30000)
+        QTest::qWait(10);
+    return w.sensorConnected() == 1 && w.isExposing();
 }

@@ -77,23 +77,12 @@ void BM_ShotToPaintedImage(benchmark::State &state)
     const int patient = prepareExposureDay(*model);
 
     QThreadPool::globalInstance()->setMaxThreadCount(100);
-    auto w = std::make_unique<Reading>();
-    w->resize(1520, 900);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) {
+    std::unique_ptr<Reading> w = showExposureWindow();
+    if (!w) {
         state.SkipWithError("main window not exposed");
         return;
     }
-    w->sPatientInfo(QStringLiteral("%1").arg(patient, 6, 10, QLatin1Char('0')), QStringLiteral("Li Lei"),
-                    QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
-    QElapsedTimer wait;
-    wait.start();
-    while (w->sensorConnected() != 1 && wait.elapsed() < 20000)
-        QTest::qWait(10);
-    QTest::mouseClick(w->findChild<QLabel *>(QStringLiteral("label_30")), Qt::LeftButton); // tooth 36
-    while (!w->isExposing() && wait.elapsed() < 30000)
-        QTest::qWait(10);
-    if (w->sensorConnected() != 1 || !w->isExposing()) {
+    if (!armForTooth36(*w, patient)) {
         state.SkipWithError("simulated sensor not ready");
         return;
     }

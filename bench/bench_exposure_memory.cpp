@@ -111,21 +111,12 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
     resetDatabases();
     auto model = std::make_unique<Model>();
     const int patient = prepareExposureDay(*model);
-    auto w = std::make_unique<Reading>();
-    w->resize(1520, 900);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) {
+    std::unique_ptr<Reading> w = showExposureWindow();
+    if (!w) {
         state.SkipWithError("main window not exposed");
         return;
     }
-    w->sPatientInfo(QStringLiteral("%1").arg(patient, 6, 10, QLatin1Char('0')), QStringLiteral("Li Lei"),
-                    QStringLiteral("13800000000"), QString(), QStringLiteral("1990-04-02"));
-    QElapsedTimer wait;
-    wait.start();
-    while (w->sensorConnected() != 1 && wait.elapsed() < 20000)
-        QTest::qWait(10);
-    QTest::mouseClick(w->findChild<QLabel *>(QStringLiteral("label_30")), Qt::LeftButton); // tooth 36
-    if (w->sensorConnected() != 1 || !armed(*w)) {
+    if (!armForTooth36(*w, patient)) {
         state.SkipWithError("simulated sensor not ready");
         return;
     }
@@ -224,10 +215,8 @@ void BM_ResidentMemoryOver200Patients(benchmark::State &state)
         state.SkipWithError("patients not stored");
         return;
     }
-    auto w = std::make_unique<Reading>();
-    w->resize(1520, 900);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) {
+    std::unique_ptr<Reading> w = showExposureWindow();
+    if (!w) {
         state.SkipWithError("main window not exposed");
         return;
     }
