@@ -26,20 +26,10 @@ class tst_ProgramSignals : public QObject
     // itself (none when empty).
     void startUntilLocked(QProcess &program, const QString &signalAt = QString())
     {
-        program.setWorkingDirectory(m_dir.path());
-        // A temporary folder of its own gives it a single-instance key of
-        // its own, whatever else runs on this machine.
-        QDir().mkpath(m_dir.filePath("tmp"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
+        QProcessEnvironment extra;
         if (!signalAt.isEmpty())
-            env.insert(QStringLiteral("DENTALXRAY_TEST_SIGNAL_AT"), signalAt);
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString executable = programCopy(m_dir.filePath("app"));
-        QVERIFY(!executable.isEmpty());
-        program.start(executable, {});
-        QVERIFY(program.waitForStarted(10000));
+            extra.insert(QStringLiteral("DENTALXRAY_TEST_SIGNAL_AT"), signalAt);
+        QVERIFY(startProgramCopy(program, m_dir, extra));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
     }
 
@@ -141,8 +131,8 @@ private slots:
         const QString main = m_dir.filePath("images/VintrasolSQL.db");
         // The starts before may have been ended before the program made its
         // main database or its tables; then it makes the account anyway.
-        if (QFile::exists(main)
-            && !readRowTexts(main, "SELECT name FROM sqlite_master WHERE name = 'doctors'").isEmpty())
+        if (QFile::exists(main) &&
+            !readRowTexts(main, "SELECT name FROM sqlite_master WHERE name = 'doctors'").isEmpty())
             QCOMPARE(QProcess::execute("sqlite3", {main, "DELETE FROM doctors;"}), 0);
         QProcess program;
         startUntilLocked(program);

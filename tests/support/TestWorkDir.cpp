@@ -192,3 +192,20 @@ void TestFile::put(const QString &path, const QByteArray &bytes)
 {
     QVERIFY2(write(path, bytes), qPrintable(path));
 }
+
+bool startProgramCopy(QProcess &program, const TestWorkDir &dir, const QProcessEnvironment &extra)
+{
+    program.setWorkingDirectory(dir.path());
+    QDir().mkpath(dir.filePath("tmp"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath("tmp"));
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString executable = programCopy(dir.filePath("app"));
+    if (executable.isEmpty())
+        return false;
+    program.start(executable, {});
+    return program.waitForStarted(10000);
+}

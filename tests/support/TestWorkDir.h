@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcess>
+
 // Widget-free part of the test fixture: a temporary working directory, the
 // database reset between tests and a reader of raw table rows. TestSupport.h
 // adds the notice recorder for tests of windows.
@@ -44,6 +46,13 @@ bool copyFromRunDir(const QString &relative);
 // libraries it loads from its own folder; returns the executable's path, or
 // an empty string when the copy failed.
 QString programCopy(const QString &folder);
+
+// Starts the program from a private copy in dir's "app" folder with dir as its
+// working folder and a temporary folder of its own (so a single-instance key
+// of its own, whatever else runs on this machine); extra is added to the
+// environment. False when the copy or the start failed.
+bool startProgramCopy(QProcess &program, const TestWorkDir &dir,
+                      const QProcessEnvironment &extra = QProcessEnvironment());
 
 void resetDatabases();
 // Forgets both shared connections but keeps the files: what the next start

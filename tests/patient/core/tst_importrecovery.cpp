@@ -106,17 +106,9 @@ class tst_ImportRecovery : public QObject
     void startUntilTidied()
     {
         QProcess program;
-        program.setWorkingDirectory(m_dir.path());
-        QDir().mkpath(m_dir.filePath("tmp"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath("tmp"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString executable = programCopy(m_dir.filePath("app"));
-        QVERIFY(!executable.isEmpty());
-        program.start(executable, {});
-        QVERIFY(program.waitForStarted(10000));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QVERIFY(startProgramCopy(program, m_dir, extra));
         // The login window, built after the tidying, stores the default
         // account: the start has passed the tidying then.
         QTRY_VERIFY_WITH_TIMEOUT(
