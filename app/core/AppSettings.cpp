@@ -49,7 +49,8 @@ qint64 historyBudgetFrom(const QString &megabytes, qint64 machineBytes)
         return fallback;
     bool ok = false;
     const double mb = megabytes.trimmed().toDouble(&ok);
-    if (!ok || !(mb > 0)) {
+    // Under one byte no step fits: as unusable as a negative count.
+    if (!ok || !(mb * 1024 * 1024 >= 1)) {
         qWarning() << "image/history_megabytes is no positive number of megabytes, default used:"
                    << megabytes;
         return fallback;

@@ -155,31 +155,41 @@ private slots:
 
     // The budget of image/history_megabytes: one too small for any earlier
     // step makes Back say that they were let go; one past what a 64-bit
-    // count holds keeps every step, as the machine's memory allows.
+    // count holds keeps every step, as the machine's memory allows. Back
+    // past the 128 steps the ring holds does nothing and says nothing.
     void historyBudgetFromTheSettings_data()
     {
         QTest::addColumn<QString>("megabytes");
+        QTest::addColumn<int>("steps");
         QTest::addColumn<int>("reachable");
         QTest::addColumn<QStringList>("notices");
-        QTest::newRow("a kilobyte") << "0.001" << 3 << QStringList{"更早的步骤已释放以节省内存"};
-        QTest::newRow("9e12") << "9e12" << 0 << QStringList{};
-        QTest::newRow("inf") << "inf" << 0 << QStringList{};
+        const QStringList letGo{"更早的步骤已释放以节省内存"};
+        QTest::newRow("a kilobyte") << "0.001" << 3 << 3 << letGo;
+        QTest::newRow("9e12") << "9e12" << 3 << 0 << QStringList{};
+        QTest::newRow("inf") << "inf" << 3 << 0 << QStringList{};
+        QTest::newRow("130 steps, default budget") << "" << 130 << 3 << QStringList{};
+        QTest::newRow("130 steps, a kilobyte") << "0.001" << 130 << 130 << letGo;
+        // No byte at all is no budget: the default holds.
+        QTest::newRow("1e-300") << "1e-300" << 3 << 0 << QStringList{};
     }
     void historyBudgetFromTheSettings()
     {
         QFETCH(QString, megabytes);
+        QFETCH(int, steps);
         QFETCH(int, reachable);
         QFETCH(QStringList, notices);
         auto restore = qScopeGuard(
             [] { QSettings("settings.ini", QSettings::IniFormat).remove("image/history_megabytes"); });
         tearDownWindow();
         setUpWindow(WithPatient, [&] {
-            QSettings("settings.ini", QSettings::IniFormat).setValue("image/history_megabytes", megabytes);
+            if (!megabytes.isEmpty())
+                QSettings("settings.ini", QSettings::IniFormat)
+                    .setValue("image/history_megabytes", megabytes);
         });
         loadImage(gradient());
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < steps; ++k)
             click("denoise");
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k <= steps; ++k)
             click("back");
         QCOMPARE(w->imageHistory().index(), reachable);
         QCOMPARE(m_notices.texts().mid(0, 1), notices);

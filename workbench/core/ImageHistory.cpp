@@ -33,6 +33,7 @@ void ImageHistory::reset(const QImage &image)
     stepIndex = 0;
     stepCount = 1;
     first = 0;
+    memoryFirst = 0;
     images[0] = image;
     adjustedFrom[0] = image;
     contrast[0] = 100;
@@ -209,6 +210,7 @@ void ImageHistory::trim()
     while (first < stepIndex && bytes() > budget) {
         clearSlot(first);
         ++first;
+        memoryFirst = first;
     }
 }
 

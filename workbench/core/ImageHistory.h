@@ -89,8 +89,9 @@ public:
     bool canRedo() const;
     bool undo();
     bool redo();
-    // Earlier steps were released for memory: undo stops short of the reset.
-    bool stepsLetGo() const { return first > 0 && !canUndo(); }
+    // Undo stops short of the reset because memory let the step before the
+    // oldest held go; the ring's own limit of kCapacity steps is no shortage.
+    bool stepsLetGo() const { return first > 0 && first == memoryFirst && !canUndo(); }
 
     int index() const { return stepIndex; }
     int count() const { return stepCount; }
@@ -138,5 +139,6 @@ private:
     mutable QImage shown[kCapacity];        // display copy with the strokes; may be stale or null
     QImage adjustedFrom[kCapacity];         // what each step's sliders apply to
     int first = 0;                          // oldest step still held
+    int memoryFirst = 0;                    // steps before it were released for the budget
     qint64 budget = std::numeric_limits<qint64>::max();
 };

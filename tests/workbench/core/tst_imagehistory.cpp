@@ -174,18 +174,21 @@ private slots:
         QTest::addColumn<qint64>("budget");
         QTest::addColumn<int>("pushes");
         QTest::addColumn<int>("oldest");
-        QTest::newRow("within: step 0 is the slider base") << 5 * kBig << 4 << 0;
-        QTest::newRow("one past: step 0 and 1 go") << 5 * kBig << 5 << 2;
-        QTest::newRow("ten pushes") << 5 * kBig << 10 << 7;
-        QTest::newRow("budget below one step") << qint64(1) << 3 << 3;
-        QTest::newRow("nothing pushed") << qint64(1) << 0 << 0;
-        QTest::newRow("large budget, 130 pushes") << 1000 * kBig << 130 << 3;
+        QTest::addColumn<bool>("told"); // undo stopped by memory, not by the ring's limit
+        QTest::newRow("within: step 0 is the slider base") << 5 * kBig << 4 << 0 << false;
+        QTest::newRow("one past: step 0 and 1 go") << 5 * kBig << 5 << 2 << true;
+        QTest::newRow("ten pushes") << 5 * kBig << 10 << 7 << true;
+        QTest::newRow("budget below one step") << qint64(1) << 3 << 3 << true;
+        QTest::newRow("nothing pushed") << qint64(1) << 0 << 0 << false;
+        QTest::newRow("large budget, 130 pushes") << 1000 * kBig << 130 << 3 << false;
+        QTest::newRow("small budget, 130 pushes") << 5 * kBig << 130 << 127 << true;
     }
     void budgetLetsTheOldestStepsGo()
     {
         QFETCH(qint64, budget);
         QFETCH(int, pushes);
         QFETCH(int, oldest);
+        QFETCH(bool, told);
         ImageHistory h;
         h.setBudget(budget);
         h.reset(big(0));
@@ -198,6 +201,7 @@ private slots:
         }
         QCOMPARE(h.index(), oldest);
         QCOMPARE(levelOf(h.current()), oldest);
+        QCOMPARE(h.stepsLetGo(), told);
         // What was let go is released: this test's copy is the only one left.
         for (int k = 1; k < oldest; ++k)
             QVERIFY2(pushed[k].isDetached(), qPrintable(QString::number(k)));
@@ -373,6 +377,8 @@ private slots:
         QTest::newRow("decimal comma") << "1,5" << 8192 * MiB << 1024 * MiB << true;
         QTest::newRow("negative") << "-5" << 8192 * MiB << 1024 * MiB << true;
         QTest::newRow("zero") << "0" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("under one byte") << "1e-300" << 8192 * MiB << 1024 * MiB << true;
+        QTest::newRow("one byte") << "0.00000095367431640625" << 8192 * MiB << qint64(1) << false;
         QTest::newRow("nan") << "nan" << 8192 * MiB << 1024 * MiB << true;
         QTest::newRow("not a number") << "lots" << 8192 * MiB << 1024 * MiB << true;
     }
