@@ -15,6 +15,7 @@
 
 #include "DbResult.h"
 #include "DeviceStatus.h"
+#include "DisplayMode.h"
 #include "Exposure.h"
 #include "ImageHistory.h"
 #include "PatientChange.h"
@@ -409,7 +410,15 @@ private:
     // the import's box, whose progress and sensor line stay readable.
     void show_kept_frame_notice(const QString &text, int ms);
     void lock_patient_panel(bool locked);
+    // The cells of a division; the picture being edited and its history
+    // stay as they are.
     void build_cells(int n);
+    // The current cell's label shows the history's current step.
+    void show_current_cell();
+    // Cell i's image (or none) starts the history, the sliders neutral.
+    void start_cell_history(int i);
+    // Cells a and b trade what they show.
+    void swap_cells(int a, int b);
     // Chart pages and viewer cells sized from their holders' current size.
     void layout_chart_pages();
     void layout_viewer();
@@ -633,6 +642,10 @@ private:
     bool refuse_without_patient_images();
     // Undo (back) or redo (forward) one step of the current image's history.
     void step_history(bool forward);
+    // The mode list names the mode of the current step's picture, quietly.
+    void show_mode_of_current_step();
+    // The display modes applied to the current image, for undo and redo.
+    DisplayMode display_mode;
     // Shows a window of its own in front, holding the keyboard.
     void show_in_front(QWidget *window);
     // Shows a tool window in front of this one and keeps it above while open.

@@ -61,6 +61,7 @@ ImageHistory::Edit Reading::picture_edit(const QImage &image, ImageHistory::Kind
 void Reading::reset_history(const QImage &image)
 {
     history.reset(image);
+    display_mode.forget();
     working_image = image;
     // The steps a half-made angle or a pending second click drew on are gone.
     end_measurement(true);
@@ -73,6 +74,7 @@ void Reading::reset_history(const QImage &image)
 void Reading::release_history()
 {
     history.clear();
+    display_mode.forget();
     working_image = QImage();
     end_measurement(true);
 }
@@ -259,6 +261,7 @@ void Reading::step_history(bool forward)
     ui->adjustcontrastBar->setSliderPosition(p.contrast);
     ui->adjustbrightnessBar->setSliderPosition(p.brightness);
     show_working_image();
+    show_mode_of_current_step();
     end_measurement();
 }
 
@@ -330,9 +333,10 @@ bool Reading::apply_edit(ImageHistory::Edit edit, EditEntry entry)
         std::swap(display_width, display_height);
     working_image = history.base();
     // A new picture has the sliders' work in it: they start again from neutral.
-    if (edit.kind == Kind::Picture)
+    const bool picture = edit.kind == Kind::Picture || edit.kind == Kind::Underlay;
+    if (picture)
         set_sliders_quietly(SliderPositions{});
-    if (edit.kind == Kind::Picture || edit.kind == Kind::Replacement)
+    if (picture || edit.kind == Kind::Replacement)
         show_working_image();
     else if (edit.kind == Kind::Stroke && !edit.shown.isNull())
         show_on_label(edit.shown);
@@ -386,27 +390,28 @@ void Reading::on_opposition_clicked()
 
 void Reading::on_comboBox_currentIndexChanged(int index)
 {
-    const float gamma = ImageOps::presetGamma(index);
-    if (gamma < 0 || refuse_without_images())
+    if (ImageOps::presetGamma(index) < 0 || refuse_without_images() || history.base().isNull())
         return;
-    // The preset starts from the file but keeps the current zoom and placement.
-    const int width = display_width;
-    const int height = display_height;
-    QLabel *label = cell_labels[current_cell];
-    const QPoint position = label ? label->pos() : QPoint();
-    reload_original();
-    display_width = width;
-    display_height = height;
-    if (label && label == cell_labels[current_cell])
-        label->move(position);
-    if (history.current().isNull())
-        return;
-    if (display_width == 0 || display_height == 0) {
-        if (QWidget *cell = cell_widgets[current_cell]) {
-            const QSize display = CellGeometry::displaySize(cell->size());
-            display_width = display.width();
-            display_height = display.height();
-        }
+    // The mode changes the picture under the marks, as the sliders do, and
+    // keeps the zoom and placement.
+    const QImage picture = history.base();
+    QImage result;
+    try {
+        result = display_mode.apply(index, picture);
+    } catch (const std::exception &e) {
+        qWarning() << "display mode refused:" << e.what();
     }
-    apply_result(adjust_gamma(history.current(), gamma));
+    if (result.isNull()) {
+        tell_out_of_memory();
+        show_mode_of_current_step();
+        return;
+    }
+    if (apply_edit(picture_edit(result, ImageHistory::Kind::Underlay)))
+        display_mode.applied(index, picture, result);
+}
+
+void Reading::show_mode_of_current_step()
+{
+    const QSignalBlocker quiet(ui->comboBox);
+    ui->comboBox->setCurrentIndex(display_mode.indexOf(history.base()));
 }

@@ -176,7 +176,19 @@ void Reading::place_cell_label(QLabel *label)
 
 void Reading::build_cells(int n)
 {
-    current_cell = 0;
+    // The cell being edited keeps its place, or trades places with cell 0
+    // when the division leaves no room for it: a view change never changes
+    // the picture or its history.
+    if (current_cell >= n) {
+        const bool edited = cell_loaded[current_cell] && !cell_images[current_cell].isNull();
+        if (edited)
+            swap_cells(0, current_cell);
+        const int before = current_cell;
+        current_cell = 0;
+        // Nothing was being edited: cell 0's image starts its history.
+        if (!edited && before != 0)
+            start_cell_history(0);
+    }
     for (int i = 0; i < 4; ++i) {
         if (cell_widgets[i]) {
             cell_widgets[i]->hide();
@@ -188,7 +200,9 @@ void Reading::build_cells(int n)
 
     const int w = ui->widget_show->width();
     const int h = ui->widget_show->height();
-    bool reloaded = false;
+    const QSize box = CellGeometry::displaySize(CellGeometry::cellRect(n, 0, w, h).size());
+    display_width = box.width();
+    display_height = box.height();
     for (int i = 0; i < n; ++i) {
         const QRect rect = CellGeometry::cellRect(n, i, w, h);
         auto *cell = new QWidget(ui->widget_show);
@@ -206,26 +220,45 @@ void Reading::build_cells(int n)
         label->setMouseTracking(true);
         label->setGeometry(-10, -10, 0, 0);
 
-        if (!cell_images[i].isNull() && !image_list.isEmpty() && cell_loaded[i]) {
-            // Cell 0 is current again and starts over from its file; one
-            // reload does it for the whole rebuild.
-            if (!reloaded) {
-                on_original_clicked();
-                reloaded = true;
-            }
-            label->setPixmap(QPixmap::fromImage(cell_images[i].scaled(
-                display_width, display_height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-            place_cell_label(label);
-            label->adjustSize();
-            label->show();
-            if (i == 0)
-                select_thumbnail(cell_list_index[0], true);
-        }
+        if (i == current_cell || cell_images[i].isNull() || image_list.isEmpty() || !cell_loaded[i])
+            continue;
+        label->setPixmap(QPixmap::fromImage(
+            cell_images[i].scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+        place_cell_label(label);
+        label->adjustSize();
+        label->show();
     }
+    show_current_cell();
     for (int i = 0; i < n; ++i) {
         cell_display_width[i] = display_width;
         cell_display_height[i] = display_height;
     }
+}
+
+void Reading::show_current_cell()
+{
+    const int i = current_cell;
+    if (cell_images[i].isNull() || image_list.isEmpty() || !cell_loaded[i] || working_image.isNull())
+        return;
+    // A picture turned from its file's orientation turns the box with it, as
+    // the rotation did.
+    const QSize file = cell_images[i].size();
+    if (file.width() != file.height() && working_image.size() == file.transposed())
+        std::swap(display_width, display_height);
+    show_working_image();
+    place_cell_label(cell_labels[i]);
+    select_thumbnail(cell_list_index[i], true);
+}
+
+void Reading::swap_cells(int a, int b)
+{
+    std::swap(cell_list_index[a], cell_list_index[b]);
+    std::swap(cell_images[a], cell_images[b]);
+    std::swap(cell_loaded[a], cell_loaded[b]);
+    std::swap(cell_tooth[a], cell_tooth[b]);
+    std::swap(cell_image_path[a], cell_image_path[b]);
+    std::swap(cell_display_width[a], cell_display_width[b]);
+    std::swap(cell_display_height[a], cell_display_height[b]);
 }
 
 void Reading::sWindowDivision_1()
@@ -446,6 +479,18 @@ bool Reading::cell_event(QObject *watched, QEvent *event)
     current_cell = i;
     if (cell_list_index[i] != -1)
         select_thumbnail(cell_list_index[i], true);
+    start_cell_history(i);
+    display_width = cell_display_width[i];
+    display_height = cell_display_height[i];
+    // Every tool starts afresh in the chosen cell, also an empty one: the
+    // double-click chose it and is no click of a tool, nor is the release
+    // that follows it.
+    end_measurement(true);
+    return true;
+}
+
+void Reading::start_cell_history(int i)
+{
     if (!cell_images[i].isNull() && cell_loaded[i]) {
         original_image = cell_images[i];
         reset_history(original_image);
@@ -456,13 +501,6 @@ bool Reading::cell_event(QObject *watched, QEvent *event)
     ui->adjustbrightnessBar->setValue(100);
     ui->adjustgamaBar->setValue(10);
     reset_measurement();
-    display_width = cell_display_width[i];
-    display_height = cell_display_height[i];
-    // Every tool starts afresh in the chosen cell, also an empty one: the
-    // double-click chose it and is no click of a tool, nor is the release
-    // that follows it.
-    end_measurement(true);
-    return true;
 }
 
 bool Reading::eventFilter(QObject *watched, QEvent *event)

@@ -139,8 +139,10 @@ private slots:
         QCOMPARE(w->imageHistory().count(), 2);
     }
 
-    // Cells keep what they showed by index: 4 -> 2 -> 4 shows a, b, c, d again, unprocessed.
-    void fourTwoFourShowsAllAgain()
+    // Cells keep what they showed by index, except the cell being edited:
+    // where the division has no room for it, it trades places with cell 0
+    // and keeps its picture and history. 4 -> 2 -> 4 with cell 3 edited.
+    void fourTwoFourKeepsTheEditedCell()
     {
         load(4);
         w->sWindowDivision_4();
@@ -149,31 +151,51 @@ private slots:
             showIn(i, i);
         w->findChild<QPushButton *>("opposition")->click(); // cell 3 edited, not stored
         QCOMPARE(cellLevels(*w), (QVector<int>{level(0), level(1), level(2), level(3)}));
+        const int edited = 255 - level(3);
+        QCOMPARE(levelOf(w->cellLabel(3)), edited);
 
         w->sWindowDivision_2();
         QVERIFY(w->findChild<QWidget *>("widget_hide_H")->isHidden());
         QVERIFY(!w->findChild<QWidget *>("widget_hide_V")->isHidden());
         QVERIFY(!w->cellWidget(2) && !w->cellWidget(3));
         QCOMPARE(w->currentCell(), 0);
-        QCOMPARE(levelOf(w->cellLabel(0)), level(0));
+        QCOMPARE(w->cellListIndex(0), 3);
+        QCOMPARE(levelOf(w->cellLabel(0)), edited);
         QCOMPARE(levelOf(w->cellLabel(1)), level(1));
+        QCOMPARE(w->imageHistory().count(), 2);
 
         w->sWindowDivision_4();
         QCOMPARE(w->currentCell(), 0);
-        QCOMPARE(w->imageHistory().count(), 1);
-        QCOMPARE(levelOf(w->workingImage()), level(0));
+        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(levelOf(w->workingImage()), edited);
+        const QVector<int> entries{3, 1, 2, 0};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(w->cellListIndex(i), i);
+            QCOMPARE(w->cellListIndex(i), entries[i]);
             QVERIFY(w->cellLabel(i)->isVisible());
-            QCOMPARE(levelOf(w->cellLabel(i)), level(i));
+            QCOMPARE(levelOf(w->cellLabel(i)), i == 0 ? edited : level(entries[i]));
             QCOMPARE(w->cellDisplaySize(i).width(), w->displaySize().width());
         }
-        QCOMPARE(w->thumbnailLabels()[0]->styleSheet(), kSelected);
+        QCOMPARE(w->thumbnailLabels()[3]->styleSheet(), kSelected);
 
         // Replaced cells go away once control is back in the event loop.
         QPointer<QWidget> old = w->cellWidget(3);
         w->sWindowDivision_1();
         QTRY_VERIFY(old.isNull());
+    }
+
+    // An empty cell being current holds no history: cell 0's image starts one.
+    void divisionWithoutRoomForAnEmptyCurrentCell()
+    {
+        load(1);
+        w->sWindowDivision_4();
+        doubleClickCell(2);
+        QCOMPARE(w->imageHistory().count(), 0);
+        w->sWindowDivision_1();
+        QCOMPARE(w->currentCell(), 0);
+        QCOMPARE(w->cellListIndex(0), 0);
+        QCOMPARE(w->imageHistory().count(), 1);
+        QCOMPARE(levelOf(w->workingImage()), level(0));
+        QCOMPARE(levelOf(w->cellLabel(0)), level(0));
     }
 
     void doubleClickOnCells()
@@ -216,9 +238,14 @@ private slots:
         load(1);
         w->findChild<QPushButton *>("rotate90")->click();
         QCOMPARE(w->imageHistory().count(), 2);
+        const QImage rotated = w->imageHistory().current();
         w->resize(1700, 1000);
         QTRY_COMPARE(w->cellWidget(0)->size(), w->findChild<QWidget *>("widget_show")->size());
-        QCOMPARE(w->imageHistory().count(), 1);
+        // The picture and its history stay.
+        QCOMPARE(w->imageHistory().count(), 2);
+        QCOMPARE(w->imageHistory().current(), rotated);
+        QCOMPARE(w->cellLabel(0)->size(),
+                 rotated.size().scaled(w->displaySize(), Qt::KeepAspectRatioByExpanding));
         QCOMPARE(w->findChild<QWidget *>("widget_6")->size(),
                  w->findChild<QWidget *>("stackedWidget")->size());
     }

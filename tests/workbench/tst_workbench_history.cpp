@@ -195,16 +195,23 @@ private slots:
         QCOMPARE(m_notices.texts().mid(0, 1), notices);
     }
 
-    void presetsStartFromTheFile()
+    // A preset applies to the picture as it is, the sliders' work in it, as
+    // one step; the sliders start again from neutral and Undo brings them
+    // back with the picture before it.
+    void presetsApplyToThePictureAsOneStep()
     {
         loadImage(gradient());
         drag(contrast(), 170);
+        const QImage contrasted = w->workingImage();
         presets()->setCurrentIndex(2); // "牙冠"
         QCOMPARE(sliders(), SliderPositions{});
-        QCOMPARE(w->imageHistory().count(), 2);
-        QCOMPARE(w->imageHistory().slot(0), file);
-        QCOMPARE(w->workingImage(), ImageOps::adjustGamma(file, 0.75f));
-        QCOMPARE(w->imageHistory().slot(1), w->workingImage());
+        QCOMPARE(w->imageHistory().count(), 3);
+        QCOMPARE(w->workingImage(), ImageOps::adjustGamma(contrasted, 0.75f));
+        QCOMPARE(w->imageHistory().current(), w->workingImage());
+        click("back");
+        QCOMPARE(sliders(), (SliderPositions{170, 100, 10}));
+        QCOMPARE(w->workingImage(), contrasted);
+        QCOMPARE(presets()->currentIndex(), 0);
 
         // Restore while "牙周" shows: reload, then preset 0 stores the file again.
         presets()->setCurrentIndex(1);

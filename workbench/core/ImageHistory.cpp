@@ -70,6 +70,11 @@ bool ImageHistory::apply(const Edit &edit)
         if (hasImage)
             push(edit.image, strokes(), adjustedFrom[currentSlot()], edit.positions);
         return hasImage;
+    case Kind::Underlay:
+        // The sliders start again from the new picture.
+        if (hasImage)
+            push(edit.image, strokes(), edit.image, SliderPositions{});
+        return hasImage;
     case Kind::Stroke: {
         if (stepCount == 0)
             return false;

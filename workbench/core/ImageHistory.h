@@ -53,13 +53,14 @@ public:
     enum class Kind {
         Picture,       // a new picture (a filter, a rotation): strokes drawn in, sliders neutral
         Adjustment,    // the sliders moved: the picture under the strokes changes, strokes kept
+        Underlay,      // a new picture under the strokes (a display mode): strokes kept, sliders neutral
         Stroke,        // the current step with one more stroke over it
         RedrawnStroke, // the current step's newest stroke replaced, in place
         Replacement,   // the current step's picture replaced in place (a stored result)
     };
     struct Edit {
         Kind kind = Kind::Picture;
-        QImage image;              // Picture, Adjustment, Replacement
+        QImage image;              // Picture, Adjustment, Underlay, Replacement
         Stroke stroke;             // Stroke, RedrawnStroke
         QImage shown;              // Stroke: its display copy, null when not made yet
         QSize display;             // RedrawnStroke: the display copy it must be shown at
