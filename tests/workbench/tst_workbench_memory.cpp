@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "Startup.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@ namespace
 
 const char kChildArgument[] = "--annotate-under-memory-limit";
 const char kNoThreadsArgument[] = "--without-new-threads";
+const char kWalkArgument[] = "--edit-under-rising-limits";
 const QSize kLarge(4000, 5000);
 constexpr int kStrokes = 20;
 
@@ -191,6 +193,99 @@ int workWithoutNewThreads(const QString &action)
     return 0;
 }
 
+// One edit of the walk as the user asks for it.
+void runEdit(Reading &w, const QString &edit)
+{
+    if (edit.startsWith("mode ")) {
+        w.findChild<QComboBox *>("comboBox")->setCurrentIndex(edit.mid(5).toInt());
+        return;
+    }
+    if (edit == "export") {
+        DialogSeam::setSaveFile(
+            [](QWidget *, const QString &, const QString &, const QString &, QString *selected) {
+                *selected = "BMP 图片 (*.bmp)";
+                return QDir::current().absoluteFilePath("export.bmp");
+            });
+        w.findChild<QPushButton *>("output_photo")->click();
+        DialogSeam::setSaveFile({});
+        return;
+    }
+    w.findChild<QPushButton *>(edit)->click();
+}
+
+// The child: a marked 2000 x 2500 image, then the edit under an address-space
+// limit that starts at what the process holds and rises by 2 MB a try, so
+// that each allocation of the edit is the one refused in turn, until the
+// edit is done. A try is done with no notice, or refused with the notice
+// and the picture, its marks and its steps as they were.
+int editUnderRisingLimits(const QString &edit)
+{
+    TestWorkDir dir;
+    NoticeRecorder notices;
+    MainWindowFixture fixture;
+    fixture.setUpWindow();
+    Reading &w = *fixture.w;
+    if (addResult(*fixture.model, fixture.patient.recordId, levelImage(90, QSize(2000, 2500))).isEmpty())
+        return 2;
+    w.sWindowDivision_2();
+    w.sWindowDivision_1();
+    choose(w, fixture.patient);
+    w.findChild<QPushButton *>("measure_distance")->click();
+    QLabel *label = w.cellLabel(w.currentCell());
+    for (int k = 0; k < 5; ++k) {
+        clickAt(label, QPoint(20, 20 + 20 * k));
+        send(label, QEvent::MouseMove, QPoint(200, 30 + 20 * k), Qt::NoButton, Qt::NoButton);
+        clickAt(label, QPoint(200, 30 + 20 * k));
+    }
+    // Once unlimited, so that the threads and caches the edit starts exist.
+    const int drawn = w.imageHistory().index();
+    runEdit(w, edit);
+    if (w.imageHistory().index() == drawn + 1)
+        w.findChild<QPushButton *>("back")->click();
+    QFile::remove("export.bmp");
+    const QImage before = w.imageHistory().current();
+    if (w.imageHistory().index() != drawn || w.imageHistory().strokes().size() != 5 || before.isNull())
+        return 4;
+
+    const bool exporting = edit == "export";
+    const QString refusal = exporting ? "图片导出失败！\n内存不足" : "内存不足，操作未完成";
+    int refused = 0;
+    for (qint64 extra = 0; extra <= 400 * 1024 * 1024; extra += 2 * 1024 * 1024) {
+        notices.clear();
+        const int step = w.imageHistory().index();
+        const qint64 used = addressSpace();
+        const rlimit limit{rlim_t(used + extra), RLIM_INFINITY};
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        if (used < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            return 3;
+        runEdit(w, edit);
+        setrlimit(RLIMIT_AS, &none);
+        const QString told = notices.texts().join('|');
+        const bool done = exporting ? QFile::exists("export.bmp") : w.imageHistory().index() == step + 1;
+        const QString at = QString("at %1 MB: ").arg(extra >> 20);
+        if (done) {
+            if (!told.isEmpty() && told != "图片导出成功！") {
+                report(at + "done, yet told " + told);
+                return 0;
+            }
+            report(QString("refused %1 then done").arg(refused ? "some" : "none"));
+            return 0;
+        }
+        ++refused;
+        if (told != refusal) {
+            report(at + "not done, told " + (told.isEmpty() ? QString("nothing") : told));
+            return 0;
+        }
+        if (w.imageHistory().index() != step || w.imageHistory().current() != before ||
+            w.imageHistory().strokes().size() != 5) {
+            report(at + "refused, but the picture or its marks changed");
+            return 0;
+        }
+    }
+    report("never done");
+    return 0;
+}
+
 struct ChildRun {
     QString error; // empty when the child ended by itself with code 0
     QStringList lines;
@@ -312,6 +407,26 @@ private slots:
         QCOMPARE(lines.filter("after ").value(0), QString("after steps same screen same"));
     }
 
+    // Every edit, under an address-space limit that refuses each of its
+    // allocations in turn, is done or refused with a notice, the marks kept.
+    void everyEditUnderRisingMemoryLimits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        for (const char *edit : {"rotate90", "rotate_up", "ratote_left", "opposition", "denoise", "sharpen",
+                                 "mode 1", "mode 2", "export"})
+            QTest::newRow(edit) << edit;
+    }
+    void everyEditUnderRisingMemoryLimits()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
+#endif
+        QFETCH(QString, edit);
+        const ChildRun run = runChild({kWalkArgument, edit}, 240000);
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.lines, QStringList{"refused some then done"});
+    }
+
     // With no new thread to be had, work that would run on one runs on the
     // threads the program keeps, or on its own: nothing waits for ever,
     // nothing ends the program.
@@ -349,6 +464,11 @@ int main(int argc, char **argv)
         Startup::prepareFramework();
         QApplication app(argc, argv);
         return workWithoutNewThreads(QString::fromLatin1(argv[2]));
+    }
+    if (argc > 2 && qstrcmp(argv[1], kWalkArgument) == 0) {
+        Startup::prepareFramework();
+        QApplication app(argc, argv);
+        return editUnderRisingLimits(QString::fromUtf8(argv[2]));
     }
     QApplication app(argc, argv);
     tst_WorkbenchMemory test;

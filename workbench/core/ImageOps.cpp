@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QImageReader>
-#include <QTransform>
 #include <algorithm>
 #include <vector>
 #include <math.h>
@@ -240,9 +239,21 @@ QImage invert(const QImage &image)
 
 QImage rotate90(const QImage &image)
 {
-    if (image.isNull())
+    const QImage src = asRgb32(image);
+    if (src.isNull())
         return QImage();
-    return asRgb32(image).transformed(QTransform().rotate(90.0), Qt::FastTransformation);
+    // The destination is allocated, and checked, before anything is written
+    // into it: Qt's own quarter turn writes into one it never checked.
+    QImage out(src.height(), src.width(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const cv::Mat in(src.height(), src.width(), CV_8UC4, const_cast<uchar *>(src.constBits()),
+                     static_cast<size_t>(src.bytesPerLine()));
+    cv::Mat turned(out.height(), out.width(), CV_8UC4, out.bits(), static_cast<size_t>(out.bytesPerLine()));
+    // Transposed, then mirrored left to right: clockwise, in the buffer given.
+    cv::transpose(in, turned);
+    cv::flip(turned, turned, 1);
+    return out;
 }
 
 QImage mirror(const QImage &image, bool horizontal, bool vertical)

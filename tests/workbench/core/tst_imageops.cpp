@@ -1,5 +1,6 @@
 #include "ImageOps.h"
 
+#include <QTransform>
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
 
@@ -218,6 +219,35 @@ private slots:
         const QImage inv = ImageOps::invert(img);
         QCOMPARE(inv.pixel(0, 0), qRgb(0, 255, 255));
         QCOMPARE(img.pixel(0, 0), qRgb(255, 0, 0)); // input untouched
+    }
+
+    // The quarter turn against Qt's own, for sizes and formats that take
+    // other paths through the copy.
+    void rotate90MatchesQtsTurn_data()
+    {
+        QTest::addColumn<QImage>("image");
+        const auto noise = [](QSize size, QImage::Format format) {
+            QImage img(size, QImage::Format_ARGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    img.setPixel(x, y, qRgba((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256, 255));
+            return img.convertToFormat(format);
+        };
+        QTest::newRow("1 x 1") << noise(QSize(1, 1), QImage::Format_RGB32);
+        QTest::newRow("1 x 9") << noise(QSize(1, 9), QImage::Format_RGB32);
+        QTest::newRow("257 x 131") << noise(QSize(257, 131), QImage::Format_RGB32);
+        QTest::newRow("131 x 257 grey") << noise(QSize(131, 257), QImage::Format_Grayscale8);
+        QTest::newRow("64 x 33 ARGB") << noise(QSize(64, 33), QImage::Format_ARGB32);
+        QTest::newRow("33 x 64 RGB888") << noise(QSize(33, 64), QImage::Format_RGB888);
+    }
+    void rotate90MatchesQtsTurn()
+    {
+        QFETCH(QImage, image);
+        const QImage expected = image.convertToFormat(QImage::Format_RGB32)
+                                    .transformed(QTransform().rotate(90.0), Qt::FastTransformation);
+        const QImage got = ImageOps::rotate90(image);
+        QCOMPARE(got.format(), QImage::Format_RGB32);
+        QCOMPARE(got, expected);
     }
 
     void denoiseKeepsColourAndBlurs()
