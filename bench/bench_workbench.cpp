@@ -1,7 +1,9 @@
 // The workbench's hot paths: one slider step on a sensor-sized display image
-// against a plain copy of it, and reloading a record of 200 result images.
+// against a plain copy of it, the quarter turn and a display mode against
+// the ways they were done before, and reloading a record of 200 result images.
 #include "BenchMain.h"
 #include "BenchMust.h"
+#include "DisplayMode.h"
 #include "ImageOps.h"
 #include "Model.h"
 #include "Reading.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTransform>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,6 +69,47 @@ void BM_SliderStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMillisecond);
+
+// The quarter turn into a destination allocated and checked first, and
+// Qt's own turn, which writes into one it never checked.
+void BM_QuarterTurn(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage out = ImageOps::rotate90(image());
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_QuarterTurn)->Unit(benchmark::kMillisecond);
+
+void BM_QtQuarterTurn(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage out = image().transformed(QTransform().rotate(90.0), Qt::FastTransformation);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_QtQuarterTurn)->Unit(benchmark::kMillisecond);
+
+// A display mode by one table over the words, and the gamma through
+// three-channel matrices that the modes used before.
+void BM_DisplayMode(benchmark::State &state)
+{
+    const DisplayMode mode;
+    for (auto _ : state) {
+        QImage out = mode.apply(2, image());
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_DisplayMode)->Unit(benchmark::kMillisecond);
+
+void BM_GammaByMatrices(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QImage out = ImageOps::adjustGamma(image(), 0.75f);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_GammaByMatrices)->Unit(benchmark::kMillisecond);
 
 // Copies and slider steps in alternating batches of one loop, so both see the
 // same machine state; reports the ratio of their mean times. (Alternating
