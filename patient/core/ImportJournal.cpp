@@ -276,24 +276,52 @@ bool rollBack(const QString &imagesDir, const Plan &plan)
     return true;
 }
 
-Recovery recover(const QString &imagesDir)
+namespace
+{
+
+// No journal: a staging folder or plan holds copies from an archive only.
+Recovery recoverWithoutJournal(const QString &imagesDir)
 {
     Recovery out;
-    const QString images = imagesPath(imagesDir);
-    if (!present(journalPath(imagesDir))) {
-        removeTemporaries(imagesDir);
-        // No journal: a staging folder holds copies from an archive only.
-        if (present(stagingDir(imagesDir)) || present(planPath(imagesDir))) {
-            qWarning() << "patient data import: removed the staging folder of an import cut short";
-            close(imagesDir);
-            out.state = Recovery::State::Cleared;
-        }
+    removeTemporaries(imagesDir);
+    if (present(stagingDir(imagesDir)) || present(planPath(imagesDir))) {
+        qWarning() << "patient data import: removed the staging folder of an import cut short";
+        close(imagesDir);
+        out.state = Recovery::State::Cleared;
+    }
+    return out;
+}
+
+// A failed import's journal stays failed while its old set cannot be put back.
+Recovery recoverFailed(const QString &imagesDir, const Plan &plan)
+{
+    Recovery out;
+    out.failed = true;
+    if (rollBack(imagesDir, plan)) {
+        out.state = Recovery::State::RolledBack;
+        qWarning() << "patient data import: it had failed and its old data set was not back whole; now it is";
         return out;
     }
+    out.state = Recovery::State::Incomplete;
+    out.keptFolder = besideImages(imagesDir, plan.backupName);
+    qWarning() << "patient data import: it had failed; its old data set can still not be put back";
+    QString error;
+    if (!setFailed(imagesDir, &error))
+        qWarning() << "patient data import: journal not written:" << error;
+    return out;
+}
+
+} // namespace
+
+Recovery recover(const QString &imagesDir)
+{
+    if (!present(journalPath(imagesDir)))
+        return recoverWithoutJournal(imagesDir);
+    Recovery out;
     Phase phase = Phase::Staging;
     Plan plan;
     if (!readPhase(imagesDir, &phase) || (phase != Phase::Staging && !readPlan(imagesDir, &plan))) {
-        const QStringList kept = ImportBackup::folders(images);
+        const QStringList kept = ImportBackup::folders(imagesPath(imagesDir));
         out.state = Recovery::State::Incomplete;
         out.keptFolder = kept.isEmpty() ? QString() : kept.first();
         qWarning() << "patient data import: unreadable journal" << journalPath(imagesDir)
@@ -316,20 +344,7 @@ Recovery recover(const QString &imagesDir)
         }
         break;
     case Phase::Failed:
-        out.failed = true;
-        if (rollBack(imagesDir, plan)) {
-            out.state = Recovery::State::RolledBack;
-            qWarning()
-                << "patient data import: it had failed and its old data set was not back whole; now it is";
-        } else {
-            out.state = Recovery::State::Incomplete;
-            out.keptFolder = besideImages(imagesDir, plan.backupName);
-            qWarning() << "patient data import: it had failed; its old data set can still not be put back";
-            QString error;
-            if (!setFailed(imagesDir, &error))
-                qWarning() << "patient data import: journal not written:" << error;
-        }
-        break;
+        return recoverFailed(imagesDir, plan);
     case Phase::Moved:
         close(imagesDir);
         out.state = Recovery::State::Finished;
