@@ -13,10 +13,14 @@
 #include "SensorTestSupport.h"
 #include "ScreenFit.h"
 #include "ShowAbove.h"
+#include "XvDetectorApi.h"
+#include "deviceconfig.h"
 #include "message.h"
 #include "new_patient.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <algorithm>
 #include <QDateEdit>
 #include <QDir>
@@ -31,6 +35,8 @@
 
 using namespace workbench_test;
 using sensor_test::filedRows;
+using sensor_test::rowWaitMs;
+using sensor_test::waitForFrames;
 
 namespace
 {
@@ -64,6 +70,18 @@ void slowReadOut()
         QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(text.toUtf8());
     }
+}
+
+// The XV sensor's read-out time ("TransferMs" of its settings).
+void setXvReadOutMs(int ms)
+{
+    QFile ini("sdk/Settings/xv.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(ini.readAll());
+    ini.close();
+    text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(ms));
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(text.toUtf8());
 }
 
 } // namespace
@@ -131,12 +149,12 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
         QTRY_VERIFY(w->isEnabled());
         QCOMPARE(w->currentPatientId(), patient.idText());
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
         QTRY_VERIFY(w->isExposing());
         m_notices.clear();
         sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
     }
 
     void chooseOtherInManager()
@@ -180,6 +198,7 @@ private slots:
         sensor_test::installSimulatedSensors();
         sensor_test::useQuickFlatPanelTiming();
         slowReadOut();
+        QVERIFY(sensor_test::installXvCalibration());
     }
 
     void cleanup()
@@ -211,7 +230,8 @@ private slots:
         QVERIFY(!w->isToothChosen());
         QCOMPARE(w->toothChoice().firstChosen(), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
         QVERIFY(w->imageList().isEmpty()); // the list shows the new patient's images
         QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
                                                          patient.idText() + ")"));
@@ -221,10 +241,9 @@ private slots:
         // Nothing of the first patient is armed: the next image is the new
         // patient's, without a tooth.
         sensor_test::fpdSim().fire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            filedRows(),
-            QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}),
-            60000);
+        waitForFrames(2);
+        QCOMPARE(filedRows(),
+                 QStringList({patient.recordId + " 36 images/1.bmp", m_other.recordId + " 0 images/2.bmp"}));
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
@@ -237,7 +256,7 @@ private slots:
         w->init_doctor("admin");
         w->patientWindow()->close();
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
 
         QString shownAtClick;
         bool held = false;
@@ -248,7 +267,7 @@ private slots:
             QTRY_VERIFY(w->isExposing());
             sensor_test::fpdSim().fire(0);
             // Filed while the notice is still up.
-            QTRY_COMPARE_WITH_TIMEOUT(filedRows().size(), 1, 60000);
+            waitForFrames(1);
         });
         createPatientInForm();
         QVERIFY(held);
@@ -265,7 +284,7 @@ private slots:
         exposeForFirstPatient();
         deleteFirstInManager();
         QVERIFY(w->isUploading());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), rowWaitMs(60000));
         const QString shown = m_notices.texts().join('|');
         QVERIFY2(m_notices.texts().first().startsWith("该图像的患者已被删除，图像未归档\n"),
                  qPrintable(shown));
@@ -380,7 +399,7 @@ private slots:
         w->init_doctor("admin");
         w->patientWindow()->close();
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
         QTRY_VERIFY(w->isExposing());
 
@@ -412,7 +431,7 @@ private slots:
         QTRY_VERIFY(!w->isExposing()); // the hint task withdrew the armed exposure
 
         // Refused: the sensor is free again; the doctor chooses the tooth anew.
-        QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(hold.count(), 2, rowWaitMs(60000));
         QCOMPARE(hold.last().first().toBool(), false);
         QVERIFY(!w->isSensorHeld());
         QVERIFY(busy->buttons().first()->isVisible()); // the result can be closed
@@ -433,7 +452,7 @@ private slots:
         // Not even the pipeline's work files: the folder may be a half-restored set.
         const QMap<QString, QByteArray> images = imageFiles();
         sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), rowWaitMs(60000));
         const QString shown = m_notices.texts().join('|');
         QVERIFY2(m_notices.texts().first().startsWith("图像未能保存：患者数据导入期间不接收曝光\n"),
                  qPrintable(shown));
@@ -456,7 +475,7 @@ private slots:
         m_notices.clear();
         emit w->patientWindow()->sensorHeldUntilRestart();
         sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notices.texts().isEmpty(), rowWaitMs(60000));
         QVERIFY2(
             m_notices.texts().first().startsWith("图像未能保存：传感器和数据保存已暂停，请重新启动程序\n"),
             qPrintable(m_notices.texts().join('|')));
@@ -466,6 +485,59 @@ private slots:
         emit w->patientWindow()->sensorHold(false);
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
         QVERIFY(w->isToothChosen());
+    }
+
+    // A device-settings Save during an XV read-out (3 s: the Save waits a
+    // second before it reopens the sensor) closes the sensor only once the
+    // frame is in: it is filed under its exposure, nothing is kept aside, and
+    // the sensor of the type saved takes the next exposure.
+    void settingsSavedDuringUploadKeepTheImage_data()
+    {
+        QTest::addColumn<QString>("savedType");
+        QTest::newRow("same type") << "XV";
+        QTest::newRow("changed to K1") << "K1";
+    }
+    void settingsSavedDuringUploadKeepTheImage()
+    {
+        QFETCH(QString, savedType);
+        setUpWindow(WithPatient, [] {
+            sensor_test::freshRun("XV");
+            setXvReadOutMs(3000);
+        });
+        w->init_doctor("admin");
+        w->patientWindow()->close();
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QTRY_VERIFY(w->isExposing());
+        xvSimFire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+
+        child<QAction>(w.get(), "device_set")->trigger();
+        deviceconfig *settings = w->deviceConfigWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        auto *type = child<QComboBox>(settings, "device_type");
+        type->setCurrentText(savedType);
+        QCOMPARE(type->currentText(), savedType);
+        QVERIFY(w->isUploading());
+        // Returns once the sensor is reopened.
+        child<QPushButton>(settings, "save")->click();
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
+        QVERIFY(sensor_test::keptFrames().isEmpty());
+        settings->close();
+
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, rowWaitMs(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        if (savedType == "XV")
+            xvSimFire(0);
+        else
+            sensor_test::fpdSim().fire(0);
+        waitForFrames(2);
+        QCOMPARE(filedRows(),
+                 QStringList({patient.recordId + " 36 images/1.bmp", patient.recordId + " 36 images/2.bmp"}));
     }
 };
 

@@ -8,10 +8,12 @@
 
 #include "MainWindowFixture.h"
 
+#include "CalibrationWidget.h"
 #include "SensorTestSupport.h"
 #include "XvCallLog.h"
 #include "XvLibrary.h"
 
+#include <QAction>
 #include <QFile>
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -24,6 +26,8 @@
 
 using namespace workbench_test;
 using sensor_test::filedRows;
+using sensor_test::rowWaitMs;
+using sensor_test::waitForFrames;
 
 namespace
 {
@@ -32,6 +36,10 @@ std::atomic<XvEventCallback> g_programEvents{nullptr};
 // Runs on the sensor's thread when an exposure starts, in place of passing
 // the event on; empty: passed on as it came.
 std::function<void(XvEventCallback)> g_atShot;
+// Hooks running on the sensor's thread now. A row that ended early lets them
+// finish, serving their calls to the window, before the sensor is closed:
+// the close waits for that thread, which may wait for the window.
+std::atomic<int> g_hooksRunning{0};
 
 const XvFunctions &linked()
 {
@@ -43,7 +51,9 @@ int XV_CALL relayEvent(int id)
 {
     const XvEventCallback program = g_programEvents.load();
     if (id == Xv::EvtExposureStarted && g_atShot) {
+        ++g_hooksRunning;
         g_atShot(program);
+        --g_hooksRunning;
         return 1;
     }
     return program ? program(id) : 1;
@@ -62,8 +72,11 @@ std::function<void()> g_atHandOver;
 
 int XV_CALL relayImage(XvImage *image)
 {
-    if (g_atHandOver)
+    if (g_atHandOver) {
+        ++g_hooksRunning;
         g_atHandOver();
+        --g_hooksRunning;
+    }
     const XvImageCallback program = g_programImages.load();
     return program ? program(image) : 1;
 }
@@ -72,6 +85,17 @@ void XV_CALL relaySetImage(XvImageCallback callback, void *context)
 {
     g_programImages = callback;
     linked().setImageCallback(relayImage, context);
+}
+
+// Armings the sensor took, counted on the calling thread.
+std::atomic<int> g_armings{0};
+
+int XV_CALL relayStart()
+{
+    const int r = linked().startExposure();
+    if (r == 0)
+        ++g_armings;
+    return r;
 }
 
 // The sensor settings of initTestCase with the given read-out time.
@@ -97,6 +121,9 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     NoticeRecorder m_notices;
     QString m_otherId;   // written and read on the window's thread only
     int m_nextTooth = 0; // the same
+    // The window asked for an arming; released at a row's end as well, so a
+    // hook waiting for it ends.
+    QSemaphore m_armingAsked;
 
 public:
     // Called by name from the sensor's thread, without arguments: nothing
@@ -125,13 +152,19 @@ private slots:
         XvFunctions table = linked();
         table.setEventCallback = relaySetEvent;
         table.setImageCallback = relaySetImage;
+        table.startExposure = relayStart;
         setXvLibrary(table);
     }
 
     void cleanupTestCase() { setXvLibrary(xvLinkedLibrary()); }
 
+    void init() { m_armingAsked.tryAcquire(m_armingAsked.available()); }
+
     void cleanup()
     {
+        m_armingAsked.release(1000);
+        if (!QTest::qWaitFor([] { return g_hooksRunning.load() == 0; }, 30000))
+            qWarning("a sensor hook is still running");
         g_atShot = nullptr;
         g_atHandOver = nullptr;
         shutDownWindow();
@@ -150,7 +183,7 @@ private slots:
         setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
         const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
         QTest::mouseClick(w->findChild<QLabel *>("label_30"), Qt::LeftButton); // tooth 36
         QVERIFY(w->isToothChosen());
         QTRY_VERIFY(w->isExposing());
@@ -172,7 +205,8 @@ private slots:
         };
         m_notices.clear();
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 15000);
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
         QCOMPARE(w->currentPatientId(), other.idText());
         QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
                                                          patient.idText() + ")"));
@@ -182,9 +216,9 @@ private slots:
         // new patient's, without the old tooth.
         g_atShot = nullptr;
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            filedRows(),
-            QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}), 15000);
+        waitForFrames(2);
+        QCOMPARE(filedRows(),
+                 QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}));
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
@@ -218,7 +252,7 @@ private slots:
         });
         const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
         QTest::mouseClick(toothLabel(36), Qt::LeftButton);
         QTRY_VERIFY(w->isExposing());
 
@@ -226,16 +260,15 @@ private slots:
         m_nextTooth = 11;
         // The window asks for an arming from a task of its own; the next one
         // comes only after the patient change and the tooth click.
-        QSemaphore armingAsked;
         const QMetaObject::Connection asked =
-            connect(w.get(), &Reading::expose_signal, [&armingAsked] { armingAsked.release(); });
-        const auto change = [this, &armingAsked](int clickAfterMs) {
+            connect(w.get(), &Reading::expose_signal, [this] { m_armingAsked.release(); });
+        const auto change = [this](int clickAfterMs) {
             QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
             if (clickAfterMs < 0)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(clickAfterMs));
             QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
-            if (!armingAsked.tryAcquire(1, 60000))
+            if (!m_armingAsked.tryAcquire(1, 60000))
                 return;
             // The arming posted to the window's thread has run.
             QMetaObject::invokeMethod(this, "settle", Qt::BlockingQueuedConnection);
@@ -252,7 +285,8 @@ private slots:
         }
         m_notices.clear();
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"}, 60000);
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
         QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
                                                          patient.idText() + ")"));
         QCOMPARE(w->currentPatientId(), other.idText());
@@ -263,10 +297,9 @@ private slots:
         g_atShot = nullptr;
         g_atHandOver = nullptr;
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(),
-                                  QStringList({patient.recordId + " 36 images/1.bmp",
-                                               other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}),
-                                  60000);
+        waitForFrames(2);
+        QCOMPARE(filedRows(), QStringList({patient.recordId + " 36 images/1.bmp",
+                                           other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}));
         QTRY_COMPARE(w->imageList().size(), 1);
         disconnect(asked);
     }
@@ -277,7 +310,7 @@ private slots:
     {
         setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
         const auto label = [this](int tooth) {
             return w->findChild<QLabel *>(ToothChoice::labels()[ToothChoice::toggleOfTooth(tooth)].label);
         };
@@ -286,7 +319,65 @@ private slots:
         QTest::mouseClick(label(11), Qt::LeftButton);
         QCOMPARE(w->toothChoice().firstChosen(), 11);
         xvSimFire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(filedRows(), QStringList{patient.recordId + " 11 images/1.bmp"}, 15000);
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 11 images/1.bmp"});
+    }
+
+    // The next patient chosen while the first one's frame is read out
+    // (1.5 s), then the sensor closed for the calibration or unplugged. The
+    // close waits for the frame and files it under its arming; an unplugged
+    // sensor delivers nothing, and the lost frame's record goes to nobody.
+    // Either way the sensor, back, takes the new patient's own tooth.
+    void closeOrUnplugDuringTheReadOut_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("closed for the calibration") << false;
+        QTest::newRow("unplugged") << true;
+    }
+    void closeOrUnplugDuringTheReadOut()
+    {
+        QFETCH(bool, unplug);
+        setUpWindow(WithPatient, [] {
+            sensor_test::freshRun("XV");
+            QVERIFY(writeXvSettingsWithReadOut(1500));
+        });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        xvSimFire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(15000));
+        m_otherId = other.idText();
+        chooseOtherPatient();
+        QVERIFY(w->isUploading()); // still read out
+
+        if (unplug) {
+            QCOMPARE(xvSimFault("unplug"), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, rowWaitMs(15000));
+            QCOMPARE(xvSimFault("replug"), 0);
+        } else {
+            w->findChild<QAction *>("device_calibration")->trigger();
+            QVERIFY(w->calibrationWindow()->isVisible());
+            waitForFrames(1);
+            QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
+            QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
+                                                             patient.idText() + ")"));
+            QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, rowWaitMs(15000));
+            w->calibrationWindow()->close();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QCOMPARE(w->currentPatientId(), other.idText());
+        const int armings = g_armings.load();
+        QTest::mouseClick(toothLabel(11), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(g_armings.load() > armings, rowWaitMs(15000));
+        xvSimFire(0);
+        const QStringList before =
+            unplug ? QStringList() : QStringList{patient.recordId + " 36 images/1.bmp"};
+        waitForFrames(before.size() + 1);
+        QCOMPARE(filedRows(),
+                 before + QStringList{other.recordId + QString(" 11 images/%1.bmp").arg(before.size() + 1)});
+        QVERIFY(sensor_test::keptFrames().isEmpty());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "XvDetectorApi.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLibrary>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -76,6 +77,47 @@ inline QStringList filedRows()
     return resultRows("record_id");
 }
 
+// Frames kept aside under an "unrecorded" name, in images/ and log/.
+inline QStringList keptFrames()
+{
+    QStringList out;
+    for (const char *folder : {"images", "log"})
+        for (const QString &f : QDir(folder).entryList({"unrecorded-*"}, QDir::Files))
+            out << QStringLiteral("%1/%2").arg(QLatin1String(folder), f);
+    return out;
+}
+
+// What the rows of the running test function may still wait, together, at
+// most wantedMs: Qt ends the whole program once one function, all its rows,
+// outlives its limit (QTEST_FUNCTION_TIMEOUT, 300 s). A sensor that never
+// answers thus fails the remaining rows one by one instead; a quarter of the
+// limit stays for the rows' clean-up (a close waits for a read-out).
+inline int rowWaitMs(int wantedMs)
+{
+    static QByteArray function;
+    static QElapsedTimer clock;
+    const QByteArray now = QTest::currentTestFunction();
+    if (now != function || !clock.isValid()) {
+        function = now;
+        clock.start();
+    }
+    bool ok = false;
+    int limitMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    if (!ok || limitMs <= 0)
+        limitMs = 300000;
+    return int(qBound<qint64>(0, limitMs * 3 / 4 - clock.elapsed(), wantedMs));
+}
+
+// Waits until rows frames are filed in all, or one more than keptBefore is
+// kept aside, at most rowWaitMs(ms); the row then compares what came, so a
+// frame filed under the wrong record fails it at once.
+inline void waitForFrames(int rows, int keptBefore = 0, int ms = 60000)
+{
+    if (!QTest::qWaitFor([&] { return resultRows().size() >= rows || keptFrames().size() > keptBefore; },
+                         rowWaitMs(ms)))
+        qWarning("no frame came in time");
+}
+
 // The XV sensor's calibration in "Calibration/", as the calibration window
 // leaves it; false when the library could not write it.
 inline bool installXvCalibration()
@@ -118,12 +160,16 @@ inline void useQuickFlatPanelTiming()
     Device_iRay::setTiming(t);
 }
 
-// Empty databases and images folder, the given sensor configured.
+// Empty databases and images folder, no frame kept aside from before, the
+// given sensor configured.
 inline void freshRun(const QString &type)
 {
     resetDatabases();
     QDir("images").removeRecursively();
     QDir().mkpath("images");
+    QDir log("log");
+    for (const QString &kept : log.entryList({"unrecorded-*"}, QDir::Files))
+        QVERIFY(log.remove(kept));
     useSensorType(type);
 }
 
