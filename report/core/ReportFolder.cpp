@@ -326,6 +326,15 @@ QString windowsCaseKey(const QString &name)
     return key;
 }
 
+// Invisible marks that reorder the text around them: a right-to-left
+// override makes "Wang\u202Efdp.exe" read as "Wangexe.pdf" in every listing.
+bool isBidiControl(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
 bool isReservedDeviceName(const QString &name)
 {
     // Windows takes the part before the first dot, spaces at its end dropped.
@@ -378,7 +387,7 @@ QString windowsSafeName(const QString &text, int maxLength)
     auto clean = [](QString s) {
         static const QString forbidden = QStringLiteral(":*?\"<>|\\/");
         for (QChar &c : s) {
-            if (c.unicode() < 0x20 || forbidden.contains(c))
+            if (c.unicode() < 0x20 || forbidden.contains(c) || isBidiControl(c))
                 c = '_';
         }
         for (int i = s.size() - 1; i >= 0 && (s.at(i) == '.' || s.at(i) == ' '); --i)

@@ -117,7 +117,8 @@ QString folderName(const QString &patientName, const QString &patientId, const Q
 constexpr int kMaxFolderName = 64;
 
 // text as one path component valid on Windows: characters it forbids
-// (: * ? " < > | \ / and control characters), a trailing dot or space and
+// (: * ? " < > | \ / and control characters), the invisible marks that
+// reorder text (bidirectional controls such as U+202E), a trailing dot or space and
 // a leading dot (hidden on Linux) become underscores, a reserved device name
 // (CON, PRN, AUX, NUL, COM0-9, LPT0-9 and COM or LPT with a superscript 1, 2
 // or 3, in any case, with or without an extension) gets an underscore in

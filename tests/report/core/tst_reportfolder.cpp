@@ -722,6 +722,9 @@ static QString windowsObjection(const QString &name)
     for (const QChar c : name) {
         if (c.unicode() < 32 || QString(R"(<>:"/\|?*)").contains(c))
             return QString("character %1").arg(c.unicode());
+        if (QString::fromUtf8("\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069")
+                .contains(c))
+            return QString("direction control %1").arg(c.unicode());
     }
     if (name.endsWith('.') || name.endsWith(' '))
         return "trailing dot or space";
@@ -748,6 +751,10 @@ void tst_ReportFolder::folderNamesWindowsAccepts_data()
                                           << "3" << QStringList() << "a_b_c_d_e_f_g_h_i_j3";
     QTest::newRow("control characters") << "Li\tWang\nZ\x01"
                                         << "3" << QStringList() << "Li_Wang_Z_3";
+    // Read by Unicode's Bidi_Control property: U+061C, U+200E/F, U+202A-E, U+2066-9.
+    QTest::newRow("bidirectional controls")
+        << QString::fromUtf8("Wang\u202Efdp.exe\u200F\u2066x\u2069\u061C\u200E\u202A") << "3" << QStringList()
+        << "Wang_fdp.exe__x____3";
     QTest::newRow("dot inside") << "Li."
                                 << "3" << QStringList() << "Li.3";
     QTest::newRow("no name") << ""
