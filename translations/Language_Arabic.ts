@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>لم تُسوَّ عملية استيراد بيانات المرضى السابقة، يرجى إعادة تشغيل البرنامج أولاً.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>قاعدة بيانات المرضى في الأرشيف تحتوي على جداول أو طرق عرض أو مشغلات لا ينشئها هذا البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

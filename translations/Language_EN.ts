@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>The earlier patient data import is not settled, please restart the program first.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>The patient database in the archive holds tables, views or triggers this program does not create.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

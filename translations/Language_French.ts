@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>L&apos;importation précédente des données patients n&apos;est pas réglée, veuillez d&apos;abord redémarrer le programme.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>La base de données patients de l&apos;archive contient des tables, vues ou déclencheurs que ce programme ne crée pas.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

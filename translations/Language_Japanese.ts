@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>以前の患者データのインポートが完了していません。先にプログラムを再起動してください。</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>アーカイブ内の患者データベースに、このプログラムが作成しない表、ビュー、またはトリガーが含まれています。</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>وارد کردن قبلی داده‌های بیمار هنوز تمام نشده است، لطفاً ابتدا برنامه را دوباره راه‌اندازی کنید.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>پایگاه داده بیماران در بایگانی جدول‌ها، نماها یا تریگرهایی دارد که این برنامه نمی‌سازد.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>La importación anterior de datos de pacientes no está resuelta, reinicie primero el programa.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>La base de datos de pacientes del archivo contiene tablas, vistas o disparadores que este programa no crea.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

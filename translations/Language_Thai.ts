@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>การนำเข้าข้อมูลผู้ป่วยครั้งก่อนยังไม่เสร็จสิ้น โปรดเริ่มโปรแกรมใหม่ก่อน</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>ฐานข้อมูลผู้ป่วยในไฟล์บีบอัดมีตาราง วิว หรือทริกเกอร์ที่โปรแกรมนี้ไม่ได้สร้าง</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

@@ -660,6 +660,10 @@
         <source>之前的患者数据导入尚未了结，请先重新启动程序。</source>
         <translation>Lần nhập dữ liệu bệnh nhân trước chưa được xử lý xong, vui lòng khởi động lại chương trình trước.</translation>
     </message>
+    <message>
+        <source>压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。</source>
+        <translation>Cơ sở dữ liệu bệnh nhân trong tệp nén chứa bảng, khung nhìn hoặc trigger mà chương trình này không tạo.</translation>
+    </message>
 </context>
 <context>
     <name>Print_view</name>

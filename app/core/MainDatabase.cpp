@@ -68,6 +68,11 @@ const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS results_record ON results(record_id)",
 };
 
+// Made by versions before the covering index; a start drops it.
+const char *const kOlderIndexes[] = {
+    "CREATE INDEX patients_doctor_list ON patients(doctor_phone, late_time, name, star, phone)",
+};
+
 const QString kPreset = QStringLiteral("preset");
 const QString kNoEntry = QStringLiteral("--");
 
@@ -153,6 +158,29 @@ void MainDatabase::createTables()
     // at the next start.
     for (const char *index : kIndexes)
         static_cast<void>(execSql(db(), "create index", QString::fromLatin1(index)));
+}
+
+QStringList MainDatabase::schemaStatements()
+{
+    QStringList statements;
+    for (const auto &table : kOwnTablesBefore)
+        statements << QString::fromLatin1(table.statement);
+    for (const auto &table : DbSchema::kSharedTables)
+        statements << QString::fromLatin1(table.statement);
+    for (const auto &table : kOwnTablesAfter)
+        statements << QString::fromLatin1(table.statement);
+    for (const char *index : kIndexes)
+        if (QByteArray(index).startsWith("CREATE"))
+            statements << QString::fromLatin1(index);
+    return statements;
+}
+
+QStringList MainDatabase::olderSchemaStatements()
+{
+    QStringList statements;
+    for (const char *index : kOlderIndexes)
+        statements << QString::fromLatin1(index);
+    return statements;
 }
 
 bool MainDatabase::createTableIfMissing(const QString &table, const QString &statement)

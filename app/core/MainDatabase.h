@@ -66,6 +66,11 @@ public:
 
     // Schema: creates each of the 13 tables that is missing.
     void createTables();
+    // The statements of every table and index a start leaves in the main
+    // database, and of the objects older versions made that a start still
+    // takes over (an index it replaces). Nothing else belongs there.
+    static QStringList schemaStatements();
+    static QStringList olderSchemaStatements();
     // True when it ran the statement and it succeeded; false when the table
     // existed or the statement failed.
     bool createTableIfMissing(const QString &table, const QString &statement);
@@ -73,7 +78,7 @@ public:
     // --- Doctors. Passwords and security answers are kept as Argon2id hash
     // strings only.
     DbResult insertDoctor(const QString &phone, const QString &password, const QString &answer1,
-                         const QString &answer2);
+                          const QString &answer2);
     // LoginResult: the lowest-id row with this phone decides.
     DbRead<int> checkLogin(const QString &phone, const QString &password);
     // Recovery: when the account of this phone (its lowest-id row) has both
@@ -122,8 +127,8 @@ public:
     // no such patient.
     DbRead<QJsonObject> getPatientInfo(int id);
     DbResult updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
-                          const QString &birthday, const QString &allergic, const QString &doctor,
-                          const QString &nurse);
+                           const QString &birthday, const QString &allergic, const QString &doctor,
+                           const QString &nurse);
     // Writes `now` over patient `id` only while its stored fields still read
     // as `before`, in one statement. Read as false (the result done) when no
     // row matched: the patient was changed or deleted since `before` was
@@ -178,14 +183,14 @@ public:
 
     // --- Clinic information; {doctorphone, clinicname, cliniccode, imgpath}.
     DbResult insertPersonalInfo(const QString &doctorphone, const QString &clinicname,
-                               const QString &cliniccode, const QString &imgpath);
+                                const QString &cliniccode, const QString &imgpath);
     DbResult updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
-                               const QString &cliniccode, const QString &imgpath);
+                                const QString &cliniccode, const QString &imgpath);
     // Updates the doctor's rows, or inserts one when there is none; a failed
     // update never inserts, so a lock cannot leave a second row. inserted:
     // whether the row is new.
-    DbResult savePersonalInfo(const QString &doctorphone, const QString &clinicname, const QString &cliniccode,
-                             const QString &imgpath, bool *inserted = nullptr);
+    DbResult savePersonalInfo(const QString &doctorphone, const QString &clinicname,
+                              const QString &cliniccode, const QString &imgpath, bool *inserted = nullptr);
     // An empty object for no row.
     DbRead<QJsonObject> getPersonalInfo(const QString &doctorphone);
 

@@ -4,6 +4,7 @@
 #include "FileWrite.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
+#include "ImportedSchema.h"
 #include "MainDatabase.h"
 
 #include <QAtomicInt>
@@ -205,24 +206,9 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
     return refused(Refusal::NotPatientData, QStringLiteral("the archive holds no %1").arg(database));
 }
 
-// Tables and columns the program reads from a restored main database; a
-// file without them would start as an empty or failing data set.
-struct RequiredTable {
-    const char *name;
-    const char *columns[12];
-};
-const RequiredTable kRequiredTables[] = {
-    {"doctors", {"id", "phone", "passwords", "answer1", "answer2"}},
-    {"patients",
-     {"id", "phone", "doctor_phone", "doctor", "nurse", "name", "gender", "birthday", "allergic", "star",
-      "created_at", "late_time"}},
-    {"records", {"id", "patient_id", "doctor_phone", "chief_ask", "medical_history", "created_at"}},
-    {"results",
-     {"id", "record_id", "tooth", "type", "symptoms", "diagnose", "scheme", "img_url", "created_at"}},
-};
-
-// The staged main database, opened read-only: its integrity check, then the
-// tables. An empty or missing file fails.
+// The staged main database, opened read-only: its integrity check, then
+// whether it holds the program's objects alone and the tables it reads. An
+// empty or missing file fails.
 ImportResult checkStagedDatabase(const QString &file)
 {
     const DatabaseCheck::Outcome outcome = DatabaseCheck::check(file, true);
@@ -232,32 +218,26 @@ ImportResult checkStagedDatabase(const QString &file)
                            .arg(outcome.detail.isEmpty() ? QStringLiteral("missing") : outcome.detail));
     static QAtomicInt counter;
     const QString connection = QStringLiteral("archive_check_%1").arg(counter.fetchAndAddRelaxed(1));
-    QString missing;
+    ImportResult result;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
-            missing = db.lastError().text();
+            result = refused(Refusal::DatabaseUnusable, db.lastError().text());
         } else {
-            for (const RequiredTable &table : kRequiredTables) {
-                QSqlQuery q(db);
-                QStringList have;
-                if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table.name))))
-                    while (q.next())
-                        have << q.value(1).toString();
-                for (const char *column : table.columns)
-                    if (column && !have.contains(QLatin1String(column)))
-                        missing +=
-                            QStringLiteral(" %1.%2").arg(QLatin1String(table.name), QLatin1String(column));
-            }
+            const QString foreign = ImportedSchema::foreignObject(db);
+            const QString missing = foreign.isEmpty() ? ImportedSchema::missingTable(db) : QString();
+            if (!foreign.isEmpty())
+                result = refused(Refusal::DatabaseForeign, QStringLiteral("staged database: ") + foreign);
+            else if (!missing.isEmpty())
+                result =
+                    refused(Refusal::DatabaseUnusable, QStringLiteral("staged database lacks ") + missing);
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    if (!missing.isEmpty())
-        return refused(Refusal::DatabaseUnusable, QStringLiteral("staged database lacks") + missing);
-    return {};
+    return result;
 }
 
 bool insideFolder(const QString &folder, const QString &path)
@@ -597,6 +577,9 @@ const char *refusalText(Refusal refusal)
         return QT_TRANSLATE_NOOP("PatientArchive", "压缩包中没有患者数据库，不是患者数据备份。");
     case Refusal::DatabaseUnusable:
         return QT_TRANSLATE_NOOP("PatientArchive", "压缩包中的患者数据库已损坏或不完整。");
+    case Refusal::DatabaseForeign:
+        return QT_TRANSLATE_NOOP("PatientArchive",
+                                 "压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。");
     case Refusal::TooLarge:
         return QT_TRANSLATE_NOOP("PatientArchive", "磁盘剩余空间不足，无法导入该压缩包。");
     case Refusal::NotWritable:

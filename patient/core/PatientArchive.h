@@ -44,6 +44,7 @@ enum class Refusal {
     Unsafe,           // an entry would land outside the folder, or is a link
     NotPatientData,   // no main database among the entries
     DatabaseUnusable, // the main database fails its check or lacks tables
+    DatabaseForeign,  // it holds a trigger, a view or a table the program does not make so
     TooLarge,         // does not fit the free space with the reserve
     NotWritable,      // the staging folder or the images folder takes no file
     Unsettled,        // an earlier import failed or was cut short; a restart settles it
@@ -101,7 +102,8 @@ struct ImportResult {
 // checked before anything is written; the archive must fit the free space
 // with the reserve; entries are extracted into a staging folder beside
 // `imagesDir` and compared with their stored size and checksum; the staged
-// main database must pass its integrity check and hold the program's tables.
+// main database must pass its integrity check and hold the program's tables
+// and nothing the program does not make (ImportedSchema).
 // Only then are the files moved in, over files of the same name; the replaced
 // files go to a backup folder dated `now` (ImportBackup). Files the archive
 // does not hold stay. An archive with report folders replaces the reports

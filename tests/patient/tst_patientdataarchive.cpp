@@ -325,6 +325,9 @@ private slots:
                                           << "压缩包中的患者数据库已损坏或不完整。";
         QTest::newRow("empty database") << "empty_database.zip"
                                         << "压缩包中的患者数据库已损坏或不完整。";
+        QTest::newRow("trigger in the database")
+            << "db_trigger.zip"
+            << "压缩包中的患者数据库含有本程序不会建立的表、视图或触发器。";
         QTest::newRow("no database") << "no_database.zip"
                                      << "压缩包中没有患者数据库，不是患者数据备份。";
         QTest::newRow("too large") << "huge_stated.zip"

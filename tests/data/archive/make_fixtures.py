@@ -14,22 +14,26 @@ import zlib
 GOOD = b"BM" + bytes(range(64))
 DB_NAME = "VintrasolSQL.db"
 
-# The tables and columns the program reads from a restored main database,
-# written down here from what the patient list, the records and the image
-# store use, not taken from the program.
+# The tables the program reads from a restored main database, by the
+# statements it makes them with (an imported database must hold its tables as
+# the program makes them): the stored format, written down here.
 TABLES = {
-    "doctors": "id integer primary key autoincrement, phone, passwords, answer1, answer2",
-    "patients": "id integer primary key autoincrement, phone, doctor_phone, doctor, nurse, name, gender, "
-                "birthday, allergic, star, created_at, late_time",
-    "records": "id integer primary key autoincrement, patient_id, doctor_phone, chief_ask, medical_history, "
-               "created_at",
-    "results": "id integer primary key autoincrement, record_id, tooth, type, symptoms, diagnose, scheme, "
-               "img_url, created_at",
+    "doctors": "id integer primary key autoincrement not NULL,phone varchar(11),passwords varchar(11),"
+               "answer1 varchar(11),answer2 varchar(11)",
+    "patients": "id integer primary key autoincrement not NULL,phone varchar(11),doctor_phone varchar(11),"
+                "doctor varchar(11),nurse varchar(11),name varchar(20),gender tinyint,birthday date,"
+                "allergic varchar(255),star tinyint,created_at datetime,late_time datetime null",
+    "records": "id integer primary key autoincrement not NULL,patient_id int,doctor_phone varchar(11),"
+               "chief_ask varchar(255),medical_history varchar(255),created_at datetime",
+    "results": "id integer primary key autoincrement not NULL,record_id int,tooth varchar(255),type int(1),"
+               "symptoms varchar(255),diagnose varchar(255),scheme varchar(255),img_url varchar(255),"
+               "created_at datetime",
 }
 
 
-def database(tables):
-    """Bytes of a fresh SQLite file holding `tables` (name -> column list)."""
+def database(tables, extra=()):
+    """Bytes of a fresh SQLite file holding `tables` (name -> column list),
+    then the statements of `extra`."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "db")
         con = sqlite3.connect(path)
@@ -38,6 +42,8 @@ def database(tables):
             con.execute("CREATE TABLE %s(%s)" % (name, columns))
         if "patients" in tables:
             con.execute("INSERT INTO patients(name, phone) VALUES ('fixture', '1')")
+        for statement in extra:
+            con.execute(statement)
         con.commit()
         con.close()
         return open(path, "rb").read()
@@ -100,8 +106,25 @@ archive("text_database.zip", [(DB_NAME, (b"not a database, just text\n" * 140)[:
 archive("empty_database.zip", [(DB_NAME, b"", 0o100644), ("1.bmp", GOOD, 0o100644)])
 archive("foreign_database.zip", [(DB_NAME, database({"notes": "id integer primary key, text"}), 0o100644),
                                  ("1.bmp", GOOD, 0o100644)])
-missing_column = dict(TABLES, patients=TABLES["patients"].replace(", late_time", ""))
+missing_column = dict(TABLES, patients=TABLES["patients"].replace(",late_time datetime null", ""))
 archive("old_database.zip", [(DB_NAME, database(missing_column), 0o100644), ("1.bmp", GOOD, 0o100644)])
+
+# Databases that would act or fail once in use, and an older one that the
+# program still takes (the index versions before the covering one made).
+acting = {
+    "db_trigger.zip": database(TABLES, ["CREATE TRIGGER wipe AFTER INSERT ON patients BEGIN "
+                                        "DELETE FROM patients; DELETE FROM doctors; END"]),
+    "db_view.zip": database({k: v for k, v in TABLES.items() if k != "patients"},
+                            ["CREATE TABLE people(%s)" % TABLES["patients"],
+                             "CREATE VIEW patients AS SELECT * FROM people"]),
+    "db_extra_table.zip": database(TABLES, ["CREATE TABLE notes(id integer primary key, text)"]),
+    "db_changed_type.zip": database(dict(TABLES, patients=TABLES["patients"].replace(
+        "name varchar(20)", "name int check(name > 0)"))),
+    "db_older_schema.zip": database(TABLES, ["CREATE INDEX patients_doctor_list ON patients(doctor_phone, "
+                                             "late_time, name, star, phone)"]),
+}
+for file, db in acting.items():
+    archive(file, [(DB_NAME, db, 0o100644), ("1.bmp", GOOD, 0o100644)])
 
 # A sound data set and beside it the live database's journal, which must not
 # be restored next to the database it does not belong to.

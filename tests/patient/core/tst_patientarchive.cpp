@@ -285,8 +285,16 @@ private slots:
         QTest::newRow("no_database.zip") << "no_database.zip" << int(R::NotPatientData);
         QTest::newRow("text_database.zip") << "text_database.zip" << int(R::DatabaseUnusable);
         QTest::newRow("empty_database.zip") << "empty_database.zip" << int(R::DatabaseUnusable);
-        QTest::newRow("foreign_database.zip") << "foreign_database.zip" << int(R::DatabaseUnusable);
-        QTest::newRow("old_database.zip") << "old_database.zip" << int(R::DatabaseUnusable);
+        // A database holds the program's tables as it makes them, and nothing
+        // that acts: a trigger that empties the patients on the next insert, a
+        // view in place of a table, a table the program never made, a column
+        // of another type (with a check that fails every insert).
+        QTest::newRow("foreign_database.zip") << "foreign_database.zip" << int(R::DatabaseForeign);
+        QTest::newRow("old_database.zip") << "old_database.zip" << int(R::DatabaseForeign);
+        QTest::newRow("trigger") << "db_trigger.zip" << int(R::DatabaseForeign);
+        QTest::newRow("view") << "db_view.zip" << int(R::DatabaseForeign);
+        QTest::newRow("extra table") << "db_extra_table.zip" << int(R::DatabaseForeign);
+        QTest::newRow("changed column type") << "db_changed_type.zip" << int(R::DatabaseForeign);
         // Report entries: a patient folder holds files only, of report size.
         for (const char *f : {"report_too_deep.zip", "report_at_top.zip", "report_dot_folder.zip"})
             QTest::newRow(f) << QString::fromLatin1(f) << int(R::Unsafe);
@@ -317,10 +325,11 @@ private slots:
     {
         using R = PatientArchive::Refusal;
         QSet<QString> texts;
-        for (R r :
-             {R::CannotRead, R::Unsafe, R::NotPatientData, R::DatabaseUnusable, R::TooLarge, R::NotWritable})
+        const QVector<R> refusals = {R::CannotRead,      R::Unsafe,   R::NotPatientData, R::DatabaseUnusable,
+                                     R::DatabaseForeign, R::TooLarge, R::NotWritable,    R::Unsettled};
+        for (R r : refusals)
             texts.insert(QString::fromUtf8(PatientArchive::refusalText(r)));
-        QCOMPARE(texts.size(), 6);
+        QCOMPARE(texts.size(), refusals.size());
         QVERIFY(!texts.contains(QString()));
         QCOMPARE(QString::fromUtf8(PatientArchive::refusalText(R::None)), QString());
     }
@@ -375,6 +384,29 @@ private slots:
                  QStringList({"images", "images-before-import-20260304-050607"}));
         QVERIFY(!fractions.isEmpty());
         QCOMPARE(fractions.last(), 1.0);
+    }
+
+    // An older backup: the tables the program reads as it makes them, the
+    // others missing, and the index versions before the covering one made.
+    // It comes in, and the program takes it up.
+    void olderSchemaImportsAndIsTakenUp()
+    {
+        forgetDatabaseConnections();
+        const QString images = m_dir.filePath("images");
+        QVERIFY(QDir().mkpath(images));
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(
+            fixture("db_older_schema.zip"), images, reportsBeside(images), QDateTime::currentDateTime());
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        {
+            MainDatabase db;
+            QVERIFY(db.insertPatient("139", "d", "Zhao", "1", "1990-01-01", "", "0", "", "").value > 0);
+        }
+        forgetDatabaseConnections();
+        const QString file = images + "/VintrasolSQL.db";
+        QCOMPARE(sqlite3(file, "SELECT name FROM patients ORDER BY id"), QString("fixture\nZhao"));
+        QCOMPARE(sqlite3(file, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('hinttext', "
+                               "'patients_doctor_recent')"),
+                 QString("2"));
     }
 
     void databaseSideFilesStayOut()
