@@ -151,6 +151,8 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
 {
     const QString reportsPrefix = reportsEntry() + QLatin1Char('/');
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    // A name given twice would restore whichever entry came last.
+    QSet<QString> seen;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
         const char *raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
@@ -172,6 +174,13 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
             return refused(Refusal::Unsafe,
                            QStringLiteral("entry %1 refused (kind %2)").arg(i).arg(int(problem)));
         const QString path = QString::fromUtf8(decodedName);
+        QString key = path;
+        while (key.endsWith(QLatin1Char('/')))
+            key.chop(1);
+        if (seen.contains(key))
+            return refused(Refusal::CannotRead,
+                           QStringLiteral("entry %1 repeats the name %2").arg(i).arg(path));
+        seen.insert(key);
         QString staged = QStringLiteral("images/") + path;
         const bool report = path.startsWith(reportsPrefix);
         if (report) {

@@ -220,4 +220,15 @@ name_len, extra_len = struct.unpack_from("<HH", data, pos + 26)
 data[pos + 30 + name_len + extra_len] ^= 0xFF
 open("report_bad_checksum.zip", "wb").write(bytes(data))
 
+# The same name twice: a reader that lets the last one win restores a file
+# nobody checked against the first.
+import warnings
+with warnings.catch_warnings():
+    warnings.simplefilter("ignore")  # zipfile warns of the repeated name, as it should
+    archive("duplicate_name.zip", [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644),
+                                   ("1.bmp", b"evil", 0o100644)])
+    archive("duplicate_report.zip", [(DB_NAME, GOOD_DB, 0o100644), ("reportInfo/", b"", 0o40755),
+                                     ("reportInfo/Li7/1.xml", REPORT, 0o100644),
+                                     ("reportInfo/Li7/1.xml", b"<report/>", 0o100644)])
+
 print("crc of GOOD:", hex(zlib.crc32(GOOD)))

@@ -300,6 +300,9 @@ private slots:
             QTest::newRow(f) << QString::fromLatin1(f) << int(R::Unsafe);
         QTest::newRow("report_huge.zip") << "report_huge.zip" << int(R::CannotRead);
         QTest::newRow("report_bad_checksum.zip") << "report_bad_checksum.zip" << int(R::CannotRead);
+        // A name given twice: which of the two would count is no backup's choice.
+        QTest::newRow("duplicate_name.zip") << "duplicate_name.zip" << int(R::CannotRead);
+        QTest::newRow("duplicate_report.zip") << "duplicate_report.zip" << int(R::CannotRead);
     }
 
     void hostileArchiveChangesNothing()
