@@ -58,12 +58,69 @@ void restoreBlankTexts(QDomDocument &doc, const QVector<BlankText> &blankTexts)
     }
 }
 
+// Index just past the first `end` at or after from; -1 when there is none.
+int skipPast(const QByteArray &bytes, int from, const char *end)
+{
+    const int at = bytes.indexOf(end, from);
+    return at < 0 ? -1 : at + int(qstrlen(end));
+}
+
+// One pass over the bytes counting the attributes of every start tag, as the
+// markup's grammar places them: '>' ends a tag only outside a quoted value,
+// and comments, character data and instructions hold no tags. Malformed
+// input is left to the reader, which stops at its first fault. A document
+// type declaration is refused here: its attribute lists are read whole before
+// the reader reports it.
+bool attributesWithin(const QByteArray &bytes, QString *why)
+{
+    const char *p = bytes.constData();
+    const int n = bytes.size();
+    qint64 total = 0;
+    for (int i = bytes.indexOf('<'); i >= 0 && i < n; i = bytes.indexOf('<', i)) {
+        const auto startsWith = [&](const char *text) {
+            const int length = int(qstrlen(text));
+            return n - i >= length && qstrncmp(p + i, text, uint(length)) == 0;
+        };
+        if (startsWith("<!--")) {
+            i = skipPast(bytes, i + 4, "-->");
+        } else if (startsWith("<![CDATA[")) {
+            i = skipPast(bytes, i + 9, "]]>");
+        } else if (startsWith("<?")) {
+            i = skipPast(bytes, i + 2, "?>");
+        } else if (startsWith("<!")) {
+            return fail(why, QStringLiteral("document type declaration"));
+        } else {
+            int attributes = 0;
+            char quote = 0;
+            for (++i; i < n && (quote || p[i] != '>'); ++i) {
+                if (quote) {
+                    if (p[i] == quote)
+                        quote = 0;
+                } else if (p[i] == '"' || p[i] == '\'') {
+                    quote = p[i];
+                } else if (p[i] == '=' && ++attributes > MaxAttributesPerElement) {
+                    return fail(why, QStringLiteral("more than %1 attributes on one element")
+                                         .arg(MaxAttributesPerElement));
+                }
+            }
+            total += attributes;
+            if (total > MaxAttributes)
+                return fail(why, QStringLiteral("more than %1 attributes").arg(MaxAttributes));
+        }
+        if (i < 0)
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 bool parse(const QByteArray &bytes, QDomDocument &doc, QString *why)
 {
     if (bytes.size() > MaxFileBytes)
         return fail(why, QStringLiteral("larger than %1 bytes").arg(MaxFileBytes));
+    if (!attributesWithin(bytes, why))
+        return false;
     // The stream reader keeps no stack of its own frames: it walks any depth.
     QXmlStreamReader reader(bytes);
     int elements = 0;

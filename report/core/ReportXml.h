@@ -16,9 +16,15 @@ namespace ReportXml
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 constexpr int MaxDepth = 32;
 constexpr int MaxElements = 200000;
+// Our elements carry no attributes. The readers compare each attribute of an
+// element with every other one, so their count is bounded per element (and
+// per file) before any reader sees the tag.
+constexpr int MaxAttributesPerElement = 16;
+constexpr int MaxAttributes = 10000;
 
 // True and doc filled when bytes are well-formed XML within the bounds and
-// without a document type (which could define entities); otherwise false
+// without a document type (which could define entities or attribute lists,
+// refused before any reader sees them); otherwise false
 // with the reason in why (for the log). An element holding only blanks
 // (spaces, tabs, line breaks, no-break spaces) keeps them as its text: a
 // report box may hold nothing else. Blanks between elements are layout.

@@ -197,7 +197,7 @@ def grows_beyond(path, stated, actual):
 # 8 MiB of zeros (8 KiB deflated) that claim to be 1000 bytes.
 grows_beyond("grows_beyond.zip", 1000, 8 << 20)
 # Report entries of the wrong shape or size: a patient folder holds files only,
-# and a report is far below 64 MiB.
+# and a report is no larger than its reader takes.
 REPORT = b"<report><patientName>Li</patientName></report>\n"
 report_shapes = {
     "report_too_deep.zip": "reportInfo/Li7/sub/1.xml",
@@ -207,9 +207,11 @@ report_shapes = {
 for file, name in report_shapes.items():
     archive(file, [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644), ("reportInfo/", b"", 0o40755),
                    (name, REPORT, 0o100644)])
+# One byte over the 4 MiB the report reader takes.
 with zipfile.ZipFile("report_huge.zip", "w", zipfile.ZIP_DEFLATED) as z:
-    z.writestr(DB_NAME, GOOD_DB)
-    z.writestr("reportInfo/Li7/1.xml", b" " * ((64 << 20) + 1))
+    z.writestr(zipfile.ZipInfo(DB_NAME, date_time=(2024, 5, 1, 12, 0, 0)), GOOD_DB)
+    z.writestr(zipfile.ZipInfo("reportInfo/Li7/1.xml", date_time=(2024, 5, 1, 12, 0, 0)),
+               b" " * ((4 << 20) + 1), compress_type=zipfile.ZIP_DEFLATED)
 
 # A report whose stored checksum does not match its bytes (the last entry).
 archive("report_bad_checksum.zip", [(DB_NAME, GOOD_DB, 0o100644), ("1.bmp", GOOD, 0o100644),

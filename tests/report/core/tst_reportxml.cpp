@@ -5,7 +5,10 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include <QElapsedTimer>
+
 #include <functional>
+#include <limits>
 
 using PRINT::FILEMANAGER::BoxPages;
 
@@ -18,6 +21,39 @@ static QByteArray nested(int depth)
 static QByteArray siblings(int count)
 {
     return "<r>" + QByteArray("<b/>").repeated(count - 1) + "</r>";
+}
+
+// One element with count attributes: <r a0="" a1="" …/>.
+static QByteArray attributes(int count)
+{
+    QByteArray out = "<r";
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i) + "=\"\"";
+    return out + "/>";
+}
+
+// count attributes spread over elements of perElement each.
+static QByteArray spreadAttributes(int count, int perElement)
+{
+    QByteArray out = "<r>";
+    for (int done = 0; done < count; done += perElement)
+        out += "<b" + attributes(qMin(perElement, count - done)).mid(2);
+    return out + "</r>";
+}
+
+// Nanoseconds of the fastest of a few parses, bounded by what the row waits
+// for: a first run far over the limit is its answer, without more of them.
+static qint64 fastestParse(const QByteArray &bytes, qint64 limit)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5 && best > limit && (run == 0 || best < 20 * limit); ++run) {
+        QDomDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        ReportXml::parse(bytes, doc);
+        best = qMin(best, timer.nsecsElapsed());
+    }
+    return best;
 }
 
 // A report file whose stored layout is the given bytes.
@@ -44,27 +80,64 @@ void tst_ReportXml::boundedParsing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("parsed");
-    QTest::newRow("as deep as allowed") << nested(ReportXml::MaxDepth) << true;
-    QTest::newRow("one level deeper") << nested(ReportXml::MaxDepth + 1) << false;
+    // Timed rows: at most this many times the parse of a plain text of the
+    // same size, in the same run; 0 is untimed.
+    QTest::addColumn<int>("cost");
+    QTest::newRow("as deep as allowed") << nested(ReportXml::MaxDepth) << true << 0;
+    QTest::newRow("one level deeper") << nested(ReportXml::MaxDepth + 1) << false << 0;
     // About 200 KB: enough to overflow a recursive parser's stack.
-    QTest::newRow("thirty thousand levels") << nested(30000) << false;
-    QTest::newRow("as many elements as allowed") << siblings(ReportXml::MaxElements) << true;
-    QTest::newRow("one element more") << siblings(ReportXml::MaxElements + 1) << false;
-    QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false;
-    QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << false;
+    QTest::newRow("thirty thousand levels") << nested(30000) << false << 0;
+    QTest::newRow("as many elements as allowed") << siblings(ReportXml::MaxElements) << true << 0;
+    QTest::newRow("one element more") << siblings(ReportXml::MaxElements + 1) << false << 0;
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>") << false << 0;
+    QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << false << 0;
     QTest::newRow("larger than a file may be")
-        << QByteArray("<r>" + QByteArray(ReportXml::MaxFileBytes, ' ') + "</r>") << false;
+        << QByteArray("<r>" + QByteArray(ReportXml::MaxFileBytes, ' ') + "</r>") << false << 0;
+    const int most = ReportXml::MaxAttributesPerElement;
+    QTest::newRow("as many attributes as allowed") << attributes(most) << true << 0;
+    QTest::newRow("one attribute more") << attributes(most + 1) << false << 0;
+    // 1 MB, which the readers once took 45 s over: the time grew with the
+    // square of the count.
+    QTest::newRow("100,000 attributes on one element") << attributes(100000) << false << 2;
+    QTest::newRow("100,000 attributes in elements of sixteen")
+        << spreadAttributes(100000, most) << false << 2;
+    QTest::newRow("attributes up to the file's limit")
+        << spreadAttributes(ReportXml::MaxAttributes, most) << true << 0;
+    QTest::newRow("one attribute past the file's limit")
+        << spreadAttributes(ReportXml::MaxAttributes + 1, most) << false << 0;
+    // What looks like an attribute inside a value, a comment or character
+    // data is none.
+    QTest::newRow("markup in values, comments and character data")
+        << QByteArray("<r a='=>=' b=\"'=>\"><!-- <x " + QByteArray("y='' ").repeated(40) + "--><![CDATA[<z " +
+                      QByteArray("w=\"\" ").repeated(40) + "]]><?pi " + QByteArray("v=1 ").repeated(40) +
+                      "?></r>")
+        << true << 0;
+    QTest::newRow("attribute list of a document type")
+        << QByteArray("<!DOCTYPE r [<!ATTLIST r " + QByteArray("a CDATA #IMPLIED ").repeated(1000) +
+                      ">]><r/>")
+        << false << 0;
 }
 
 void tst_ReportXml::boundedParsing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, parsed);
+    QFETCH(int, cost);
     QDomDocument doc;
     QString why;
     QCOMPARE(ReportXml::parse(bytes, doc, &why), parsed);
     QCOMPARE(why.isEmpty(), parsed);
     QCOMPARE(doc.isNull(), !parsed);
+    if (cost == 0)
+        return;
+    // Against a plain file of the same size, timed alike, so that a busy
+    // machine slows both.
+    const QByteArray plain = "<r>" + QByteArray(bytes.size() - 7, 'x') + "</r>";
+    const qint64 baseline = fastestParse(plain, 0);
+    const qint64 taken = fastestParse(bytes, cost * baseline);
+    QVERIFY2(taken <= cost * baseline,
+             qPrintable(
+                 QStringLiteral("%1 ms against %2 ms for plain text").arg(taken / 1e6).arg(baseline / 1e6)));
 }
 
 // A deeply nested template or report is a damaged file: refused, kept as it
