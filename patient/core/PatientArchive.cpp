@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -144,6 +145,59 @@ bool reportEntryShape(const QString &path, QString *staged)
     return true;
 }
 
+// A folder's own name as one component of a path here and on Windows.
+bool isFolderName(const QString &name, const QByteArray &utf8)
+{
+    if (name.isEmpty() || name.toUtf8() != utf8 || utf8.size() > 255 || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
+            return false;
+#ifdef Q_OS_WIN
+    if (name.contains(QLatin1Char(':')))
+        return false;
+#endif
+    return true;
+}
+
+// A patient folder's entry "reportInfo/<carried>/" whose comment holds the
+// folder's own name (an export's carriedFolderName); false for a comment that
+// is no single folder name.
+bool noteFolderName(zip_t *za, zip_uint64_t index, const QString &path, QHash<QString, QString> *renamed)
+{
+    zip_uint32_t length = 0;
+    const char *comment = zip_file_get_comment(za, index, &length, ZIP_FL_ENC_RAW);
+    if (!comment || length == 0)
+        return true;
+    const QByteArray utf8(comment, int(length));
+    const QString own = QString::fromUtf8(utf8);
+    if (!isFolderName(own, utf8))
+        return false;
+    const QString carried = path.mid(reportsEntry().size() + 1).chopped(1);
+    renamed->insert(carried, own);
+    return true;
+}
+
+// Stages the report files of renamed folders under the folders' own names;
+// false when two folders of the archive would become one.
+bool restoreFolderNames(const QHash<QString, QString> &renamed, QVector<FileEntry> *files)
+{
+    const QString prefix = QStringLiteral("reports/");
+    QHash<QString, QString> source; // restored folder -> folder in the archive
+    for (FileEntry &entry : *files) {
+        if (!entry.staged.startsWith(prefix))
+            continue;
+        const QString carried = entry.staged.mid(prefix.size()).section(QLatin1Char('/'), 0, 0);
+        const QString own = renamed.value(carried, carried);
+        if (source.value(own, carried) != carried)
+            return false;
+        source.insert(own, carried);
+        entry.staged = prefix + own + entry.staged.mid(prefix.size() + carried.size());
+    }
+    return true;
+}
+
 // Every entry checked before anything is written; folders are left to the
 // paths of the files. The database's side files are passed over: beside a
 // restored database they would be read as its own journal.
@@ -153,6 +207,7 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
     const zip_int64_t count = zip_get_num_entries(za, 0);
     // A name given twice would restore whichever entry came last.
     QSet<QString> seen;
+    QHash<QString, QString> renamed;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
         const char *raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
@@ -188,8 +243,11 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
             staged.clear();
             if (!reportEntryShape(path, &staged))
                 return refused(Refusal::Unsafe, QStringLiteral("entry %1 is no report file").arg(i));
-            if (staged.isEmpty())
+            if (staged.isEmpty()) {
+                if (!noteFolderName(za, index, path, &renamed))
+                    return refused(Refusal::Unsafe, QStringLiteral("entry %1 names no folder").arg(i));
                 continue;
+            }
         } else if (path.endsWith(QLatin1Char('/'))) {
             folders->append(path);
             continue;
@@ -206,6 +264,8 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
                            QStringLiteral("entry %1: a report of %2 bytes").arg(i).arg(st.size));
         files->append({index, path, qint64(st.size), staged});
     }
+    if (!restoreFolderNames(renamed, files))
+        return refused(Refusal::Unsafe, QStringLiteral("two report folders would be restored as one"));
     const QString database = databaseFileName();
     for (const FileEntry &entry : qAsConst(*files))
         if (entry.path == database)
@@ -456,10 +516,49 @@ bool addFile(zip_t *za, const QString &path, const QByteArray &name, QString *er
     return true;
 }
 
+// A folder name an entry can carry: older versions made names from pasted
+// text, with control characters or a colon, which no entry may hold. Those
+// bytes are written as "%XX", and a number is added while the result is
+// taken; the folder entry's comment keeps the name itself for the import.
+QString carriedFolderName(const QString &folder, const QSet<QString> &taken)
+{
+    const QByteArray root = reportsEntry().toUtf8() + '/';
+    const QByteArray utf8 = folder.toUtf8();
+    if (checkEntryName(root + utf8 + '/') == EntryProblem::None && !taken.contains(folder))
+        return folder;
+    QByteArray escaped;
+    for (const char c : utf8) {
+        if (uchar(c) < 0x20 || c == 0x7f || c == ':')
+            escaped += '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0').toUpper();
+        else
+            escaped += c;
+    }
+    QString name = QString::fromUtf8(escaped);
+    for (int n = 2; taken.contains(name); ++n)
+        name = QString::fromUtf8(escaped) + QStringLiteral("_%1").arg(n);
+    return name;
+}
+
+// A folder going under another name: the entry "reportInfo/<carried>/",
+// whose comment holds the folder's own name, byte for byte (libzip would
+// refuse its control characters as UTF-8; the import reads the raw bytes).
+bool addRenamedFolder(zip_t *za, const QString &folder, const QString &carried, QString *error)
+{
+    const QByteArray name = reportsEntry().toUtf8() + '/' + carried.toUtf8() + '/';
+    const QByteArray own = folder.toUtf8();
+    const zip_int64_t index = zip_dir_add(za, name.constData(), ZIP_FL_ENC_UTF_8);
+    if (index < 0 || own.size() > 0xFFFF ||
+        zip_file_set_comment(za, zip_uint64_t(index), own.constData(), zip_uint16_t(own.size()), 0) != 0) {
+        setError(error, QStringLiteral("report folder %1: %2").arg(folder, zipErrorText(za)));
+        return false;
+    }
+    return true;
+}
+
 // "reportInfo/" and every file of every patient folder (their markers too).
-// A name the import would refuse cannot come back from the archive either:
-// it is left out with a warning rather than making the whole backup
-// unusable.
+// Every report goes in or the export fails: a folder whose name no entry can
+// hold goes under a name it can (carriedFolderName); a file of such a name,
+// which no version made, fails the export and is named.
 bool addReports(zip_t *za, const QString &reportsDir, QString *error)
 {
     const QByteArray root = reportsEntry().toUtf8() + '/';
@@ -469,15 +568,22 @@ bool addReports(zip_t *za, const QString &reportsDir, QString *error)
     }
     const QDir reports(reportsDir);
     const auto sorted = QDir::Name | QDir::IgnoreCase;
-    for (const QString &folder :
-         reports.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, sorted)) {
+    const QStringList folders =
+        reports.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, sorted);
+    QSet<QString> taken(folders.cbegin(), folders.cend());
+    for (const QString &folder : folders) {
+        taken.remove(folder);
+        const QString carried = carriedFolderName(folder, taken);
+        taken.insert(carried);
+        if (carried != folder && !addRenamedFolder(za, folder, carried, error))
+            return false;
         const QDir patient(reports.filePath(folder));
         for (const QString &file : patient.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, sorted)) {
-            const QByteArray name = root + folder.toUtf8() + '/' + file.toUtf8();
+            const QByteArray name = root + carried.toUtf8() + '/' + file.toUtf8();
             if (checkEntryName(name) != EntryProblem::None) {
-                qWarning() << "patient data export: report file left out, its name cannot be restored:"
-                           << patient.filePath(file);
-                continue;
+                setError(error, QStringLiteral("a report file name no archive entry can hold: ") +
+                                    patient.filePath(file));
+                return false;
             }
             if (!addFile(za, patient.filePath(file), name, error))
                 return false;

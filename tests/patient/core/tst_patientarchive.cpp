@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -631,6 +632,60 @@ private slots:
             QCOMPARE(snapshot(kept), old);
         QCOMPARE(QDir(m_dir.filePath("b")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"images", "images-before-import-20260304-050607", "reportInfo"}));
+    }
+
+    // Older versions joined a pasted name and the id as they stood: a page
+    // break, a colon. No entry may hold such a name, yet the backup holds
+    // every report, and a restore into a new installation puts each back
+    // where it was (the settling of unmarked folders reads their names).
+    void reportFoldersOfEveryNameComeBack()
+    {
+        const QString source = makeDataSet("a/images");
+        const QString reports = m_dir.filePath("a/reportInfo");
+        const QMap<QString, QByteArray> files = {
+            {"Wang\fLi12/1.xml", "<report><patientName>Wang Li</patientName></report>"},
+            {"Wang\fLi12/1.xml.previous", "<report>the copy of a save</report>"},
+            {"Li:Na7/.patient-id", "id=7\ncreated_at=2020-01-02 03:04:05\n"},
+            {"Li:Na7/1.xml", "<report>Li Na 1</report>"},
+            {"Li:Na7/2.xml", "<report>Li Na 2</report>"},
+            // Named as the escaped form of the one above would be.
+            {"Li%3ANa7/1.xml", "<report>a folder of that very name</report>"},
+            {"Zhao\x01\x1b:3/1.xml", "<report>Zhao</report>"},
+            {"Zhao3/1.xml", "<report>another Zhao</report>"}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            TestFile::put(reports + "/" + it.key(), it.value());
+        const QMap<QString, QByteArray> before = snapshot(reports);
+        QCOMPARE(before.size(), files.size() + 5); // the folders too
+        const QString zip = m_dir.filePath("a/backup.zip");
+        QString error;
+        QVERIFY2(PatientArchive::exportArchive(source, reports, zip, &error), qPrintable(error));
+        const QStringList names = unzipNames(zip);
+        QCOMPARE(names.filter(QRegularExpression("\\.xml")).size(), 7);
+        for (const QString &name : names)
+            QCOMPARE(int(PatientArchive::checkEntryName(name.toUtf8())),
+                     int(PatientArchive::EntryProblem::None));
+
+        const QString target = m_dir.filePath("b/images");
+        QVERIFY(QDir().mkpath(target));
+        const PatientArchive::ImportResult result = PatientArchive::importArchive(
+            zip, target, m_dir.filePath("b/reportInfo"), QDateTime::currentDateTime());
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        QCOMPARE(snapshot(m_dir.filePath("b/reportInfo")), before);
+    }
+
+    // A report file of a name no entry can hold is no file any version
+    // wrote; the export names it rather than leave it out.
+    void reportFileOfAnUnstorableNameFailsTheExport()
+    {
+        const QString images = makeDataSet("a/images");
+        const QString reports = m_dir.filePath("a/reportInfo");
+        makeReports(reports, "a");
+        TestFile::put(reports + "/Li7/3:4.xml", "<report>odd</report>");
+        const QString zip = m_dir.filePath("out.zip");
+        QString error;
+        QVERIFY(!PatientArchive::exportArchive(images, reports, zip, &error));
+        QVERIFY2(error.contains(reports + "/Li7/3:4.xml"), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(zip));
     }
 
     // An archive written before reports were carried restores the images and
