@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <new>
+
+#include <jpeglib.h>
 
 namespace
 {
@@ -143,6 +147,70 @@ bool jpegComplete(const QByteArray &b)
     return false;
 }
 
+// Whether a JPEG of fileSize bytes can hold size pixels: every 8 x 8 block
+// of its fullest component costs at least one bit of entropy-coded data (its
+// DC difference's code), whatever the tables and the scan order.
+bool jpegCanHold(qint64 fileSize, const QSize &size)
+{
+    const qint64 blocks = (qint64(size.width()) + 7) / 8 * ((qint64(size.height()) + 7) / 8);
+    return fileSize * 8 >= blocks;
+}
+
+struct StrictJpegErrors {
+    jpeg_error_mgr manager; // first: libjpeg hands back its address
+    std::jmp_buf failed;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<StrictJpegErrors *>(info->err)->failed, 1);
+}
+
+// Level -1 is a warning about the data (a segment cut short, a bad code, a
+// marker met in the middle of a scan): the decoder would go on and fill the
+// rest of the picture with grey.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jpegFailed(info);
+}
+
+// Runs libjpeg over every entropy-coded bit of the file and fails on its first
+// warning. Decoded at an eighth of the size, gray where it can: the entropy
+// decoder, which finds every fault, still reads each coefficient.
+bool jpegDecodesCleanly(const QByteArray &bytes)
+{
+    jpeg_decompress_struct info;
+    StrictJpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.emit_message = jpegMessage;
+    // Nothing with a destructor lives here: a fault jumps back over it. The
+    // row comes from the decoder's own pool.
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    if (info.jpeg_color_space == JCS_YCbCr)
+        info.out_color_space = JCS_GRAYSCALE;
+    jpeg_calc_output_dimensions(&info);
+    jpeg_start_decompress(&info);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * JDIMENSION(info.output_components), 1);
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 // The bytes QImageWriter gives for a 24-bit BMP of a 32-bit image, written
 // straight into storage of the final size: Qt's writer converts the image
 // and grows its buffer line by line, which on a result frame costs more than
@@ -235,10 +303,17 @@ ReadResult readStrict(const QString &path, qint64 maxPixels)
         result.error = ReadError::TooLarge;
         return result;
     }
+    // A header that announces more pixels than the file can carry is a lie:
+    // refused before the decoder takes memory for them.
+    if (file.peek(2) == "\xFF\xD8" && result.size.isValid() && !jpegCanHold(file.size(), result.size)) {
+        result.error = ReadError::Damaged;
+        return result;
+    }
     file.seek(0);
     const QByteArray bytes = file.readAll();
     file.close();
-    if (bytes.isEmpty() || !isComplete(bytes)) {
+    if (bytes.isEmpty() || !isComplete(bytes) ||
+        (bytes.startsWith("\xFF\xD8") && !jpegDecodesCleanly(bytes))) {
         result.error = ReadError::Damaged;
         return result;
     }

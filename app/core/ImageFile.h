@@ -26,9 +26,10 @@ struct ReadResult {
 constexpr qint64 kDefaultMaxPixels = 100'000'000;
 
 // Decodes path only when the file is complete and well-formed: a BMP's pixel
-// data must lie wholly inside the file, a JPEG must reach its end marker, and
-// the decoder must not fail. Images above maxPixels are refused from their
-// header, before any pixel memory is taken.
+// data must lie wholly inside the file, a JPEG must reach its end marker,
+// hold at least a bit per 8 x 8 block of the size it announces and decode
+// without a single warning, and the decoder must not fail. Images above
+// maxPixels are refused from their header, before any pixel memory is taken.
 ReadResult readStrict(const QString &path, qint64 maxPixels = kDefaultMaxPixels);
 // The same structural check on bytes already read; true for formats it does
 // not know (their decoder decides).

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("BMP with half its pixel data")
             << bmp.left(54 + (bmp.size() - 54) / 2) << qint64(0) << "图片已损坏";
         QTest::newRow("JPG cut in half") << jpg.left(jpg.size() / 2) << qint64(0) << "图片已损坏";
+        QTest::newRow("JPG cut in half, end marker added")
+            << jpg.left(jpg.size() / 2) + "\xFF\xD9" << qint64(0) << "图片已损坏";
         QByteArray huge = jpg;
         const int sof = huge.indexOf("\xFF\xC0");
         QVERIFY(sof > 0);

@@ -95,6 +95,20 @@ private slots:
         QTest::newRow("JPG cut in half") << jpg.left(jpg.size() / 2) << limit << damaged << QSize();
         QTest::newRow("JPG without its end marker")
             << jpg.left(jpg.size() - 2) << limit << damaged << QSize();
+        // Cut at half and given an end marker: the decoder warns of a data
+        // segment ended early and greys the rest.
+        QTest::newRow("JPG cut in half, end marker added")
+            << jpg.left(jpg.size() / 2) + "\xFF\xD9" << limit << damaged << QSize();
+        // A small file announcing 9999 x 9999 (under the pixel limit): its
+        // 1.56 million blocks need at least 195,313 bytes.
+        QByteArray lying = encode(gradient(16, 16), "JPG");
+        QVERIFY(lying.size() < 2000);
+        putJpegSize(lying, 9999, 9999);
+        QTest::newRow("JPG announcing 9999 x 9999 in a small file") << lying << limit << damaged << QSize();
+        // A flat picture is the cheapest a JPEG gets, and still whole.
+        QImage flat(4000, 3000, QImage::Format_RGB32);
+        flat.fill(qRgb(90, 90, 90));
+        QTest::newRow("flat JPG of 4000 x 3000") << encode(flat, "JPG") << limit << none << QSize(4000, 3000);
         QTest::newRow("not an image") << QByteArray("plain text, not pixels") << limit << damaged << QSize();
         QTest::newRow("empty file") << QByteArray() << limit << damaged << QSize();
 
