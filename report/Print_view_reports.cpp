@@ -172,7 +172,6 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         qDebug() << "currReportName == id";
         return;
     }
-    qWarning() << reportName << createTime << updataTime << "1111";
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
     const DbRead<ReportDocument::Patient> read = report_patient();

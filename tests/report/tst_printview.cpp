@@ -84,6 +84,7 @@ private slots:
     void reloadSwitchesTemplateAndRestoresContent();
     void layoutIsRestoredFromTheReport();
     void unreadableReportKeepsThePages();
+    void loadingAReportWroteAStrayWarning();
     void renderingPlacesTextAndImageByPageNumbers();
     void printingWritesOnePdfPagePerReportPage();
     void templateEditingRoundTrip();
@@ -504,6 +505,25 @@ void tst_PrintView::layoutIsRestoredFromTheReport()
     QCOMPARE(m_view->imageBoxsArray, (PRINT::FILEMANAGER::BoxPages{{QRectF(2, 4, 17, 11)}}));
     QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("kept layout"));
     QCOMPARE(m_view->createTime, QString("c"));
+}
+
+// Opening a sound report is no event for the technician's daily log.
+void tst_PrintView::loadingAReportWroteAStrayWarning()
+{
+    open(addPatient("Wang", "2000-06-01", "1", 0));
+    m_view->textEditsArray[0][0]->setText("a sound report");
+    m_view->on_save_report_clicked();
+    QCOMPARE(m_notices.lastText(), QString("保存成功"));
+    m_view->save_report_cancel_function();
+    QDir("log").removeRecursively();
+    QVERIFY(QDir().mkpath("log"));
+    DailyLog::install(QDir::current().filePath("log"));
+    auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
+    m_view->select_report("1", "c", "u");
+    QCOMPARE(m_view->textEditsArray[0][0]->toPlainText(), QString("a sound report"));
+    // The platform plugin may log its own words; none are about the report.
+    const QString log = QString::fromUtf8(TestFile::read(DailyLog::filePath("log", QDate::currentDate())));
+    QVERIFY2(!log.contains("1111") && !log.contains("\"c\" \"u\""), qPrintable(log));
 }
 
 void tst_PrintView::unreadableReportKeepsThePages()
