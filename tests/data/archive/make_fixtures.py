@@ -233,4 +233,24 @@ with warnings.catch_warnings():
                                      ("reportInfo/Li7/1.xml", REPORT, 0o100644),
                                      ("reportInfo/Li7/1.xml", b"<report/>", 0o100644)])
 
+
+
+def commented_folder(path, folder, comment, files):
+    """A report folder entry whose comment names the folder's own name, as an
+    export writes it for a name no entry may hold, and report files."""
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
+        z.writestr(zipfile.ZipInfo(DB_NAME, date_time=(2024, 5, 1, 12, 0, 0)), GOOD_DB)
+        info = zipfile.ZipInfo("reportInfo/%s/" % folder, date_time=(2024, 5, 1, 12, 0, 0))
+        info.comment = comment
+        z.writestr(info, b"")
+        for name in files:
+            z.writestr(zipfile.ZipInfo(name, date_time=(2024, 5, 1, 12, 0, 0)), REPORT)
+
+
+# A folder's own name that climbs out of the reports folder, and one that
+# would merge two folders of the archive.
+commented_folder("report_name_climbs.zip", "Li%3A7", b"../../Li7", ["reportInfo/Li%3A7/1.xml"])
+commented_folder("report_names_merge.zip", "Li%3A7", b"Wang12",
+                 ["reportInfo/Li%3A7/1.xml", "reportInfo/Wang12/2.xml"])
+
 print("crc of GOOD:", hex(zlib.crc32(GOOD)))

@@ -299,6 +299,10 @@ private slots:
         // Report entries: a patient folder holds files only, of report size.
         for (const char *f : {"report_too_deep.zip", "report_at_top.zip", "report_dot_folder.zip"})
             QTest::newRow(f) << QString::fromLatin1(f) << int(R::Unsafe);
+        // A folder's own name, carried in its entry's comment, is one folder
+        // of its own.
+        QTest::newRow("report_name_climbs.zip") << "report_name_climbs.zip" << int(R::Unsafe);
+        QTest::newRow("report_names_merge.zip") << "report_names_merge.zip" << int(R::Unsafe);
         QTest::newRow("report_huge.zip") << "report_huge.zip" << int(R::CannotRead);
         QTest::newRow("report_bad_checksum.zip") << "report_bad_checksum.zip" << int(R::CannotRead);
         // A name given twice: which of the two would count is no backup's choice.
