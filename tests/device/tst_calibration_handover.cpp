@@ -15,6 +15,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <memory>
 
 using namespace workbench_test;
 using sensor_test::resultRows;
@@ -85,12 +88,14 @@ private slots:
 
     // moment: "frame arrived" opens the calibration after the library handed
     // the frame over but before the coordinator took it; "read-out" while the
-    // sensor still transfers it.
+    // sensor still transfers it; "filed" once the frame is filed, before the
+    // coordinator's re-arm that follows it has run.
     void exposureLostWhenCalibrationOpensAroundTheShot_data()
     {
         QTest::addColumn<QString>("moment");
         QTest::newRow("frame arrived") << "frame arrived";
         QTest::newRow("read-out") << "read-out";
+        QTest::newRow("filed") << "filed";
     }
     void exposureLostWhenCalibrationOpensAroundTheShot()
     {
@@ -99,7 +104,11 @@ private slots:
         setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
         choose(*w, patient);
         QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 15000);
+        auto handedOver = std::make_unique<XvCallLog>();
         armForTooth();
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver->count("start 0") == 1, 15000);
+        // What reaches the library from here until the calibration hands it back.
+        handedOver->add("armed");
 
         if (moment == "frame arrived") {
             // Replaces the coordinator's wake-up, so it finds the frame at its
@@ -109,6 +118,10 @@ private slots:
             QAction *calibration = w->findChild<QAction *>("device_calibration");
             FrameReadyWake::setListener(
                 [calibration] { QMetaObject::invokeMethod(calibration, "trigger", Qt::QueuedConnection); });
+            xvSimFire(0);
+            QTRY_VERIFY_WITH_TIMEOUT(w->calibrationWindow()->isVisible(), 15000);
+        } else if (moment == "filed") {
+            m_notices.holdOpen("结果新建成功", [this] { openCalibration(); });
             xvSimFire(0);
             QTRY_VERIFY_WITH_TIMEOUT(w->calibrationWindow()->isVisible(), 15000);
         } else {
@@ -131,6 +144,11 @@ private slots:
         // it would be the old one.
         QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 0, 60000);
         QVERIFY(!w->isToothChosen());
+        // The close ended the arming for good: the re-arm that follows a
+        // frame never reaches the library the calibration holds.
+        const QStringList meanwhile = handedOver->since("armed");
+        handedOver.reset();
+        QVERIFY2(meanwhile.filter(QRegularExpression("^start ")).isEmpty(), qPrintable(meanwhile.join(", ")));
         const XvCallLog calls;
         w->calibrationWindow()->close();
         QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, 60000);
