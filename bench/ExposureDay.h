@@ -1,8 +1,9 @@
 #pragma once
 
 // The day the exposure benchmarks run: the simulated sensors' folders in the
-// working folder, the K1 flat panel configured and one patient with a record.
-// Needs the test fixture's working folder (TestWorkDir) and fresh databases.
+// working folder, a sensor configured (the K1 flat panel unless named) and one
+// patient with a record. Needs the test fixture's working folder (TestWorkDir)
+// and fresh databases.
 
 #include "BenchMust.h"
 #include "FpdSysLoader.h"
@@ -10,6 +11,7 @@
 #include "Model.h"
 #include "Reading.h"
 #include "TestWorkDir.h"
+#include "XvDetectorApi.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,17 +22,23 @@
 #include <memory>
 
 // The patient's id.
-inline int prepareExposureDay(Model &model)
+inline int prepareExposureDay(Model &model, const QString &type = QStringLiteral("K1"))
 {
     FpdSysLoader::setLibraryPath(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
     copyFromRunDir(QStringLiteral("work_dir"));
     copyFromRunDir(QStringLiteral("sdk"));
     copyFromRunDir(QStringLiteral("workdir_path.txt"));
     QDir().mkpath(QStringLiteral("images"));
+    if (type == QLatin1String("XV")) {
+        // The calibration the XV sensor arms with, as the calibration window leaves it.
+        if (xvSimWriteCalibrationFrames("./Calibration/RawFile") != 0 ||
+            xvGenerateCalibration("./Calibration/RawFile", "./Calibration") != 0)
+            qFatal("set-up: the XV calibration could not be written");
+    }
     {
         Localconfig config;
         must(config.getDeviceConfig());
-        must(config.updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"), QStringLiteral("50uGy")));
+        must(config.updateDeviceConfig(type, QStringLiteral("DC"), QStringLiteral("50uGy")));
     }
     const DbRead<int> patient = model.insertPatient(
         QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),

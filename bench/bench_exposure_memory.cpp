@@ -1,9 +1,9 @@
 // Resident memory over a day's worth of exposures on one patient: 300 shots
-// of the simulated flat panel, each one stored and shown in the main window
-// (offscreen) before the next. Reported: resident memory before the first
-// shot, after the first ten (caches and pools filled), and after the last,
-// and the growth per shot over the last 290. EXPOSURE_MEMORY_SHOTS sets
-// another count (a full run takes about 20 minutes).
+// of each simulated sensor type (K1, K1.5, K2, XV), each one stored and shown
+// in the main window (offscreen) before the next. Reported: resident memory
+// before the first shot, after the first ten (caches and pools filled), and
+// after the last, and the growth per shot over the rest. EXPOSURE_MEMORY_SHOTS
+// sets another count (a full run of one type takes about 20 minutes).
 // Then the same over 200 patients chosen one after another, each with a few
 // sensor-sized images.
 
@@ -13,6 +13,7 @@
 #include "Reading.h"
 #include "Startup.h"
 #include "TestWorkDir.h"
+#include "XvDetectorApi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,12 +106,17 @@ bool shoot(Reading &w, void (*fire)(int32_t))
     return w.imageList().size() == expected && armed(w);
 }
 
+// The sensor types by the benchmark's argument.
+const char *const kSensorTypes[] = {"K1", "K1.5", "K2", "XV"};
+
 void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
 {
+    const QString type = QLatin1String(kSensorTypes[state.range(0)]);
+    state.SetLabel(type.toStdString());
     TestWorkDir dir(TestWorkDir::WithPictures);
     resetDatabases();
     auto model = std::make_unique<Model>();
-    const int patient = prepareExposureDay(*model);
+    const int patient = prepareExposureDay(*model, type);
     std::unique_ptr<Reading> w = showExposureWindow();
     if (!w) {
         state.SkipWithError("main window not exposed");
@@ -121,7 +127,8 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
         return;
     }
     QLibrary lib(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
-    auto fire = reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
+    auto fire = type == QLatin1String("XV") ? +[](int32_t kind) { xvSimFire(kind); }
+                                            : reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
 
     const int kShots = shotCount();
     for (auto _ : state) {
@@ -153,7 +160,7 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
     w.reset();
     model.reset();
 }
-BENCHMARK(BM_ResidentMemoryOver300Exposures)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ResidentMemoryOver300Exposures)->DenseRange(0, 3)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Sensor-sized results shared by every patient's rows: the thumbnails and the
 // shown picture are decoded anew on each patient change all the same.
