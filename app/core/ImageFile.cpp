@@ -293,7 +293,8 @@ ReadResult readStrict(const QString &path, qint64 maxPixels)
         return result;
     }
     // The header first: a huge image is refused before its bytes are read.
-    result.size = bmpHeaderSize(file.peek(26));
+    const QByteArray head = file.peek(26);
+    result.size = bmpHeaderSize(head);
     if (!result.size.isValid()) {
         QImageReader header(&file);
         header.setAutoTransform(false);
@@ -305,7 +306,7 @@ ReadResult readStrict(const QString &path, qint64 maxPixels)
     }
     // A header that announces more pixels than the file can carry is a lie:
     // refused before the decoder takes memory for them.
-    if (file.peek(2) == "\xFF\xD8" && result.size.isValid() && !jpegCanHold(file.size(), result.size)) {
+    if (head.startsWith("\xFF\xD8") && result.size.isValid() && !jpegCanHold(file.size(), result.size)) {
         result.error = ReadError::Damaged;
         return result;
     }
