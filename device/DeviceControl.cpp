@@ -15,7 +15,6 @@
 #include "ImagesHold.h"
 #include "ImageFile.h"
 #include "MonitorDecision.h"
-#include "PatientId.h"
 #include "ResultStamp.h"
 #include "SensorCorrection.h"
 #include "SqlStatement.h"
@@ -82,6 +81,21 @@ bool isXvName(const QString &type)
     return type == QLatin1String("XV");
 }
 
+const char *armingLogText(ExposureCoordinator::Arming verdict)
+{
+    switch (verdict) {
+    case ExposureCoordinator::Arming::FrameInFlight:
+        return "it waits for the frame in flight";
+    case ExposureCoordinator::Arming::NoPatient:
+        return "no patient on show";
+    case ExposureCoordinator::Arming::NoTooth:
+        return "no tooth chosen for the patient on show";
+    case ExposureCoordinator::Arming::Allowed:
+        break;
+    }
+    return "allowed";
+}
+
 } // namespace
 
 DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
@@ -101,6 +115,10 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
     FrameReadyWake::setListener([this] { kickMonitor(); });
+    FrameReadyWake::setExposureStartListener([this] {
+        m_exposures.exposureStarted(isXvType());
+        kickMonitor();
+    });
     PoolTask::start(*pool, [this] { device_state_monitor(); });
 }
 
@@ -109,6 +127,7 @@ DeviceControl::~DeviceControl()
     // The program never destroys the coordinator; tests do, after which no
     // task may still use it.
     FrameReadyWake::setListener(nullptr);
+    FrameReadyWake::setExposureStartListener(nullptr);
     if (!m_exitDone)
         app_exit_slot();
     {
@@ -186,26 +205,26 @@ void DeviceControl::expose_slot()
     // A re-arm queued before the library was closed finds it closed.
     if (!isXvType() || m_exit || m_xvClosed)
         return;
-    {
-        // The sensor would take a new arming as soon as it handed a frame
-        // over: that frame is filed first, then the monitor arms again.
-        const bool frameInFlight =
-            xv_acquiring.load(std::memory_order_acquire) || xv_image_ready.load(std::memory_order_acquire);
-        std::lock_guard<std::mutex> g(m_lock);
-        if (!m_exposures.mayArm(frameInFlight)) {
-            qDebug() << "xv: arming waits for the frame in flight";
-            return;
-        }
+    // The sensor would take a new arming as soon as it handed a frame over:
+    // that frame is filed first, then the monitor arms again.
+    const bool frameInFlight =
+        xv_acquiring.load(std::memory_order_acquire) || xv_image_ready.load(std::memory_order_acquire);
+    Exposure e;
+    const ExposureCoordinator::Arming verdict = m_exposures.arm(frameInFlight, &e);
+    if (verdict != ExposureCoordinator::Arming::Allowed) {
+        qDebug() << "xv: no arming:" << armingLogText(verdict);
+        emit arming_answered(int(verdict));
+        return;
     }
     const int code = device_xv_expose();
     if (code == 0) {
         // Armed: the library loaded the calibration in place.
         DeviceSettings::calibrationLoaded(DeviceSettings::xvCalibrationFile());
-        std::lock_guard<std::mutex> g(m_lock);
-        const Exposure &e = m_exposures.armed();
         qDebug() << "xv: armed exposure" << e.sequence << "patient" << e.patientId << "tooth" << e.tooth;
+        emit arming_answered(int(verdict));
         return;
     }
+    m_exposures.armingRefused();
     // Every refusal with its cause: the daily log is all a clinic's support
     // sees of a sensor that will not arm.
     qWarning() << "xv: arming refused, code" << code << CalibrationStatus::failureText(code);
@@ -298,38 +317,18 @@ void DeviceControl::open_device_slot()
 
 void DeviceControl::update_now_tooth_slot(int now_tooth)
 {
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        m_toothFlags.fill(false);
-        if (now_tooth >= 1 && now_tooth <= int(m_toothFlags.size()))
-            m_toothFlags[size_t(now_tooth - 1)] = true;
-        m_exposures.chooseTooth(ResultStamp::firstChosenTooth(m_toothFlags));
-    }
+    m_exposures.chooseTooth(now_tooth);
     qDebug() << "now tooth:" << now_tooth;
 }
 
 void DeviceControl::update_now_patient_slot(QString patientId, QString recordId, QString patientName)
 {
-    std::lock_guard<std::mutex> g(m_lock);
-    const bool same = PatientId::samePatient(patientId, m_exposures.shownPatient().id);
-    m_exposures.showPatient({patientId, recordId, patientName}, same);
+    m_exposures.showPatient(patientId, recordId, patientName);
 }
 
 Exposure DeviceControl::takeExposure(bool xv)
 {
-    std::lock_guard<std::mutex> g(m_lock);
     return m_exposures.takeFrame(xv);
-}
-
-void DeviceControl::noteReport(int report, bool xv, bool frameComing)
-{
-    // Noted before the window learns of it, so a patient or tooth chosen
-    // after the shot cannot reach its record.
-    std::lock_guard<std::mutex> g(m_lock);
-    if (report == 2)
-        m_exposures.shot(xv);
-    else
-        m_exposures.sensorGone(frameComing);
 }
 
 void DeviceControl::hold_slot(bool held)
@@ -357,14 +356,12 @@ void DeviceControl::device_state_monitor()
         flags.flatTimeout = iray_timeout.load(std::memory_order_acquire);
         flags.exitRequested = m_exit;
         flags.exitGraceLeft = nowMs() < m_exitDeadlineMs;
-        const MonitorDecision::Step step = MonitorDecision::decide(flags, {m_lastConnected, m_acquiringSeen});
-        m_lastConnected = step.memory.lastConnected;
-        m_acquiringSeen = step.memory.acquiringSeen;
+        // The report is noted in the exposures before the window hears of it.
+        const MonitorDecision::Step step = m_exposures.pass(flags);
 
         if (step.keepCloseRequest)
             m_closeRequested = true;
         if (step.report >= 0) {
-            noteReport(step.report, xv, flags.acquiring || flags.imageReady);
             // A clinic's support reads when the sensor came and went; the one
             // that went is the one that came.
             if (step.report == 1)
@@ -394,10 +391,7 @@ void DeviceControl::device_state_monitor()
         if (step.takeXvTimeout && xv_timeout.exchange(false))
             rearm();
         if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
-            {
-                std::lock_guard<std::mutex> g(m_lock);
-                m_exposures.flatTimedOut();
-            }
+            m_exposures.flatTimedOut();
             emit expose_failed_signal(ExposeTimedOut);
         }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExposureLedger.h"
+#include "ExposureCoordinator.h"
 #include "MainDatabase.h"
 
 #include <QImage>
@@ -43,6 +43,10 @@ signals:
     void change_device_state(int state);
     // The "XV" sensor refused to arm an exposure.
     void device_error_signal();
+    // The answer to an arming of the "XV" sensor (the window's, or a re-arm
+    // after a frame or a time-out): an ExposureLedger::Arming, Allowed once
+    // the sensor took it. From expose_slot, on the GUI thread.
+    void arming_answered(int answer);
     // One finished acquisition: chose_tooth is the chosen FDI number and
     // iamge_url the relative path of the stored image ("images/<n>.bmp").
     // chose_tooth is 0 when no tooth was chosen.
@@ -108,8 +112,6 @@ private:
     void take_result_frame(bool xv, bool rearmAfter);
     // The exposure a frame taken now belongs to; it ends with the frame.
     Exposure takeExposure(bool xv);
-    // Notes a report of the sensor's state in the exposures in flight.
-    void noteReport(int report, bool xv, bool frameComing);
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
     bool isXvType() const;
@@ -126,14 +128,12 @@ private:
     void showCalibrationWarning();
 
     Device_XV *m_deviceXV = nullptr;
-    uint8_t m_lastConnected = 0;
     // The type of the sensor last reported connected; the monitor's own.
     QString m_connectedType;
-    bool m_acquiringSeen = false;
     std::atomic<bool> m_exit{false};
-    std::array<bool, 85> m_toothFlags{};
-    // Every exposure from its arming to its frame's filing.
-    ExposureLedger m_exposures;
+    // Every exposure from its arming to its frame's filing, and the rules
+    // of arming and filing.
+    ExposureCoordinator m_exposures;
     std::atomic<bool> m_held{false};
     Model *m_model = nullptr;
     Localconfig *m_localconfig = nullptr;
@@ -141,7 +141,7 @@ private:
     Device_iRay *m_deviceIRay = nullptr;
     Dialog_Device *m_dialogDevice = nullptr;
 
-    // Guards m_deviceType, m_toothFlags and m_exposures.
+    // Guards m_deviceType.
     mutable std::mutex m_lock;
     // A close reports the sensor disconnected even when it is back before
     // the monitor looks again.

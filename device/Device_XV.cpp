@@ -203,6 +203,9 @@ int XV_CALL device_xv_event_callback(int eventId)
         break;
     case Xv::EvtExposureStarted:
         xv_acquiring = true;
+        // The arming's record is fixed at this moment, not at the monitor's
+        // next look: a tooth clicked meanwhile is the next exposure's.
+        FrameReadyWake::notifyExposureStarted();
         break;
     case Xv::EvtExposureTimeout:
         qDebug() << "timeout";

@@ -489,7 +489,7 @@ void device_iRay_event_callback(int32_t detectorId, int32_t eventId, int32_t lev
             iray_acquiring = true;
             // The coordinator notes the tooth and the window the patient of
             // this acquisition now, not at its next look.
-            FrameReadyWake::notify();
+            FrameReadyWake::notifyExposureStarted();
         }
         break;
     case Fpd::EvtImageReceived:

@@ -151,6 +151,7 @@ public:
     Patient *patientWindow() const { return patient_window; }
     about *aboutWindow() const { return about_window; }
     message *noticeWindow() const { return message_dialog; }
+    DeviceControl *deviceControl() const { return device_control; }
 
     const ImageHistory &imageHistory() const { return history; }
     const QImage &workingImage() const { return working_image; }

@@ -1,9 +1,13 @@
 #include "ExposureLedger.h"
 
+#include "PatientId.h"
+
 void ExposureLedger::showPatient(const Patient &patient, bool samePatient)
 {
-    if (!samePatient)
+    if (!samePatient) {
         m_following = false;
+        m_tooth = 0;
+    }
     m_shown = patient;
 }
 
@@ -16,9 +20,15 @@ void ExposureLedger::chooseTooth(int tooth)
         m_armed.tooth = tooth;
 }
 
-bool ExposureLedger::mayArm(bool frameInFlight) const
+ExposureLedger::Arming ExposureLedger::mayArm(bool frameInFlight) const
 {
-    return !frameInFlight && m_shot.empty();
+    if (frameInFlight || !m_shot.empty())
+        return Arming::FrameInFlight;
+    if (!PatientId::isPatientId(m_shown.id))
+        return Arming::NoPatient;
+    if (m_tooth == 0)
+        return Arming::NoTooth;
+    return Arming::Allowed;
 }
 
 const Exposure &ExposureLedger::armed()
@@ -26,6 +36,12 @@ const Exposure &ExposureLedger::armed()
     m_armed = fromChoice();
     m_following = true;
     return m_armed;
+}
+
+void ExposureLedger::armingRefused()
+{
+    m_armed = Exposure();
+    m_following = false;
 }
 
 void ExposureLedger::shot(bool xvFamily)

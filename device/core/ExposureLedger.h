@@ -19,21 +19,35 @@ public:
 
     // The patient on show now; samePatient when she is the one shown before
     // (the caller compares ids: lists pad them, the new-patient form does
-    // not). Another patient ends an arming's following of the tooth choice;
-    // the arming keeps its own patient.
+    // not). Another patient ends an arming's following of the tooth choice
+    // (the arming keeps its own patient) and the choice itself: a tooth is
+    // chosen for the patient on show, never taken over from the one before.
     void showPatient(const Patient &patient, bool samePatient);
     const Patient &shownPatient() const { return m_shown; }
+    int chosenTooth() const { return m_tooth; }
     // The tooth chosen now (0: withdrawn). An arming not yet shot follows
     // the choice to another tooth of its patient until it is withdrawn.
     void chooseTooth(int tooth);
 
-    // An arming of a sensor that needs one (XV). Refused while a frame of an
-    // earlier exposure is on its way (frameInFlight: the sensor acquires or
-    // holds a frame not taken yet), so a new arming never takes it over.
-    bool mayArm(bool frameInFlight) const;
-    // The arming succeeded: its record is made now, replacing an arming
-    // that was never shot.
+    enum class Arming {
+        Allowed,
+        FrameInFlight, // an earlier exposure's frame is on its way
+        NoPatient,     // nobody is on show
+        NoTooth,       // no tooth chosen for the patient on show since she was chosen
+    };
+    // Whether a sensor that needs one (XV) may be armed now, whoever asks
+    // (the window, a re-arm after a frame or a time-out). Refused while a
+    // frame of an earlier exposure is on its way (frameInFlight: the sensor
+    // acquires or holds a frame not taken yet), so a new arming never takes
+    // it over, and without a patient and a tooth chosen for her: a shot
+    // would have no record to go to.
+    Arming mayArm(bool frameInFlight) const;
+    // The arming is being made: its record is made now, replacing an arming
+    // that was never shot, before the sensor is asked, so a shot it reports
+    // at once finds it.
     const Exposure &armed();
+    // The sensor refused the arming just made: the record goes.
+    void armingRefused();
     // The sensor began an exposure: an armed record is fixed; a sensor
     // without arming (flat panel) opens its record here.
     void shot(bool xvFamily);

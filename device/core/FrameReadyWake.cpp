@@ -4,27 +4,52 @@
 
 namespace
 {
-std::mutex &listenerMutex()
+struct Listener {
+    std::mutex mutex;
+    std::function<void()> call;
+
+    void set(std::function<void()> f)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        call = std::move(f);
+    }
+    void notify()
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        if (call)
+            call();
+    }
+};
+
+Listener &frameReady()
 {
-    static std::mutex mutex;
-    return mutex;
+    static Listener l;
+    return l;
 }
-std::function<void()> &listener()
+
+Listener &exposureStarted()
 {
-    static std::function<void()> f;
-    return f;
+    static Listener l;
+    return l;
 }
 } // namespace
 
 void FrameReadyWake::setListener(std::function<void()> f)
 {
-    std::lock_guard<std::mutex> g(listenerMutex());
-    listener() = std::move(f);
+    frameReady().set(std::move(f));
 }
 
 void FrameReadyWake::notify()
 {
-    std::lock_guard<std::mutex> g(listenerMutex());
-    if (listener())
-        listener()();
+    frameReady().notify();
+}
+
+void FrameReadyWake::setExposureStartListener(std::function<void()> f)
+{
+    exposureStarted().set(std::move(f));
+}
+
+void FrameReadyWake::notifyExposureStarted()
+{
+    exposureStarted().notify();
 }

@@ -114,6 +114,14 @@ class tst_DeviceControl : public QObject
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
     }
 
+    // A sensor is armed only for a patient on show and a tooth chosen for her.
+    void useTypeForArming(const QString &type)
+    {
+        useType(type);
+        m_control->update_now_patient_slot("000012", "7", "Li");
+        m_control->update_now_tooth_slot(36);
+    }
+
 private slots:
     void init()
     {
@@ -414,7 +422,7 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(int, armCalls);
-        useType(type);
+        useTypeForArming(type);
         m_control->open_device_slot();
         m_control->expose_slot();
         QCOMPARE(g_startCalls.load(), armCalls);
@@ -422,7 +430,7 @@ private slots:
 
     void missingCalibrationShowsWarningOnce()
     {
-        useType("XV");
+        useTypeForArming("XV");
         m_control->open_device_slot();
         g_startResult = 14;
         QSignalSpy errors(m_control, &DeviceControl::device_error_signal);
@@ -492,7 +500,7 @@ private slots:
         };
         QVERIFY(write("Calibration/xv_calibration.dat", working));
         QVERIFY(importPicked(imported));
-        useType("XV");
+        useTypeForArming("XV");
         m_control->open_device_slot();
         g_startResult = code;
         m_control->expose_slot();
@@ -524,7 +532,7 @@ private slots:
         QVERIFY(QDir().mkpath("log"));
         DailyLog::install("log");
         const auto uninstall = qScopeGuard([] { DailyLog::uninstall(); });
-        useType("XV");
+        useTypeForArming("XV");
         m_control->open_device_slot();
         g_startResult = code;
         QSignalSpy errors(m_control, &DeviceControl::device_error_signal);
@@ -542,7 +550,7 @@ private slots:
 
     void xvRearmsAfterImageAndTimeout()
     {
-        useType("XV");
+        useTypeForArming("XV");
         m_control->open_device_slot();
         QTRY_VERIFY(!Device_XV::openLoopRunning());
         writeFrame(QSize(120, 90));

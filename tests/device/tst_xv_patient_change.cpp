@@ -13,6 +13,9 @@
 #include "XvCallLog.h"
 #include "XvLibrary.h"
 
+#include "DeviceControl.h"
+#include "DeviceStatus.h"
+
 #include <QAction>
 #include <QFile>
 #include <QSemaphore>
@@ -33,9 +36,10 @@ namespace
 {
 
 std::atomic<XvEventCallback> g_programEvents{nullptr};
-// Runs on the sensor's thread when an exposure starts, in place of passing
-// the event on; empty: passed on as it came.
+// Run on the sensor's thread when an exposure starts or times out, in place
+// of passing the event on; empty: passed on as it came.
 std::function<void(XvEventCallback)> g_atShot;
+std::function<void(XvEventCallback)> g_atTimeout;
 // Hooks running on the sensor's thread now. A row that ended early lets them
 // finish, serving their calls to the window, before the sensor is closed:
 // the close waits for that thread, which may wait for the window.
@@ -53,6 +57,12 @@ int XV_CALL relayEvent(int id)
     if (id == Xv::EvtExposureStarted && g_atShot) {
         ++g_hooksRunning;
         g_atShot(program);
+        --g_hooksRunning;
+        return 1;
+    }
+    if (id == Xv::EvtExposureTimeout && g_atTimeout) {
+        ++g_hooksRunning;
+        g_atTimeout(program);
         --g_hooksRunning;
         return 1;
     }
@@ -132,6 +142,12 @@ public:
     {
         w->sPatientInfo(m_otherId, "Han Meimei", "13800000000", "2024-05-02", "1992-06-07");
     }
+    Q_INVOKABLE void chooseFirstPatient() { choose(*w, patient); }
+    Q_INVOKABLE void deleteFirstPatient()
+    {
+        QVERIFY(model->deletePatient(patient.id).done());
+        w->sPatientDeleted(patient.id);
+    }
     Q_INVOKABLE void clickNextTooth() { QTest::mouseClick(toothLabel(m_nextTooth), Qt::LeftButton); }
     // Returns once the window's thread has run what was posted to it before.
     Q_INVOKABLE void settle() {}
@@ -166,6 +182,7 @@ private slots:
         if (!QTest::qWaitFor([] { return g_hooksRunning.load() == 0; }, 30000))
             qWarning("a sensor hook is still running");
         g_atShot = nullptr;
+        g_atTimeout = nullptr;
         g_atHandOver = nullptr;
         shutDownWindow();
         QVERIFY(writeXvSettings(300, 400));
@@ -213,12 +230,13 @@ private slots:
         QVERIFY(w->imageList().isEmpty()); // the list shows the new patient's images
 
         // Nothing of the first patient stays armed: the next frame is the
-        // new patient's, without the old tooth.
+        // new patient's, with the tooth chosen for her.
         g_atShot = nullptr;
+        QTest::mouseClick(toothLabel(11), Qt::LeftButton);
         xvSimFire(0);
         waitForFrames(2);
         QCOMPARE(filedRows(),
-                 QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 0 images/2.bmp"}));
+                 QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 11 images/2.bmp"}));
         QTRY_COMPARE(w->imageList().size(), 1);
     }
 
@@ -290,16 +308,18 @@ private slots:
         QTRY_VERIFY(m_notices.texts().join('|').contains("图像已存入拍摄时的患者：Li Lei (" +
                                                          patient.idText() + ")"));
         QCOMPARE(w->currentPatientId(), other.idText());
-        const int nextTooth = clickMs < 0 ? 0 : 11;
-        QCOMPARE(w->toothChoice().firstChosen(), nextTooth);
+        QCOMPARE(w->toothChoice().firstChosen(), clickMs < 0 ? 0 : 11);
 
-        // The sensor is armed again for the new patient with her own choice.
+        // The sensor is armed again for the new patient with her own choice,
+        // made now when she had none.
         g_atShot = nullptr;
         g_atHandOver = nullptr;
+        if (clickMs < 0)
+            QTest::mouseClick(toothLabel(11), Qt::LeftButton);
         xvSimFire(0);
         waitForFrames(2);
-        QCOMPARE(filedRows(), QStringList({patient.recordId + " 36 images/1.bmp",
-                                           other.recordId + QString(" %1 images/2.bmp").arg(nextTooth)}));
+        QCOMPARE(filedRows(),
+                 QStringList({patient.recordId + " 36 images/1.bmp", other.recordId + " 11 images/2.bmp"}));
         QTRY_COMPARE(w->imageList().size(), 1);
         disconnect(asked);
     }
@@ -378,6 +398,106 @@ private slots:
         QCOMPARE(filedRows(),
                  before + QStringList{other.recordId + QString(" 11 images/%1.bmp").arg(before.size() + 1)});
         QVERIFY(sensor_test::keptFrames().isEmpty());
+    }
+    // The record is fixed at the sensor's own report of the shot: a tooth
+    // clicked right after it, before the monitor's next look, is the next
+    // exposure's and leaves the frame in flight alone.
+    void xvToothClickedRightAfterTheShotIsTheNextExposures()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        m_nextTooth = 37;
+        g_atShot = [this](XvEventCallback program) {
+            if (program)
+                program(Xv::EvtExposureStarted);
+            QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
+        };
+        xvSimFire(0);
+        waitForFrames(1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
+        QCOMPARE(w->toothChoice().firstChosen(), 37);
+
+        g_atShot = nullptr;
+        xvSimFire(0);
+        waitForFrames(2);
+        QCOMPARE(filedRows(),
+                 QStringList({patient.recordId + " 36 images/1.bmp", patient.recordId + " 37 images/2.bmp"}));
+    }
+
+    // The sensor is armed only for the patient on show and a tooth chosen
+    // for her since she was chosen, however the arming comes: the re-arm
+    // after a late frame (patient changed during its read-out, or changed
+    // and changed back), after its owner was deleted in flight, or after a
+    // time-out. Each road ends with no arming; the next shot waits for the
+    // doctor's tooth and is filed under it.
+    void xvArmsOnlyForAToothChosenForTheShownPatient_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("answer"); // the re-arm's, an ExposureLedger::Arming
+        QTest::addColumn<QString>("firstFiled");
+        const int noTooth = int(ExposureLedger::Arming::NoTooth);
+        QTest::newRow("late frame after a patient change") << "change" << noTooth << "36";
+        QTest::newRow("late frame after A, B and A again") << "change back" << noTooth << "36";
+        QTest::newRow("owner deleted in flight") << "delete" << int(ExposureLedger::Arming::NoPatient) << "";
+        QTest::newRow("time-out after a patient change") << "time-out" << noTooth << "";
+    }
+    void xvArmsOnlyForAToothChosenForTheShownPatient()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, answer);
+        QFETCH(QString, firstFiled);
+        setUpWindow(WithPatient, [] {
+            sensor_test::freshRun("XV");
+            QVERIFY(writeXvSettingsWithReadOut(400));
+        });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        QSignalSpy answers(w->deviceControl(), &DeviceControl::arming_answered);
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, rowWaitMs(15000));
+        QCOMPARE(answers.first().at(0).toInt(), int(ExposureLedger::Arming::Allowed));
+
+        m_otherId = other.idText();
+        const auto atEvent = [this, road](XvEventCallback program, int event) {
+            if (event == Xv::EvtExposureStarted && program)
+                program(event);
+            if (road == "delete") {
+                QMetaObject::invokeMethod(this, "deleteFirstPatient", Qt::BlockingQueuedConnection);
+            } else {
+                QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
+                if (road == "change back")
+                    QMetaObject::invokeMethod(this, "chooseFirstPatient", Qt::BlockingQueuedConnection);
+            }
+            if (event == Xv::EvtExposureTimeout && program)
+                program(event);
+        };
+        g_atShot = [atEvent](XvEventCallback p) { atEvent(p, Xv::EvtExposureStarted); };
+        g_atTimeout = [atEvent](XvEventCallback p) { atEvent(p, Xv::EvtExposureTimeout); };
+        xvSimFire(road == "time-out" ? 1 : 0);
+        // The re-arm after the frame (or the time-out) is answered at once.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, rowWaitMs(15000));
+        QCOMPARE(answers.at(1).at(0).toInt(), answer);
+        const QStringList first =
+            firstFiled.isEmpty() ? QStringList() : QStringList{patient.recordId + " 36 images/1.bmp"};
+        QCOMPARE(filedRows(), first);
+        QCOMPARE(w->toothChoice().firstChosen(), 0);
+        QTRY_COMPARE(w->findChild<QLabel *>("label_device")->text(), DeviceStatus::chooseToothText());
+
+        // A shot now is taken only once a tooth is chosen for the one on show.
+        g_atShot = nullptr;
+        g_atTimeout = nullptr;
+        xvSimFire(0);
+        if (road == "delete")
+            chooseOtherPatient();
+        QTest::mouseClick(toothLabel(11), Qt::LeftButton);
+        waitForFrames(first.size() + 1, sensor_test::keptFrames().size());
+        const TestPatient &shown = road == "change back" ? patient : other;
+        QCOMPARE(filedRows().mid(first.size()).first().section(' ', 0, 1), shown.recordId + " 11");
+        QCOMPARE(answers.at(2).at(0).toInt(), int(ExposureLedger::Arming::Allowed));
     }
 };
 
