@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>تعذّر تحديد مريض هذه الصورة: لم تُحفظ الصورة في ملف</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>لا تزال الصورة السابقة قيد القراءة، المستشعر غير جاهز</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

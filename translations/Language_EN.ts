@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>The patient of this image is unknown: the image was not filed</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Still reading the previous image, sensor not ready</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

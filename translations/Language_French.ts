@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>Le patient de cette image est inconnu : l&apos;image n&apos;a pas été classée</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Lecture de l&apos;image précédente, capteur pas encore prêt</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>この画像の患者を特定できません：画像は登録されていません</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>前の画像を読み取り中。センサーはまだ準備できていません</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>بیمار این تصویر مشخص نیست: تصویر بایگانی نشد</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>تصویر قبلی هنوز در حال خواندن است، سنسور آماده نیست</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>Não se sabe de que paciente é esta imagem: a imagem não foi arquivada</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Lendo a imagem anterior, sensor ainda não está pronto</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>Неизвестно, чей это снимок: снимок не сохранён в карту</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Считывается предыдущий снимок, датчик не готов</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

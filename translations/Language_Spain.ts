@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>No se sabe de qué paciente es esta imagen: la imagen no se archivó</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Leyendo la imagen anterior, el sensor aún no está listo</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>ไม่ทราบว่าภาพนี้เป็นของผู้ป่วยรายใด: ภาพไม่ได้ถูกจัดเก็บ</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>กำลังอ่านภาพก่อนหน้า เซนเซอร์ยังไม่พร้อม</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

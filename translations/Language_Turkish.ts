@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>Bu görüntünün hangi hastaya ait olduğu bilinmiyor: görüntü dosyalanmadı</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Önceki görüntü okunuyor, sensör henüz hazır değil</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1468,6 +1468,10 @@
         <source>无法确定该图像的患者，图像未归档</source>
         <translation>Không xác định được bệnh nhân của ảnh này: ảnh không được lưu vào hồ sơ</translation>
     </message>
+    <message>
+        <source>正在读取上一张图像，传感器尚未就绪</source>
+        <translation>Đang đọc ảnh trước, cảm biến chưa sẵn sàng</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -203,6 +203,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::close_exe_signal, device_control, &DeviceControl::app_exit_slot);
     connect(this, &Reading::expose_signal, device_control, &DeviceControl::expose_slot);
     connect(device_control, &DeviceControl::device_error_signal, this, &Reading::device_error_slot);
+    connect(device_control, &DeviceControl::arming_answered, this, &Reading::device_arming_answered);
     connect(this, &Reading::stop_expose_signal, device_control, &DeviceControl::stop_expose_slot);
     connect(this, &Reading::update_now_tooth_signal, device_control, &DeviceControl::update_now_tooth_slot);
     connect(this, &Reading::update_now_patient_signal, device_control,

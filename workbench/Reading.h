@@ -194,6 +194,7 @@ public:
     bool isClosing() const { return closing.load(std::memory_order_acquire); }
     bool isToothChosen() const { return tooth_chosen.load(std::memory_order_acquire); }
     bool isUploading() const { return uploading.load(std::memory_order_acquire); }
+    bool isArmingWaiting() const { return arming_waits.load(std::memory_order_acquire); }
     // The running hint task; the shutdown waits for it.
     const PoolTask &hintTask() const { return hint_task; }
 
@@ -276,6 +277,9 @@ private:
     std::atomic<bool> exposing{false};
     std::atomic<bool> uploading{false};
     std::atomic<bool> closing{false};
+    // The coordinator holds the arming back until an earlier frame in
+    // flight is filed: the sensor is not ready yet.
+    std::atomic<bool> arming_waits{false};
     // The task must not block on the GUI thread (queued hand-overs only).
     PoolTask hint_task;
 
@@ -490,6 +494,8 @@ private:
 public slots:
     void device_state_changed(int state);
     void device_error_slot();
+    // The coordinator's answer to an arming (an ExposureLedger::Arming).
+    void device_arming_answered(int answer);
     // An exposure timed out: show it, unlock the chart, arm again for the
     // chosen tooth.
     void device_expose_failed(int cause);

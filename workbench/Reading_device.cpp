@@ -43,8 +43,10 @@ void Reading::apply_device_effect(const DeviceStatus::StateEffect &e)
         clear_chose_tooth();
         tooth_chosen.store(false, std::memory_order_release);
     }
-    if (e.disarm)
+    if (e.disarm) {
         exposing.store(false, std::memory_order_release);
+        arming_waits.store(false, std::memory_order_release);
+    }
     if (e.uploading >= 0)
         uploading.store(e.uploading == 1, std::memory_order_release);
     const int generation = device_status.generation();
@@ -91,8 +93,18 @@ void Reading::device_hint_text(int epoch, const QString &text)
         ui->label_device->setText(text);
 }
 
+void Reading::device_arming_answered(int answer)
+{
+    const bool waits = answer == int(ExposureLedger::Arming::FrameInFlight);
+    arming_waits.store(waits, std::memory_order_release);
+    device_status.onArmingAnswer();
+    if (waits && tooth_chosen.load(std::memory_order_acquire))
+        ui->label_device->setText(DeviceStatus::previousImageText());
+}
+
 void Reading::device_error_slot()
 {
+    arming_waits.store(false, std::memory_order_release);
     clear_chose_tooth();
     tooth_chosen.store(false, std::memory_order_release);
     exposing.store(false, std::memory_order_release);
@@ -126,6 +138,7 @@ void Reading::device_hint_label()
             turn.toothChosen = tooth_chosen.load(std::memory_order_acquire);
             turn.uploading = uploading.load(std::memory_order_acquire);
             turn.exposing = exposing.load(std::memory_order_acquire);
+            turn.armingWaits = arming_waits.load(std::memory_order_acquire);
             turn.run();
             // The error slot may clear the flag meanwhile; only a real change emits.
             if (turn.emitStop && exposing.exchange(false))

@@ -129,8 +129,9 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
-    QString m_otherId;   // written and read on the window's thread only
-    int m_nextTooth = 0; // the same
+    QString m_otherId;          // written and read on the window's thread only
+    int m_nextTooth = 0;        // the same
+    QString m_statusAtHandOver; // the same
     // The window asked for an arming; released at a row's end as well, so a
     // hook waiting for it ends.
     QSemaphore m_armingAsked;
@@ -151,6 +152,7 @@ public:
     Q_INVOKABLE void clickNextTooth() { QTest::mouseClick(toothLabel(m_nextTooth), Qt::LeftButton); }
     // Returns once the window's thread has run what was posted to it before.
     Q_INVOKABLE void settle() {}
+    Q_INVOKABLE void noteStatus() { m_statusAtHandOver = w->findChild<QLabel *>("label_device")->text(); }
 
     QLabel *toothLabel(int tooth) const
     {
@@ -498,6 +500,54 @@ private slots:
         const TestPatient &shown = road == "change back" ? patient : other;
         QCOMPARE(filedRows().mid(first.size()).first().section(' ', 0, 1), shown.recordId + " 11");
         QCOMPARE(answers.at(2).at(0).toInt(), int(ExposureLedger::Arming::Allowed));
+    }
+
+    // A tooth chosen for the next patient while the frame before is read
+    // out waits for that frame: until the arming is made the status line
+    // says the sensor is not ready, never "waiting for exposure".
+    void xvNotReadyUntilTheHeldBackArmingIsMade()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("XV"); });
+        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        QSignalSpy answers(w->deviceControl(), &DeviceControl::arming_answered);
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, rowWaitMs(15000));
+
+        m_otherId = other.idText();
+        m_nextTooth = 11;
+        m_statusAtHandOver.clear();
+        connect(w->deviceControl(), &DeviceControl::arming_answered, this, [this](int answer) {
+            if (answer == int(ExposureLedger::Arming::FrameInFlight))
+                m_armingAsked.release();
+        });
+        g_atShot = [this](XvEventCallback program) {
+            if (program)
+                program(Xv::EvtExposureStarted);
+            QMetaObject::invokeMethod(this, "chooseOtherPatient", Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(this, "clickNextTooth", Qt::BlockingQueuedConnection);
+        };
+        // The read-out lasts until the window asked for the next arming.
+        g_atHandOver = [this] {
+            if (m_armingAsked.tryAcquire(1, 60000))
+                QMetaObject::invokeMethod(this, "noteStatus", Qt::BlockingQueuedConnection);
+        };
+        xvSimFire(0);
+        waitForFrames(1);
+        g_atShot = nullptr;
+        g_atHandOver = nullptr;
+        QCOMPARE(m_statusAtHandOver, DeviceStatus::previousImageText());
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
+
+        // Armed once the frame is filed: the prompt comes back.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.last().at(0).toInt(), int(ExposureLedger::Arming::Allowed),
+                                  rowWaitMs(15000));
+        QTRY_VERIFY(w->findChild<QLabel *>("label_device")->text().startsWith(DeviceStatus::exposePrompt(1)));
+        QVERIFY(!w->isArmingWaiting());
+        xvSimFire(0);
+        waitForFrames(2);
+        QCOMPARE(filedRows().last(), other.recordId + " 11 images/2.bmp");
     }
 };
 

@@ -15,6 +15,11 @@ QString DeviceStatus::uploadingText()
     return QCoreApplication::translate("Reading", "数据上传中");
 }
 
+QString DeviceStatus::previousImageText()
+{
+    return QCoreApplication::translate("Reading", "正在读取上一张图像，传感器尚未就绪");
+}
+
 QString DeviceStatus::exposeFailedText(bool timedOut)
 {
     return timedOut ? QCoreApplication::translate("Reading", "曝光超时，请重新曝光")
@@ -143,6 +148,11 @@ void DeviceHintTurn::run()
     if (!exposing) {
         exposing = true;
         emitExpose = true;
+    }
+    // Not "waiting for exposure" while the sensor cannot take one.
+    if (armingWaits) {
+        text = DeviceStatus::previousImageText();
+        return;
     }
     if (uploading)
         return;

@@ -17,6 +17,9 @@ public:
     static QString disconnectedText();
     static QString chooseToothText();
     static QString uploadingText();
+    // A tooth is chosen, but the sensor still reads out the image before and
+    // takes no exposure until that image is filed and the arming is made.
+    static QString previousImageText();
     // An exposure that ended without its image: timed out waiting for it, or
     // its frame could not be made into one.
     static QString exposeFailedText(bool timedOut);
@@ -43,6 +46,9 @@ public:
     // or the next state.
     StateEffect onExposeFailed(bool timedOut);
     void releaseFailure(int generation);
+    // The coordinator answered an arming: a hint text computed before the
+    // answer may say the opposite of it.
+    void onArmingAnswer() { m_epoch.fetch_add(1, std::memory_order_acq_rel); }
 
     // Generation of the progress run (and of a full-bar hold); a newer state
     // 2, a state 0 and a state 3 end the run of an older generation.
@@ -78,6 +84,7 @@ struct DeviceHintTurn {
     int sensorConnected = 0;
     bool toothChosen = false;
     bool uploading = false;
+    bool armingWaits = false; // the coordinator holds the arming back
     // In and out: what the task keeps.
     bool exposing = false;
     int dots = 0; // 0..5

@@ -231,6 +231,30 @@ private slots:
         QVERIFY(!t.emitStop);
         QCOMPARE(t.dots, dots); // the counter only moves with the prompt
     }
+
+    // An arming held back for an earlier frame in flight: the sensor takes
+    // no exposure yet, so the line says so rather than "waiting for
+    // exposure", over an upload on show too; the prompt returns once armed.
+    void heldBackArmingIsNotReady()
+    {
+        DeviceHintTurn t;
+        t.sensorConnected = 1;
+        t.toothChosen = true;
+        t.armingWaits = true;
+        for (bool uploading : {false, true}) {
+            t.uploading = uploading;
+            t.run();
+            QCOMPARE(t.text, QStringLiteral("正在读取上一张图像，传感器尚未就绪"));
+        }
+        t.armingWaits = false;
+        t.uploading = false;
+        t.run();
+        QCOMPARE(t.text, QStringLiteral("等待曝光."));
+        t.toothChosen = false;
+        t.armingWaits = true;
+        t.run();
+        QCOMPARE(t.text, DeviceStatus::chooseToothText()); // a tooth comes first
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_DeviceStatus)
