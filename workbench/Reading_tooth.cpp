@@ -53,6 +53,11 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
             toggle = i;
     if (toggle < 0 || watched != tooth_label(ToothChoice::labels()[toggle].tooth))
         return false;
+    // A disabled window (a patient window or the new-patient form is open)
+    // still passes presses to its event filters: the chart must not take a
+    // tooth for whoever is on show while the next patient is being chosen.
+    if (!isEnabled())
+        return true;
     // A choice made while a frame uploads is the next exposure's: the
     // coordinator arms it once that frame is filed under its own record.
     if (sensor_held)

@@ -539,6 +539,38 @@ private slots:
         QCOMPARE(filedRows(),
                  QStringList({patient.recordId + " 36 images/1.bmp", patient.recordId + " 36 images/2.bmp"}));
     }
+
+    // The main window takes no tooth while the new-patient form is open,
+    // also right after the manager's double-click chose a patient: a shot
+    // for the next patient must not land in the record of the one before.
+    // The form still hands its patient over at Create.
+    void mainWindowTakesNothingWhileTheNewPatientFormIsOpen()
+    {
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("K1"); });
+        w->init_doctor("admin");
+        QVERIFY(QTest::qWaitForWindowExposed(w->patientWindow()));
+        QTRY_VERIFY(managerRow(patient) >= 0);
+        clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
+        QTRY_VERIFY(w->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+
+        child<QPushButton>(w.get(), "new_patient")->click();
+        new_patient *form = w->newPatientDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(!w->isEnabled());
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QVERIFY(!w->isToothChosen());
+
+        child<QLineEdit>(form, "name")->setText("Zhang San");
+        child<QLineEdit>(form, "phone")->setText("13900000000");
+        child<QRadioButton>(form, "woman")->setChecked(true);
+        child<QDateEdit>(form, "birthday")->setDate(QDate(1990, 2, 3));
+        child<QPushButton>(form, "commit")->click();
+        QTRY_VERIFY(!w->currentPatientId().isEmpty() && w->currentPatientId() != patient.idText());
+        QTRY_VERIFY(w->isEnabled());
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
+        QVERIFY(w->isToothChosen());
+    }
 };
 
 QTEST_MAIN(tst_ExposurePatientChange)
