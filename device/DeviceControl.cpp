@@ -81,6 +81,26 @@ bool isXvName(const QString &type)
     return type == QLatin1String("XV");
 }
 
+// The sensor flags of the family in use, read once for one pass.
+MonitorDecision::Flags sensorFlags(bool xv)
+{
+    MonitorDecision::Flags flags;
+    flags.xvFamily = xv;
+    flags.connected = (xv ? xv_connected : iray_connected).load(std::memory_order_acquire);
+    flags.acquiring = (xv ? xv_acquiring : iray_acquiring).load(std::memory_order_acquire);
+    flags.imageReady = (xv ? xv_image_ready : iray_image_ready).load(std::memory_order_acquire);
+    flags.xvTimeout = xv_timeout.load(std::memory_order_acquire);
+    flags.flatTimeout = iray_timeout.load(std::memory_order_acquire);
+    return flags;
+}
+
+// A flat panel closed for another type during its upload still delivers.
+bool flatFrameLeft()
+{
+    return iray_acquiring.load(std::memory_order_acquire) ||
+           iray_image_ready.load(std::memory_order_acquire) || iray_ready_frames.size() > 0;
+}
+
 const char *armingLogText(ExposureCoordinator::Arming verdict)
 {
     switch (verdict) {
@@ -346,18 +366,12 @@ void DeviceControl::device_state_monitor()
         const QString type = currentType();
         const bool xv = isXvName(type);
         std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
-        MonitorDecision::Flags flags;
-        flags.xvFamily = xv;
+        MonitorDecision::Flags flags = sensorFlags(xv);
         flags.closeRequested = m_closeRequested.exchange(false);
-        flags.connected = (xv ? xv_connected : iray_connected).load(std::memory_order_acquire);
-        flags.acquiring = (xv ? xv_acquiring : iray_acquiring).load(std::memory_order_acquire);
-        flags.imageReady = ready.load(std::memory_order_acquire);
-        flags.xvTimeout = xv_timeout.load(std::memory_order_acquire);
-        flags.flatTimeout = iray_timeout.load(std::memory_order_acquire);
         flags.exitRequested = m_exit;
         flags.exitGraceLeft = nowMs() < m_exitDeadlineMs;
         // The report is noted in the exposures before the window hears of it.
-        const MonitorDecision::Step step = m_exposures.pass(flags);
+        const MonitorDecision::Step step = m_exposures.pass(flags, xv && flatFrameLeft());
 
         if (step.keepCloseRequest)
             m_closeRequested = true;
@@ -366,6 +380,8 @@ void DeviceControl::device_state_monitor()
             // that went is the one that came.
             if (step.report == 1)
                 m_connectedType = type;
+            if (step.report == 1 && !xv)
+                m_flatType = type;
             if (step.report <= 1)
                 DailyLog::record(
                     QStringLiteral("sensor %1, type %2")
@@ -382,6 +398,8 @@ void DeviceControl::device_state_monitor()
             else
                 take_result_frame(xv, step.rearm);
         }
+        if (xv && take_flat_frames_left() && !m_xvClosed)
+            rearm(); // the arming waited for that frame
         storing.unlock();
         {
             // A close waits for the frame to be taken.
@@ -431,6 +449,23 @@ void DeviceControl::rearm()
     // By name: a slot object made on the monitor's thread would be a hand-over
     // the thread checker cannot see through Qt's queue.
     QMetaObject::invokeMethod(this, "expose_slot", Qt::QueuedConnection);
+}
+
+bool DeviceControl::take_flat_frames_left()
+{
+    if (iray_timeout.exchange(false, std::memory_order_acq_rel)) {
+        m_exposures.flatTimedOut();
+        emit expose_failed_signal(ExposeTimedOut);
+    }
+    if (iray_ready_frames.size() > 0) {
+        iray_image_ready.store(false, std::memory_order_release);
+        take_ready_frames();
+        return true;
+    }
+    if (!iray_image_ready.exchange(false, std::memory_order_acq_rel))
+        return false;
+    take_result_frame(false, false);
+    return true;
 }
 
 void DeviceControl::take_ready_frames()
@@ -521,7 +556,8 @@ int DeviceControl::store_result_image(const QImage &frame, const Exposure &expos
     // The sensor model's correction goes into the one write of the image, so
     // no kill can leave a stored image without it.
     bool corrected = true;
-    const QImage stored = withSensorCorrection(stamped, currentType(), &corrected);
+    const QString type = xvFamily || m_flatType.isEmpty() ? currentType() : m_flatType;
+    const QImage stored = withSensorCorrection(stamped, type, &corrected);
     if (!ResultStamp::saveBmp(stored, path)) {
         const qint64 bytes = qint64(stamped.width()) * stamped.height() * 3 + 54;
         const StoreFailure::Reason reason = StoreFailure::writeFailure(QStringLiteral("images"), bytes);

@@ -114,6 +114,9 @@ private:
     Exposure takeExposure(bool xv);
     // Stores or reports every queued flat-panel frame, oldest first.
     void take_ready_frames();
+    // With the XV in use: takes what a flat panel closed during its upload
+    // still delivers (a frame, or its time-out); true when it took a frame.
+    bool take_flat_frames_left();
     bool isXvType() const;
     // Arms the XV sensor again, from the monitor.
     void rearm();
@@ -130,6 +133,9 @@ private:
     Device_XV *m_deviceXV = nullptr;
     // The type of the sensor last reported connected; the monitor's own.
     QString m_connectedType;
+    // The flat panel's of them: its frames' correction, also when the XV
+    // took over during an upload. The monitor's own.
+    QString m_flatType;
     std::atomic<bool> m_exit{false};
     // Every exposure from its arming to its frame's filing, and the rules
     // of arming and filing.

@@ -40,9 +40,9 @@ namespace
 constexpr int kExitDisconnectGraceMs = 400;
 // Not a library code: the trigger settings could not be read.
 constexpr int32_t kSettingsUnread = -1;
-// How long a close waits for a frame the panel has begun to deliver; an
-// upload takes a few seconds unless the panel hangs.
-constexpr int kUploadHoldMs = 10000;
+// A close waits for a frame the panel has begun to deliver; an upload this
+// long is logged, as it takes a few seconds unless the panel hangs.
+constexpr int kUploadLongMs = 10000;
 std::mutex g_timingLock;
 Device_iRay::Timing g_timing;
 
@@ -232,21 +232,24 @@ void Device_iRay::pause(int ms)
 bool Device_iRay::uploadHoldsRelease()
 {
     // A frame the panel has begun to deliver is the patient's exposure:
-    // releasing the library now would drop it without a trace.
+    // releasing the library now would drop it without a trace, however long
+    // the upload takes (the panel ends one it gave up on with its wait-image
+    // time-out). Only the program's exit cuts it short.
     const auto now = std::chrono::steady_clock::now();
     if (!iray_acquiring.load() || exitRequested()) {
         m_uploadHeldSince.reset();
+        m_uploadHoldLogged = false;
         return false;
     }
     if (!m_uploadHeldSince) {
         qDebug() << "flat panel: the close waits for the upload in progress";
         m_uploadHeldSince = now;
     }
-    if (now - *m_uploadHeldSince < std::chrono::milliseconds(kUploadHoldMs))
-        return true;
-    qWarning() << "flat panel: closed during an upload that did not end";
-    m_uploadHeldSince.reset();
-    return false;
+    if (!m_uploadHoldLogged && now - *m_uploadHeldSince >= std::chrono::milliseconds(kUploadLongMs)) {
+        qWarning() << "flat panel: the close still waits for an upload after" << kUploadLongMs << "ms";
+        m_uploadHoldLogged = true;
+    }
+    return true;
 }
 
 void Device_iRay::device_iRay_monitor()

@@ -102,6 +102,7 @@ private:
     const uint64_t m_backEnd;
     // When the close began to wait for an upload; the monitor's own.
     std::optional<std::chrono::steady_clock::time_point> m_uploadHeldSince;
+    bool m_uploadHoldLogged = false;
 };
 
 int32_t device_iRay_create(Device_iRay *device);

@@ -44,7 +44,7 @@ void ExposureCoordinator::exposureStarted(bool xvFamily)
     m_ledger.shot(true);
 }
 
-MonitorDecision::Step ExposureCoordinator::pass(const MonitorDecision::Flags &flags)
+MonitorDecision::Step ExposureCoordinator::pass(const MonitorDecision::Flags &flags, bool otherFrameComing)
 {
     const MonitorDecision::Step step = MonitorDecision::decide(flags, m_memory);
     m_memory = step.memory;
@@ -53,7 +53,7 @@ MonitorDecision::Step ExposureCoordinator::pass(const MonitorDecision::Flags &fl
         if (step.report == 2)
             m_ledger.shot(flags.xvFamily);
         else
-            m_ledger.sensorGone(flags.acquiring || flags.imageReady);
+            m_ledger.sensorGone(flags.acquiring || flags.imageReady || otherFrameComing);
     }
     return step;
 }

@@ -43,7 +43,9 @@ public:
 
     // Monitor: one pass's step, its report noted in the ledger first, so a
     // patient or tooth chosen after it cannot reach the record.
-    MonitorDecision::Step pass(const MonitorDecision::Flags &flags);
+    // otherFrameComing: the family not in use (a flat panel closed for an
+    // XV during its upload) still delivers a frame, whose record stays.
+    MonitorDecision::Step pass(const MonitorDecision::Flags &flags, bool otherFrameComing = false);
     // The record of the frame taken now; it ends with the frame.
     Exposure takeFrame(bool xvFamily);
     // A flat panel waited for its frame in vain.

@@ -86,7 +86,7 @@ FpdDetector::FpdDetector(int32_t id, std::string workDir, FpdEventCallback callb
     m_width = sim::intValue(ini, "Width", 0);
     m_height = sim::intValue(ini, "Height", 0);
     m_pitchMm = sim::intValue(ini, "PixelPitchUm", 20) / 1000.0;
-    m_transferMs = std::clamp(sim::intValue(ini, "TransferMs", 300), 0, 5000);
+    m_transferMs = std::clamp(sim::intValue(ini, "TransferMs", 300), 0, 60000);
     m_present = sim::intValue(ini, "Present", 1) != 0;
     m_thread = std::thread([this] { run(); });
 }

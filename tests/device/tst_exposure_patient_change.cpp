@@ -58,7 +58,8 @@ QMap<QString, QByteArray> imageFiles()
     return files;
 }
 
-void slowReadOut()
+// Every flat-panel model's upload time.
+void setTransferMs(int ms)
 {
     for (const QString &model : QDir("work_dir").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString path = "work_dir/" + model + "/Detector.ini";
@@ -66,10 +67,15 @@ void slowReadOut()
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(ini.readAll());
         ini.close();
-        text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(kTransferMs));
+        text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(ms));
         QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(text.toUtf8());
+        QCOMPARE(ini.write(text.toUtf8()), qint64(text.toUtf8().size()));
     }
+}
+
+void slowReadOut()
+{
+    setTransferMs(kTransferMs);
 }
 
 // The XV sensor's read-out time ("TransferMs" of its settings).
@@ -207,6 +213,7 @@ private slots:
         Patient::setArchiveSeams({}, {});
         DialogSeam::setOpenFile({});
         shutDownWindow();
+        slowReadOut();
     }
 
     // The image goes to the patient of the exposure with its tooth; the new
@@ -570,6 +577,41 @@ private slots:
         QTRY_VERIFY(w->isEnabled());
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
         QVERIFY(w->isToothChosen());
+    }
+    // A device-settings Save that changes the flat panel for the XV while
+    // an image uploads: the frame the panel has begun to deliver is filed
+    // under its exposure, however long the upload takes, also past the
+    // 10 s the close used to wait for it.
+    void flatUploadOutlivesASaveThatSwitchesToXv_data()
+    {
+        QTest::addColumn<int>("transferMs");
+        QTest::newRow("1.5 s upload") << 1500;
+        QTest::newRow("12 s upload, longer than the close waited") << 12000;
+    }
+    void flatUploadOutlivesASaveThatSwitchesToXv()
+    {
+        QFETCH(int, transferMs);
+        setUpWindow(WithPatient, [transferMs] {
+            sensor_test::freshRun("K1");
+            setTransferMs(transferMs);
+        });
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
+        QTRY_VERIFY(w->isExposing());
+        m_notices.clear();
+        sensor_test::fpdSim().fire(0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+
+        // What the settings window's Save does once the type is stored.
+        sensor_test::useSensorType("XV");
+        w->device_change_slot();
+        // The panel delivers the frame (or, unheld, lets it go) ...
+        QTRY_VERIFY_WITH_TIMEOUT(!iray_acquiring.load(), rowWaitMs(transferMs + 30000));
+        // ... which the program files at its next look.
+        QTRY_COMPARE(filedRows().size(), 1);
+        QCOMPARE(filedRows(), QStringList{patient.recordId + " 36 images/1.bmp"});
+        QVERIFY(sensor_test::keptFrames().isEmpty());
     }
 };
 
