@@ -71,7 +71,8 @@ signals:
     // From the archive task to this window, queued.
     void archive_progress(const QString &text, int percent);
     // reason: the import's PatientArchive::Refusal, or the failed export's
-    // StoreFailure::Reason.
+    // StoreFailure::Reason. keptFolder: where a failed import left the old
+    // files, or the report file a failed export could not take.
     void archive_finished(bool import, bool ok, int reason, const QString &keptFolder);
     void archive_restart();
 

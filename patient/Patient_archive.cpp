@@ -6,6 +6,7 @@
 #include "DialogSeam.h"
 #include "ImportJournal.h"
 #include "PatientArchive.h"
+#include "PathText.h"
 #include "RestartRequest.h"
 #include "ShowAbove.h"
 #include "StoreFailure.h"
@@ -192,10 +193,11 @@ void Patient::startArchiveTask(ArchiveTask task, const QString &path)
         QString error;
         QString kept;
         if (task == ArchiveTask::Export) {
-            ok = PatientArchive::exportArchive(at.images, at.reports, path, &error, progress);
+            // A report it cannot take goes back in place of a kept folder.
+            ok = PatientArchive::exportArchive(at.images, at.reports, path, &error, progress, &kept);
             // The archive is about as large as what it holds: radiographs
             // barely shrink.
-            if (!ok)
+            if (!ok && kept.isEmpty())
                 cause = StoreFailure::writeFailure(QFileInfo(path).absolutePath(),
                                                    folderBytes(at.images) + folderBytes(at.reports));
         } else {
@@ -240,6 +242,11 @@ void Patient::finishArchiveTask(ArchiveTask task, bool ok, int reason, const QSt
     if (task == ArchiveTask::Export) {
         if (ok)
             text = tr("患者数据导出成功");
+        else if (!keptFolder.isEmpty())
+            // The path alone on its line takes the window's direction from the mark.
+            text = tr("患者数据导出失败：该报告文件的名称无法存入压缩包") + QLatin1Char('\n') +
+                   QChar(layoutDirection() == Qt::RightToLeft ? 0x200F : 0x200E) +
+                   PathText::shown(keptFolder);
         else if (reason == StoreFailure::DiskFull)
             text = tr("患者数据导出失败：磁盘已满");
         else if (reason == StoreFailure::FolderNotWritable)

@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>تم تغيير سجل المريض في مكان آخر؛ أُعيد تحميله</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>فشل تصدير بيانات المرضى: لا يمكن حفظ اسم ملف التقرير هذا في الأرشيف</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

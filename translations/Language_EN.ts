@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Patient record was changed elsewhere; reloaded</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Patient data export failed: this report file&apos;s name cannot be stored in the archive</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

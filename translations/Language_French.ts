@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Dossier du patient modifié ailleurs ; rechargé</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Échec de l&apos;exportation des données patients : le nom de ce fichier de rapport ne peut pas être enregistré dans l&apos;archive</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

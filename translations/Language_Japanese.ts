@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>患者情報が別の画面で変更されたため再読み込みしました</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>患者データのエクスポートに失敗しました：このレポートファイルの名前はアーカイブに保存できません</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

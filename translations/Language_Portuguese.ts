@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>O registro do paciente foi alterado em outro lugar; recarregado</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Falha ao exportar os dados de pacientes: o nome deste arquivo de relatório não pode ser guardado no arquivo compactado</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Данные пациента изменены в другом окне; загружены заново</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Не удалось экспортировать данные пациентов: имя этого файла отчёта нельзя сохранить в архиве</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

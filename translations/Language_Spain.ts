@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>El registro del paciente se cambió en otro lugar; recargado</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Error al exportar los datos de pacientes: el nombre de este archivo de informe no se puede guardar en el archivo comprimido</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

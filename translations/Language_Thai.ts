@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น โหลดใหม่แล้ว</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ: ไม่สามารถเก็บชื่อไฟล์รายงานนี้ในไฟล์บีบอัดได้</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

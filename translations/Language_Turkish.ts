@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Hasta kaydı başka yerde değiştirildi; yeniden yüklendi</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Hasta verileri dışa aktarılamadı: bu rapor dosyasının adı arşive kaydedilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -629,6 +629,10 @@
         <source>患者资料已在别处更改，已重新载入</source>
         <translation>Hồ sơ bệnh nhân đã được sửa ở nơi khác; đã tải lại</translation>
     </message>
+    <message>
+        <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
+        <translation>Xuất dữ liệu bệnh nhân thất bại: không thể lưu tên tệp báo cáo này vào tệp nén</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>

@@ -559,7 +559,7 @@ bool addRenamedFolder(zip_t *za, const QString &folder, const QString &carried, 
 // Every report goes in or the export fails: a folder whose name no entry can
 // hold goes under a name it can (carriedFolderName); a file of such a name,
 // which no version made, fails the export and is named.
-bool addReports(zip_t *za, const QString &reportsDir, QString *error)
+bool addReports(zip_t *za, const QString &reportsDir, QString *error, QString *unstorable)
 {
     const QByteArray root = reportsEntry().toUtf8() + '/';
     if (zip_dir_add(za, root.constData(), ZIP_FL_ENC_UTF_8) < 0) {
@@ -583,6 +583,7 @@ bool addReports(zip_t *za, const QString &reportsDir, QString *error)
             if (checkEntryName(name) != EntryProblem::None) {
                 setError(error, QStringLiteral("a report file name no archive entry can hold: ") +
                                     patient.filePath(file));
+                setError(unstorable, patient.filePath(file));
                 return false;
             }
             if (!addFile(za, patient.filePath(file), name, error))
@@ -761,7 +762,7 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude)
 }
 
 bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QString &zipPath,
-                   QString *error, const Progress &progress)
+                   QString *error, const Progress &progress, QString *unstorable)
 {
     const QStringList files = dataSetFiles(imagesDir, zipPath);
     if (files.isEmpty()) {
@@ -822,7 +823,7 @@ bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QS
         // shrink further; the fastest level keeps a large backup short.
         zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel);
     }
-    if (!reportsDir.isEmpty() && !addReports(za, reportsDir, error)) {
+    if (!reportsDir.isEmpty() && !addReports(za, reportsDir, error, unstorable)) {
         zip_discard(za);
         return false;
     }

@@ -78,9 +78,11 @@ QStringList dataSetFiles(const QString &folder, const QString &exclude = QString
 // its patient folders (an empty "reportInfo/" when there are none, so that a
 // restore knows there were none); an empty text leaves reports out. The file
 // appears only when everything was written; on failure nothing is left at
-// `zipPath` (an older file there stays) and `error` names the cause.
+// `zipPath` (an older file there stays) and `error` names the cause. A
+// report file whose name no entry can hold fails the export; its path then
+// goes to `unstorable` as well, for the user.
 bool exportArchive(const QString &imagesDir, const QString &reportsDir, const QString &zipPath,
-                   QString *error = nullptr, const Progress &progress = {});
+                   QString *error = nullptr, const Progress &progress = {}, QString *unstorable = nullptr);
 // The export keeps its database snapshot in "<images>.export-XXXXXX" beside
 // the images folder while it runs.
 QString exportCopySuffix();

@@ -2,6 +2,7 @@
 #include "DialogSeam.h"
 #include "ImportJournal.h"
 #include "Patient.h"
+#include "PathText.h"
 #include "PatientArchive.h"
 #include "PatientTestData.h"
 #include "SmallDisk.h"
@@ -368,6 +369,22 @@ private slots:
         m_chosen = m_dir.filePath("no/such/folder/backup.zip");
         button("output_data")->click();
         waitForBusyText("患者数据导出失败：文件夹不可写");
+        QVERIFY(m_w->isEnabled());
+        QVERIFY(!QFileInfo::exists(m_chosen));
+    }
+
+    // A report the archive cannot carry is named; the backup does not say
+    // it is done without it.
+    void exportNamesAReportItCannotTake()
+    {
+        addPatient(*m_db, "A", "1");
+        const QString report = PRINT::FILEMANAGER::print_file_manager::reportsFolder() + "/A1/3:4.xml";
+        TestFile::put(report, "<report/>");
+        openManager();
+        m_chosen = m_dir.filePath("without-a-report.zip");
+        button("output_data")->click();
+        waitForBusyText(QString("患者数据导出失败：该报告文件的名称无法存入压缩包\n") + QChar(0x200E) +
+                        PathText::shown(report));
         QVERIFY(m_w->isEnabled());
         QVERIFY(!QFileInfo::exists(m_chosen));
     }

@@ -687,8 +687,10 @@ private slots:
         TestFile::put(reports + "/Li7/3:4.xml", "<report>odd</report>");
         const QString zip = m_dir.filePath("out.zip");
         QString error;
-        QVERIFY(!PatientArchive::exportArchive(images, reports, zip, &error));
+        QString unstorable;
+        QVERIFY(!PatientArchive::exportArchive(images, reports, zip, &error, {}, &unstorable));
         QVERIFY2(error.contains(reports + "/Li7/3:4.xml"), qPrintable(error));
+        QCOMPARE(unstorable, reports + "/Li7/3:4.xml");
         QVERIFY(!QFileInfo::exists(zip));
     }
 
