@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Aucune exposition reçue à temps, veuillez exposer à nouveau</translation>
+        <translation>Exposition non reçue à temps, exposez à nouveau</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
@@ -1474,7 +1474,7 @@
     </message>
     <message>
         <source>正在读取上一张图像，传感器尚未就绪</source>
-        <translation>Lecture de l&apos;image précédente, capteur pas encore prêt</translation>
+        <translation>Lecture de l&apos;image précédente, capteur non prêt</translation>
     </message>
 </context>
 <context>

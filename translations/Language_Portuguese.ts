@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Nenhuma exposição detectada a tempo, exponha novamente</translation>
+        <translation>Tempo de exposição esgotado, exponha novamente</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>

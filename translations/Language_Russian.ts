@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Время ожидания снимка истекло, повторите экспозицию</translation>
+        <translation>Время ожидания истекло, повторите снимок</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>

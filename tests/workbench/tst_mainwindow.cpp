@@ -7,6 +7,7 @@
 #include "Localconfig.h"
 #include "Reading.h"
 #include "TestSupport.h"
+#include "DeviceStatus.h"
 #include "about.h"
 #include "deviceconfig.h"
 
@@ -359,6 +360,36 @@ private slots:
                     QTest::addRow("%s %dx%d %dpt", *f ? f : "source", size.width(), size.height(), points)
                         << (*f ? QStringLiteral(TEST_RUN_DIR "/language/Language_%1.qm").arg(f) : QString())
                         << size << points;
+    }
+
+    // The sensor's status line shows each of its texts whole beside the
+    // progress bar, at every width and language.
+    void deviceStatusLineHoldsItsTexts_data() { mainPanelsHoldTheirTexts_data(); }
+    void deviceStatusLineHoldsItsTexts()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QSize, size);
+        QFETCH(int, pointSize);
+        const auto language = LanguageFit::install(translation);
+        QVERIFY(language);
+        const LanguageFit::DesktopFont font(pointSize);
+        auto w = makeWindow();
+        w->setMinimumSize(size);
+        w->resize(size);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *status = child<QLabel>(w.get(), "label_device");
+        child<QProgressBar>(w.get(), "progressBar_device")->show();
+        for (const QString &text : {DeviceStatus::disconnectedText(), DeviceStatus::chooseToothText(),
+                                    DeviceStatus::uploadingText(), DeviceStatus::previousImageText(),
+                                    DeviceStatus::exposeFailedText(true),
+                                    DeviceStatus::exposeFailedText(false), DeviceStatus::exposePrompt(6)}) {
+            status->setText(text);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(LanguageFit::labelOverflow(status), QString());
+            const QRect at(status->mapTo(w.get(), QPoint(0, 0)), status->size());
+            QVERIFY2(w->rect().contains(at), qPrintable(text));
+        }
     }
 
     void mainPanelsHoldTheirTexts()
