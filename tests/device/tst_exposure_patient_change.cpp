@@ -78,14 +78,15 @@ void slowReadOut()
     setTransferMs(kTransferMs);
 }
 
-// The XV sensor's read-out time ("TransferMs" of its settings).
-void setXvReadOutMs(int ms)
+// The XV sensor's read-out time and the time it takes to connect once opened.
+void setXvTiming(int readOutMs, int connectMs)
 {
     QFile ini("sdk/Settings/xv.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(ini.readAll());
     ini.close();
-    text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(ms));
+    text.replace(QRegularExpression("TransferMs=\\d+"), QString("TransferMs=%1").arg(readOutMs));
+    text.replace(QRegularExpression("ConnectMs=\\d+"), QString("ConnectMs=%1").arg(connectMs));
     QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write(text.toUtf8());
 }
@@ -497,7 +498,8 @@ private slots:
     // A device-settings Save during an XV read-out (3 s: the Save waits a
     // second before it reopens the sensor) closes the sensor only once the
     // frame is in: it is filed under its exposure, nothing is kept aside, and
-    // the sensor of the type saved takes the next exposure.
+    // the sensor of the type saved takes the next exposure. The reopened XV
+    // sensor connects after 2 s, so the window sees it go before it is back.
     void settingsSavedDuringUploadKeepTheImage_data()
     {
         QTest::addColumn<QString>("savedType");
@@ -509,7 +511,7 @@ private slots:
         QFETCH(QString, savedType);
         setUpWindow(WithPatient, [] {
             sensor_test::freshRun("XV");
-            setXvReadOutMs(3000);
+            setXvTiming(3000, 2000);
         });
         w->init_doctor("admin");
         w->patientWindow()->close();
