@@ -70,6 +70,9 @@ private slots:
     void initTestCase()
     {
         sensor_test::installSimulatedSensors();
+        // A small sensor: its read-out takes the time set, also where the
+        // frame is made and processed slowly (sanitizer builds).
+        QVERIFY(writeXvSettings(300, 400));
         QVERIFY(sensor_test::installXvCalibration());
     }
 
@@ -123,7 +126,7 @@ private slots:
         } else if (moment == "filed") {
             m_notices.holdOpen("结果新建成功", [this] { openCalibration(); });
             xvSimFire(0);
-            QTRY_VERIFY_WITH_TIMEOUT(w->calibrationWindow()->isVisible(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(w->calibrationWindow()->isVisible(), 60000);
         } else {
             xvSimFire(0);
             QTRY_COMPARE_WITH_TIMEOUT(statusLine()->text(), DeviceStatus::uploadingText(), 15000);

@@ -13,6 +13,7 @@
 #include "SensorTestSupport.h"
 #include "ScreenFit.h"
 #include "ShowAbove.h"
+#include "XvCallLog.h"
 #include "XvDetectorApi.h"
 #include "deviceconfig.h"
 #include "message.h"
@@ -205,6 +206,9 @@ private slots:
         sensor_test::installSimulatedSensors();
         sensor_test::useQuickFlatPanelTiming();
         slowReadOut();
+        // A small XV sensor: its read-out takes the time set, also where the
+        // frame is made and processed slowly (sanitizer builds).
+        QVERIFY(writeXvSettings(300, 400));
         QVERIFY(sensor_test::installXvCalibration());
     }
 
