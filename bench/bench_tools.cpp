@@ -56,22 +56,7 @@ void anglePreview(int64_t i)
 // The same move as the window makes it: through the tools' session, with a
 // first point set, on a step the size of the display copy.
 struct SessionMove {
-    int mode = ToolGeometry::ToolDistance, angleState = 0;
-    bool pending = true, leftPressed = false, loupeDragging = false, rightPressed = false;
-    QPointF press{200, 300}, current, second;
-    QPoint pressScreen, labelAtPress, rightPress;
-    int contrast = 100, brightness = 100;
-    QVector<QPointF> freehand;
-    QLineF line;
-    double live = 0, lastRaw = 0, lastMm = 0, factor = 1.0;
-    bool lastIsDistance = false;
-    QImage working;
-    QHash<QString, QColor> colours;
-    ToolSession tools{{&mode,           &angleState,  &pending,     &press,        &current,
-                       &second,         &leftPressed, &pressScreen, &labelAtPress, &loupeDragging,
-                       &rightPressed,   &rightPress,  &contrast,    &brightness,   &freehand,
-                       &line,           &live,        &lastRaw,     &lastMm,       &factor,
-                       &lastIsDistance, &working,     &colours}};
+    ToolSession tools;
     ToolSession::Frame frame;
 
     SessionMove()
@@ -80,6 +65,13 @@ struct SessionMove {
         frame.step = image();
         frame.display = frame.original = image().size();
         frame.view = {QRect(0, 0, 1500, 1500), QRect(QPoint(0, 0), image().size())};
+        // The first click of a distance, as the user gives it.
+        tools.select(ToolGeometry::ToolDistance);
+        const QPointF first(200, 300);
+        tools.press({first, first.toPoint(), Qt::LeftButton, Qt::LeftButton}, frame);
+        tools.release({first, first.toPoint(), Qt::LeftButton, Qt::NoButton}, frame);
+        if (!tools.secondClickPending())
+            qFatal("set-up: the distance's first click was not taken");
     }
 };
 

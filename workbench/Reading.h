@@ -265,12 +265,6 @@ private:
     // "drawCircle", "Implant".
     QHash<QString, QColor> tool_colors;
 
-    double live_distance_raw_mm = 0.0;
-    double last_distance_raw_mm = 0.0;
-    double last_distance_mm = 0.0;
-    double mm_factor = 1.0;
-    bool last_is_distance = false;
-
     // Read by the hint task on a pool thread.
     std::atomic<int> sensor_connected{0};
     std::atomic<bool> tooth_chosen{false};
@@ -620,26 +614,30 @@ private:
     // An image already at the display size, in the current cell's label.
     void show_on_label(const QImage &shown);
 
-    // The tools' state; the session below works on it.
-    int tool_mode = ToolGeometry::ToolPan;
-    int angle_state = 0;
-    bool second_click_pending = false;
-    QPointF press_point;
-    QPointF current_point;
-    QPointF angle_second_point;
-    bool left_pressed = false;
-    QPoint press_screen_pos;
-    QPoint label_pos_at_press;
-    bool loupe_dragging = false;
-    bool right_pressed = false;
-    QPoint right_press_pos;
-    int contrast_at_press = 100;
-    int brightness_at_press = 100;
-    QVector<QPointF> freehand_points;
-    QLineF last_distance_line;
-    // Addresses only, so it may run before the members are initialised.
-    ToolSession::Storage tool_storage();
-    ToolSession tools{tool_storage()};
+    // The tools' session owns their state; these design names refer to it.
+    ToolSession tools;
+    const ToolSession::State &tool_state = tools.state();
+    const int &tool_mode = tool_state.toolMode;
+    const int &angle_state = tool_state.angleState;
+    const bool &second_click_pending = tool_state.secondClickPending;
+    const QPointF &press_point = tool_state.pressPoint;
+    const QPointF &current_point = tool_state.currentPoint;
+    const QPointF &angle_second_point = tool_state.angleSecondPoint;
+    const bool &left_pressed = tool_state.leftPressed;
+    const QPoint &press_screen_pos = tool_state.pressScreenPos;
+    const QPoint &label_pos_at_press = tool_state.labelPosAtPress;
+    const bool &loupe_dragging = tool_state.loupeDragging;
+    const bool &right_pressed = tool_state.rightPressed;
+    const QPoint &right_press_pos = tool_state.rightPressPos;
+    const int &contrast_at_press = tool_state.contrastAtPress;
+    const int &brightness_at_press = tool_state.brightnessAtPress;
+    const QVector<QPointF> &freehand_points = tool_state.freehandPoints;
+    const QLineF &last_distance_line = tool_state.lastDistanceLine;
+    const double &live_distance_raw_mm = tool_state.liveDistanceRawMm;
+    const double &last_distance_raw_mm = tool_state.lastDistanceRawMm;
+    const double &last_distance_mm = tool_state.lastDistanceMm;
+    const double &mm_factor = tool_state.mmFactor;
+    const bool &last_is_distance = tool_state.lastIsDistance;
 
     // ---- tooth hand-over and shared guards ----
 private:

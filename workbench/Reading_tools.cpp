@@ -66,33 +66,6 @@ void Reading::on_loupe_clicked()
 
 // ---- helpers ----
 
-ToolSession::Storage Reading::tool_storage()
-{
-    return {&tool_mode,
-            &angle_state,
-            &second_click_pending,
-            &press_point,
-            &current_point,
-            &angle_second_point,
-            &left_pressed,
-            &press_screen_pos,
-            &label_pos_at_press,
-            &loupe_dragging,
-            &right_pressed,
-            &right_press_pos,
-            &contrast_at_press,
-            &brightness_at_press,
-            &freehand_points,
-            &last_distance_line,
-            &live_distance_raw_mm,
-            &last_distance_raw_mm,
-            &last_distance_mm,
-            &mm_factor,
-            &last_is_distance,
-            &working_image,
-            &tool_colors};
-}
-
 bool Reading::shows_image() const
 {
     return !image_list.isEmpty() && cell_list_index[current_cell] != -1;
@@ -126,6 +99,7 @@ ToolSession::Frame Reading::tool_frame() const
     f.contrast = ui->adjustcontrastBar->value();
     f.brightness = ui->adjustbrightnessBar->value();
     f.canUndo = history.canUndo();
+    f.colours = tool_colors;
     return f;
 }
 
@@ -157,7 +131,7 @@ void Reading::apply_tool(const ToolSession::Effect &e, const QPoint &menuAt)
 {
     QLabel *label = cell_labels[current_cell];
     if (e.undo)
-        history.undo();
+        step_history(false);
     if (e.cursor && label)
         label->setCursor(*e.cursor);
     if (e.labelPos && label)
@@ -217,8 +191,7 @@ bool Reading::redraw_distance_measure()
         return false;
     ImageHistory::Edit edit;
     edit.kind = ImageHistory::Kind::RedrawnStroke;
-    edit.stroke =
-        tools.redrawnDistance(history.strokes().last().drawnOn, history.base().size(), original_image.size());
+    edit.stroke = tools.redrawnDistance(tool_frame(), history.strokes().last().drawnOn);
     if (!apply_edit(edit))
         return false;
     // The step still ends with that distance, so it can be calibrated again.

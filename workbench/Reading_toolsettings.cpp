@@ -174,8 +174,7 @@ void Reading::distancechange(double i)
 {
     // Without a measured length (another image was chosen meanwhile) there is
     // nothing to scale against.
-    const double factor = mm_factor;
-    const double length = last_distance_mm;
+    const ToolSession::Calibration before = tools.calibration();
     const bool taken = tools.calibrate(i);
     if (!taken) {
         distance_window->calibrationTaken(false);
@@ -185,8 +184,7 @@ void Reading::distancechange(double i)
     // A scale whose length cannot be drawn again would measure otherwise than
     // the picture reads: without the redraw nothing is taken.
     if (last_is_distance && !redraw_distance_measure()) {
-        mm_factor = factor;
-        last_distance_mm = length;
+        tools.restore(before);
         distance_window->calibrationRefused(tr("内存不足，未校正"));
         return;
     }

@@ -325,6 +325,29 @@ private slots:
         QVERIFY(countNear(shown(), QRect(150, 95, 80, 10), kGreen) > 20);
     }
 
+    // The right press that takes the first ray back undoes as Back does:
+    // the sliders return to that step's positions and the picture behind
+    // the cell is that step's, not a slider preview left over.
+    void angleRightPressUndoesAsBackDoes()
+    {
+        loadImage();
+        click("measure_angle");
+        clickAt(QPoint(100, 100));
+        move(QPoint(250, 100));
+        clickAt(QPoint(250, 100));
+        QCOMPARE(w->imageHistory().index(), 1);
+        // Moved by the keyboard: shown, not a step.
+        auto *brightness = w->findChild<QSlider *>("adjustbrightnessBar");
+        brightness->setValue(160);
+        QVERIFY(w->workingImage() != w->imageHistory().base());
+        press(QPoint(200, 60), Qt::RightButton);
+        release(QPoint(200, 60), Qt::RightButton);
+        QCOMPARE(w->imageHistory().index(), 0);
+        QCOMPARE(brightness->value(), 100);
+        QCOMPARE(w->workingImage(), w->imageHistory().base());
+        QCOMPARE(levelOf(label()), kGrey);
+    }
+
     // A new image ends a half-made angle and a pending second click, so a
     // right press cannot step before the first step.
     void newImageForgetsPendingClicks()

@@ -21,24 +21,24 @@ QSize ToolSession::displayCopySize(const QImage &image, const QSize &display)
     return image.size().scaled(display, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
 }
 
-QColor ToolSession::colour(const char *key) const
+QColor ToolSession::colour(const Frame &f, const char *key)
 {
-    return s.colours->value(QString::fromLatin1(key), QColor("#ff0000"));
+    return f.colours.value(QString::fromLatin1(key), QColor("#ff0000"));
 }
 
 void ToolSession::select(int mode)
 {
-    *s.toolMode = mode;
-    *s.lastIsDistance = false;
+    st.toolMode = mode;
+    st.lastIsDistance = false;
 }
 
 void ToolSession::endMeasurement(bool clicks)
 {
-    *s.lastIsDistance = false;
+    st.lastIsDistance = false;
     if (clicks) {
-        *s.angleState = 0;
-        *s.secondClickPending = false;
-        s.freehandPoints->clear();
+        st.angleState = 0;
+        st.secondClickPending = false;
+        st.freehandPoints.clear();
         setFigure(nullptr);
         pressedSinceStart = false;
     }
@@ -46,19 +46,30 @@ void ToolSession::endMeasurement(bool clicks)
 
 void ToolSession::resetMeasurement()
 {
-    *s.lastDistanceRawMm = 0;
-    *s.lastDistanceMm = 0;
-    *s.lastIsDistance = false;
-    *s.mmFactor = 1.0;
+    st.lastDistanceRawMm = 0;
+    st.lastDistanceMm = 0;
+    st.lastIsDistance = false;
+    st.mmFactor = 1.0;
+}
+
+ToolSession::Calibration ToolSession::calibration() const
+{
+    return {st.mmFactor, st.lastDistanceMm};
+}
+
+void ToolSession::restore(const Calibration &c)
+{
+    st.mmFactor = c.factor;
+    st.lastDistanceMm = c.lengthMm;
 }
 
 bool ToolSession::calibrate(double realMm)
 {
-    const std::optional<double> factor = Measurement::calibrationFactor(realMm, *s.lastDistanceRawMm);
+    const std::optional<double> factor = Measurement::calibrationFactor(realMm, st.lastDistanceRawMm);
     if (!factor)
         return false;
-    *s.lastDistanceMm = realMm;
-    *s.mmFactor = *factor;
+    st.lastDistanceMm = realMm;
+    st.mmFactor = *factor;
     return true;
 }
 
@@ -77,16 +88,16 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
     if (p.button == Qt::RightButton) {
         if (!f.showsImage)
             return e;
-        *s.rightPressed = true;
-        *s.rightPressPos = p.screen;
-        *s.contrastAtPress = f.contrast;
-        *s.brightnessAtPress = f.brightness;
-        if (*s.toolMode == ToolLine)
-            s.freehandPoints->clear();
+        st.rightPressed = true;
+        st.rightPressPos = p.screen;
+        st.contrastAtPress = f.contrast;
+        st.brightnessAtPress = f.brightness;
+        if (st.toolMode == ToolLine)
+            st.freehandPoints.clear();
         // The first ray's step stays reachable by redo.
-        e.undo = *s.toolMode == ToolAngle && *s.angleState == 2 && f.canUndo;
-        *s.toolMode = ToolPan;
-        *s.secondClickPending = false;
+        e.undo = st.toolMode == ToolAngle && st.angleState == 2 && f.canUndo;
+        st.toolMode = ToolPan;
+        st.secondClickPending = false;
         setFigure(nullptr);
         e.cursor = Qt::OpenHandCursor;
         e.showStep = true;
@@ -96,55 +107,56 @@ ToolSession::Effect ToolSession::press(const Pointer &p, const Frame &f)
         pressedSinceStart = true;
     if (p.button != Qt::LeftButton || !f.showsImage || !onImage(p.pos, f.view))
         return e;
-    *s.leftPressed = true;
-    *s.pressScreenPos = p.screen;
-    *s.labelPosAtPress = f.labelPos;
+    st.leftPressed = true;
+    st.pressScreenPos = p.screen;
+    st.labelPosAtPress = f.labelPos;
     const QPointF pos = toImage(p.pos, f.view);
 
-    switch (*s.toolMode) {
+    switch (st.toolMode) {
     case ToolPan:
         e.cursor = Qt::ClosedHandCursor;
         break;
     case ToolText:
-        *s.pressPoint = pos;
+        st.pressPoint = pos;
         // The chosen entry paints through text(). The menu takes the
         // button's release, so the press ends here.
         e.textMenu = true;
-        *s.leftPressed = false;
+        st.leftPressed = false;
         break;
     case ToolLine:
     case ToolCircle:
     case ToolRect:
         setFigure(nullptr); // a new stroke
-        *s.pressPoint = pos;
+        st.pressPoint = pos;
         break;
     case ToolDistance:
     case ToolImplant:
-        *s.pressPoint = pos;
+        st.pressPoint = pos;
         break;
     case ToolAngle:
-        if (*s.angleState == 0) {
-            *s.pressPoint = pos;
-            *s.angleState = 1;
-        } else if (*s.angleState == 1) {
+        if (st.angleState == 0) {
+            st.pressPoint = pos;
+            st.angleState = 1;
+        } else if (st.angleState == 1) {
             // The first ray ends where it was clicked.
-            *s.angleSecondPoint = pos;
-            setFigure([vertex = *s.pressPoint, pos, c = colour("drawArc")](QImage &image, const QSizeF &k) {
-                ToolPainter::paintLine(image, QLineF(vertex, pos), c, k);
-            });
+            st.angleSecondPoint = pos;
+            setFigure(
+                [vertex = st.pressPoint, pos, c = colour(f, "drawArc")](QImage &image, const QSizeF &k) {
+                    ToolPainter::paintLine(image, QLineF(vertex, pos), c, k);
+                });
             commit(f, e);
-            *s.angleState = 2;
+            st.angleState = 2;
         } else {
-            setFigure([vertex = *s.pressPoint, first = *s.angleSecondPoint, pos,
-                       c = colour("drawArc")](QImage &image, const QSizeF &k) {
+            setFigure([vertex = st.pressPoint, first = st.angleSecondPoint, pos,
+                       c = colour(f, "drawArc")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintAngle(image, vertex, first, pos, c, k);
             });
             commit(f, e);
-            *s.angleState = 0;
+            st.angleState = 0;
         }
         break;
     case ToolLoupe:
-        *s.loupeDragging = true;
+        st.loupeDragging = true;
         break;
     default:
         break;
@@ -156,11 +168,11 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
 {
     Effect e;
     const bool on = onImage(p.pos, f.view);
-    *s.currentPoint = toImage(p.pos, f.view);
-    const int mode = *s.toolMode;
-    const QPoint panned = *s.labelPosAtPress + (p.screen - *s.pressScreenPos);
+    st.currentPoint = toImage(p.pos, f.view);
+    const int mode = st.toolMode;
+    const QPoint panned = st.labelPosAtPress + (p.screen - st.pressScreenPos);
 
-    if (*s.leftPressed && (mode == ToolDistance || mode == ToolImplant))
+    if (st.leftPressed && (mode == ToolDistance || mode == ToolImplant))
         return e; // the line waits for the release
     if (mode == ToolLoupe) {
         if (f.showsImage && loupeShown(p.pos, f.view)) {
@@ -174,19 +186,19 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
             previewImage = stepCopy(shown);
             previewIsFigure = false;
             const QImage source = previewImage;
-            ToolPainter::paintLoupe(previewImage, source, s.currentPoint->toPoint());
+            ToolPainter::paintLoupe(previewImage, source, st.currentPoint.toPoint());
             e.showPreview = !previewImage.isNull();
         }
-        if (*s.loupeDragging)
+        if (st.loupeDragging)
             e.labelPos = panned;
         return e;
     }
-    if ((p.buttons & Qt::LeftButton) && *s.leftPressed) {
-        const QRect shape = shapeRect(*s.pressPoint, *s.currentPoint);
+    if ((p.buttons & Qt::LeftButton) && st.leftPressed) {
+        const QRect shape = shapeRect(st.pressPoint, st.currentPoint);
         if (mode == ToolLine) {
-            s.freehandPoints->append(*s.currentPoint);
+            st.freehandPoints.append(st.currentPoint);
             showFigure(f, e,
-                       [points = *s.freehandPoints, c = colour("line")](QImage &image, const QSizeF &k) {
+                       [points = st.freehandPoints, c = colour(f, "line")](QImage &image, const QSizeF &k) {
                            ToolPainter::paintPolyline(image, points, c, k);
                        });
         } else if (mode == ToolPan) {
@@ -195,36 +207,36 @@ ToolSession::Effect ToolSession::move(const Pointer &p, const Frame &f)
                 endMeasurement();
             }
         } else if (mode == ToolCircle) {
-            showFigure(f, e, [shape, c = colour("drawCircle")](QImage &image, const QSizeF &k) {
+            showFigure(f, e, [shape, c = colour(f, "drawCircle")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintEllipse(image, shape, c, k);
             });
         } else if (mode == ToolRect) {
-            showFigure(f, e, [shape, c = colour("drawRect")](QImage &image, const QSizeF &k) {
+            showFigure(f, e, [shape, c = colour(f, "drawRect")](QImage &image, const QSizeF &k) {
                 ToolPainter::paintRect(image, shape, c, k);
             });
         }
         return e;
     }
-    if (on && *s.angleState != 0 && !*s.leftPressed) {
+    if (on && st.angleState != 0 && !st.leftPressed) {
         if (mode != ToolAngle)
-            *s.angleState = 0;
-        if (*s.angleState != 0)
+            st.angleState = 0;
+        if (st.angleState != 0)
             anglePreview(f, e);
         return e;
     }
-    if (on && *s.secondClickPending && mode == ToolDistance) {
+    if (on && st.secondClickPending && mode == ToolDistance) {
         distancePreview(f, e);
         return e;
     }
-    if (on && *s.secondClickPending && mode == ToolImplant) {
+    if (on && st.secondClickPending && mode == ToolImplant) {
         showFigure(f, e,
-                   [from = *s.pressPoint, to = *s.currentPoint, c = colour("Implant")](
+                   [from = st.pressPoint, to = st.currentPoint, c = colour(f, "Implant")](
                        QImage &image, const QSizeF &k) { ToolPainter::paintImplant(image, from, to, c, k); });
         return e;
     }
-    if ((p.buttons & Qt::RightButton) && *s.rightPressed && f.showsImage) {
+    if ((p.buttons & Qt::RightButton) && st.rightPressed && f.showsImage) {
         // Each slider reprocesses and shows the image without a step.
-        e.sliders = dragAdjustment(*s.rightPressPos, p.screen, *s.contrastAtPress, *s.brightnessAtPress);
+        e.sliders = dragAdjustment(st.rightPressPos, p.screen, st.contrastAtPress, st.brightnessAtPress);
         endMeasurement();
     }
     return e;
@@ -234,10 +246,10 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
 {
     Effect e;
     if (p.button == Qt::RightButton) {
-        if (!*s.rightPressed)
+        if (!st.rightPressed)
             return e;
-        *s.rightPressed = false;
-        if (dragMoved(*s.rightPressPos, p.screen) && f.showsImage)
+        st.rightPressed = false;
+        if (dragMoved(st.rightPressPos, p.screen) && f.showsImage)
             e.push = Push::Working;
         return e;
     }
@@ -245,15 +257,15 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
         return e;
     // Also a release whose press did not land on the image, but not one whose
     // press came before the image was shown.
-    *s.leftPressed = false;
+    st.leftPressed = false;
     if (!pressedSinceStart)
         return e;
-    switch (*s.toolMode) {
+    switch (st.toolMode) {
     case ToolPan:
         e.cursor = Qt::OpenHandCursor;
         break;
     case ToolLine:
-        s.freehandPoints->clear();
+        st.freehandPoints.clear();
         if (f.showsImage)
             commit(f, e);
         break;
@@ -265,28 +277,28 @@ ToolSession::Effect ToolSession::release(const Pointer &p, const Frame &f)
         break;
     case ToolDistance:
     case ToolImplant:
-        *s.secondClickPending = !*s.secondClickPending;
-        if (*s.secondClickPending) {
+        st.secondClickPending = !st.secondClickPending;
+        if (st.secondClickPending) {
             setFigure(nullptr);
             // A second click without a move in between measures nothing,
             // not the previous distance.
-            if (*s.toolMode == ToolDistance) {
-                *s.liveDistanceRawMm = 0;
-                *s.lastDistanceLine = QLineF(*s.pressPoint, *s.pressPoint);
+            if (st.toolMode == ToolDistance) {
+                st.liveDistanceRawMm = 0;
+                st.lastDistanceLine = QLineF(st.pressPoint, st.pressPoint);
             }
             break;
         }
         if (!f.showsImage)
             break;
         commit(f, e);
-        if (*s.toolMode == ToolDistance) {
-            *s.lastDistanceRawMm = *s.liveDistanceRawMm;
-            *s.lastDistanceMm = *s.liveDistanceRawMm * *s.mmFactor;
+        if (st.toolMode == ToolDistance) {
+            st.lastDistanceRawMm = st.liveDistanceRawMm;
+            st.lastDistanceMm = st.liveDistanceRawMm * st.mmFactor;
             e.distanceFinished = true;
         }
         break;
     case ToolLoupe:
-        *s.loupeDragging = false;
+        st.loupeDragging = false;
         break;
     default:
         break;
@@ -306,16 +318,16 @@ ToolSession::Effect ToolSession::text(const QString &text, const Frame &f)
 {
     Effect e;
     std::optional<QColor> pen;
-    if (*s.toolMode == ToolText)
-        pen = colour("drawText");
-    else if (*s.toolMode == ToolDistance)
-        pen = colour("distance");
-    else if (*s.toolMode == ToolAngle)
-        pen = colour("drawArc");
-    const Figure paint = [press = *s.pressPoint, text, pen](QImage &image, const QSizeF &k) {
+    if (st.toolMode == ToolText)
+        pen = colour(f, "drawText");
+    else if (st.toolMode == ToolDistance)
+        pen = colour(f, "distance");
+    else if (st.toolMode == ToolAngle)
+        pen = colour(f, "drawArc");
+    const Figure paint = [press = st.pressPoint, text, pen](QImage &image, const QSizeF &k) {
         ToolPainter::paintText(image, press, text, pen, k);
     };
-    if (*s.toolMode == ToolText) {
+    if (st.toolMode == ToolText) {
         setFigure(paint);
         commit(f, e);
     } else {
@@ -381,37 +393,39 @@ void ToolSession::distancePreview(const Frame &f, Effect &e)
 {
     const QSize copy = displayCopySize(f.step, f.display);
     const int imageWidth = Measurement::orientedImageWidth(f.original, f.step.size());
-    *s.liveDistanceRawMm =
-        Measurement::distanceMm(*s.pressPoint, *s.currentPoint, 1.0, imageWidth, copy.width());
-    *s.lastDistanceLine = QLineF(*s.pressPoint, *s.currentPoint);
+    st.liveDistanceRawMm =
+        Measurement::distanceMm(st.pressPoint, st.currentPoint, 1.0, imageWidth, copy.width());
+    st.lastDistanceLine = QLineF(st.pressPoint, st.currentPoint);
     showFigure(f, e,
-               [line = *s.lastDistanceLine,
-                text = Measurement::lengthText(*s.liveDistanceRawMm * *s.mmFactor), c = colour("distance")](
-                   QImage &image, const QSizeF &k) { ToolPainter::paintDistance(image, line, text, c, k); });
+               [line = st.lastDistanceLine,
+                text = Measurement::lengthText(st.liveDistanceRawMm * st.mmFactor),
+                c = colour(f, "distance")](QImage &image, const QSizeF &k) {
+                   ToolPainter::paintDistance(image, line, text, c, k);
+               });
 }
 
 void ToolSession::anglePreview(const Frame &f, Effect &e)
 {
-    if (*s.angleState == 1) {
+    if (st.angleState == 1) {
         showFigure(f, e,
-                   [line = QLineF(*s.pressPoint, *s.currentPoint), c = colour("drawArc")](
+                   [line = QLineF(st.pressPoint, st.currentPoint), c = colour(f, "drawArc")](
                        QImage &image, const QSizeF &k) { ToolPainter::paintLine(image, line, c, k); });
         return;
     }
     showFigure(f, e,
-               [vertex = *s.pressPoint, first = *s.angleSecondPoint, second = *s.currentPoint,
-                c = colour("drawArc")](QImage &image, const QSizeF &k) {
+               [vertex = st.pressPoint, first = st.angleSecondPoint, second = st.currentPoint,
+                c = colour(f, "drawArc")](QImage &image, const QSizeF &k) {
                    ToolPainter::paintAngle(image, vertex, first, second, c, k);
                });
 }
 
-Stroke ToolSession::redrawnDistance(const QSize &drawnOn, const QSize &stepSize, const QSize &original) const
+Stroke ToolSession::redrawnDistance(const Frame &f, const QSize &drawnOn) const
 {
-    const int imageWidth = Measurement::orientedImageWidth(original, stepSize);
-    const double mm = Measurement::distanceMm(s.lastDistanceLine->p1(), s.lastDistanceLine->p2(), *s.mmFactor,
+    const int imageWidth = Measurement::orientedImageWidth(f.original, f.step.size());
+    const double mm = Measurement::distanceMm(st.lastDistanceLine.p1(), st.lastDistanceLine.p2(), st.mmFactor,
                                               imageWidth, drawnOn.width());
-    return Stroke{[line = *s.lastDistanceLine, text = Measurement::lengthText(mm),
-                   c = colour("distance")](QImage &image, const QSizeF &k) {
+    return Stroke{[line = st.lastDistanceLine, text = Measurement::lengthText(mm),
+                   c = colour(f, "distance")](QImage &image, const QSizeF &k) {
                       ToolPainter::paintDistance(image, line, text, c, k);
                   },
                   drawnOn};

@@ -18,9 +18,8 @@
 
 // The drawing tools' state machine: presses, moves, releases and wheel turns
 // on the current cell become drawings and requests to the window (push,
-// show, move the label, set sliders). It works on storage that its owner
-// keeps (the main window's tool members) and touches
-// no widget. GUI thread.
+// show, move the label, set sliders). It owns its state and touches no
+// widget; the colours come with each event's frame. GUI thread.
 //
 // The user draws on the display copy, and positions are display-copy pixels.
 // What follows the mouse is painted on a fresh display copy (preview()), so a
@@ -36,31 +35,37 @@
 class ToolSession
 {
 public:
-    struct Storage {
-        int *toolMode;            // ToolGeometry::ToolMode
-        int *angleState;          // 0 vertex awaited, 1 second point, 2 closing click
-        bool *secondClickPending; // distance and implant: first click done
-        QPointF *pressPoint;
-        QPointF *currentPoint;
-        QPointF *angleSecondPoint;
-        bool *leftPressed; // a left press landed on the image, no release yet
-        QPoint *pressScreenPos;
-        QPoint *labelPosAtPress;
-        bool *loupeDragging;
-        bool *rightPressed;
-        QPoint *rightPressPos;
-        int *contrastAtPress;
-        int *brightnessAtPress;
-        QVector<QPointF> *freehandPoints;
+    // The tools' state, owned here; the main window's design names refer
+    // to it through state(), read only.
+    struct State {
+        int toolMode = ToolGeometry::ToolPan;
+        int angleState = 0;              // 0 vertex awaited, 1 second point, 2 closing click
+        bool secondClickPending = false; // distance and implant: first click done
+        QPointF pressPoint;
+        QPointF currentPoint;
+        QPointF angleSecondPoint;
+        bool leftPressed = false; // a left press landed on the image, no release yet
+        QPoint pressScreenPos;
+        QPoint labelPosAtPress;
+        bool loupeDragging = false;
+        bool rightPressed = false;
+        QPoint rightPressPos;
+        int contrastAtPress = 100;
+        int brightnessAtPress = 100;
+        QVector<QPointF> freehandPoints;
         // Distance members: raw lengths are at factor 1.
-        QLineF *lastDistanceLine;
-        double *liveDistanceRawMm;
-        double *lastDistanceRawMm;
-        double *lastDistanceMm;
-        double *mmFactor;
-        bool *lastIsDistance;                  // the current step ends with a finished distance
-        QImage *working;                       // the image behind the cell, at the step's size
-        const QHash<QString, QColor> *colours; // by tool key; red when missing
+        QLineF lastDistanceLine;
+        double liveDistanceRawMm = 0.0;
+        double lastDistanceRawMm = 0.0;
+        double lastDistanceMm = 0.0;
+        double mmFactor = 1.0;
+        bool lastIsDistance = false; // the current step ends with a finished distance
+    };
+
+    // The length calibration of the shown image.
+    struct Calibration {
+        double factor = 1.0;
+        double lengthMm = 0.0;
     };
 
     // What the window shows when an event comes. Positions are in the
@@ -77,6 +82,7 @@ public:
         int contrast = 100; // slider values
         int brightness = 100;
         bool canUndo = false;
+        QHash<QString, QColor> colours; // the tools' pens by tool key; red when missing
     };
 
     struct Pointer {
@@ -114,8 +120,6 @@ public:
         bool textMenu = false; // the preset texts' menu at the press
     };
 
-    explicit ToolSession(const Storage &storage) : s(storage) {}
-
     void select(int mode);
     Effect press(const Pointer &p, const Frame &f);
     Effect move(const Pointer &p, const Frame &f);
@@ -130,8 +134,11 @@ public:
     // (and nothing changes) when no distance was measured on this image or
     // realMm is zero. A second calibration replaces the first.
     bool calibrate(double realMm);
+    Calibration calibration() const;
+    // A calibration taken back, as calibration() gave it.
+    void restore(const Calibration &c);
     // The finished distance pushed last is the current step's end.
-    void finishDistance() { *s.lastIsDistance = true; }
+    void finishDistance() { st.lastIsDistance = true; }
     // Ends a finished distance's claim on the current step; with clicks also
     // forgets a half-made angle, a pending second click and a freehand line.
     void endMeasurement(bool clicks = false);
@@ -142,16 +149,17 @@ public:
     void resetMeasurement();
 
     // The last distance again, with its length at the current factor, drawn
-    // on a display copy of drawnOn's size of an image of stepSize.
-    Stroke redrawnDistance(const QSize &drawnOn, const QSize &stepSize, const QSize &original) const;
+    // on a display copy of drawnOn's size of the frame's step.
+    Stroke redrawnDistance(const Frame &f, const QSize &drawnOn) const;
 
     // What follows the mouse: a display copy of the current step with the
     // stroke being drawn (or the loupe).
     const QImage &preview() const { return previewImage; }
 
-    int mode() const { return *s.toolMode; }
-    int angleState() const { return *s.angleState; }
-    bool secondClickPending() const { return *s.secondClickPending; }
+    int mode() const { return st.toolMode; }
+    int angleState() const { return st.angleState; }
+    bool secondClickPending() const { return st.secondClickPending; }
+    const State &state() const { return st; }
 
     // The image scaled to fill the display size; unchanged when either is empty.
     static QImage displayCopy(const QImage &image, const QSize &display);
@@ -166,7 +174,7 @@ private:
     // null when out of memory.
     static QImage stepCopy(const Frame &f);
 
-    QColor colour(const char *key) const;
+    static QColor colour(const Frame &f, const char *key);
     // Paints the figure on a fresh display copy and keeps it for commit().
     void showFigure(const Frame &f, Effect &e, Figure figure);
     // The kept figure as the stroke to push; the step unchanged when nothing
@@ -180,7 +188,7 @@ private:
     // Tells the images a preview was made from apart.
     static qint64 sourceKey(const Frame &f);
 
-    Storage s;
+    State st;
     QString shownImage;
     QImage previewImage;
     Figure figure;

@@ -27,47 +27,21 @@ QString oracle(const QString &row, const QString &column)
 // The window's part: the tools' storage, a real history ring, and the
 // effects applied the way the main window applies them.
 struct Bench {
-    int toolMode = ToolPan;
-    int angleState = 0;
-    bool secondClickPending = false;
-    QPointF pressPoint, currentPoint, angleSecondPoint;
-    bool leftPressed = false;
-    QPoint pressScreenPos, labelPosAtPress;
-    bool loupeDragging = false;
-    bool rightPressed = false;
-    QPoint rightPressPos;
-    int contrastAtPress = 100, brightnessAtPress = 100;
-    QVector<QPointF> freehandPoints;
-    QLineF lastDistanceLine;
-    double liveRaw = 0, lastRaw = 0, lastMm = 0, factor = 1.0;
-    bool lastIsDistance = false;
+    ImageHistory history;
+    ToolSession tools;
+    // The session's own state, by the names the rows use.
+    const int &angleState = tools.state().angleState;
+    const bool &secondClickPending = tools.state().secondClickPending;
+    const QVector<QPointF> &freehandPoints = tools.state().freehandPoints;
+    const QLineF &lastDistanceLine = tools.state().lastDistanceLine;
+    const bool &leftPressed = tools.state().leftPressed;
+    const bool &rightPressed = tools.state().rightPressed;
+    const double &lastRaw = tools.state().lastDistanceRawMm;
+    const double &lastMm = tools.state().lastDistanceMm;
+    const double &factor = tools.state().mmFactor;
+    const bool &lastIsDistance = tools.state().lastIsDistance;
     QImage working;
     QHash<QString, QColor> colours;
-
-    ImageHistory history;
-    ToolSession tools{{&toolMode,
-                       &angleState,
-                       &secondClickPending,
-                       &pressPoint,
-                       &currentPoint,
-                       &angleSecondPoint,
-                       &leftPressed,
-                       &pressScreenPos,
-                       &labelPosAtPress,
-                       &loupeDragging,
-                       &rightPressed,
-                       &rightPressPos,
-                       &contrastAtPress,
-                       &brightnessAtPress,
-                       &freehandPoints,
-                       &lastDistanceLine,
-                       &liveRaw,
-                       &lastRaw,
-                       &lastMm,
-                       &factor,
-                       &lastIsDistance,
-                       &working,
-                       &colours}};
 
     bool showsImage = true;
     QSize display;
@@ -102,6 +76,7 @@ struct Bench {
         f.contrast = sliders.contrast;
         f.brightness = sliders.brightness;
         f.canUndo = history.canUndo();
+        f.colours = colours;
         return f;
     }
 
@@ -357,7 +332,7 @@ private slots:
     void wheelOnTheImageOnly()
     {
         Bench b(QSize(600, 400), QSize(300, 200));
-        b.lastIsDistance = true;
+        b.tools.finishDistance();
         QVERIFY(!b.tools.wheel(QPointF(kLabel + QPoint(400, 20)), 120, b.frame()));
         QVERIFY(b.lastIsDistance);
         // 50 px more on both sides; the height is at least 300.
@@ -466,8 +441,7 @@ private slots:
         QVERIFY(b.tools.calibrate(10.0));
         const QImage before = b.history.composed(b.history.index() - 1);
         const QImage measured = b.history.current();
-        const Stroke redrawnStroke =
-            b.tools.redrawnDistance(b.history.strokes().last().drawnOn, b.history.base().size(), b.original);
+        const Stroke redrawnStroke = b.tools.redrawnDistance(b.frame(), b.history.strokes().last().drawnOn);
         QVERIFY(b.history.apply({ImageHistory::Kind::RedrawnStroke, {}, redrawnStroke, {}, b.display, {}}));
         const QImage redrawn = b.history.current();
         QCOMPARE(redrawn.size(), QSize(1370, 680));
