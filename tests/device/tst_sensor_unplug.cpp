@@ -139,7 +139,8 @@ private slots:
         // The chart takes a tooth again and the next exposure is stored, once.
         chooseToothAndWaitArmed();
         fire(xv);
-        QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 36 images/1.bmp"}, 15000);
+        sensor_test::waitForFrames(1);
+        QCOMPARE(resultRows(), QStringList{"1 36 images/1.bmp"});
         QTRY_VERIFY(statusLine()->text().startsWith(DeviceStatus::exposePrompt(1).chopped(1)));
         QCOMPARE(resultRows().size(), 1);
         QVERIFY(!QFile::exists("images/2.bmp"));
@@ -153,9 +154,8 @@ private slots:
         chooseToothAndWaitArmed();
         for (int i = 0; i < 3; ++i)
             fpdSim().fire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            resultRows(), (QStringList{"1 36 images/1.bmp", "2 36 images/2.bmp", "3 36 images/3.bmp"}),
-            20000);
+        sensor_test::waitForFrames(3);
+        QCOMPARE(resultRows(), (QStringList{"1 36 images/1.bmp", "2 36 images/2.bmp", "3 36 images/3.bmp"}));
         QTRY_COMPARE(w->imageList().size(), 3);
         QVERIFY(!QFile::exists("images/4.bmp"));
     }
@@ -174,7 +174,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(statusLine()->text().startsWith(DeviceStatus::exposePrompt(1).chopped(1)),
                                  8000);
         fpdSim().fire(0);
-        QTRY_COMPARE_WITH_TIMEOUT(resultRows(), QStringList{"1 36 images/1.bmp"}, 15000);
+        sensor_test::waitForFrames(1);
+        QCOMPARE(resultRows(), QStringList{"1 36 images/1.bmp"});
     }
 };
 
