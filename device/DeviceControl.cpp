@@ -11,7 +11,6 @@
 #include "PoolTask.h"
 #include "AppSettings.h"
 #include "CalibrationStatus.h"
-#include "DeviceSettings.h"
 #include "ImagesHold.h"
 #include "ImageFile.h"
 #include "MonitorDecision.h"
@@ -238,8 +237,6 @@ void DeviceControl::expose_slot()
     }
     const int code = device_xv_expose();
     if (code == 0) {
-        // Armed: the library loaded the calibration in place.
-        DeviceSettings::calibrationLoaded(DeviceSettings::xvCalibrationFile());
         qDebug() << "xv: armed exposure" << e.sequence << "patient" << e.patientId << "tooth" << e.tooth;
         emit arming_answered(int(verdict));
         return;

@@ -1,5 +1,7 @@
 #include "Device_XV.h"
 
+#include "DeviceSettings.h"
+#include "FramePlausibility.h"
 #include "FrameReadyWake.h"
 #include "ImagesHold.h"
 #include "PoolTask.h"
@@ -251,10 +253,27 @@ void keepHeldFrame(const XvImage *image)
         UnrecordedFrame::keep(frame, QDateTime::currentDateTime(), UnrecordedFrame::LogFirst));
 }
 
+// An imported calibration counts as working once a frame through it is a
+// picture; until then the import keeps the one before it.
+void judgeCalibration(const XvImage *image)
+{
+    const QString calibration = DeviceSettings::xvCalibrationFile();
+    if (!image || !DeviceSettings::calibrationUntried(calibration))
+        return;
+    const FramePlausibility::Verdict verdict =
+        FramePlausibility::judge(image->pixels, image->width, image->height);
+    if (verdict == FramePlausibility::Verdict::Plausible)
+        DeviceSettings::calibrationWorked(calibration);
+    else
+        qWarning() << "xv: the imported calibration gave a" << FramePlausibility::name(verdict)
+                   << "frame; the file before it stays kept";
+}
+
 } // namespace
 
 int XV_CALL device_xv_image_callback(XvImage *image)
 {
+    judgeCalibration(image);
     if (ImagesHold::on()) {
         keepHeldFrame(image);
         xv_image_ready.store(true, std::memory_order_release);

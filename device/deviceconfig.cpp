@@ -7,6 +7,7 @@
 #include "Localconfig.h"
 #include "StoreFailure.h"
 #include "TextFit.h"
+#include "XvCalibrationFile.h"
 #include "message.h"
 
 #include "ui_deviceconfig.h"
@@ -195,8 +196,23 @@ void deviceconfig::importFinished(int result)
         // A copy in text mode adds a CR: the sensor would read every gain a byte off.
         m_message->showMessage(tr("校准文件首行结尾多了字符，未导入！"), 2000);
         break;
+    case Import::GainsShort:
+        m_message->showMessage(tr("校准文件的增益少于首行所写的数目，未导入！"), 2000);
+        break;
+    case Import::TrailingBytes:
+        m_message->showMessage(tr("校准文件的增益之后还有多余的数据，未导入！"), 2000);
+        break;
+    case Import::NotANumber:
+        m_message->showMessage(tr("校准文件有不是数值的增益，未导入！"), 2000);
+        break;
     case Import::NoGains:
         m_message->showMessage(tr("校准文件的增益全为零，未导入！"), 2000);
+        break;
+    case Import::OutOfRange:
+        m_message->showMessage(tr("校准文件有超出 %1 至 %2 的增益，未导入！")
+                                   .arg(double(XvCalibrationFile::kMinGain))
+                                   .arg(double(XvCalibrationFile::kMaxGain)),
+                               2000);
         break;
     case Import::Empty:
     case Import::Failed:

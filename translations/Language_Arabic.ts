@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>جميع قيم الكسب في ملف المعايرة صفر ولم يتم استيراده!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>يحتوي ملف المعايرة على قيم كسب أقل مما يذكره سطره الأول ولم يتم استيراده!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>يحتوي ملف المعايرة على بيانات زائدة بعد قيم الكسب ولم يتم استيراده!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>يحتوي ملف المعايرة على قيم كسب ليست أرقامًا ولم يتم استيراده!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>يحتوي ملف المعايرة على قيم كسب خارج النطاق من %1 إلى %2 ولم يتم استيراده!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

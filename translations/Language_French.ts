@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>Les gains du fichier d&apos;étalonnage sont tous nuls ; il n&apos;a pas été importé !</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>Le fichier d&apos;étalonnage contient moins de gains que n&apos;en annonce sa première ligne ; il n&apos;a pas été importé !</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>Le fichier d&apos;étalonnage contient des données en trop après ses gains ; il n&apos;a pas été importé !</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>Le fichier d&apos;étalonnage contient des gains qui ne sont pas des nombres ; il n&apos;a pas été importé !</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>Le fichier d&apos;étalonnage contient des gains hors de l&apos;intervalle %1 à %2 ; il n&apos;a pas été importé !</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>キャリブレーションファイルのゲインがすべてゼロのため、取り込みませんでした！</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>キャリブレーションファイルのゲインが1行目に書かれた数より少ないため、取り込みませんでした！</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>キャリブレーションファイルのゲインの後に余分なデータがあるため、取り込みませんでした！</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>キャリブレーションファイルに数値でないゲインがあるため、取り込みませんでした！</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>キャリブレーションファイルに %1～%2 の範囲外のゲインがあるため、取り込みませんでした！</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>همه بهره‌های فایل کالیبراسیون صفر است و وارد نشد!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>تعداد بهره‌های فایل کالیبراسیون کمتر از عددی است که خط اول آن می‌گوید و وارد نشد!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>فایل کالیبراسیون پس از بهره‌ها داده اضافی دارد و وارد نشد!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>فایل کالیبراسیون بهره‌هایی دارد که عدد نیستند و وارد نشد!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>فایل کالیبراسیون بهره‌هایی خارج از بازه %1 تا %2 دارد و وارد نشد!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>Las ganancias del archivo de calibración son todas cero; ¡no se importó!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>El archivo de calibración tiene menos ganancias de las que indica su primera línea; ¡no se importó!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>El archivo de calibración tiene datos de más después de las ganancias; ¡no se importó!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>El archivo de calibración tiene ganancias que no son números; ¡no se importó!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>El archivo de calibración tiene ganancias fuera del intervalo de %1 a %2; ¡no se importó!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>ค่าเกนในไฟล์การปรับเทียบเป็นศูนย์ทั้งหมด จึงไม่ได้นำเข้า!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>ไฟล์การปรับเทียบมีค่าเกนน้อยกว่าที่บรรทัดแรกระบุ จึงไม่ได้นำเข้า!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>ไฟล์การปรับเทียบมีข้อมูลเกินหลังค่าเกน จึงไม่ได้นำเข้า!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>ไฟล์การปรับเทียบมีค่าเกนที่ไม่ใช่ตัวเลข จึงไม่ได้นำเข้า!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>ไฟล์การปรับเทียบมีค่าเกนนอกช่วง %1 ถึง %2 จึงไม่ได้นำเข้า!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

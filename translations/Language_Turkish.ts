@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>Kalibrasyon dosyasındaki kazançların hepsi sıfır, içe aktarılmadı!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>Kalibrasyon dosyasında ilk satırın bildirdiğinden az kazanç var, içe aktarılmadı!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>Kalibrasyon dosyasında kazançlardan sonra fazla veri var, içe aktarılmadı!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>Kalibrasyon dosyasında sayı olmayan kazançlar var, içe aktarılmadı!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>Kalibrasyon dosyasında %1 ile %2 aralığı dışında kazançlar var, içe aktarılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

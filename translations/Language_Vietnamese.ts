@@ -1796,6 +1796,22 @@
         <source>校准文件的增益全为零，未导入！</source>
         <translation>Các hệ số khuếch đại trong tệp hiệu chuẩn đều bằng không, chưa được nhập!</translation>
     </message>
+    <message>
+        <source>校准文件的增益少于首行所写的数目，未导入！</source>
+        <translation>Tệp hiệu chuẩn có ít hệ số khuếch đại hơn số mà dòng đầu ghi, chưa được nhập!</translation>
+    </message>
+    <message>
+        <source>校准文件的增益之后还有多余的数据，未导入！</source>
+        <translation>Tệp hiệu chuẩn có dữ liệu thừa sau các hệ số khuếch đại, chưa được nhập!</translation>
+    </message>
+    <message>
+        <source>校准文件有不是数值的增益，未导入！</source>
+        <translation>Tệp hiệu chuẩn có hệ số khuếch đại không phải là số, chưa được nhập!</translation>
+    </message>
+    <message>
+        <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
+        <translation>Tệp hiệu chuẩn có hệ số khuếch đại nằm ngoài khoảng %1 đến %2, chưa được nhập!</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1,13 +1,12 @@
 #include "DeviceSettings.h"
 
 #include "FileWrite.h"
+#include "XvCalibrationFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstring>
 
 namespace DeviceSettings
 {
@@ -51,46 +50,6 @@ QString importFolderFor(const QString &type)
     return QStringLiteral("./work_dir/Rodud0002X/");
 }
 
-XvCheck checkXvCalibration(const QByteArray &bytes)
-{
-    static const QByteArray magic("XVCAL1 ");
-    if (!bytes.startsWith(magic))
-        return XvCheck::Damaged;
-    // The library reads the count, then takes exactly one byte as the line's
-    // end: a CR or a blank before the LF shifts every gain by a byte.
-    int end = magic.size();
-    while (end < bytes.size() && end - magic.size() < 20 && bytes.at(end) >= '0' && bytes.at(end) <= '9')
-        ++end;
-    if (end == magic.size() || end >= bytes.size())
-        return XvCheck::Damaged;
-    if (bytes.at(end) != '\n')
-        return QByteArrayLiteral("\r \t").contains(bytes.at(end)) ? XvCheck::LineEnd : XvCheck::Damaged;
-    bool ok = false;
-    const qulonglong pixels = bytes.mid(magic.size(), end - magic.size()).toULongLong(&ok);
-    // The library takes at most 2^26 gains.
-    if (!ok || pixels == 0 || pixels > (1ULL << 26))
-        return XvCheck::Damaged;
-    // It reads the gains it announced and ignores what follows.
-    const qulonglong first = qulonglong(end) + 1;
-    if (qulonglong(bytes.size()) < first + pixels * 4)
-        return XvCheck::Damaged;
-    // A copy cut short into a file made at full size leaves zeros: every
-    // pixel would come out black.
-    const char *gains = bytes.constData() + first;
-    for (qulonglong i = 0; i < pixels; ++i) {
-        float gain;
-        std::memcpy(&gain, gains + i * 4, 4);
-        if (gain != 0.0f)
-            return XvCheck::Usable;
-    }
-    return XvCheck::NoGains;
-}
-
-bool isXvCalibration(const QByteArray &bytes)
-{
-    return checkXvCalibration(bytes) == XvCheck::Usable;
-}
-
 namespace
 {
 
@@ -113,6 +72,31 @@ bool readWithProgress(QFile &in, qint64 size, QByteArray *bytes, const std::func
     return in.read(&extra, 1) == 0;
 }
 
+// What the import reports for a checked XV file.
+Import importResult(XvCalibrationFile::Verdict verdict)
+{
+    using XvCalibrationFile::Verdict;
+    switch (verdict) {
+    case Verdict::Usable:
+        return Import::Copied;
+    case Verdict::Damaged:
+        return Import::Damaged;
+    case Verdict::LineEnd:
+        return Import::LineEnd;
+    case Verdict::GainsShort:
+        return Import::GainsShort;
+    case Verdict::TrailingBytes:
+        return Import::TrailingBytes;
+    case Verdict::NotANumber:
+        return Import::NotANumber;
+    case Verdict::NoGains:
+        return Import::NoGains;
+    case Verdict::OutOfRange:
+        return Import::OutOfRange;
+    }
+    return Import::Damaged;
+}
+
 bool isXvFile(const QFileInfo &file)
 {
     return file.suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
@@ -124,8 +108,8 @@ QString untriedMarker(const QString &target)
 }
 
 // "<target>.previous" is the last file the sensor worked with: the file at
-// target goes there unless it came from an import the sensor never loaded,
-// which would push out the one file known to work.
+// target goes there unless it came from an import no exposure has shown to
+// work, which would push out the one file known to.
 bool keepWorkingFile(const QString &target)
 {
     const QString previous = target + QStringLiteral(".previous");
@@ -158,7 +142,12 @@ QString xvCalibrationFile()
     return importFolderFor(QStringLiteral("XV")) + QStringLiteral("xv_calibration.dat");
 }
 
-void calibrationLoaded(const QString &path)
+bool calibrationUntried(const QString &path)
+{
+    return QFile::exists(untriedMarker(path));
+}
+
+void calibrationWorked(const QString &path)
 {
     const QString marker = untriedMarker(path);
     if (QFile::exists(marker) && !QFile::remove(marker))
@@ -186,15 +175,13 @@ Import importFile(const QString &source, const QString &folder, const std::funct
         return Import::Failed;
     }
     if (isXvFile(from)) {
-        const XvCheck check = checkXvCalibration(bytes);
-        if (check != XvCheck::Usable)
-            return check == XvCheck::NoGains   ? Import::NoGains
-                   : check == XvCheck::LineEnd ? Import::LineEnd
-                                               : Import::Damaged;
+        const XvCalibrationFile::Verdict verdict = XvCalibrationFile::check(bytes);
+        if (verdict != XvCalibrationFile::Verdict::Usable)
+            return importResult(verdict);
     }
     if (!keepWorkingFile(target))
         return Import::Failed;
-    // The sensor shows whether it loads an XV file only when it arms with it.
+    // Only an exposure through an XV file shows that it works.
     const bool wasUntried = QFile::exists(untriedMarker(target));
     if (isXvFile(from) && !wasUntried) {
         const FileWrite::Result marked = FileWrite::replaceWhole(untriedMarker(target), QByteArray());
@@ -208,7 +195,7 @@ Import importFile(const QString &source, const QString &folder, const std::funct
         qWarning() << "calibration file not copied:" << target << copied.text();
         // The old file stays and with it what was known of it.
         if (!wasUntried)
-            calibrationLoaded(target);
+            calibrationWorked(target);
         return Import::Failed;
     }
     return Import::Copied;

@@ -26,34 +26,44 @@ QString importFolderFor(const QString &type);
 // import holds a file in memory to check it before it replaces the old one.
 constexpr qint64 kMaxImportBytes = 64LL * 1024 * 1024;
 
-enum class Import { Copied, InPlace, Failed, Empty, TooLarge, Damaged, NoGains, LineEnd };
+enum class Import {
+    Copied,
+    InPlace,
+    Failed,
+    Empty,
+    TooLarge,
+    Damaged,
+    LineEnd,
+    GainsShort,
+    TrailingBytes,
+    NotANumber,
+    NoGains,
+    OutOfRange,
+};
 // Copies source into folder under its own name. The old file there is only
 // replaced once the copy is complete, so a failed copy keeps it. The
 // replaced file stays beside the new one as "<name>.previous", unless it is an
-// XV file the sensor never loaded (calibrationLoaded): then "<name>.previous"
-// keeps the last one it did. A source already in
-// that folder is left alone (InPlace). An empty source (Empty), one over
-// kMaxImportBytes (TooLarge) and an XV calibration file ("*.dat") the XV
-// library could not load (Damaged), whose header line ends in a CR or blank
-// before its LF (LineEnd) or whose gains are all zero (NoGains) replace nothing: no sensor works with
-// them. Creates no folder. progress receives 0 to 100 while the source is
-// read. Any thread.
+// XV file no exposure has shown to work yet (calibrationWorked): then
+// "<name>.previous" keeps the last one that did. A source already in that
+// folder is left alone (InPlace). An empty source (Empty), one over
+// kMaxImportBytes (TooLarge) and an XV calibration file ("*.dat") that
+// XvCalibrationFile::check refuses (the result of the same name) replace
+// nothing: no sensor works with them. Creates no folder. progress receives 0
+// to 100 while the source is read. Any thread.
 Import importFile(const QString &source, const QString &folder,
                   const std::function<void(int percent)> &progress = {});
-enum class XvCheck { Usable, Damaged, NoGains, LineEnd };
-// Usable when bytes hold what the XV library reads as a calibration file: the
-// line "XVCAL1 <pixels>" ended by a lone LF right after the digits, then one
-// 4-byte gain per pixel, not all of them zero.
-XvCheck checkXvCalibration(const QByteArray &bytes);
-bool isXvCalibration(const QByteArray &bytes);
 // At start, while no import can run: removes the temporary files a killed
 // import left in the import folders. Their paths.
 QStringList removeImportLeftovers();
 // Where the XV library reads its calibration.
 QString xvCalibrationFile();
-// The sensor armed with the calibration at path: the next import may keep it
-// as the working file. Any thread.
-void calibrationLoaded(const QString &path);
+// An exposure through the calibration at path gave a plausible image, or a
+// calibration run wrote it: the next import keeps it as the working file.
+// Any thread.
+void calibrationWorked(const QString &path);
+// The calibration at path came from an import and no exposure has shown it
+// to work yet. Any thread.
+bool calibrationUntried(const QString &path);
 
 // Replaces the file whole, or leaves it as it was and returns false; previous
 // receives what was there and existed whether it was there at all, so a

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <limits>
 
 namespace
 {
@@ -442,44 +443,6 @@ private slots:
         QCOMPARE(QDir("work_dir/Rodud0001X").entryList(QDir::Files), QStringList{"old.gn"});
     }
 
-    // The import's check and the library's loader take and refuse the same
-    // files (for a file of the sensor's own size).
-    void importCheckAgreesWithTheSensorLibrary_data()
-    {
-        QTest::addColumn<QString>("change");
-        for (const char *change : {"none", "cut by one gain", "cut by one byte", "one byte more",
-                                   "other magic", "100 bytes", "header only", "no line end", "zero pixels"})
-            QTest::newRow(change) << change;
-    }
-    void importCheckAgreesWithTheSensorLibrary()
-    {
-        QFETCH(QString, change);
-        QVERIFY(writeXvSettings(6, 4));
-        QDir("Calibration").removeRecursively();
-        QVERIFY(QDir().mkpath("Calibration"));
-        QByteArray file = generatedCalibration();
-        QCOMPARE(file.size(), int(strlen("XVCAL1 24\n")) + 24 * 4); // the format as the library writes it
-        if (change == "cut by one gain")
-            file.chop(4);
-        else if (change == "cut by one byte")
-            file.chop(1);
-        else if (change == "one byte more")
-            file.append('\0');
-        else if (change == "other magic")
-            file.replace(0, 6, "XVCAL2");
-        else if (change == "100 bytes")
-            file = QByteArray(100, 'x');
-        else if (change == "header only")
-            file = "XVCAL1 24\n";
-        else if (change == "no line end")
-            file = file.left(9) + file.mid(10);
-        else if (change == "zero pixels")
-            file = "XVCAL1 0\n";
-        const int code = armingWith(file);
-        QVERIFY2(code == 0 || code == Xv::ErrLoadCalibration, qPrintable(QString::number(code)));
-        QCOMPARE(DeviceSettings::isXvCalibration(file), code == 0);
-    }
-
     // A working file is only replaced by one the sensor can use; the one it
     // replaced stays beside it.
     void damagedCalibrationFileWasImportedOverTheWorkingOne_data()
@@ -488,7 +451,19 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<bool>("replaced");
         QTest::newRow("100 bytes") << "100 bytes" << QStringLiteral("校准文件已损坏，未导入！") << false;
-        QTest::newRow("cut short") << "cut short" << QStringLiteral("校准文件已损坏，未导入！") << false;
+        QTest::newRow("cut short") << "cut short"
+                                   << QStringLiteral("校准文件的增益少于首行所写的数目，未导入！") << false;
+        QTest::newRow("blank line after the header")
+            << "blank line after the header" << QStringLiteral("校准文件首行结尾多了字符，未导入！") << false;
+        QTest::newRow("stray byte after the gains")
+            << "stray byte after the gains" << QStringLiteral("校准文件的增益之后还有多余的数据，未导入！")
+            << false;
+        QTest::newRow("a gain not a number")
+            << "a gain not a number" << QStringLiteral("校准文件有不是数值的增益，未导入！") << false;
+        QTest::newRow("a gain of 1e30")
+            << "a gain of 1e30" << QStringLiteral("校准文件有超出 0.5 至 2 的增益，未导入！") << false;
+        QTest::newRow("gains all zero")
+            << "gains all zero" << QStringLiteral("校准文件的增益全为零，未导入！") << false;
         QTest::newRow("over the size limit")
             << "over the size limit" << QStringLiteral("文件过大，不是校准文件！") << false;
         QTest::newRow("a new calibration")
@@ -511,10 +486,22 @@ private slots:
             chosen = QByteArray(100, 'x');
         } else if (picked == "cut short") {
             chosen = working.left(working.size() - 7);
+        } else if (picked == "blank line after the header") {
+            chosen = working;
+            chosen.insert(chosen.indexOf('\n'), '\n');
+        } else if (picked == "stray byte after the gains") {
+            chosen = working + '\n';
+        } else if (picked == "a gain not a number" || picked == "a gain of 1e30") {
+            const float gain = picked == "a gain of 1e30" ? 1e30f : std::numeric_limits<float>::quiet_NaN();
+            chosen = working;
+            chosen.replace(chosen.size() - 4, 4, QByteArray(reinterpret_cast<const char *>(&gain), 4));
+        } else if (picked == "gains all zero") {
+            chosen = working;
+            chosen.replace(chosen.indexOf('\n') + 1, 24 * 4, QByteArray(24 * 4, '\0'));
         } else if (picked == "a new calibration") {
             chosen = working;
-            chosen[chosen.size() - 1] =
-                char(chosen.at(chosen.size() - 1) ^ 0x01); // another gain, still whole
+            // The last gain's lowest mantissa bit: another gain, still in range.
+            chosen[chosen.size() - 4] = char(chosen.at(chosen.size() - 4) ^ 0x01);
         }
         if (picked == "over the size limit") {
             QFile big("picked/xv_calibration.dat");

@@ -470,19 +470,18 @@ private slots:
         dialog->removeEventFilter(&counter);
     }
 
-    // The import keeps the last calibration the sensor armed with: one it
-    // refused does not push that out, one it took becomes it.
-    void armingTellsTheImportWhichCalibrationWorks_data()
+    // Arming shows only that the library could read the file: the import
+    // keeps the file before it until an exposure through the new one gave a
+    // picture, whether the sensor armed or refused.
+    void armingMadeAnImportedCalibrationWorking_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QByteArray>("kept");
-        QTest::newRow("armed") << 0 << QByteArray("XVCAL1 1\n\0\0\x80\x3f", 13);
-        QTest::newRow("refused: damaged for this sensor") << 13 << QByteArray("XVCAL1 1\n\0\0\0\x40", 13);
+        QTest::newRow("armed") << 0;
+        QTest::newRow("refused: damaged for this sensor") << 13;
     }
-    void armingTellsTheImportWhichCalibrationWorks()
+    void armingMadeAnImportedCalibrationWorking()
     {
         QFETCH(int, code);
-        QFETCH(QByteArray, kept);
         const QByteArray working("XVCAL1 1\n\0\0\0\x40", 13);    // a gain of 2.0
         const QByteArray imported("XVCAL1 1\n\0\0\x80\x3f", 13); // 1.0
         const QByteArray next("XVCAL1 1\n\0\0\0\x3f", 13);       // 0.5
@@ -507,7 +506,7 @@ private slots:
         QVERIFY(importPicked(next));
         QFile previous("Calibration/xv_calibration.dat.previous");
         QVERIFY(previous.open(QIODevice::ReadOnly));
-        QCOMPARE(previous.readAll(), kept);
+        QCOMPARE(previous.readAll(), working);
     }
 
     // A sensor that will not arm says why, in the daily log, and a file the

@@ -1,6 +1,7 @@
 // The XV back end against a scripted library: the open-retry loop, closing
 // while it retries or initialises, and the frame and event callbacks.
 
+#include "DeviceSettings.h"
 #include "Device_XV.h"
 #include "ImagesHold.h"
 #include "TestSupport.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <random>
 #include <vector>
 
 namespace
@@ -264,6 +266,63 @@ private slots:
         const QImage none = deliver({}, 0, 3);
         QVERIFY(none.isNull()); // the previous frame is not handed over again
         QVERIFY(xv_image_ready);
+    }
+
+    // An imported calibration counts as working once a frame through it is a
+    // picture; until then the next import keeps the file before it.
+    void armedCalibrationCountedAsWorking_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("held"); // the images folder held for an import
+        QTest::addColumn<bool>("worked");
+        QTest::newRow("picture") << "picture" << false << true;
+        QTest::newRow("picture while images are held") << "picture" << true << true;
+        QTest::newRow("noise") << "noise" << false << false;
+        QTest::newRow("blank") << "blank" << false << false;
+        QTest::newRow("saturated") << "saturated" << false << false;
+    }
+    void armedCalibrationCountedAsWorking()
+    {
+        QFETCH(QString, frame);
+        QFETCH(bool, held);
+        QFETCH(bool, worked);
+        const auto calibration = [](float gain) {
+            return QByteArray("XVCAL1 1\n") + QByteArray(reinterpret_cast<const char *>(&gain), 4);
+        };
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+        };
+        QDir("Calibration").removeRecursively();
+        QVERIFY(QDir().mkpath("Calibration"));
+        QVERIFY(QDir().mkpath("picked"));
+        const auto importPicked = [&](float gain) {
+            return write("picked/xv_calibration.dat", calibration(gain)) &&
+                   DeviceSettings::importFile("picked/xv_calibration.dat", "Calibration/") ==
+                       DeviceSettings::Import::Copied;
+        };
+        QVERIFY(write("Calibration/xv_calibration.dat", calibration(1.0f)));
+        QVERIFY(importPicked(1.25f));
+        // A ramp across the rows for a picture.
+        const int w = 64, h = 48;
+        std::mt19937 rng(9);
+        std::vector<uint32_t> px(size_t(w * h));
+        for (int i = 0; i < w * h; ++i) {
+            const int x = i % w;
+            px[size_t(i)] = frame == "noise"                      ? uint32_t(rng() % 16384)
+                            : frame == "blank"                    ? 16287u
+                            : (frame == "saturated" && x < w / 2) ? 0u
+                                                                  : uint32_t(3000 + x * 100);
+        }
+        ImagesHold::set(held);
+        {
+            const auto release = qScopeGuard([] { ImagesHold::set(false); });
+            deliver(px, w, h);
+        }
+        QVERIFY(importPicked(0.75f));
+        QFile previous("Calibration/xv_calibration.dat.previous");
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        QCOMPARE(previous.readAll(), calibration(worked ? 1.25f : 1.0f));
     }
 
     // While the images folder is held (a patient-data import, or its failed

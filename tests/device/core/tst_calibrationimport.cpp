@@ -3,10 +3,15 @@
 
 #include "DeviceSettings.h"
 #include "TestWorkDir.h"
+#include "XvSensorRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -23,12 +28,15 @@ bool writeFile(const QString &path, const QByteArray &content)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
+QByteArray floats(const QVector<float> &values)
+{
+    return QByteArray(reinterpret_cast<const char *>(values.constData()), values.size() * 4);
+}
+
 // A well-formed XV calibration of the given gains, built by hand.
 QByteArray xvCalibration(const QVector<float> &gains)
 {
-    QByteArray bytes = "XVCAL1 " + QByteArray::number(gains.size()) + "\n";
-    bytes.append(reinterpret_cast<const char *>(gains.constData()), gains.size() * 4);
-    return bytes;
+    return "XVCAL1 " + QByteArray::number(gains.size()) + "\n" + floats(gains);
 }
 
 } // namespace
@@ -67,10 +75,10 @@ private slots:
         QTest::newRow("100 bytes") << "xv_calibration.dat" << working << QByteArray(100, 'x')
                                    << int(Import::Damaged) << working << QByteArray("<missing>");
         QTest::newRow("gains missing") << "xv_calibration.dat" << working << fresh.left(fresh.size() - 4)
-                                       << int(Import::Damaged) << working << QByteArray("<missing>");
+                                       << int(Import::GainsShort) << working << QByteArray("<missing>");
         QTest::newRow("upper-case suffix checked too")
-            << "XV_CALIBRATION.DAT" << working << QByteArray("XVCAL1 4\n") << int(Import::Damaged) << working
-            << QByteArray("<missing>");
+            << "XV_CALIBRATION.DAT" << working << QByteArray("XVCAL1 4\n") << int(Import::GainsShort)
+            << working << QByteArray("<missing>");
         // Flat-panel files have no format the program knows; any bytes go.
         QTest::newRow("flat-panel gain file")
             << "gain.gn" << QByteArray("old") << QByteArray("new") << int(Import::Copied) << QByteArray("new")
@@ -94,39 +102,109 @@ private slots:
         QCOMPARE(readAll("cal/" + name + ".previous"), kept);
     }
 
-    // What the library reads: the count, then one byte it takes for the LF.
-    // Anything else there shifts every gain; a table of zeros gives flat frames.
-    void headerAndGainsAsTheLibraryReadsThem_data()
+    // Each file against the import and against the simulated XV library's
+    // own reading of it: whether the library reads the gains the file was
+    // written with (header and offset), and what the import says. A file is
+    // only taken when the library reads it as written and every gain is one
+    // a working panel can have.
+    void checkedAsTheLibraryReadsIt_data()
     {
-        const QVector<float> gains{1.0f, 1.5f, 0.5f, 2.0f};
-        const QByteArray table(reinterpret_cast<const char *>(gains.constData()), 16);
-        QTest::addColumn<QByteArray>("picked");
+        const QByteArray gains = floats({1.0f, 1.125f, 0.875f, 0.96875f});
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written"); // the gain bytes its writer meant
+        QTest::addColumn<bool>("readAsWritten");
         QTest::addColumn<int>("result");
-        QTest::newRow("as the library writes it") << "XVCAL1 4\n" + table << int(Import::Copied);
-        QTest::newRow("CR LF") << "XVCAL1 4\r\n" + table << int(Import::LineEnd);
-        QTest::newRow("space before LF") << "XVCAL1 4 \n" + table << int(Import::LineEnd);
-        QTest::newRow("tab before LF") << "XVCAL1 4\t\n" + table << int(Import::LineEnd);
-        QTest::newRow("letter after the count") << "XVCAL1 4x\n" + table << int(Import::Damaged);
-        QTest::newRow("no digits") << "XVCAL1 \n" + table << int(Import::Damaged);
-        QTest::newRow("all gains zero") << "XVCAL1 4\n" + QByteArray(16, '\0') << int(Import::NoGains);
-        QTest::newRow("all gains negative zero")
-            << xvCalibration({-0.0f, -0.0f, -0.0f, -0.0f}) << int(Import::NoGains);
-        QTest::newRow("zeros past the announced gains")
-            << "XVCAL1 2\n" + QByteArray(8, '\0') + table << int(Import::NoGains);
-        QTest::newRow("one gain left") << xvCalibration({0.0f, 0.0f, 0.0f, 1.0f}) << int(Import::Copied);
+        const auto row = [&](const char *name, const QByteArray &file, bool read, Import result) {
+            QTest::newRow(name) << file << gains << read << int(result);
+        };
+        row("as the library writes it", "XVCAL1 4\n" + gains, true, Import::Copied);
+        row("two blanks before the count", "XVCAL1  4\n" + gains, true, Import::Copied);
+        row("tab before the count", "XVCAL1\t4\n" + gains, true, Import::Copied);
+        row("count on a line of its own", "XVCAL1\r\n4\n" + gains, true, Import::Copied);
+        row("blank before the name", " XVCAL1 4\n" + gains, true, Import::Copied);
+        row("count with sign and zeros", "XVCAL1 +004\n" + gains, true, Import::Copied);
+        row("CR as the line end", "XVCAL1 4\r" + gains, true, Import::Copied);
+        row("CR LF", "XVCAL1 4\r\n" + gains, false, Import::LineEnd);
+        row("blank before LF", "XVCAL1 4 \n" + gains, false, Import::LineEnd);
+        row("tab before LF", "XVCAL1 4\t\n" + gains, false, Import::LineEnd);
+        row("blank line after the header", "XVCAL1 4\n\n" + gains, false, Import::LineEnd);
+        row("no line end", "XVCAL1 4" + gains, false, Import::GainsShort);
+        row("stray byte after the gains", "XVCAL1 4\n" + gains + "\n", true, Import::TrailingBytes);
+        row("gain after the announced ones", "XVCAL1 3\n" + gains, false, Import::TrailingBytes);
+        row("one gain missing", "XVCAL1 4\n" + gains.left(12), false, Import::GainsShort);
+        row("one byte missing", "XVCAL1 4\n" + gains.left(15), false, Import::GainsShort);
+        row("header only", "XVCAL1 4\n", false, Import::GainsShort);
+        row("cut short into a full-size file", "XVCAL1 4\n" + gains.left(8) + QByteArray(8, '\0'), false,
+            Import::OutOfRange);
+        row("other name", "XVCAL2 4\n" + gains, false, Import::Damaged);
+        row("name run into the count", "XVCAL14\n" + gains, false, Import::Damaged);
+        row("no count", "XVCAL1 \n" + gains, false, Import::Damaged);
+        row("letter for the count", "XVCAL1 x\n" + gains, false, Import::Damaged);
+        row("negative count", "XVCAL1 -4\n" + gains, false, Import::Damaged);
+        row("zero count", "XVCAL1 0\n", false, Import::Damaged);
+        row("count over the library's limit", "XVCAL1 67108865\n" + gains, false, Import::Damaged);
+        row("count past 64 bits", "XVCAL1 18446744073709551620\n" + gains, false, Import::Damaged);
+        row("100 bytes", QByteArray(100, 'x'), false, Import::Damaged);
+        // Read as written; the values are no panel's gains.
+        const auto values = [&](const char *name, const QVector<float> &v, Import result) {
+            QTest::newRow(name) << "XVCAL1 4\n" + floats(v) << floats(v) << true << int(result);
+        };
+        const float inf = std::numeric_limits<float>::infinity();
+        values("one NaN", {1.0f, std::numeric_limits<float>::quiet_NaN(), 1.0f, 1.0f}, Import::NotANumber);
+        values("plus infinity", {1.0f, 1.0f, inf, 1.0f}, Import::NotANumber);
+        values("minus infinity", {-inf, 1.0f, 1.0f, 1.0f}, Import::NotANumber);
+        values("all zero", {0.0f, 0.0f, 0.0f, 0.0f}, Import::NoGains);
+        values("all negative zero", {-0.0f, -0.0f, -0.0f, -0.0f}, Import::NoGains);
+        values("a single gain not zero", {0.0f, 0.0f, 0.0f, 1.0f}, Import::OutOfRange);
+        values("1e30", {1.0f, 1e30f, 1.0f, 1.0f}, Import::OutOfRange);
+        values("1e-30", {1.0f, 1.0f, 1e-30f, 1.0f}, Import::OutOfRange);
+        values("minus one", {1.0f, 1.0f, 1.0f, -1.0f}, Import::OutOfRange);
+        values("just under a half", {0.4999f, 1.0f, 1.0f, 1.0f}, Import::OutOfRange);
+        values("just over two", {1.0f, 2.0001f, 1.0f, 1.0f}, Import::OutOfRange);
+        values("a half and two", {0.5f, 2.0f, 1.0f, 1.0f}, Import::Copied);
+        QTest::newRow("bytes 0xFF read as written")
+            << "XVCAL1 4\n" + QByteArray(16, '\xff') << QByteArray(16, '\xff') << true
+            << int(Import::NotANumber);
     }
-    void headerAndGainsAsTheLibraryReadsThem()
+    void checkedAsTheLibraryReadsIt()
     {
-        QFETCH(QByteArray, picked);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, readAsWritten);
         QFETCH(int, result);
+        QVERIFY(writeFile("in/xv_calibration.dat", file));
+        bool exists = false;
+        const std::vector<float> read = readCalibration("in/xv_calibration.dat", &exists);
+        QVERIFY(exists);
+        const QByteArray readBytes(reinterpret_cast<const char *>(read.data()), int(read.size() * 4));
+        QCOMPARE(readBytes == written, readAsWritten);
+
         const QByteArray working = xvCalibration({1.25f, 1.0f, 0.75f, 1.0f});
         QVERIFY(writeFile("cal/xv_calibration.dat", working));
-        QVERIFY(writeFile("in/xv_calibration.dat", picked));
         QCOMPARE(int(DeviceSettings::importFile("in/xv_calibration.dat", "cal/")), result);
-        QCOMPARE(readAll("cal/xv_calibration.dat"), result == int(Import::Copied) ? picked : working);
+        QCOMPARE(readAll("cal/xv_calibration.dat"), result == int(Import::Copied) ? file : working);
+        if (result == int(Import::Copied))
+            QVERIFY2(readAsWritten, "taken, yet the library reads other gains");
     }
 
-    // Each import the sensor never armed with keeps the file it did.
+    // The simulated sensor's own eight-frame run at its shipped size is
+    // taken. Its fixed pattern (pixels 1 +- 0.025, columns 1 +- 0.05) gives
+    // gains near 1 / response, far inside the range a file may hold.
+    void calibrationRunOfTheSensorIsTaken()
+    {
+        const XvSensor sensor = sensor_run::shippedSensor();
+        QVERIFY(sensor.width > 0);
+        QCOMPARE(sensor_run::calibrate(sensor, "raw", "in"), 0);
+        QCOMPARE(DeviceSettings::importFile("in/xv_calibration.dat", "cal/"), Import::Copied);
+        bool exists = false;
+        const std::vector<float> gains = readCalibration("cal/xv_calibration.dat", &exists);
+        QCOMPARE(gains.size(), size_t(sensor.width) * size_t(sensor.height));
+        const auto range = std::minmax_element(gains.begin(), gains.end());
+        qInfo("gains from %.4f to %.4f", double(*range.first), double(*range.second));
+        QVERIFY(*range.first > 0.8f && *range.second < 1.25f);
+    }
+
+    // An import no exposure has shown to work leaves the one that did as .previous.
     void secondImportPushedOutTheWorkingFile()
     {
         const QByteArray working = xvCalibration({1.0f, 1.5f, 0.5f, 2.0f});
@@ -141,8 +219,8 @@ private slots:
             QCOMPARE(readAll(target), picked);
             QCOMPARE(readAll(target + ".previous"), working);
         }
-        // The sensor armed with the second; the next import keeps that one.
-        DeviceSettings::calibrationLoaded(target);
+        // An exposure through the second gave a picture; the next import keeps it.
+        DeviceSettings::calibrationWorked(target);
         QVERIFY(writeFile("in/xv_calibration.dat", third));
         QCOMPARE(DeviceSettings::importFile("in/xv_calibration.dat", "cal/"), Import::Copied);
         QCOMPARE(readAll(target), third);
