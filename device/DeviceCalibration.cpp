@@ -1,5 +1,6 @@
 #include "DeviceCalibration.h"
 
+#include "DeviceSettings.h"
 #include "Device_XV.h"
 #include "FileWrite.h"
 #include "PoolTask.h"
@@ -249,6 +250,8 @@ void DeviceCalibration::run()
         return;
     }
     xv.release();
+    // The sensor's own run made this file: an import after it keeps it.
+    DeviceSettings::calibrationWorked(DeviceSettings::xvCalibrationFile());
     emit finishCalib();
 }
 

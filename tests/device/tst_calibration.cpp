@@ -3,6 +3,7 @@
 // the run's signals.
 
 #include "DeviceCalibration.h"
+#include "DeviceSettings.h"
 #include "TestSupport.h"
 #include "XvCallLog.h"
 #include "XvLibrary.h"
@@ -26,6 +27,12 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
 }
 
 QByteArray littleEndian(const std::vector<uint32_t> &pixels)
@@ -337,6 +344,35 @@ private slots:
         m_calibration->beginExpose();
         expose(8);
         QTRY_COMPARE(m_log->count("finishCalib"), 1);
+    }
+
+    // A file for another sensor size is imported (it will not arm), then the
+    // sensor is calibrated: the next import keeps the calibrated file.
+    void importAfterACalibrationRunLostTheCalibratedFile()
+    {
+        QByteArray working("XVCAL1 24\n");
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            working.append("\0\0\x80\x3f", 4);                    // gains of 1.0
+        const QByteArray otherSize("XVCAL1 1\n\0\0\x80\x3f", 13); // one gain of 1.0
+        const QByteArray next("XVCAL1 1\n\0\0\0\x3f", 13);        // one gain of 0.5
+        QVERIFY(writeFile("Calibration/xv_calibration.dat", working));
+        QVERIFY(QDir().mkpath("picked"));
+        QVERIFY(writeFile("picked/xv_calibration.dat", otherSize));
+        QCOMPARE(DeviceSettings::importFile("picked/xv_calibration.dat", "Calibration/"),
+                 DeviceSettings::Import::Copied);
+
+        m_calibration->beginExpose();
+        expose(8);
+        QTRY_COMPARE(m_log->count("finishCalib"), 1);
+        m_calibration->waitForEnd();
+        const QByteArray calibrated = readAll("Calibration/xv_calibration.dat");
+        QCOMPARE(calibrated.size(), int(strlen("XVCAL1 24\n")) + kWidth * kHeight * 4);
+
+        QVERIFY(writeFile("picked/xv_calibration.dat", next));
+        QCOMPARE(DeviceSettings::importFile("picked/xv_calibration.dat", "Calibration/"),
+                 DeviceSettings::Import::Copied);
+        QCOMPARE(readAll("Calibration/xv_calibration.dat"), next);
+        QCOMPARE(readAll("Calibration/xv_calibration.dat.previous"), calibrated);
     }
 
     void frameAfterTheEighthOnlyReplacesThePreview()
