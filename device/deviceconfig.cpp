@@ -233,7 +233,7 @@ DbResult deviceconfig::store(bool readFailed)
     // No row to update: only a table that could not be read may lack its row;
     // a readable one always has it, so an unchanged row there is a failure.
     if (!readFailed)
-        return DbResult(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::RowMissing);
     return m_localconfig->insertDeviceConfig(type, mode, threshold);
 }
 

@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>لا يمكن الكتابة في هذا المجلد</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>لم يعد السجل موجودًا</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>لم تحتفظ قاعدة البيانات بما كُتب فيها</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Cannot write to this folder</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>The record no longer exists</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>The database did not keep what was written</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

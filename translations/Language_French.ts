@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Impossible d’écrire dans ce dossier</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>L&apos;enregistrement n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>La base de données n&apos;a pas conservé ce qui a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

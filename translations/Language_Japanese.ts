@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>このフォルダーに書き込めません</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>そのレコードはもう存在しません</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>データベースに書き込んだ内容が保持されていません</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>نوشتن در این پوشه ممکن نیست</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>این رکورد دیگر وجود ندارد</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>پایگاه داده آنچه نوشته شد را نگه نداشت</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

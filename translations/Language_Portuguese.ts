@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Não é possível gravar nesta pasta</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>O registro não existe mais</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>O banco de dados não manteve o que foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

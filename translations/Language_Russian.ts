@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Не удаётся записать в эту папку</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>Запись больше не существует</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>База данных не сохранила записанное</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>No se puede escribir en esta carpeta</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>El registro ya no existe</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>La base de datos no conservó lo que se escribió</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

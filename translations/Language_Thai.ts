@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>ไม่สามารถเขียนลงในโฟลเดอร์นี้</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>ไม่มีระเบียนนี้อีกต่อไป</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>ฐานข้อมูลไม่ได้เก็บสิ่งที่เขียนไว้</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

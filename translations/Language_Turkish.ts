@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Bu klasöre yazılamıyor</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>Kayıt artık mevcut değil</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>Veritabanı yazılanları saklamadı</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -1695,6 +1695,14 @@
         <source>无法写入该文件夹</source>
         <translation>Không thể ghi vào thư mục này</translation>
     </message>
+    <message>
+        <source>该记录已不存在</source>
+        <translation>Bản ghi không còn tồn tại</translation>
+    </message>
+    <message>
+        <source>数据库未保留写入的内容</source>
+        <translation>Cơ sở dữ liệu không giữ lại nội dung đã ghi</translation>
+    </message>
 </context>
 <context>
     <name>TextDialog</name>

@@ -34,7 +34,7 @@ DbResult readBack(Localconfig &config, const QString &key)
     const DbRead<QString> read = config.getLanguage(QString::fromLatin1(kInstallationKey));
     if (!read)
         return read.result;
-    return read.value == key ? DbResult() : DbResult(StoreFailure::DatabaseUnreadable);
+    return read.value == key ? DbResult() : DbResult(StoreFailure::WriteNotKept);
 }
 
 DbResult storeLanguage(Localconfig &config, const QString &key, const QString &stored)
@@ -45,7 +45,7 @@ DbResult storeLanguage(Localconfig &config, const QString &key, const QString &s
         return updated;
     const DbResult first = readBack(config, key);
     // Only a row that is really missing is added; an unread one is not.
-    if (first || first.reason() != StoreFailure::DatabaseUnreadable || !stored.isEmpty())
+    if (first || first.reason() != StoreFailure::WriteNotKept || !stored.isEmpty())
         return first;
     const DbResult inserted = config.insertLanguage(key, installation);
     if (!inserted)

@@ -197,8 +197,9 @@ DbResult MainDatabase::insertDoctor(const QString &phone, const QString &passwor
     const QString hash = PasswordHash::hash(password);
     const QString hash1 = PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::hash(answer2);
+    // Hashing fails only for want of memory.
     if (hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
-        return DbResult(StoreFailure::DatabaseUnreadable);
+        return DbResult(StoreFailure::OutOfMemory);
     return execSql(
         db(), "insertDoctor",
         QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) VALUES (?, ?, ?, ?)"),
@@ -279,7 +280,7 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
     const QString hash1 = PasswordHash::isHash(stored1) ? stored1 : PasswordHash::hash(answer1);
     const QString hash2 = PasswordHash::isHash(stored2) ? stored2 : PasswordHash::hash(answer2);
     if (fresh.isEmpty() || hash.isEmpty() || hash1.isEmpty() || hash2.isEmpty())
-        return DbRead<QString>::failed(DbResult(StoreFailure::DatabaseUnreadable));
+        return DbRead<QString>::failed(DbResult(StoreFailure::OutOfMemory));
     SqlStatement q(db(), "findPassword reset",
                    QStringLiteral("UPDATE doctors SET passwords = ?, answer1 = ?, answer2 = ? WHERE id = ?"),
                    {hash, hash1, hash2, id});
@@ -287,7 +288,7 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
         return DbRead<QString>::failed(q.result());
     // The row was read a moment ago: one that vanished since is a failure too.
     if (q.numRowsAffected() != 1)
-        return DbRead<QString>::failed(DbResult(StoreFailure::DatabaseUnreadable));
+        return DbRead<QString>::failed(DbResult(StoreFailure::RowMissing));
     return DbRead<QString>(fresh);
 }
 

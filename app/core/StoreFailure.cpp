@@ -112,6 +112,10 @@ QString logName(Reason reason)
         return QStringLiteral("out of memory");
     case SavingPaused:
         return QStringLiteral("saving paused until a restart");
+    case RowMissing:
+        return QStringLiteral("row missing");
+    case WriteNotKept:
+        return QStringLiteral("write not kept");
     }
     return QStringLiteral("reason %1").arg(int(reason));
 }
@@ -139,6 +143,9 @@ QString text(Reason reason)
         return QCoreApplication::translate("Reading", "图像未能保存：内存不足");
     case SavingPaused:
         return QCoreApplication::translate("Reading", "图像未能保存：传感器和数据保存已暂停，请重新启动程序");
+    case RowMissing:
+    case WriteNotKept:
+        return notSavedText(reason);
     case None:
     case ImageDamaged:
         break;
@@ -163,6 +170,8 @@ QString writeCause(Reason reason)
     case DatabaseDamaged:
     case SensorHeld:
     case SavingPaused:
+    case RowMissing:
+    case WriteNotKept:
         break;
     }
     return databaseCause(reason);
@@ -179,12 +188,17 @@ QString databaseCause(Reason reason)
         return QCoreApplication::translate("StoreFailure", "数据库正被其他程序使用");
     case DatabaseDamaged:
         return QCoreApplication::translate("StoreFailure", "数据库已损坏");
+    case OutOfMemory:
+        return QCoreApplication::translate("StoreFailure", "内存不足");
+    case RowMissing:
+        return QCoreApplication::translate("StoreFailure", "该记录已不存在");
+    case WriteNotKept:
+        return QCoreApplication::translate("StoreFailure", "数据库未保留写入的内容");
     case None:
     case FolderNotWritable:
     case DatabaseUnreadable:
     case ImageDamaged:
     case SensorHeld:
-    case OutOfMemory:
     case SavingPaused:
         break;
     }
@@ -226,11 +240,15 @@ QString databaseText(Reason reason, const QString &file)
         return QCoreApplication::translate("StoreFailure", "数据库文件已损坏：%1").arg(path);
     case FolderNotWritable:
         return QCoreApplication::translate("StoreFailure", "文件夹不可写：%1").arg(path);
+    case OutOfMemory:
+    case RowMissing:
+    case WriteNotKept:
+        // Nothing wrong with the file itself: the cause, then the file.
+        return databaseCause(reason) + QLatin1Char('\n') + path;
     case None:
     case DatabaseUnreadable:
     case ImageDamaged:
     case SensorHeld:
-    case OutOfMemory:
     case SavingPaused:
         break;
     }

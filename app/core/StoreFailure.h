@@ -25,6 +25,12 @@ enum Reason {
     // An import failed and could not put the old data back: nothing is
     // filed until the restart.
     SavingPaused = 10,
+    // A row the statement had to change is not there: deleted meanwhile, or
+    // never written.
+    RowMissing = 11,
+    // The database took a write without an error but does not hold it when
+    // read back.
+    WriteNotKept = 12,
 };
 
 // A write of `needed` bytes into a folder failed: a full disk when less than

@@ -307,19 +307,21 @@ private slots:
     {
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<bool>("fileBefore");
+        QTest::addColumn<QString>("shownCause"); // empty: any
         QTest::newRow("update refused") << "CREATE TRIGGER refuse BEFORE UPDATE ON deviceconfig "
                                            "BEGIN SELECT RAISE(FAIL, 'read-only'); END"
-                                        << true;
-        QTest::newRow("no row with id 1") << "UPDATE deviceconfig SET id = 5" << true;
+                                        << true << QString();
+        QTest::newRow("no row with id 1") << "UPDATE deviceconfig SET id = 5" << true << "该记录已不存在";
         QTest::newRow("update refused, no file before")
             << "CREATE TRIGGER refuse BEFORE UPDATE ON deviceconfig "
                "BEGIN SELECT RAISE(FAIL, 'read-only'); END"
-            << false;
+            << false << QString();
     }
     void failedStoreRestoresWorkFolderFile()
     {
         QFETCH(QString, breakage);
         QFETCH(bool, fileBefore);
+        QFETCH(QString, shownCause);
         QFile::remove("workdir_path.txt");
         const QByteArray old("./work_dir/Rodud0002X");
         if (fileBefore)
@@ -334,6 +336,8 @@ private slots:
         QTimer::singleShot(300, this, [&] { shown = status->text(); });
         window->findChild<QPushButton *>("save")->click();
         QVERIFY2(shown.startsWith(QStringLiteral("未能保存：")), qPrintable(shown));
+        if (!shownCause.isEmpty())
+            QCOMPARE(shown, QStringLiteral("未能保存：") + shownCause);
         QCOMPARE(changed.size(), 0); // the sensor is not reopened on what was not stored
         QCOMPARE(QFile::exists("workdir_path.txt"), fileBefore);
         if (fileBefore)

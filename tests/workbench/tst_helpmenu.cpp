@@ -170,7 +170,7 @@ private slots:
                                                 << "ch"
                                                 << QStringList{"CREATE TRIGGER drop_update BEFORE UPDATE ON "
                                                                "settinginfo BEGIN SELECT RAISE(IGNORE); END"}
-                                                << "ch" << failed;
+                                                << "ch" << failed + "\n数据库未保留写入的内容";
         QTest::newRow("no row, insert refused")
             << "language_french" << kNoRow
             << QStringList{"CREATE TRIGGER no_insert BEFORE INSERT ON settinginfo BEGIN SELECT RAISE(ABORT, "

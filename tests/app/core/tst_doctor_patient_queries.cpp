@@ -150,6 +150,21 @@ private slots:
         QVERIFY(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")).value != fresh);
     }
 
+    // The account went away between the answers' check and the reset: said
+    // as such, not as a database that cannot be read.
+    void vanishedAccountWasReportedUnreadable()
+    {
+        QVERIFY(
+            m_model->insertDoctor(kDoctor, QStringLiteral("pw"), QStringLiteral("1"), QStringLiteral("2")));
+        scalar(
+            QStringLiteral("CREATE TRIGGER gone BEFORE UPDATE ON doctors BEGIN SELECT RAISE(IGNORE); END"));
+        const DbRead<QString> reset =
+            m_model->findPassword(kDoctor, QStringLiteral("1"), QStringLiteral("2"));
+        QVERIFY(!reset);
+        QCOMPARE(reset.reason(), StoreFailure::RowMissing);
+        QCOMPARE(StoreFailure::databaseCause(reset.reason()), QStringLiteral("该记录已不存在"));
+    }
+
     void findPasswordGivesNullWithoutAMatch_data()
     {
         QTest::addColumn<QString>("phone");
