@@ -198,7 +198,15 @@ void Login::forgetRememberedField()
 void Login::ensureDefaultAdmin()
 {
     // Created from the settings file only; an existing "admin" is left as it is.
-    m_model->ensureDefaultAdmin();
+    const DbResult made = m_model->ensureDefaultAdmin();
+    if (made)
+        return;
+    qWarning() << "default account not created:" << StoreFailure::logName(made.reason());
+    // Told once the window is there, so the notice has a window to stand over.
+    QTimer::singleShot(0, this, [reason = made.reason()] {
+        message notice;
+        notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
+    });
 }
 
 void Login::alignToTexts()
@@ -242,7 +250,7 @@ DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
     const DbRead<bool> matches = m_model->checkRememberToken(phone, m_rememberedToken);
     // A database that cannot be read now says nothing of the remembered login.
     if (!matches)
-        return {Model::DatabaseFailed, matches.result};
+        return DbRead<int>::failed(matches.result);
     if (matches.value)
         return DbRead<int>(Model::PasswordMatch);
     // The password changed since the login was remembered (or the account
@@ -250,7 +258,7 @@ DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
     forgetRememberedField();
     const DbRead<QString> token = m_model->rememberToken(phone);
     if (!token)
-        return {Model::DatabaseFailed, token.result};
+        return DbRead<int>::failed(token.result);
     return DbRead<int>(token.value.isEmpty() ? Model::UnknownPhone : Model::WrongPassword);
 }
 
@@ -279,6 +287,13 @@ void Login::doLogin()
     const bool remember = m_ui->checkBox->isChecked();
 
     const DbRead<int> checked = checkTyped(phone, password);
+    if (!checked) {
+        // A lock or a fault is no unknown user: registering would not help.
+        // The window stays for the next try once the cause is gone.
+        message notice;
+        notice.showMessage(StoreFailure::databaseText(checked.reason(), MainDatabase::filePath()), 3000);
+        return;
+    }
     switch (checked.value) {
     case Model::PasswordMatch:
         storeRemembered(remember ? phone : QString());
@@ -293,14 +308,6 @@ void Login::doLogin()
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("密码错误！"), false, QStringLiteral("login"));
         break;
-    case Model::DatabaseFailed: {
-        // A lock or a fault is no unknown user: registering would not help.
-        // The window stays for the next try once the cause is gone.
-        const StoreFailure::Reason reason = checked.reason();
-        message notice;
-        notice.showMessage(StoreFailure::databaseText(reason, MainDatabase::filePath()), 3000);
-        return;
-    }
     default:
         m_promptAnswered = false;
         m_askDialog->setAskInfo(tr("用户名不存在，请注册！"), true, QStringLiteral("login"));

@@ -58,13 +58,12 @@ void Register::register_clicked()
 
     ui->tip->hide();
     const DbRead<int> checked = model->checkLogin(phone, password);
-    const int known = checked.value;
     if (!checked) {
         ui->tip->setText(tr("数据库更新失败，请稍后重试！"));
         ui->tip->show();
         return;
     }
-    if (known != Model::UnknownPhone) {
+    if (checked.value != Model::UnknownPhone) {
         ui->tip->setText(tr("用户名已存在！"));
         ui->tip->show();
         return;

@@ -49,24 +49,36 @@ ConfigDatabase::~ConfigDatabase() = default;
 
 QSqlDatabase ConfigDatabase::db()
 {
-    if (DbConnection::addShared(kConnection, kFile))
-        createTables();
+    if (DbConnection::addShared(kConnection, kFile)) {
+        // A table that could not be made fails the statements that need it,
+        // each with its cause.
+        const DbResult made = createTables();
+        if (!made)
+            qWarning() << "configuration tables not all made:" << StoreFailure::logName(made.reason());
+    }
     return DbConnection::forCurrentThread(kConnection);
 }
 
-void ConfigDatabase::createTables()
+DbResult ConfigDatabase::createTables()
 {
+    DbResult made;
+    const auto create = [&](const QString &table, const QString &statement) {
+        const DbResult one = createTableIfMissing(table, statement);
+        if (made && !one)
+            made = one;
+    };
     for (const auto &table : DbSchema::kSharedTables)
-        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
-    createTableIfMissing(QStringLiteral("recoverylock"),
-                         QStringLiteral("CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,"
-                                        "failures integer not NULL,locked_until varchar(32));"));
-    createTableIfMissing(QStringLiteral("resultnumber"),
-                         QStringLiteral("CREATE TABLE resultnumber(id integer primary key not NULL,"
-                                        "issued integer not NULL);"));
+        create(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+    create(QStringLiteral("recoverylock"),
+           QStringLiteral("CREATE TABLE recoverylock(phone varchar(64) primary key not NULL,"
+                          "failures integer not NULL,locked_until varchar(32));"));
+    create(QStringLiteral("resultnumber"),
+           QStringLiteral("CREATE TABLE resultnumber(id integer primary key not NULL,"
+                          "issued integer not NULL);"));
+    return made;
 }
 
-bool ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)
+DbResult ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)
 {
     return DbSchema::createTableIfMissing(db(), table, statement);
 }

@@ -24,8 +24,11 @@ public:
     // The database file, relative to the working directory.
     static QString filePath();
 
-    void createTables();
-    bool createTableIfMissing(const QString &table, const QString &statement);
+    // Creates each table that is missing. Done when all are there; else the
+    // cause of the first that is not.
+    DbResult createTables();
+    // Done when the table is there afterwards.
+    DbResult createTableIfMissing(const QString &table, const QString &statement);
 
     DbRead<QString> getLanguage(const QString &phone);
     DbResult insertLanguage(const QString &language, const QString &phone);
@@ -50,7 +53,7 @@ public:
     // Changes the row with id 1 only; done also when there is none, which
     // changed (the number of rows written) tells apart.
     DbResult updateDeviceConfig(const QString &type, const QString &mode, const QString &threshold,
-                               int *changed = nullptr);
+                                int *changed = nullptr);
 
     DbResult insertDevice(const QString &name);
     DbResult insertDevice2(const QString &name);

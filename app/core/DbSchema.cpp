@@ -21,16 +21,18 @@ const Table kSharedTables[6] = {
      "varchar(11),threshold varchar(11));"},
 };
 
-bool createTableIfMissing(const QSqlDatabase &db, const QString &table, const QString &statement)
+DbResult createTableIfMissing(const QSqlDatabase &db, const QString &table, const QString &statement)
 {
     {
         SqlStatement exists(
             db, "table exists",
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
         if (exists.next())
-            return false;
+            return DbResult();
+        if (!exists.ok())
+            return exists.result();
     }
-    return execSql(db, "create table", statement).done();
+    return execSql(db, "create table", statement);
 }
 
 } // namespace DbSchema

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -17,8 +19,8 @@ struct Table {
 // repeats (settinginfo, repassword, colortable, device, device2, deviceconfig).
 extern const Table kSharedTables[6];
 
-// Creates `table` with `statement` unless a table of that name exists. True
-// when it ran the statement and it succeeded.
-bool createTableIfMissing(const QSqlDatabase &db, const QString &table, const QString &statement);
+// Creates `table` with `statement` unless a table of that name exists. Done
+// when the table is there afterwards.
+DbResult createTableIfMissing(const QSqlDatabase &db, const QString &table, const QString &statement);
 
 } // namespace DbSchema

@@ -137,7 +137,11 @@ QSqlDatabase MainDatabase::db()
 {
     const bool added = DbConnection::addShared(kConnection, kFile);
     if (added) {
-        createTables();
+        // A table that could not be made fails the statements that need it,
+        // each with its cause.
+        const DbResult made = createTables();
+        if (!made)
+            qWarning() << "main database tables not all made:" << StoreFailure::logName(made.reason());
         // Only the start makes the main database; a file that goes away
         // later fails the statements rather than being replaced by an empty
         // one, which the next start would call damaged.
@@ -146,18 +150,26 @@ QSqlDatabase MainDatabase::db()
     return DbConnection::forCurrentThread(kConnection);
 }
 
-void MainDatabase::createTables()
+DbResult MainDatabase::createTables()
 {
+    DbResult made;
+    const auto create = [&](const auto &table) {
+        const DbResult one =
+            createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+        if (made && !one)
+            made = one;
+    };
     for (const auto &table : kOwnTablesBefore)
-        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+        create(table);
     for (const auto &table : DbSchema::kSharedTables)
-        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+        create(table);
     for (const auto &table : kOwnTablesAfter)
-        createTableIfMissing(QString::fromLatin1(table.name), QString::fromLatin1(table.statement));
+        create(table);
     // An index only speeds look-ups up: one that failed is logged and made
     // at the next start.
     for (const char *index : kIndexes)
         static_cast<void>(execSql(db(), "create index", QString::fromLatin1(index)));
+    return made;
 }
 
 QStringList MainDatabase::schemaStatements()
@@ -183,7 +195,7 @@ QStringList MainDatabase::olderSchemaStatements()
     return statements;
 }
 
-bool MainDatabase::createTableIfMissing(const QString &table, const QString &statement)
+DbResult MainDatabase::createTableIfMissing(const QString &table, const QString &statement)
 {
     return DbSchema::createTableIfMissing(db(), table, statement);
 }
@@ -215,7 +227,7 @@ DbRead<int> MainDatabase::checkLogin(const QString &phone, const QString &passwo
             db(), "checkLogin",
             QStringLiteral("SELECT id, passwords FROM doctors WHERE phone = ? ORDER BY id LIMIT 1"), {phone});
         if (!q.ok())
-            return {DatabaseFailed, q.result()};
+            return DbRead<int>::failed(q.result());
         if (!q.next())
             return DbRead<int>(UnknownPhone);
         id = q.number(0);
@@ -292,25 +304,25 @@ DbRead<QString> MainDatabase::findPassword(const QString &phone, const QString &
     return DbRead<QString>(fresh);
 }
 
-bool MainDatabase::ensureDefaultAdmin()
+DbResult MainDatabase::ensureDefaultAdmin()
 {
     const QString admin = QStringLiteral("admin");
     {
         SqlStatement q(db(), "ensureDefaultAdmin",
                        QStringLiteral("SELECT id FROM doctors WHERE phone = ? LIMIT 1"), {admin});
         if (!q.ok())
-            return false;
+            return q.result();
         if (q.next())
-            return true; // an existing account is never changed
+            return DbResult(); // an existing account is never changed
     }
     const QString password = AppSettings::adminPassword();
     const QString answer1 = AppSettings::adminAnswer1();
     const QString answer2 = AppSettings::adminAnswer2();
     if (password.isEmpty() || answer1.isEmpty() || answer2.isEmpty()) {
-        qDebug() << "default account not created: its settings are missing";
-        return false;
+        qWarning() << "default account not created: its settings are missing";
+        return DbResult();
     }
-    return insertDoctor(admin, password, answer1, answer2).done();
+    return insertDoctor(admin, password, answer1, answer2);
 }
 
 DbRead<QString> MainDatabase::rememberToken(const QString &phone)

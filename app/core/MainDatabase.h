@@ -54,9 +54,9 @@ struct PatientFields {
 class MainDatabase
 {
 public:
-    // Results of checkLogin(). DatabaseFailed: the doctors could not be read
-    // (the result tells why), which says nothing of the phone.
-    enum LoginResult { UnknownPhone = -1, DatabaseFailed = 0, PasswordMatch = 1, WrongPassword = 2 };
+    // Results of checkLogin(). A failed read (the doctors could not be read,
+    // which says nothing of the phone) carries none.
+    enum LoginResult { UnknownPhone = -1, PasswordMatch = 1, WrongPassword = 2 };
 
     MainDatabase();
     virtual ~MainDatabase();
@@ -64,16 +64,16 @@ public:
     // The database file, relative to the working directory.
     static QString filePath();
 
-    // Schema: creates each of the 13 tables that is missing.
-    void createTables();
+    // Schema: creates each of the 13 tables that is missing. Done when all
+    // are there; else the cause of the first that is not.
+    DbResult createTables();
     // The statements of every table and index a start leaves in the main
     // database, and of the objects older versions made that a start still
     // takes over (an index it replaces). Nothing else belongs there.
     static QStringList schemaStatements();
     static QStringList olderSchemaStatements();
-    // True when it ran the statement and it succeeded; false when the table
-    // existed or the statement failed.
-    bool createTableIfMissing(const QString &table, const QString &statement);
+    // Done when the table is there afterwards.
+    DbResult createTableIfMissing(const QString &table, const QString &statement);
 
     // --- Doctors. Passwords and security answers are kept as Argon2id hash
     // strings only.
@@ -88,9 +88,10 @@ public:
     // database could not be read or the reset not written) is a failed result.
     DbRead<QString> findPassword(const QString &phone, const QString &answer1, const QString &answer2);
     // Creates the account "admin" from the settings' password and answers
-    // when no "admin" exists and all three settings are present. True when
-    // the account exists afterwards.
-    bool ensureDefaultAdmin();
+    // when no "admin" exists and all three settings are present (without
+    // them nothing is asked for: done, with a log line). Fails with the
+    // cause when the doctors could not be read or the account not written.
+    DbResult ensureDefaultAdmin();
 
     // --- Remembered login. The token is derived from the doctor's stored hash,
     // so any password change ends the remembered login. Store the token in

@@ -150,7 +150,7 @@ private slots:
 
     void soundDatabasesGiveNoNotice()
     {
-        MainDatabase().createTables();
+        QVERIFY(MainDatabase().createTables());
         resetDatabases();
         QVERIFY(Startup::noticeText(Startup::checkWorkingFolder(QDateTime::currentDateTime())).isEmpty());
         makeDatabase(MainDatabase::filePath());

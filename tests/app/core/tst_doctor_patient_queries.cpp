@@ -285,6 +285,16 @@ private slots:
         QVERIFY2(fourDigits.match(answer2).hasMatch(), qPrintable(answer2));
     }
 
+    // A doctors table that cannot be read is told with its cause, never as
+    // an admin that exists or needs no making.
+    void defaultAdminUnreadWasDropped()
+    {
+        scalar(QStringLiteral("DROP TABLE doctors"));
+        const DbResult made = m_model->ensureDefaultAdmin();
+        QVERIFY(!made);
+        QCOMPARE(made.reason(), StoreFailure::DatabaseUnreadable);
+    }
+
     void noDefaultAdminWhenASettingIsMissing()
     {
         QFile::copy(QStringLiteral("settings.ini"), QStringLiteral("settings.keep"));
@@ -292,10 +302,11 @@ private slots:
             QSettings settings(QStringLiteral("settings.ini"), QSettings::IniFormat);
             settings.remove(QStringLiteral("account/admin_answer2"));
         }
-        const bool created = m_model->ensureDefaultAdmin();
+        // Nothing asked for is nothing failed.
+        const DbResult made = m_model->ensureDefaultAdmin();
         QFile::remove(QStringLiteral("settings.ini"));
         QFile::rename(QStringLiteral("settings.keep"), QStringLiteral("settings.ini"));
-        QVERIFY(!created);
+        QVERIFY(made);
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("0"));
     }
 

@@ -182,8 +182,7 @@ private slots:
         QCOMPARE(model.getMaxResultId().value, -1);
         QCOMPARE(model.allocateResultNumber().value, -1);
         // A database that cannot be read says nothing of the phone.
-        QCOMPARE(model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")).value,
-                 int(MainDatabase::DatabaseFailed));
+        QVERIFY(!model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")));
         QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", "").value, -1);
         QCOMPARE(model.insertRecord("1", "d", "", "").value, -1);
         QCOMPARE(model
