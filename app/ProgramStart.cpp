@@ -38,8 +38,16 @@ StartSequence::Hooks ProgramStart::hooks()
     };
     hooks.settleReportFolders = [](QString *why) {
         // The folders are judged by the database they were written with.
-        const ReportFolder::PatientLookup lookup = [](const QString &id, ReportFolder::Patient *patient) {
-            return StartSequence::mainDatabasePatient(id, &patient->name, &patient->created);
+        const ReportFolder::PatientLookup lookup = [](const QString &id,
+                                                      ReportFolder::Patient *patient) -> std::optional<bool> {
+            const auto read = StartSequence::mainDatabasePatient(id);
+            if (!read)
+                return std::nullopt;
+            if (!read.value)
+                return false;
+            patient->name = read.value->name;
+            patient->created = read.value->created;
+            return true;
         };
         return ReportFolder::settleLegacyFolders(print_file_manager::reportsFolder(), lookup, why);
     };

@@ -216,19 +216,19 @@ void StartSequence::release()
     m_workDirLock.unlock();
 }
 
-std::optional<bool> StartSequence::mainDatabasePatient(const QString &id, QString *name, QString *created)
+DbRead<std::optional<StartSequence::StoredPatient>> StartSequence::mainDatabasePatient(const QString &id)
 {
+    using Found = DbRead<std::optional<StoredPatient>>;
     bool isNumber = false;
     const int number = id.toInt(&isNumber);
     if (!isNumber)
-        return false;
+        return Found(std::nullopt);
     const DbRead<QJsonObject> read = MainDatabase().getPatientInfo(number);
     if (!read)
-        return std::nullopt;
+        return Found::failed(read.result);
     const QJsonObject &info = read.value;
     if (info.value(QStringLiteral("id")).toInt() != number)
-        return false;
-    *name = info.value(QStringLiteral("name")).toString();
-    *created = info.value(QStringLiteral("created_at")).toString();
-    return true;
+        return Found(std::nullopt);
+    return Found(StoredPatient{info.value(QStringLiteral("name")).toString(),
+                               info.value(QStringLiteral("created_at")).toString()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbResult.h"
 #include "Startup.h"
 
 #include <QDateTime>
@@ -83,10 +84,15 @@ public:
     // so that a new instance can start before this one ends.
     void release();
 
+    // A patient as the report folders name it: name and patients.created_at.
+    struct StoredPatient {
+        QString name;
+        QString created;
+    };
     // The patient of an id in the program's main database (a connection of
-    // the calling thread): name and patients.created_at; false when it holds
-    // none or the text is no number, nothing when it could not be read.
-    static std::optional<bool> mainDatabasePatient(const QString &id, QString *name, QString *created);
+    // the calling thread); read as none when it holds no such patient or the
+    // text is no number, a failed read when it could not be read.
+    static DbRead<std::optional<StoredPatient>> mainDatabasePatient(const QString &id);
 
 private:
     // What one run carries from step to step.

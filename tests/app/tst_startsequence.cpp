@@ -357,13 +357,12 @@ private slots:
             readRowTexts("images/VintrasolSQL.db",
                          QStringLiteral("SELECT name, created_at FROM patients WHERE id = %1").arg(stored));
         QCOMPARE(rows.size(), 1);
-        QString name, created;
-        QCOMPARE(
-            StartSequence::mainDatabasePatient(id == "first" ? QString::number(stored) : id, &name, &created),
-            std::optional<bool>(found));
+        const auto read = StartSequence::mainDatabasePatient(id == "first" ? QString::number(stored) : id);
+        QVERIFY(read);
+        QCOMPARE(read.value.has_value(), found);
         if (found) {
-            QCOMPARE(name, rows.first().at(0));
-            QCOMPARE(created, rows.first().at(1));
+            QCOMPARE(read.value->name, rows.first().at(0));
+            QCOMPARE(read.value->created, rows.first().at(1));
         }
     }
 };
