@@ -123,7 +123,9 @@ void Login::buildMainWindow()
     if (m_mainWindow)
         return;
     // Builds every window of the main window and starts opening the detector,
-    // so the sensor is ready before anybody logs in.
+    // so the sensor is ready before anybody logs in. Its image work needs
+    // the pool's threads made while memory is plentiful.
+    Startup::keepPoolThreads();
     m_mainWindow = new Reading;
 }
 

@@ -131,7 +131,9 @@ BENCHMARK(BM_ShotToPaintedImage)->Unit(benchmark::kMillisecond)->UseManualTime()
 BenchSetup benchSetup()
 {
     BenchSetup setup;
-    // The allocator and the thread pool set up as the program sets them.
+    // The allocator and the thread pool set up as the program sets them,
+    // the pool's threads kept as before the program's main window.
     setup.beforeApplication = Startup::prepareFramework;
+    setup.before = Startup::keepPoolThreads;
     return setup;
 }

@@ -256,7 +256,9 @@ BENCHMARK(BM_ResidentMemoryOver200Patients)->Unit(benchmark::kSecond)->Iteration
 BenchSetup benchSetup()
 {
     BenchSetup setup;
-    // Started as the program starts: its pool threads count from the first figure.
+    // Started as the program starts: its pool threads, kept before the main
+    // window, count from the first figure.
     setup.beforeApplication = Startup::prepareFramework;
+    setup.before = Startup::keepPoolThreads;
     return setup;
 }

@@ -6,7 +6,8 @@ class QThreadPool;
 // every part; a part whose thread cannot be created (memory short) is never
 // run, and the wait never ends. So every thread the pool may use is made
 // while memory is plentiful and kept for the program's life: the pool then
-// never creates another. GUI thread, before any other pool work.
+// never creates another. GUI thread; threads the pool already has, idle
+// or busy, count towards the number.
 class PoolThreads
 {
 public:

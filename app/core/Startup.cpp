@@ -34,9 +34,13 @@ QString shownPath(const QString &path)
 void Startup::prepareFramework()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(100);
-    PoolThreads::keepAll(*QThreadPool::globalInstance());
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+}
+
+void Startup::keepPoolThreads()
+{
+    PoolThreads::keepAll(*QThreadPool::globalInstance());
 }
 
 void Startup::createWorkFolders()

@@ -16,9 +16,14 @@ class ConfigDatabase;
 class Startup
 {
 public:
-    // Global pool of 100 threads, all started and kept (see PoolThreads),
-    // and high-DPI scaling; before the application object exists.
+    // Global pool of 100 threads and high-DPI scaling; before the
+    // application object exists.
     static void prepareFramework();
+    // Starts every thread of the global pool and keeps them (see
+    // PoolThreads). Making them costs the start about a tenth, so it waits
+    // until the login window is on screen, and must come before the main
+    // window, whose image work needs them when memory runs short.
+    static void keepPoolThreads();
     // "./log/" and "./Calibration/" below the working directory.
     static void createWorkFolders();
     // Takes the 4-byte single-instance segment of `segment`'s key. A segment

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace
@@ -96,6 +98,7 @@ private slots:
     void cleanup();
 
     void firstStartCreatesDefaultAccount();
+    void poolThreadsMadeAfterTheFirstPaintBeforeTheMainWindow();
     void login_data();
     void login();
     void promptAnswer_data();
@@ -156,6 +159,41 @@ void tst_Login::firstStartCreatesDefaultAccount()
     QVERIFY(passwordField(login)->text().isEmpty());
 
     QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
+}
+
+// The threads of the process, from the kernel's own list.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+void tst_Login::poolThreadsMadeAfterTheFirstPaintBeforeTheMainWindow()
+{
+    // The program's pool, before any window: no thread is kept yet.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(100);
+    QVERIFY(pool->expiryTimeout() != -1);
+    const int before = threadCount();
+
+    Login login;
+    login.show();
+    // Shown, not yet painted: the window costs the start no thread.
+    QVERIFY(!shown<Reading>());
+    QVERIFY(pool->expiryTimeout() != -1);
+    QVERIFY2(threadCount() < before + 10, qPrintable(QString::number(threadCount() - before)));
+
+    // Once painted, the main window follows with every pool thread made
+    // and kept: its image work never needs a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<Reading *>(w))
+                    return true;
+            return false;
+        }(),
+        60000);
+    QCOMPARE(pool->expiryTimeout(), -1);
+    QVERIFY2(threadCount() > 100, qPrintable(QString::number(threadCount())));
 }
 
 void tst_Login::login_data()

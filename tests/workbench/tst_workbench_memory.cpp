@@ -454,20 +454,24 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // The children start as the program does, and nothing more.
+    // The children start as the program does up to its main window, and
+    // nothing more.
     if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0) {
         Startup::prepareFramework();
         QApplication app(argc, argv);
+        Startup::keepPoolThreads();
         return annotateUnderLimit();
     }
     if (argc > 2 && qstrcmp(argv[1], kNoThreadsArgument) == 0) {
         Startup::prepareFramework();
         QApplication app(argc, argv);
+        Startup::keepPoolThreads();
         return workWithoutNewThreads(QString::fromLatin1(argv[2]));
     }
     if (argc > 2 && qstrcmp(argv[1], kWalkArgument) == 0) {
         Startup::prepareFramework();
         QApplication app(argc, argv);
+        Startup::keepPoolThreads();
         return editUnderRisingLimits(QString::fromUtf8(argv[2]));
     }
     QApplication app(argc, argv);
