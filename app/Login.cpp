@@ -288,7 +288,11 @@ void Login::doLogin()
         return;
     const bool remember = m_ui->checkBox->isChecked();
 
+    // The check hashes the password and a match builds the patient manager:
+    // seconds on a busy machine, so the pointer shows the program at work.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const DbRead<int> checked = checkTyped(phone, password);
+    QApplication::restoreOverrideCursor();
     if (!checked) {
         // A lock or a fault is no unknown user: registering would not help.
         // The window stays for the next try once the cause is gone.
@@ -302,9 +306,11 @@ void Login::doLogin()
         m_ui->password->clear();
         m_rememberedPhone.clear();
         m_rememberedToken.clear();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         mainWindow()->setEnabled(false);
         mainWindow()->showMaximized();
         mainWindow()->init_doctor(phone);
+        QApplication::restoreOverrideCursor();
         break;
     case Model::WrongPassword:
         m_promptAnswered = false;

@@ -101,6 +101,7 @@ private slots:
     void poolThreadsMadeAfterTheFirstPaintBeforeTheMainWindow();
     void login_data();
     void login();
+    void pointerBusyWhileTheManagerIsMade();
     void promptAnswer_data();
     void promptAnswer();
     void windowButtons_data();
@@ -252,6 +253,35 @@ void tst_Login::login()
 
 enum class Answer { Confirm, Cancel, Escape, TitleBar };
 Q_DECLARE_METATYPE(Answer)
+
+// The pointer's shape when the patient manager is first shown.
+class ManagerShown : public QObject
+{
+public:
+    int shape = -1;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (shape < 0 && event->type() == QEvent::Show &&
+            qstrcmp(watched->metaObject()->className(), "Patient") == 0)
+            shape = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape())
+                                                   : int(Qt::ArrowCursor);
+        return false;
+    }
+};
+
+void tst_Login::pointerBusyWhileTheManagerIsMade()
+{
+    Login login;
+    login.show();
+    ManagerShown watch;
+    qApp->installEventFilter(&watch);
+    logIn(login, kDoctor, kPassword, false);
+    qApp->removeEventFilter(&watch);
+    QVERIFY(shown<Reading>());
+    // Busy while the login builds the manager, the arrow again once it is up.
+    QCOMPARE(watch.shape, int(Qt::WaitCursor));
+    QVERIFY(!QApplication::overrideCursor());
+}
 
 void tst_Login::promptAnswer_data()
 {
