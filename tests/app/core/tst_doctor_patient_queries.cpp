@@ -72,11 +72,12 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("s3cret!")));
     }
 
-    void programHashesAtInteractiveCost()
+    void interactiveCostIsLibsodiumsInteractiveLimits()
     {
-        // The fixture lightens the cost; the program's own setting must stay
-        // libsodium's interactive one (64 MiB, two passes), which the hash
-        // string names, and light hashes still verify under it.
+        // What Interactive means: libsodium's interactive limits (64 MiB, two
+        // passes), which the hash string names; hashes of either cost verify
+        // under the other. That the program stores at this cost is seen in
+        // what the running program stores (tst_program_signals).
         const QString light = PasswordHash::hash(QStringLiteral("Abc123"));
         PasswordHash::setCost(PasswordHash::Cost::Interactive);
         const QString full = PasswordHash::hash(QStringLiteral("Abc123"));
