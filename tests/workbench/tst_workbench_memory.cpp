@@ -4,6 +4,7 @@
 // ends nothing but that child.
 #include "DialogSeam.h"
 #include "MainWindowFixture.h"
+#include "PrivilegeSkip.h"
 #include "Startup.h"
 
 #include <QComboBox>
@@ -381,7 +382,7 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         // A sanitizer's allocator ends the process on a refused allocation
         // instead of throwing, by design: the check needs the real allocator.
-        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
+        QSKIP_NOT_HERE("a sanitizer's allocator does not report a refused allocation to the program");
 #endif
         // Within the test function's own time limit, so that a hang shows
         // how far the child came.
@@ -419,7 +420,7 @@ private slots:
     void everyEditUnderRisingMemoryLimits()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
+        QSKIP_NOT_HERE("a sanitizer's allocator does not report a refused allocation to the program");
 #endif
         QFETCH(QString, edit);
         const ChildRun run = runChild({kWalkArgument, edit}, 240000);
@@ -442,7 +443,7 @@ private slots:
     void workWithoutNewThreadsNeitherFreezesNorEnds()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        QSKIP("a sanitizer's allocator does not report a refused allocation to the program");
+        QSKIP_NOT_HERE("a sanitizer's allocator does not report a refused allocation to the program");
 #endif
         QFETCH(QString, action);
         QFETCH(QStringList, expected);
