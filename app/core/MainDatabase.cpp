@@ -460,13 +460,25 @@ DbRead<std::optional<PatientListRow>> MainDatabase::patientRow(int id)
     return DbRead<std::optional<PatientListRow>>(rows.value.first());
 }
 
+namespace
+{
+
+// The editable columns' stored bytes; hex() reads them untouched by any
+// text conversion, and '.' is no hex digit, so the columns stay apart.
+const QString kStoredBytes =
+    QStringLiteral("hex(phone) || '.' || hex(name) || '.' || hex(gender) || '.' || hex(birthday) || '.' || "
+                   "hex(allergic) || '.' || hex(doctor) || '.' || hex(nurse)");
+
+} // namespace
+
 DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
 {
     QJsonObject info;
     {
         SqlStatement q(db(), "getPatientInfo",
                        QStringLiteral("SELECT id, phone, name, gender, birthday, allergic, star, created_at, "
-                                      "doctor, nurse FROM patients WHERE id = ?"),
+                                      "doctor, nurse, ") +
+                           kStoredBytes + QStringLiteral(" FROM patients WHERE id = ?"),
                        {id});
         if (!q.ok())
             return DbRead<QJsonObject>::failed(q.result());
@@ -483,6 +495,7 @@ DbRead<QJsonObject> MainDatabase::getPatientInfo(int id)
         info.insert(QStringLiteral("created_at"), text(7));
         info.insert(QStringLiteral("doctor"), text(8));
         info.insert(QStringLiteral("nurse"), text(9));
+        info.insert(QStringLiteral("stored_bytes"), text(10));
         if (!found) {
             // Records left behind by a deleted patient belong to nobody.
             info.insert(QStringLiteral("records"), QJsonArray());
@@ -522,19 +535,12 @@ DbResult MainDatabase::updatePatient(int id, const QString &phone, const QString
 
 DbRead<bool> MainDatabase::replacePatient(int id, const PatientFields &before, const PatientFields &now)
 {
-    // The stored values are compared as getPatientInfo reads them: NULL as
-    // empty, a number-like birthday as its text, the gender as a number.
-    SqlStatement q(
-        db(), "replacePatient",
-        QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
-                       "allergic = ?, doctor = ?, nurse = ? WHERE id = ? "
-                       "AND CAST(IFNULL(phone, '') AS TEXT) = ? AND CAST(IFNULL(name, '') AS TEXT) = ? "
-                       "AND IFNULL(CAST(gender AS INTEGER), 0) = ? "
-                       "AND CAST(IFNULL(birthday, '') AS TEXT) = ? "
-                       "AND CAST(IFNULL(allergic, '') AS TEXT) = ? "
-                       "AND CAST(IFNULL(doctor, '') AS TEXT) = ? AND CAST(IFNULL(nurse, '') AS TEXT) = ?"),
-        {now.phone, now.name, now.gender, now.birthday, now.allergic, now.doctor, now.nurse, id, before.phone,
-         before.name, before.gender.toInt(), before.birthday, before.allergic, before.doctor, before.nurse});
+    SqlStatement q(db(), "replacePatient",
+                   QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
+                                  "allergic = ?, doctor = ?, nurse = ? WHERE id = ? AND ") +
+                       kStoredBytes + QStringLiteral(" = ?"),
+                   {now.phone, now.name, now.gender, now.birthday, now.allergic, now.doctor, now.nurse, id,
+                    before.storedBytes});
     const DbResult result = q.result();
     return DbRead<bool>(result.done() && q.numRowsAffected() == 1, result);
 }

@@ -38,6 +38,10 @@ struct PatientFields {
     QString allergic;
     QString doctor;
     QString nurse;
+    // The stored bytes of these columns, as hex. The driver reads U+FFFE,
+    // U+FFFF and bytes that are not UTF-8 as U+FFFD, so only these bytes tell
+    // whether the record changed since it was read.
+    QString storedBytes;
 };
 
 // Data access of the main database "images/VintrasolSQL.db" (connection
@@ -124,16 +128,16 @@ public:
     // The list line of one patient; nothing when there is none.
     DbRead<std::optional<PatientListRow>> patientRow(int id);
     // {id, phone, name, gender, birthday, allergic, star, created_at, doctor,
-    //  nurse, records:[{id, dcotor_phone, chief_ask, created_at}]}; id 0 for
-    // no such patient.
+    //  nurse, stored_bytes, records:[{id, dcotor_phone, chief_ask, created_at}]};
+    // id 0 for no such patient. stored_bytes: PatientFields::storedBytes.
     DbRead<QJsonObject> getPatientInfo(int id);
     DbResult updatePatient(int id, const QString &phone, const QString &name, const QString &gender,
                            const QString &birthday, const QString &allergic, const QString &doctor,
                            const QString &nurse);
-    // Writes `now` over patient `id` only while its stored fields still read
-    // as `before`, in one statement. Read as false (the result done) when no
-    // row matched: the patient was changed or deleted since `before` was
-    // read, and nothing was written.
+    // Writes `now` over patient `id` only while its stored fields still hold
+    // before.storedBytes, in one statement. Read as false (the result done)
+    // when no row matched: the patient was changed or deleted since `before`
+    // was read, and nothing was written.
     DbRead<bool> replacePatient(int id, const PatientFields &before, const PatientFields &now);
     DbResult setPatientStar(int id, bool starred);
     DbResult deletePatient(int id);

@@ -60,6 +60,7 @@ PatientFields fieldsOf(const QJsonObject &info)
     f.allergic = text(info, "allergic");
     f.doctor = text(info, "doctor");
     f.nurse = text(info, "nurse");
+    f.storedBytes = text(info, "stored_bytes");
     return f;
 }
 

@@ -195,6 +195,82 @@ private slots:
         QCOMPARE(changed.first().first().toLongLong(), qint64(id));
     }
 
+    // Another program's write, with the system sqlite3: bytes that no Qt
+    // text can hold reach the file as they are.
+    static void writeBehind(const QString &sql)
+    {
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("sqlite3"), {QStringLiteral("images/VintrasolSQL.db"), sql}), 0);
+    }
+
+    // Stored texts the driver reads as U+FFFD. The save below changes only
+    // the phone, or renames the patient to a clean name (the repair).
+    void recordTheReaderAltersSavesAgain_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("U+FFFF in name") << "name"
+                                        << "4C69EFBFBF" << false;
+        QTest::newRow("U+FFFE in name, renamed") << "name"
+                                                 << "4C69EFBFBE" << true;
+        QTest::newRow("Latin-1 byte in name") << "name"
+                                              << "4CE9" << false;
+        QTest::newRow("Latin-1 byte in name, renamed") << "name"
+                                                       << "4CE9" << true;
+        QTest::newRow("U+FFFF in allergies") << "allergic"
+                                             << "6CEFBFBF6C" << false;
+        QTest::newRow("U+FFFE and Latin-1 in nurse") << "nurse"
+                                                     << "EFBFBEE9" << false;
+    }
+    void recordTheReaderAltersSavesAgain()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, bytes);
+        QFETCH(bool, rename);
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        writeBehind(QStringLiteral("UPDATE patients SET %1 = CAST(X'%2' AS TEXT) WHERE id = %3")
+                        .arg(column, bytes)
+                        .arg(id));
+        const QJsonObject info = db.getPatientInfo(id).value;
+        PatientChange::Editors e;
+        e.loaded = PatientChange::fieldsOf(info);
+        e.loadedBirthday = e.loaded.birthday;
+        e.man = false;
+        e.phone = QStringLiteral("555");
+        e.name = rename ? QStringLiteral("Li Wei") : e.loaded.name;
+        e.allergic = e.loaded.allergic;
+        e.doctor = e.loaded.doctor;
+        e.nurse = e.loaded.nurse;
+        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
+        QVERIFY(!r.stale);
+        QVERIFY(r.ok);
+        const QStringList now = stored(id);
+        QCOMPARE(now.at(0), QString("555"));
+        if (rename)
+            QCOMPARE(now.at(1), QString("Li Wei"));
+    }
+
+    // Two different stored bytes that read as the same U+FFFD: the record
+    // changed all the same, and the save must not write over it.
+    void saveSeesAChangeTheReaderHides()
+    {
+        MainDatabase db;
+        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        writeBehind(QStringLiteral("UPDATE patients SET name = CAST(X'4CFE' AS TEXT) WHERE id = %1").arg(id));
+        PatientChange::Editors e = editors();
+        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        writeBehind(QStringLiteral("UPDATE patients SET name = CAST(X'4CFF' AS TEXT) WHERE id = %1").arg(id));
+        QCOMPARE(PatientChange::fieldsOf(db.getPatientInfo(id).value).name, e.loaded.name);
+        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
+        QVERIFY(!r.ok);
+        QVERIFY(r.stale);
+        QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
+                              QStringLiteral("SELECT hex(name), phone FROM patients WHERE id = %1").arg(id)),
+                 QList<QStringList>({{"4CFF", "138"}}));
+    }
+
     // Whichever window built the editors, no character a report file cannot
     // carry is stored.
     void saveStoredRawCharacters()
