@@ -16,14 +16,13 @@ void guard(QWidget *form)
 void guard(QLineEdit *edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString kept = StoredText::storable(text);
-        if (kept.size() == text.size())
+        const QString kept = StoredText::oneLine(text);
+        if (kept == text)
             return;
         // The cursor stays after what was typed or pasted.
-        const int cursor = edit->cursorPosition();
-        const int removedBefore = cursor - StoredText::storable(text.left(cursor)).size();
+        const int cursor = StoredText::oneLine(text.left(edit->cursorPosition())).size();
         edit->setText(kept);
-        edit->setCursorPosition(cursor - removedBefore);
+        edit->setCursorPosition(cursor);
     });
 }
 

@@ -3,9 +3,10 @@
 class QLineEdit;
 class QWidget;
 
-// Keeps the characters a stored text cannot hold (StoredText) out of line
-// edits as the user types or pastes, so that a pasted page break never
-// reaches the database and from there a report file. GUI thread only.
+// Keeps the characters a stored text cannot hold out of line edits as the
+// user types or pastes, and a pasted line break on the edit's one line
+// (StoredText::oneLine). A typing aid: the database's writes apply the same
+// rule to whatever reaches them. GUI thread only.
 namespace StoredTextEntry
 {
 

@@ -7,6 +7,7 @@
 #include "JsonRows.h"
 #include "PasswordHash.h"
 #include "SqlStatement.h"
+#include "StoredText.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -117,6 +118,14 @@ std::mutex &numberingMutex()
     return mutex;
 }
 int lastHandedOut = 0;
+
+// Every text a window edits on one line is bound through this, whichever
+// window it came from: no stored value holds a character a report file
+// cannot carry, nor a line break a one-line field would show.
+QString line(const QString &text)
+{
+    return StoredText::oneLine(text);
+}
 
 } // namespace
 
@@ -368,7 +377,7 @@ DbRead<QString> MainDatabase::getLanguage(const QString &phone)
 DbRead<bool> MainDatabase::patientNameExists(const QString &name)
 {
     SqlStatement q(db(), "patientNameExists", QStringLiteral("SELECT 1 FROM patients WHERE name = ? LIMIT 1"),
-                   {name});
+                   {line(name)});
     return {q.next(), q.result()};
 }
 
@@ -382,7 +391,8 @@ DbRead<int> MainDatabase::insertPatient(const QString &phone, const QString &doc
         db(), "insertPatient",
         QStringLiteral("INSERT INTO patients (phone, doctor_phone, name, gender, birthday, allergic, star, "
                        "late_time, created_at, doctor, nurse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {phone, doctor_phone, name, gender, birthday, allergic, star, stamp, stamp, doctor, nurse});
+        {line(phone), doctor_phone, line(name), gender, line(birthday), line(allergic), star, stamp, stamp,
+         line(doctor), line(nurse)});
     return {q.ok() ? q.lastInsertId().toInt() : -1, q.result()};
 }
 
@@ -527,10 +537,11 @@ DbResult MainDatabase::updatePatient(int id, const QString &phone, const QString
                                      const QString &birthday, const QString &allergic, const QString &doctor,
                                      const QString &nurse)
 {
-    return execSql(db(), "updatePatient",
-                   QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
-                                  "allergic = ?, doctor = ?, nurse = ? WHERE id = ?"),
-                   {phone, name, gender, birthday, allergic, doctor, nurse, id});
+    return execSql(
+        db(), "updatePatient",
+        QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
+                       "allergic = ?, doctor = ?, nurse = ? WHERE id = ?"),
+        {line(phone), line(name), gender, line(birthday), line(allergic), line(doctor), line(nurse), id});
 }
 
 DbRead<bool> MainDatabase::replacePatient(int id, const PatientFields &before, const PatientFields &now)
@@ -539,8 +550,8 @@ DbRead<bool> MainDatabase::replacePatient(int id, const PatientFields &before, c
                    QStringLiteral("UPDATE patients SET phone = ?, name = ?, gender = ?, birthday = ?, "
                                   "allergic = ?, doctor = ?, nurse = ? WHERE id = ? AND ") +
                        kStoredBytes + QStringLiteral(" = ?"),
-                   {now.phone, now.name, now.gender, now.birthday, now.allergic, now.doctor, now.nurse, id,
-                    before.storedBytes});
+                   {line(now.phone), line(now.name), now.gender, line(now.birthday), line(now.allergic),
+                    line(now.doctor), line(now.nurse), id, before.storedBytes});
     const DbResult result = q.result();
     return DbRead<bool>(result.done() && q.numRowsAffected() == 1, result);
 }
@@ -564,7 +575,8 @@ DbRead<int> MainDatabase::insertRecord(const QString &patient_id, const QString 
         db(), "insertRecord",
         QStringLiteral("INSERT INTO records (patient_id, doctor_phone, chief_ask, medical_history, "
                        "created_at) VALUES (?, ?, ?, ?, ?)"),
-        {patient_id, doctor_phone, chief_ask, medical_history, stamp});
+        {patient_id, doctor_phone, StoredText::storable(chief_ask), StoredText::storable(medical_history),
+         stamp});
     return {q.ok() ? q.lastInsertId().toInt() : -1, q.result()};
 }
 
@@ -735,7 +747,7 @@ DbRead<QString> MainDatabase::getHintText(int id)
 DbResult MainDatabase::updateHintText(int id, const QString &text)
 {
     return execSql(db(), "updateHintText", QStringLiteral("UPDATE hinttext SET text = ? WHERE id = ?"),
-                   {text, id});
+                   {line(text), id});
 }
 
 DbResult MainDatabase::initHintText()
@@ -757,7 +769,7 @@ DbResult MainDatabase::insertPersonalInfo(const QString &doctorphone, const QStr
     return execSql(db(), "insertPersonalInfo",
                    QStringLiteral("INSERT INTO personalinfo (doctorphone, clinicname, cliniccode, imgpath) "
                                   "VALUES (?, ?, ?, ?)"),
-                   {doctorphone, clinicname, cliniccode, imgpath});
+                   {doctorphone, line(clinicname), line(cliniccode), line(imgpath)});
 }
 
 DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QString &clinicname,
@@ -766,7 +778,7 @@ DbResult MainDatabase::updatePersonalInfo(const QString &doctorphone, const QStr
     return execSql(db(), "updatePersonalInfo",
                    QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
                                   "WHERE doctorphone = ?"),
-                   {clinicname, cliniccode, imgpath, doctorphone});
+                   {line(clinicname), line(cliniccode), line(imgpath), doctorphone});
 }
 
 DbResult MainDatabase::savePersonalInfo(const QString &doctorphone, const QString &clinicname,
@@ -778,7 +790,7 @@ DbResult MainDatabase::savePersonalInfo(const QString &doctorphone, const QStrin
         SqlStatement q(db(), "savePersonalInfo",
                        QStringLiteral("UPDATE personalinfo SET clinicname = ?, cliniccode = ?, imgpath = ? "
                                       "WHERE doctorphone = ?"),
-                       {clinicname, cliniccode, imgpath, doctorphone});
+                       {line(clinicname), line(cliniccode), line(imgpath), doctorphone});
         if (!q.ok() || q.numRowsAffected() > 0)
             return q.result();
     }

@@ -30,6 +30,21 @@ QString storable(const QString &text)
     return kept.size() == text.size() ? text : kept;
 }
 
+QString oneLine(const QString &text)
+{
+    const QString kept = storable(text);
+    QString line;
+    line.reserve(kept.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        const char16_t c = kept.at(i).unicode();
+        if (c == u'\r' && i + 1 < kept.size() && kept.at(i + 1) == QLatin1Char('\n'))
+            continue; // CR LF is one break
+        const bool lineBreak = c == u'\r' || c == u'\n' || c == 0x85 || c == 0x2028 || c == 0x2029;
+        line.append(lineBreak ? QChar(u' ') : kept.at(i));
+    }
+    return line == kept ? kept : line;
+}
+
 QByteArray readableXml(const QByteArray &utf8)
 {
     QByteArray kept;

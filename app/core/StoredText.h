@@ -18,6 +18,10 @@ namespace StoredText
 bool isStorable(char32_t c);
 // text without the characters XML cannot carry; everything else unchanged.
 QString storable(const QString &text);
+// storable(text) on one line, for a value that is shown in one line (a name,
+// a phone, a clinic's address): each line break (CR LF, CR, LF, NEL, U+2028,
+// U+2029) becomes one space.
+QString oneLine(const QString &text);
 // XML bytes (UTF-8) with the raw characters XML refuses taken out (C0
 // controls, U+FFFE, U+FFFF), so that a file written before they were kept out
 // of stored texts reads again. Bytes below 0x20 are never part of a

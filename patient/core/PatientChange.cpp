@@ -3,7 +3,6 @@
 #include "MainDatabase.h"
 #include "PatientEvents.h"
 #include "PatientRules.h"
-#include "StoredText.h"
 
 namespace PatientChange
 {
@@ -29,17 +28,16 @@ void save(MainDatabase &db, int id, const Editors &editors, Result &result)
 {
     const QString birthday =
         PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
-    // The one rule for every stored text, whatever field or window it came
-    // from; a null text is bound as empty like every value.
-    const auto clean = StoredText::storable;
+    // The database's writes clean every text; a null text is bound as empty
+    // like every value.
     PatientFields now;
-    now.phone = clean(editors.phone);
-    now.name = clean(editors.name);
+    now.phone = editors.phone;
+    now.name = editors.name;
     now.gender = editors.man ? QStringLiteral("1") : QStringLiteral("2");
-    now.birthday = clean(birthday);
-    now.allergic = clean(editors.allergic);
-    now.doctor = clean(editors.doctor);
-    now.nurse = clean(editors.nurse);
+    now.birthday = birthday;
+    now.allergic = editors.allergic;
+    now.doctor = editors.doctor;
+    now.nurse = editors.nurse;
     const DbRead<bool> replaced = db.replacePatient(id, editors.loaded, now);
     result.failure = replaced.reason();
     result.stale = replaced.done() && !replaced.value;

@@ -51,9 +51,10 @@ PatientFields fieldsOf(const QJsonObject &info);
 // Applies `mode` to patient `id`, whose star is `starred` now. Fails without
 // writing when no stored patient has this id: an update that matches no row
 // would otherwise count as done. A save fails as stale, writing nothing, when
-// the stored record differs from editors.loaded. Every text is stored
-// without the characters StoredText keeps out. A change that was written is
-// announced through PatientEvents. Any other mode does nothing and fails.
+// the stored record differs from editors.loaded. Every text is stored on
+// one line without the characters StoredText keeps out. A change that was
+// written is announced through PatientEvents. Any other mode does nothing
+// and fails.
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors);
 
 } // namespace PatientChange

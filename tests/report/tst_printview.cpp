@@ -1482,7 +1482,20 @@ void tst_PrintView::controlCharacterMadeTheReportUnreadable()
 {
     QFETCH(QChar, bad);
     const QString name = QString("Li") + bad + "Qing";
-    const int patient = addPatient(name, "2000-06-01", "1", 0);
+    const int patient = addPatient("Li Qing", "2000-06-01", "1", 0);
+    // Stored raw, as an older entry did; today's writes keep it out.
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older");
+        older.setDatabaseName("images/VintrasolSQL.db");
+        QVERIFY(older.open());
+        QSqlQuery q(older);
+        q.prepare("UPDATE patients SET name = ? WHERE id = ?");
+        q.addBindValue(name);
+        q.addBindValue(patient);
+        QVERIFY(q.exec());
+        older.close();
+    }
+    QSqlDatabase::removeDatabase("older");
     open(patient);
     // The database's text codec already turns U+FFFE and U+FFFF into U+FFFD.
     if (bad.unicode() < 0x20)

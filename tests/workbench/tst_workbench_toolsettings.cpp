@@ -16,6 +16,7 @@
 #include "deviceconfig.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -342,6 +343,26 @@ private slots:
         QVERIFY(presets->findChild<QPushButton *>("pushButton")->isEnabled());
         QCOMPARE(presets->findChild<QLineEdit *>("lineEdit_3")->text(), QString("caries"));
         presets->close();
+    }
+
+    // Preset Texts is a window of its own, which no typing guard of the main
+    // window reaches: a pasted page break, STX, U+FFFE, U+FFFF or line break
+    // was stored raw and made every report with the preset unreadable.
+    void pastedPresetStoredRawCharacters()
+    {
+        QAction *open = w->findChild<QAction *>("hint_text_setting");
+        open->trigger();
+        Hint_Setting *presets = w->hintWindow();
+        QVERIFY(presets->isVisible());
+        QLineEdit *first = presets->findChild<QLineEdit *>("lineEdit_1");
+        first->clear();
+        QApplication::clipboard()->setText(QString::fromUtf16(u"Caries\f\x02\uFFFE\r\nmesial\uFFFF"));
+        first->setFocus();
+        QTest::keySequence(first, QKeySequence::Paste);
+        presets->findChild<QPushButton *>("pushButton")->click();
+        QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+        QCOMPARE(readRowTexts(MainDatabase::filePath(), "SELECT hex(text) FROM hinttext WHERE id = 1"),
+                 QList<QStringList>{{QString::fromLatin1(QByteArray("Caries mesial").toHex().toUpper())}});
     }
 
     void windowsOpenOverTheMainWindow_data()

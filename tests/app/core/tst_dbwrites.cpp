@@ -44,6 +44,14 @@ DbRead<QString> asText(const DbRead<PatientRows> &read)
     return {text, read.result};
 }
 
+QStringList repeated(int n, const QString &text)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << text;
+    return list;
+}
+
 } // namespace
 
 // Every write of both databases while another program holds the file (a
@@ -176,6 +184,78 @@ private slots:
         QTest::newRow("delete newest image")
             << mainFile
             << Write([](MainDatabase &m, ConfigDatabase &, int) { return m.deleteResult(2, true); });
+    }
+
+    // Whatever window the text came from (Preset Texts and the clinic window
+    // guard none of their editors), the write keeps out what no report file
+    // can carry, and a value shown on one line gets one line.
+    void writeStoredARawCharacter_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<QString>("sql"); // the stored bytes as hex, '|' between columns
+        QTest::addColumn<QStringList>("expected");
+        const QString raw = QString::fromUtf16(u"Li\f\x02\uFFFE\r\nWei\uFFFF\n");
+        QTest::newRow("create patient")
+            << Write([raw](MainDatabase &m, ConfigDatabase &, int) {
+                   return m.insertPatient(raw, "d1", raw, "2", raw, raw, "0", raw, raw).result;
+               })
+            << "SELECT hex(phone), hex(name), hex(birthday), hex(allergic), hex(doctor), hex(nurse) "
+               "FROM patients WHERE id = (SELECT MAX(id) FROM patients)"
+            << repeated(6, "Li Wei ");
+        QTest::newRow("edit patient")
+            << Write([raw](MainDatabase &m, ConfigDatabase &, int p) {
+                   return m.updatePatient(p, raw, raw, "2", raw, raw, raw, raw);
+               })
+            << "SELECT hex(phone), hex(name), hex(birthday), hex(allergic), hex(doctor), hex(nurse) "
+               "FROM patients WHERE id = 1"
+            << repeated(6, "Li Wei ");
+        QTest::newRow("save patient")
+            << Write([raw](MainDatabase &m, ConfigDatabase &, int p) {
+                   PatientFields now;
+                   now.phone = now.name = now.birthday = now.allergic = now.doctor = now.nurse = raw;
+                   now.gender = QStringLiteral("1");
+                   const DbRead<bool> saved = m.replacePatient(
+                       p, {"", "", "", "", "", "", "", m.getPatientInfo(p).value["stored_bytes"].toString()},
+                       now);
+                   return saved.value ? saved.result : DbResult(StoreFailure::DatabaseUnreadable);
+               })
+            << "SELECT hex(phone), hex(name), hex(birthday), hex(allergic), hex(doctor), hex(nurse) "
+               "FROM patients WHERE id = 1"
+            << repeated(6, "Li Wei ");
+        QTest::newRow("preset text") << Write([raw](MainDatabase &m, ConfigDatabase &, int) {
+            return m.updateHintText(2, raw);
+        }) << "SELECT hex(text) FROM hinttext WHERE id = 2"
+                                     << QStringList{"Li Wei "};
+        QTest::newRow("clinic information") << Write([raw](MainDatabase &m, ConfigDatabase &, int) {
+            return m.savePersonalInfo("d1", raw, raw, raw);
+        })
+                                            << "SELECT hex(clinicname), hex(cliniccode), hex(imgpath) FROM "
+                                               "personalinfo WHERE doctorphone = 'd1'"
+                                            << repeated(3, "Li Wei ");
+        QTest::newRow("clinic of a new doctor") << Write([raw](MainDatabase &m, ConfigDatabase &, int) {
+            return m.savePersonalInfo("d2", raw, raw, raw);
+        })
+                                                << "SELECT hex(clinicname), hex(cliniccode), hex(imgpath) "
+                                                   "FROM personalinfo WHERE doctorphone = 'd2'"
+                                                << repeated(3, "Li Wei ");
+        // A record's texts may run over lines.
+        QTest::newRow("create record") << Write([raw](MainDatabase &m, ConfigDatabase &, int p) {
+            return m.insertRecord(QString::number(p), "d1", raw, raw).result;
+        })
+                                       << "SELECT hex(chief_ask), hex(medical_history) FROM records WHERE id "
+                                          "= (SELECT MAX(id) FROM records)"
+                                       << repeated(2, "Li\r\nWei\n");
+    }
+    void writeStoredARawCharacter()
+    {
+        QFETCH(Write, write);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, expected);
+        QVERIFY(write(*m_main, *m_config, m_patient));
+        QStringList hex;
+        for (const QString &text : expected)
+            hex << QString::fromLatin1(text.toUtf8().toHex().toUpper());
+        QCOMPARE(readRowTexts(MainDatabase::filePath(), sql), QList<QStringList>{hex});
     }
 
     void failedWriteNamesItsCauseAndChangesNothing()

@@ -385,7 +385,22 @@ private slots:
     void listsKeepAnyText()
     {
         QFETCH(QString, name);
-        const int id = patient(name, kDoctor, name);
+        const int id = patient(QStringLiteral("x"), kDoctor);
+        // Stored as another program or an older entry left it: today's
+        // writes keep control characters and line breaks out of names.
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            raw.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            q.prepare(QStringLiteral("UPDATE patients SET name = ?, phone = ? WHERE id = ?"));
+            q.addBindValue(name.isNull() ? QString("") : name);
+            q.addBindValue(name.isNull() ? QString("") : name);
+            q.addBindValue(id);
+            QVERIFY(q.exec());
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
         QVERIFY(m_model->setPatientStar(id, true));
         const QJsonObject expected{{"id", id},
                                    {"name", name},

@@ -15,6 +15,8 @@ private slots:
     void rawControlsOfOlderFilesAreSkipped();
     void nonCharactersOfOlderFilesAreSkipped_data();
     void nonCharactersOfOlderFilesAreSkipped();
+    void oneLineFieldTookALineBreak_data();
+    void oneLineFieldTookALineBreak();
 };
 
 void tst_StoredText::keepsWhatXmlCarries_data()
@@ -99,6 +101,43 @@ void tst_StoredText::nonCharactersOfOlderFilesAreSkipped()
     QCOMPARE(cleaned.readNextStartElement(), true);
     QCOMPARE(cleaned.readElementText(), read);
     QVERIFY2(!cleaned.hasError(), qPrintable(cleaned.errorString()));
+}
+
+// A name pasted with a line break showed on two lines wherever it stood.
+void tst_StoredText::oneLineFieldTookALineBreak_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("LF") << "Li\nWei"
+                        << "Li Wei";
+    QTest::newRow("CR LF is one break") << "Li\r\nWei"
+                                        << "Li Wei";
+    QTest::newRow("CR") << "Li\rWei"
+                        << "Li Wei";
+    QTest::newRow("LF CR is two") << "Li\n\rWei"
+                                  << "Li  Wei";
+    QTest::newRow("blank line") << "Li\n\nWei"
+                                << "Li  Wei";
+    QTest::newRow("break at both ends") << "\r\nLi\r"
+                                        << " Li ";
+    QTest::newRow("NEL, U+2028, U+2029")
+        << QString("a") + QChar(0x85) + "b" + QChar(0x2028) + "c" + QChar(0x2029) << "a b c ";
+    QTest::newRow("controls go, the break stays a space") << "Li\f\x02\nWei"
+                                                          << "Li Wei";
+    QTest::newRow("U+FFFF between CR and LF") << QString("a\r") + QChar(0xFFFF) + "\nb"
+                                              << "a b";
+    QTest::newRow("tab and no-break space kept")
+        << QString("a\tb") + QChar(0xA0) + "c" << QString("a\tb") + QChar(0xA0) + "c";
+    QTest::newRow("Arabic and emoji kept") << QString::fromUtf8("سن ٣٦ 😬") << QString::fromUtf8("سن ٣٦ 😬");
+}
+
+void tst_StoredText::oneLineFieldTookALineBreak()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(StoredText::oneLine(text), line);
+    // Nothing left that would start another line, and nothing more to do.
+    QCOMPARE(StoredText::oneLine(line), line);
 }
 
 QTEST_GUILESS_MAIN(tst_StoredText)
