@@ -56,10 +56,14 @@ Print_view::Print_view(QWidget *parent) : QWidget(parent)
     connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this, [this](qint64 id) {
         if (patientInfo.value("id").toString().toLongLong() != id || id <= 0)
             return;
-        // A record that cannot be read now keeps the header as it is.
-        const DbRead<QJsonObject> read = model->getPatientInfo(int(id));
-        if (read.done())
-            show_patient_header(read.value);
+        // A record that cannot be read now keeps the header as it is; the
+        // print reads it again.
+        const DbResult read = refresh_patient();
+        Q_UNUSED(read)
+    });
+    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this, [this](qint64 id) {
+        if (patientInfo.value("id").toString().toLongLong() == id && id > 0)
+            show_no_patient();
     });
 
     m_Scene = new MyGraphicsScene;
@@ -142,6 +146,30 @@ void Print_view::show_patient_header(const QJsonObject &patient)
     const QString age = QString::number(calculate_age(patient.value("birthday").toString()));
     ui->patient_age->setText(age);
     patientInfo["age"] = age;
+    redraw_pages();
+}
+
+DbResult Print_view::refresh_patient()
+{
+    const qint64 id = patientInfo.value("id").toString().toLongLong();
+    if (id <= 0)
+        return DbResult();
+    const DbRead<QJsonObject> read = model->getPatientInfo(int(id));
+    if (!read)
+        return read.result;
+    if (read.value.value("id").toInt() != id)
+        show_no_patient();
+    else
+        show_patient_header(read.value);
+    return DbResult();
+}
+
+bool Print_view::patient_shown()
+{
+    if (patientRead())
+        return true;
+    messageDialog->showMessage(tr("请先选择患者！"), 2000);
+    return false;
 }
 
 void Print_view::update_patient(QString patient_id)
@@ -161,6 +189,12 @@ void Print_view::update_patient(QString patient_id)
         messageDialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
         return;
     }
+    // No patient chosen, or one deleted meanwhile: not a woman of age -1.
+    if (patient.value.value("id").toInt() <= 0) {
+        show_no_patient();
+        messageDialog->showMessage(tr("请先选择患者！"), 2000);
+        return;
+    }
     patientInfo["id"] = patient_id;
     ui->patient_id->setText(patient_id);
     show_patient_header(patient.value);
@@ -175,6 +209,7 @@ void Print_view::show_no_patient()
         label->clear();
     show_thumbnails(QJsonArray());
     reportWidget->clearReportList();
+    redraw_pages();
 }
 
 void Print_view::show_thumbnails(const QJsonArray &results)

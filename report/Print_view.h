@@ -50,14 +50,18 @@ public:
 
     bool eventFilter(QObject *obj, QEvent *event) override;
 
-    // Renders the boxes onto copies of the page images and prints them one
-    // per sheet from the top-left corner; false when the printer cannot start.
+    // Renders the boxes onto the pages and prints them one per sheet from the
+    // top-left corner, the header as text from the record read now and the
+    // time of printing; false when the record or the patient's images cannot
+    // be read or the printer cannot start.
     bool printReport(QPrinter *target);
-    // None when the patient's images cannot be read.
+    // The pages as printed, the header drawn in; none when the record or the
+    // patient's images cannot be read.
     QVector<QPixmap> render_report_pages(QPrinter *target);
 
     int calculate_age(const QString &birthday);
-    bool patientRead() const { return m_patientRead.done(); }
+    // A patient is shown: she could be read and is stored.
+    bool patientRead() const { return m_patientRead.done() && !patientInfo.isEmpty(); }
     // Test seam for the date that ages are counted to; null restores today.
     static void setTodayForTesting(const QDate &today);
 
@@ -114,8 +118,9 @@ signals:
     void save_report_cancel();
 
 public slots:
-    // Shows the patient and her images; one that cannot be read is told and
-    // leaves the editor without a patient (patientRead() then fails).
+    // Shows the patient and her images; one that cannot be read or is not
+    // stored is told and leaves the editor without a patient (patientRead()
+    // then fails).
     void update_patient(QString patient_id);
     void init();
     void save_report_function();
@@ -169,6 +174,13 @@ private:
     void show_patient_header(const QJsonObject &patient);
     // The editor without a patient: header, images and report list empty.
     void show_no_patient();
+    // With no patient shown, says so and is false: nothing is saved, listed
+    // or printed for nobody.
+    bool patient_shown();
+    // Reads the shown patient's record again for the header; a failed read
+    // names its cause, and a patient no longer stored leaves the editor
+    // without one.
+    DbResult refresh_patient();
     // The patient's images beside the pages, newest last.
     void show_thumbnails(const QJsonArray &results);
     // The layout template index's pages are built from: the file's, or the
@@ -191,6 +203,16 @@ private:
     void clear_thumbnail_layout(QLayout *layout);
     void build_template_pages(int index);
     QPixmap *draw_page(int page, bool outlines, bool reportLabels);
+    // A page picture: outlines of its boxes and, unless date is null, the
+    // header from patientInfo.
+    QPixmap page_picture(int page, bool outlines, bool reportLabels, const QString &date) const;
+    void paint_header(QPainter &painter, const QSize &size, bool reportLabels, const QString &date) const;
+    static QString header_date();
+    // The pages shown again with the header as patientInfo holds it now.
+    void redraw_pages();
+    // The pages with the boxes' contents; the header too unless headerDate is
+    // null. None when the record or the patient's images cannot be read.
+    QVector<QPixmap> render_pages(QPrinter *target, const QString &headerDate);
     QPointF view_centre() const;
     void fit_page(int index);
     void set_draw_mode(int mode);
@@ -199,6 +221,8 @@ private:
     QPrintPreviewDialog *previewDialog = nullptr;
     // Writes ignore repeats while a notice runs its own event loop.
     bool m_busy = false;
+    // Whether pixmapList's headers are drawn with the report's labels.
+    bool m_reportLabels = false;
     // Templates shown from the built-in layouts this run, because the file's
     // could not be used; each problem is announced once.
     QSet<int> m_defaultTemplates;

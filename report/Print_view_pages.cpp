@@ -42,14 +42,23 @@ QSize a4PagePixels()
 
 QPixmap *Print_view::draw_page(int page, bool outlines, bool reportLabels)
 {
+    return new QPixmap(page_picture(page, outlines, reportLabels, header_date()));
+}
+
+QString Print_view::header_date()
+{
+    return " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+QPixmap Print_view::page_picture(int page, bool outlines, bool reportLabels, const QString &date) const
+{
     const QSize size = a4PagePixels();
-    auto *pixmap = new QPixmap(size);
-    pixmap->fill(Qt::white);
-    QPainter painter(pixmap);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setFont(QFont("Microsoft YaHei", 11, QFont::Normal, false));
     if (outlines) {
         for (const auto *boxes : {&textBoxsArray, &imageBoxsArray}) {
             if (page >= boxes->size())
@@ -61,7 +70,17 @@ QPixmap *Print_view::draw_page(int page, bool outlines, bool reportLabels)
             }
         }
     }
-    const QString date = " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    if (!date.isNull())
+        paint_header(painter, size, reportLabels, date);
+    return pixmap;
+}
+
+void Print_view::paint_header(QPainter &painter, const QSize &size, bool reportLabels,
+                              const QString &date) const
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(QFont("Microsoft YaHei", 11, QFont::Normal, false));
     const auto style = reportLabels ? ReportLayout::HeaderStyle::Report : ReportLayout::HeaderStyle::Template;
     for (const ReportLayout::HeaderText &text : ReportLayout::headerTexts(size, style)) {
         const QString value =
@@ -81,7 +100,24 @@ QPixmap *Print_view::draw_page(int page, bool outlines, bool reportLabels)
         painter.drawText(text.rect, flags | Qt::TextWordWrap, fit.text);
         painter.restore();
     }
-    return pixmap;
+    painter.restore();
+}
+
+void Print_view::redraw_pages()
+{
+    const QString date = header_date();
+    for (int i = 0; i < pixmapList.size(); ++i)
+        *pixmapList[i] = page_picture(i, true, m_reportLabels, date);
+    // While a template is edited the pages show blank ones.
+    const QPixmap blank = editTemplateFlag ? page_picture(-1, false, false, date) : QPixmap();
+    for (int i = 0; i < m_Scene->m_ImageItemArray.size(); ++i) {
+        MyGraphicsImageItem *item = m_Scene->m_ImageItemArray[i];
+        if (editTemplateFlag)
+            item->m_pixmap = blank;
+        else if (i < pixmapList.size())
+            item->m_pixmap = *pixmapList.at(i);
+        item->update();
+    }
 }
 
 void Print_view::creat_currTempLatePixmap(int index)
@@ -96,6 +132,7 @@ void Print_view::creat_currTempLatePixmap(int index)
     else
         use_default_template(index);
     m_document.pageLayout = template_layout(index);
+    m_reportLabels = false;
     for (int i = 0; i < pageCount; ++i)
         pixmapList.append(draw_page(i, true, false));
 }
@@ -162,6 +199,7 @@ void Print_view::creat_reportTempLatePixmap()
 {
     qDeleteAll(pixmapList);
     pixmapList.clear();
+    m_reportLabels = true;
     for (int i = 0; i < pageCount; ++i)
         pixmapList.append(draw_page(i, true, true));
 }

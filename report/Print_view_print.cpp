@@ -57,13 +57,23 @@ QPixmap Print_view::missing_image_pixmap(const QSize &size) const
 
 QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 {
+    return render_pages(target, header_date());
+}
+
+QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &headerDate)
+{
     get_report_content();
-    const DbRead<ReportDocument::Patient> patient = report_patient();
-    if (!patient)
+    // The header names the patient as she is stored now, whatever the pages
+    // were drawn with.
+    const DbResult read = refresh_patient();
+    const DbRead<ReportDocument::Patient> patient =
+        read ? report_patient() : DbRead<ReportDocument::Patient>::failed(read);
+    // A patient deleted meanwhile is printed for nobody.
+    if (!patient || !patientRead())
         return {};
     QVector<QPixmap> pages;
-    for (const QPixmap *page : qAsConst(pixmapList))
-        pages.append(*page);
+    for (int i = 0; i < pixmapList.size(); ++i)
+        pages.append(page_picture(i, true, m_reportLabels, headerDate));
     const QSizeF paper = target->paperRect(QPrinter::DevicePixel).size();
     paint_report_texts(pages, paper);
     paint_report_images(pages, paper, patient.value.imagePaths);
@@ -135,7 +145,10 @@ void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &pape
 
 bool Print_view::printReport(QPrinter *target)
 {
-    const QVector<QPixmap> pages = render_report_pages(target);
+    // One time for every sheet: when it was printed.
+    const QString date = header_date();
+    // The header goes onto the sheet as text, not as part of the picture.
+    const QVector<QPixmap> pages = render_pages(target, QString());
     if (pages.isEmpty())
         return false;
     // The job's title in the print queue: whose page is printing.
@@ -151,6 +164,7 @@ bool Print_view::printReport(QPrinter *target)
     }
     for (int i = 0; i < pages.size(); ++i) {
         painter.drawPixmap(0, 0, pages.at(i));
+        paint_header(painter, pages.at(i).size(), m_reportLabels, date);
         if (i + 1 < pages.size())
             target->newPage();
     }
@@ -159,7 +173,7 @@ bool Print_view::printReport(QPrinter *target)
 
 void Print_view::on_print_clicked()
 {
-    if (editTemplateFlag || m_busy)
+    if (editTemplateFlag || m_busy || !patient_shown())
         return;
     // Told before the printer is chosen: without the patient's images every
     // picture would print as missing.

@@ -70,6 +70,8 @@ bool Print_view::save_report()
     if (m_busy)
         return false;
     const QScopedValueRollback<bool> busy(m_busy, true);
+    if (!patient_shown())
+        return false;
     // The pages stay for another try: a save without the patient's images
     // would drop every picture from the report.
     const DbRead<ReportDocument::Patient> read = report_patient();
@@ -153,7 +155,7 @@ void Print_view::update_report_list()
 
 void Print_view::on_load_report_clicked()
 {
-    if (editTemplateFlag)
+    if (editTemplateFlag || !patient_shown())
         return;
     // Over the editor it belongs to; left to itself it opens in the screen's
     // corner or at the screen's edge.
@@ -172,6 +174,8 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
         qDebug() << "currReportName == id";
         return;
     }
+    if (!patient_shown())
+        return;
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
     const DbRead<ReportDocument::Patient> read = report_patient();

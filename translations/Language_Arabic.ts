@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>فشل الحفظ: لا يمكن الكتابة في المجلد</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>يرجى اختيار مريض أولًا!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

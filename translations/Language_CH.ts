@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>保存失败：文件夹不可写</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>请先选择患者！</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Save failed: the folder is not writable</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Please select a patient first!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

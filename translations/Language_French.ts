@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Échec de l&apos;enregistrement : le dossier n&apos;est pas accessible en écriture</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Veuillez d&apos;abord sélectionner un patient !</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

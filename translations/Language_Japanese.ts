@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>保存に失敗しました：フォルダーに書き込めません</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>先に患者を選択してください！</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>ذخیره نشد: پوشه قابل نوشتن نیست</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>لطفاً ابتدا بیمار را انتخاب کنید!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

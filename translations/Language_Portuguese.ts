@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Falha ao salvar: a pasta não permite gravação</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Selecione primeiro um paciente!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

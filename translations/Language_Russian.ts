@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Ошибка сохранения: папка недоступна для записи</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Сначала выберите пациента!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Error al guardar: la carpeta no admite escritura</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>¡Seleccione primero un paciente!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

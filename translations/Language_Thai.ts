@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>บันทึกไม่สำเร็จ: เขียนลงโฟลเดอร์ไม่ได้</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>โปรดเลือกผู้ป่วยก่อน!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

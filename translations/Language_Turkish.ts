@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Kaydedilemedi: klasöre yazılamıyor</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Lütfen önce bir hasta seçin!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

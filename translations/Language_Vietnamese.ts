@@ -867,6 +867,10 @@
         <source>保存失败：文件夹不可写</source>
         <translation>Lưu thất bại: không ghi được vào thư mục</translation>
     </message>
+    <message>
+        <source>请先选择患者！</source>
+        <translation>Vui lòng chọn bệnh nhân trước!</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -3,6 +3,7 @@
 #include "ImageLeftovers.h"
 #include "LanguageFit.h"
 #include "Model.h"
+#include "PatientEvents.h"
 #include "MyGraphicsImageItem.h"
 #include "MyGraphicsScene.h"
 #include "MyGraphicsView.h"
@@ -34,7 +35,10 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 using PRINT::FILEMANAGER::print_file_manager;
@@ -131,6 +135,10 @@ private slots:
     void imageDecodedOncePerBox();
     void fullDiskSaveSaidNoCauseAndLeftAFolder();
     void reportTooLargeForItsReaderWasSaved();
+    void printedHeaderKeptTheNameBeforeARename();
+    void deletedPatientStayedInTheEditor();
+    void editorWithoutAPatientShowedAWomanOfAgeMinusOne_data();
+    void editorWithoutAPatientShowedAWomanOfAgeMinusOne();
 };
 
 namespace
@@ -1759,6 +1767,121 @@ void tst_PrintView::reportTooLargeForItsReaderWasSaved()
     m_view->on_save_report_clicked();
     QCOMPARE(m_notices.texts(), QStringList{"保存失败：报告过大，无法再次打开"});
     QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
+}
+
+namespace
+{
+// The text of a PDF, read by poppler rather than by Qt.
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+// A rename while the editor is open: the header printed the name and gender
+// the page pictures were drawn with when the editor opened.
+void tst_PrintView::printedHeaderKeptTheNameBeforeARename()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QFAIL("poppler-utils (pdftotext) missing: run scripts/setup.sh");
+    const int id = addPatient("Wang Fang", "2000-06-01", "2", 0);
+    open(id);
+    QVERIFY(m_model->updatePatient(id, "13800000000", "Zhou Lei", "1", "1990-06-01", "", "", ""));
+    emit PatientEvents::instance().patientChanged(id);
+
+    const QString path = m_dir.filePath("renamed.pdf");
+    std::unique_ptr<QPrinter> printer(pdfPrinter(path));
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    QVERIFY(m_view->printReport(printer.get()));
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains("Zhou Lei"), qPrintable(text));
+    QVERIFY2(!text.contains("Wang"), qPrintable(text));
+    QVERIFY2(text.contains(QString("男")) && !text.contains(QString("女")), qPrintable(text));
+    QVERIFY2(text.contains(QString("年龄：35")), qPrintable(text)); // on 2026-03-01
+    // The printed date is the time of printing.
+    const QRegularExpressionMatch date =
+        QRegularExpression("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d").match(text);
+    QVERIFY2(date.hasMatch(), qPrintable(text));
+    const QDateTime printed = QDateTime::fromString(date.captured(0), "yyyy-MM-dd HH:mm:ss");
+    QVERIFY2(printed >= before && printed <= after, qPrintable(date.captured(0)));
+
+    // On screen too, the page shows her as an editor opened now draws her.
+    Print_view fresh;
+    fresh.resize(1100, 669);
+    fresh.update_patient(QString::number(id));
+    fresh.edit_template_newfunction();
+    const QImage shown = m_view->pixmapList[0]->toImage();
+    const QImage drawn = fresh.pixmapList[0]->toImage();
+    int compared = 0;
+    for (const ReportLayout::HeaderText &header :
+         ReportLayout::headerTexts(shown.size(), ReportLayout::HeaderStyle::Template)) {
+        if (header.value != "name" && header.value != "gender")
+            continue;
+        const QRect box = header.rect.toRect();
+        QCOMPARE(shown.copy(box), drawn.copy(box));
+        ++compared;
+    }
+    QCOMPARE(compared, 4);
+}
+
+// A patient deleted while her report editor was open: her header, images and
+// reports stayed, and Save wrote a report for her.
+void tst_PrintView::deletedPatientStayedInTheEditor()
+{
+    const int id = addPatient("Wang Fang", "2000-06-01", "2", 1);
+    open(id);
+    m_view->on_save_report_clicked();
+    QVERIFY(QFileInfo::exists(reportFile("Wang Fang" + QString::number(id) + "/1")));
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 1);
+    m_notices.clear();
+    QVERIFY(m_model->deletePatient(id));
+    emit PatientEvents::instance().patientDeleted(id);
+
+    for (const char *name : {"patient_id", "patient_name", "patient_gender", "patient_age"})
+        QVERIFY2(label(name)->text().isEmpty(), name);
+    QCOMPARE(m_view->thumbnailLabels.size(), 0);
+    QCOMPARE(m_view->reportWidget->model()->rowCount(), 0);
+    QVERIFY(!m_view->patientRead());
+
+    const auto files = folderContents(m_appDir.path());
+    m_view->textEditsArray[0][0]->setText("for nobody");
+    m_view->on_save_report_clicked();
+    m_view->on_load_report_clicked();
+    QVERIFY(m_view->reportWidget->isHidden());
+    std::unique_ptr<QPrinter> printer(pdfPrinter(m_dir.filePath("nobody.pdf")));
+    QVERIFY(!m_view->printReport(printer.get()));
+    QCOMPARE(folderContents(m_appDir.path()), files);
+    QCOMPARE(m_notices.texts(), QStringList({"请先选择患者！", "请先选择患者！"}));
+}
+
+// Opened with no patient chosen, the editor showed "Female" and age -1, and
+// its Save blamed the folder.
+void tst_PrintView::editorWithoutAPatientShowedAWomanOfAgeMinusOne_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("none chosen") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("never stored") << "42";
+}
+
+void tst_PrintView::editorWithoutAPatientShowedAWomanOfAgeMinusOne()
+{
+    QFETCH(QString, id);
+    m_view->update_patient(id);
+    QVERIFY(!m_view->patientRead());
+    QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+    for (const char *name : {"patient_id", "patient_name", "patient_gender", "patient_age"})
+        QVERIFY2(label(name)->text().isEmpty(), name);
+    const auto files = folderContents(m_appDir.path());
+    m_view->init();
+    m_view->on_save_report_clicked();
+    QCOMPARE(folderContents(m_appDir.path()), files);
+    QCOMPARE(m_notices.texts(), QStringList({"请先选择患者！", "请先选择患者！"}));
 }
 
 QTEST_MAIN(tst_PrintView)

@@ -1,4 +1,5 @@
 // The chosen patient and the patient panel of the main window.
+#include "PatientEvents.h"
 #include "DatabaseHold.h"
 #include "Localconfig.h"
 #include "MainWindowFixture.h"
@@ -252,8 +253,28 @@ private slots:
         QCOMPARE(rebuild.size(), 1);
     }
 
+    // With nobody chosen, or the shown patient deleted, the editor opened on
+    // a woman of age -1 whose Save blamed the folder.
+    void printerWithoutAPatientOpensNoEditor()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        QVERIFY(model->deletePatient(p.id));
+        emit PatientEvents::instance().patientDeleted(p.id);
+        for (int round = 0; round < 2; ++round) {
+            m_notices.clear();
+            click("printer");
+            for (QWidget *top : QApplication::topLevelWidgets())
+                QVERIFY(top->objectName() != QLatin1String("Print_view") || !top->isVisible());
+            QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
+        }
+    }
+
     void reportEditorOpensOverThisWindowThenWhereLeft()
     {
+        choose(*w, addPatient(*model));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->move(120, 70);

@@ -142,6 +142,8 @@ class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
             w->findChild<QPushButton *>("dele_photo")->click();
             return w->askDialog();
         }
+        // The editor opens for a chosen patient only.
+        choose(*w, patient);
         w->findChild<QPushButton *>("printer")->click();
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->inherits("Print_view") && top->isVisible())
