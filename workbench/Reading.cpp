@@ -172,6 +172,9 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
 
     read_stored_choices();
+    // Nobody's birthday is the editor's minimum, shown blank rather than as
+    // a date in 1752.
+    ui->patient_birth->setSpecialValueText(QStringLiteral(" "));
     if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
         if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
             connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });

@@ -14,6 +14,7 @@
 
 #include <QJsonObject>
 #include <QListView>
+#include <QRadioButton>
 
 namespace
 {
@@ -211,10 +212,18 @@ void Reading::load_patient_info(const QJsonObject &info)
     ui->patient_doctor->setText(info.value("doctor").toString());
     ui->patient_nurse->setText(info.value("nurse").toString());
     ui->patient_first_date->setText(info.value("created_at").toString().left(10));
-    if (info.value("gender").toString() == "1")
+    if (info.value("id").toInt() == 0) {
+        // Nobody's gender: a radio group needs its exclusivity lifted to clear.
+        for (QRadioButton *choice : {ui->radioButton_man, ui->radioButton_woman}) {
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+            choice->setAutoExclusive(true);
+        }
+    } else if (info.value("gender").toString() == "1") {
         ui->radioButton_man->setChecked(true);
-    else
+    } else {
         ui->radioButton_woman->setChecked(true);
+    }
 
     lock_patient_panel(true);
     ui->comboBox->setView(new QListView);

@@ -217,7 +217,9 @@ private slots:
             QVERIFY(member.isEmpty());
         QVERIFY(w->imageList().isEmpty());
         QCOMPARE(child<QLabel>("patient_id")->text(), QString("0"));
-        QVERIFY(child<QRadioButton>("radioButton_woman")->isChecked());
+        // Nobody has no gender.
+        QVERIFY(!child<QRadioButton>("radioButton_woman")->isChecked());
+        QVERIFY(!child<QRadioButton>("radioButton_man")->isChecked());
         click("pushButton_save_patient");
         QCOMPARE(m_notices.texts(), QStringList{"请先选择患者！"});
     }
@@ -251,6 +253,29 @@ private slots:
         QCOMPARE(view.size(), 1);
         QCOMPARE(view.at(0).at(0).toString(), QString::number(p.id));
         QCOMPARE(rebuild.size(), 1);
+    }
+
+    // After the shown patient was deleted the panel showed "Sep 14, 1752"
+    // and Female.
+    void deletedPatientLeftADateAndAGender()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        QVERIFY(model->deletePatient(p.id));
+        emit PatientEvents::instance().patientDeleted(p.id);
+        auto *birth = w->findChild<QDateEdit *>("patient_birth");
+        QVERIFY2(birth->text().trimmed().isEmpty(), qPrintable(birth->text()));
+        QVERIFY(!w->findChild<QRadioButton *>("radioButton_man")->isChecked());
+        QVERIFY(!w->findChild<QRadioButton *>("radioButton_woman")->isChecked());
+        QVERIFY(w->findChild<QLineEdit *>("patient_name")->text().isEmpty());
+        // The next patient shows her own.
+        const TestPatient next = addPatient(*model);
+        choose(*w, next);
+        QVERIFY(!birth->text().trimmed().isEmpty());
+        QVERIFY(w->findChild<QRadioButton *>("radioButton_man")->isChecked() ||
+                w->findChild<QRadioButton *>("radioButton_woman")->isChecked());
     }
 
     // With nobody chosen, or the shown patient deleted, the editor opened on
