@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>لا تزال الصورة السابقة قيد القراءة، المستشعر غير جاهز</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>تم تغيير سجل المريض في مكان آخر؛ احتُفظ بما كتبته</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

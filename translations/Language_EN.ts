@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Still reading the previous image, sensor not ready</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>Patient record was changed elsewhere; your typing was kept</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

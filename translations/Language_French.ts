@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Lecture de l&apos;image précédente, capteur non prêt</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>Dossier du patient modifié ailleurs ; votre saisie est conservée</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>前の画像を読み取り中。センサーはまだ準備できていません</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>患者情報が別の画面で変更されました。入力内容は保持されています</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Lendo a imagem anterior, sensor ainda não está pronto</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>O registro do paciente foi alterado em outro lugar; o que digitou foi mantido</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

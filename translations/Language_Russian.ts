@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Считывается предыдущий снимок, датчик не готов</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>Данные пациента изменены в другом окне; введённое сохранено</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Leyendo la imagen anterior, el sensor aún no está listo</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>El registro del paciente se cambió en otro lugar; lo escrito se conserva</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>กำลังอ่านภาพก่อนหน้า เซนเซอร์ยังไม่พร้อม</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>ข้อมูลผู้ป่วยถูกแก้ไขจากที่อื่น ข้อความที่คุณพิมพ์ยังคงอยู่</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -1480,6 +1480,10 @@
         <source>正在读取上一张图像，传感器尚未就绪</source>
         <translation>Đang đọc ảnh trước, cảm biến chưa sẵn sàng</translation>
     </message>
+    <message>
+        <source>患者资料已在别处更改，您输入的内容已保留</source>
+        <translation>Hồ sơ bệnh nhân đã được sửa ở nơi khác; nội dung bạn nhập được giữ lại</translation>
+    </message>
 </context>
 <context>
     <name>Register</name>

@@ -479,9 +479,16 @@ private:
     QDate shown_birthday;
     // The stored record the panel was filled from; a save writes only over it.
     PatientFields loaded_fields;
-    // Some window wrote this patient: the panel shows what is stored now.
+    // Some window wrote this patient: the panel shows what is stored now,
+    // except for what is being typed into it, which stays and is told.
     void patient_changed_elsewhere(qint64 id);
+    // The panel's fields as a save would store them.
+    PatientFields panel_typed() const;
+    void show_typing_over(const QJsonObject &info, const PatientFields &typed);
     PatientChange::Editors panel_editors() const;
+    // The panel's own save: its answer, not the change it announces, decides
+    // what the panel shows.
+    bool saving_panel = false;
     bool new_patient_connected = false;
 
     // ---- device status ----

@@ -252,8 +252,10 @@ void Reading::on_pushButton_save_patient_clicked()
         return;
     }
     const QDate shown = ui->patient_birth->date();
+    saving_panel = true;
     const PatientChange::Result result = PatientChange::apply(*model, ui->patient_id->text().toInt(),
                                                               PatientChange::Save, false, panel_editors());
+    saving_panel = false;
     if (result.stale) {
         // Another window saved this patient since the panel was filled.
         reload_shown_patient();
@@ -294,11 +296,56 @@ void Reading::patient_changed_elsewhere(qint64 id)
 {
     if (current_patient_id.isEmpty() || !PatientRules::samePatient(QString::number(id), current_patient_id))
         return;
+    const bool editing = ui->patient_name->isEnabled();
+    const PatientFields typed = panel_typed();
+    if (editing && !saving_panel && PatientChange::typedAny(loaded_fields, typed)) {
+        const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());
+        // A deletion is told by its own event.
+        if (read.done() && read.value.value("id").toInt() > 0)
+            show_typing_over(read.value, typed);
+        return;
+    }
     // A record that cannot be read now leaves the panel as it is.
     if (!reload_shown_patient())
         return;
     current_patient_name = ui->patient_name->text();
     current_birthday = loaded_birthday;
+}
+
+PatientFields Reading::panel_typed() const
+{
+    const PatientChange::Editors e = panel_editors();
+    PatientFields typed;
+    typed.phone = e.phone;
+    typed.name = e.name;
+    // A stored gender the radios cannot show stays unless a radio was picked.
+    const QString shownGender = loaded_fields.gender == QLatin1String("1") ? "1" : "2";
+    const QString picked = e.man ? "1" : "2";
+    typed.gender = picked == shownGender ? loaded_fields.gender : picked;
+    typed.birthday = e.birthdayEdited ? e.editorDate.toString("yyyy-MM-dd") : loaded_birthday;
+    typed.allergic = e.allergic;
+    typed.doctor = e.doctor;
+    typed.nurse = e.nurse;
+    return typed;
+}
+
+void Reading::show_typing_over(const QJsonObject &info, const PatientFields &typed)
+{
+    const PatientFields before = loaded_fields;
+    const PatientFields shown = PatientChange::keepTyping(before, PatientChange::fieldsOf(info), typed);
+    load_patient_info(info);
+    current_patient_name = ui->patient_name->text();
+    current_birthday = loaded_birthday;
+    ui->patient_name->setText(shown.name);
+    ui->patient_allergy->setText(shown.allergic);
+    ui->patient_doctor->setText(shown.doctor);
+    ui->patient_nurse->setText(shown.nurse);
+    if (typed.gender != before.gender)
+        (typed.gender == "1" ? ui->radioButton_man : ui->radioButton_woman)->setChecked(true);
+    if (typed.birthday != before.birthday)
+        ui->patient_birth->setDate(QDate::fromString(typed.birthday, "yyyy-MM-dd"));
+    lock_patient_panel(false);
+    message_dialog->showMessage(tr("患者资料已在别处更改，您输入的内容已保留"), 3000);
 }
 
 void Reading::on_printer_clicked()

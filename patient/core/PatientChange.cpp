@@ -62,6 +62,33 @@ PatientFields fieldsOf(const QJsonObject &info)
     return f;
 }
 
+namespace
+{
+// The fields a window edits, apart from the stored bytes.
+constexpr QString PatientFields::*kEdited[] = {
+    &PatientFields::phone,    &PatientFields::name,   &PatientFields::gender, &PatientFields::birthday,
+    &PatientFields::allergic, &PatientFields::doctor, &PatientFields::nurse};
+} // namespace
+
+PatientFields keepTyping(const PatientFields &loaded, const PatientFields &stored, const PatientFields &typed)
+{
+    PatientFields shown = stored;
+    for (QString PatientFields::*field : kEdited) {
+        if (typed.*field != loaded.*field)
+            shown.*field = typed.*field;
+    }
+    return shown;
+}
+
+bool typedAny(const PatientFields &loaded, const PatientFields &typed)
+{
+    for (QString PatientFields::*field : kEdited) {
+        if (typed.*field != loaded.*field)
+            return true;
+    }
+    return false;
+}
+
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors)
 {
     Result result;
@@ -79,7 +106,7 @@ Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &ed
         toggleStar(db, id, result);
     else
         save(db, id, editors, result);
-    if (result.ok)
+    if (result.ok || result.stale)
         emit PatientEvents::instance().patientChanged(id);
     return result;
 }

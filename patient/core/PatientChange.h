@@ -48,13 +48,24 @@ struct Result {
 // A patient's editable fields from a getPatientInfo object.
 PatientFields fieldsOf(const QJsonObject &info);
 
+// What an editing window shows after the record it was filled from
+// (`loaded`) was changed elsewhere to `stored`: each field the user changed
+// (typed differs from loaded) keeps the typing, every other one takes the
+// stored value; storedBytes are the stored ones, so a save goes over the
+// record as it is now.
+PatientFields keepTyping(const PatientFields &loaded, const PatientFields &stored,
+                         const PatientFields &typed);
+// Whether any field of typed differs from loaded (storedBytes aside).
+bool typedAny(const PatientFields &loaded, const PatientFields &typed);
+
 // Applies `mode` to patient `id`, whose star is `starred` now. Fails without
 // writing when no stored patient has this id: an update that matches no row
 // would otherwise count as done. A save fails as stale, writing nothing, when
 // the stored record differs from editors.loaded. Every text is stored on
 // one line without the characters StoredText keeps out. A change that was
-// written is announced through PatientEvents. Any other mode does nothing
-// and fails.
+// written, and a save refused as stale (the record changed elsewhere, maybe
+// by another program), are announced through PatientEvents, so that every
+// window shows the record as stored. Any other mode does nothing and fails.
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors);
 
 } // namespace PatientChange

@@ -1,4 +1,5 @@
 // The chosen patient and the patient panel of the main window.
+#include "PatientChange.h"
 #include "PatientEvents.h"
 #include "DatabaseHold.h"
 #include "Localconfig.h"
@@ -147,6 +148,55 @@ private slots:
         click("pushButton_save_patient");
         QCOMPARE(model->getPatientInfo(p.id).value.value("name").toString(), QString("LiQing"));
         QCOMPARE(model->getPatientInfo(p.id).value.value("allergic").toString(), QString("LiQing"));
+    }
+
+    // The manager saved the patient while her allergies were being typed
+    // into the panel: the panel reloaded and locked, and the typing was gone
+    // without a word.
+    void typingDroppedWhenTheManagerSaved()
+    {
+        const TestPatient p = addPatient(*model);
+        choose(*w, p);
+        click("pushButton");
+        child<QLineEdit>("patient_allergy")->setText("latex");
+        child<QDateEdit>("patient_birth")->setDate(QDate(1991, 5, 6));
+        // The manager's save: a new name and gender, as every window writes.
+        PatientChange::Editors manager;
+        manager.loaded = PatientChange::fieldsOf(model->getPatientInfo(p.id).value);
+        manager.phone = "13800000000";
+        manager.name = "Li Na";
+        manager.man = false;
+        manager.loadedBirthday = "1990-04-02";
+        manager.allergic = "none";
+        manager.doctor = "Dr Wang";
+        manager.nurse = "Nurse Zhao";
+        QVERIFY(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager).ok);
+
+        QCOMPARE(m_notices.texts(), QStringList{"患者资料已在别处更改，您输入的内容已保留"});
+        QCOMPARE(editable().size(), 7);
+        QCOMPARE(child<QLineEdit>("patient_allergy")->text(), QString("latex"));
+        QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1991, 5, 6));
+        QCOMPARE(child<QLineEdit>("patient_name")->text(), QString("Li Na"));
+        QVERIFY(child<QRadioButton>("radioButton_woman")->isChecked());
+
+        // The panel's save goes over the record as it is now.
+        m_notices.clear();
+        click("pushButton_save_patient");
+        QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
+        const QJsonObject info = model->getPatientInfo(p.id).value;
+        QCOMPARE(info.value("name").toString(), QString("Li Na"));
+        QCOMPARE(info.value("gender").toString(), QString("2"));
+        QCOMPARE(info.value("allergic").toString(), QString("latex"));
+        QCOMPARE(info.value("birthday").toString(), QString("1991-05-06"));
+
+        // Nothing typed: the panel simply shows the stored record.
+        m_notices.clear();
+        manager.loaded = PatientChange::fieldsOf(model->getPatientInfo(p.id).value);
+        manager.allergic = "pollen";
+        manager.loadedBirthday = "1991-05-06";
+        QVERIFY(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager).ok);
+        QVERIFY(m_notices.texts().isEmpty());
+        QCOMPARE(child<QLineEdit>("patient_allergy")->text(), QString("pollen"));
     }
 
     void saveRoundTrip()

@@ -138,7 +138,8 @@ private slots:
 
     // Whatever changed the stored record since the editors were filled (an
     // edit elsewhere, a value the reader shows differently), the save writes
-    // nothing and says it is stale; no notice goes out.
+    // nothing and says it is stale; every window hears that the record
+    // changed, since only the one that saved would reload it otherwise.
     void saveWroteOverAChangedRecord_data()
     {
         QTest::addColumn<QString>("column");
@@ -185,14 +186,14 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(r.stale);
         QCOMPARE(stored(id), before);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toLongLong(), qint64(id));
 
         // Filled anew from the stored record, the same save goes through.
         e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
         QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
         QCOMPARE(stored(id).at(1), QString("Li Wei"));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().first().toLongLong(), qint64(id));
+        QCOMPARE(changed.count(), 2);
     }
 
     // Another program's write, with the system sqlite3: bytes that no Qt
@@ -269,6 +270,50 @@ private slots:
         QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                               QStringLiteral("SELECT hex(name), phone FROM patients WHERE id = %1").arg(id)),
                  QList<QStringList>({{"4CFF", "138"}}));
+    }
+
+    // The record changed elsewhere while a window was being edited: what was
+    // typed stays, the rest shows the record as stored now.
+    void typingKeptOverAChangeElsewhere_data()
+    {
+        QTest::addColumn<QStringList>("loaded"); // phone, name, gender, birthday, allergic, doctor, nurse
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("typing");
+        const QStringList base{"138", "Li", "2", "1990-02-03", "x", "Dr A", "N B"};
+        QTest::newRow("nothing typed")
+            << base << QStringList{"138", "Li Na", "2", "1990-02-03", "x", "Dr A", "N B"} << base
+            << QStringList{"138", "Li Na", "2", "1990-02-03", "x", "Dr A", "N B"} << false;
+        QTest::newRow("other field changed")
+            << base << QStringList{"139", "Li", "1", "1990-02-03", "x", "Dr C", "N B"}
+            << QStringList{"138", "Li", "2", "1990-02-03", "latex", "Dr A", "N B"}
+            << QStringList{"139", "Li", "1", "1990-02-03", "latex", "Dr C", "N B"} << true;
+        QTest::newRow("same field changed: the typing wins")
+            << base << QStringList{"138", "Li Na", "2", "1990-02-03", "x", "Dr A", "N B"}
+            << QStringList{"138", "Li Wei", "2", "1991-01-01", "x", "Dr A", "N B"}
+            << QStringList{"138", "Li Wei", "2", "1991-01-01", "x", "Dr A", "N B"} << true;
+        QTest::newRow("typed back to the loaded value")
+            << base << QStringList{"138", "Li", "2", "1990-02-03", "penicillin", "Dr A", "N B"} << base
+            << QStringList{"138", "Li", "2", "1990-02-03", "penicillin", "Dr A", "N B"} << false;
+    }
+    void typingKeptOverAChangeElsewhere()
+    {
+        QFETCH(QStringList, loaded);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, typing);
+        const auto fields = [](const QStringList &f, const QString &bytes) {
+            return PatientFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], bytes};
+        };
+        const PatientFields kept =
+            PatientChange::keepTyping(fields(loaded, "old"), fields(stored, "new"), fields(typed, "old"));
+        QCOMPARE((QStringList{kept.phone, kept.name, kept.gender, kept.birthday, kept.allergic, kept.doctor,
+                              kept.nurse}),
+                 shown);
+        QCOMPARE(kept.storedBytes, QString("new"));
+        QCOMPARE(PatientChange::typedAny(fields(loaded, "old"), fields(typed, "x")), typing);
     }
 
     // Whichever window built the editors, no character a report file cannot
