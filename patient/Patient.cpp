@@ -521,6 +521,7 @@ void Patient::showNoPatient()
     m_birthdayEdited = false;
     m_loaded = PatientFields();
     m_currentId.clear();
+    m_ui->save_time->hide();
     m_currentStar = false;
     m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
     setDetailEditable(false);
@@ -552,6 +553,9 @@ void Patient::showPatientInfo(const QJsonObject &info)
     // A text longer than its field shows its beginning, not its end.
     for (QLineEdit *field : {m_ui->name, m_ui->phone, m_ui->allergy})
         field->setCursorPosition(0);
+    // The time of a save belongs to the patient it saved.
+    if (m_currentId != QString::number(id))
+        m_ui->save_time->hide();
     m_currentId = QString::number(id);
     m_loaded = PatientChange::fieldsOf(info);
     m_currentStar = jsonNumber(info, "star") == 1;
@@ -594,6 +598,9 @@ bool Patient::alterPatient(int mode)
     editors.loaded = m_loaded;
     const PatientChange::Result result = PatientChange::apply(
         *m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode, m_currentStar, editors);
+    // A refused change is no save: the time of an earlier one would say so.
+    if (!result.ok)
+        m_ui->save_time->hide();
     if (result.stale) {
         // Another window saved this patient since the pane was filled.
         getPatientInfo(m_currentId);

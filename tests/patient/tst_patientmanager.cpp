@@ -1,3 +1,4 @@
+#include "PatientEvents.h"
 #include "DeletepatientItem.h"
 #include "LanguageFit.h"
 #include "Patient.h"
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStandardItemModel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QPaintEngine>
 #include <QtTest>
@@ -213,6 +215,7 @@ private slots:
     void deleteColumnShownBesideLongDetails();
     void detailCaptionsBreakOnlyBetweenWords_data();
     void detailCaptionsBreakOnlyBetweenWords();
+    void saveTimeStayedUnderAnotherPatient();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -1021,6 +1024,45 @@ void tst_PatientManager::cutNameEndsInEllipsis()
                          .arg(cell.width());
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// The red "Saved hh:mm:ss" stayed under the next patient shown, and after a
+// save that was refused.
+void tst_PatientManager::saveTimeStayedUnderAnotherPatient()
+{
+    const int first = addPatient(*m_db, "zhang", "111");
+    const int second = addPatient(*m_db, "wang", "222");
+    openManager();
+    QLabel *saved = field<QLabel>("save_time");
+    const auto rowOf = [&](int id) { return ids().indexOf(QRegularExpression(QString("0*%1").arg(id))); };
+    const auto saveFirst = [&] {
+        clickCell(rowOf(first), 2);
+        QCOMPARE(field<QLineEdit>("lineEdit_2")->text(), QString::number(first));
+        field<QPushButton>("pushButton_3")->click();
+        field<QLineEdit>("allergy")->setText("latex");
+        field<QPushButton>("save")->click();
+        QVERIFY(saved->isVisible());
+    };
+    saveFirst();
+    clickCell(rowOf(second), 2);
+    QCOMPARE(field<QLineEdit>("name")->text(), QString("wang"));
+    QVERIFY(saved->isHidden());
+
+    // Changed elsewhere meanwhile: the save is refused.
+    saveFirst();
+    field<QPushButton>("pushButton_3")->click();
+    exec("UPDATE patients SET name = 'zhang san' WHERE id = ?", {first});
+    field<QLineEdit>("allergy")->setText("none");
+    m_notices.clear();
+    field<QPushButton>("save")->click();
+    QCOMPARE(m_notices.texts(), QStringList{"患者资料已在别处更改，已重新载入"});
+    QVERIFY(saved->isHidden());
+
+    // Deleted elsewhere: nobody is shown.
+    saveFirst();
+    QVERIFY(m_db->deletePatient(first));
+    emit PatientEvents::instance().patientDeleted(first);
+    QVERIFY(saved->isHidden());
 }
 
 QTEST_MAIN(tst_PatientManager)
