@@ -135,6 +135,8 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     facts.exposure = owner;
     facts.frameExists = QFileInfo::exists(iamge_url);
     facts.shownId = current_patient_id;
+    // Named as she is stored now: she may have been renamed since the arming.
+    QString ownerName = owner.patientName;
     // Not asked while the database is being replaced.
     if (!sensor_held && !owner.patientId.isEmpty()) {
         const DbRead<QJsonObject> stored = model->getPatientInfo(PatientRules::idFromText(owner.patientId));
@@ -142,6 +144,8 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
             facts.ownerRow = stored.value.value(QStringLiteral("id")).toInt() == 0
                                  ? FrameFiling::OwnerRow::Missing
                                  : FrameFiling::OwnerRow::Present;
+        if (facts.ownerRow == FrameFiling::OwnerRow::Present)
+            ownerName = stored.value.value(QStringLiteral("name")).toString();
     }
     const FrameFiling::Verdict verdict = FrameFiling::decide(facts);
     switch (verdict) {
@@ -173,10 +177,9 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
         reload_image_list(current_record_id, true);
     } else {
         // The list shows the patient chosen since; the image went to its own.
-        text +=
-            QLatin1Char('\n') +
-            tr("图像已存入拍摄时的患者：%1 (%2)")
-                .arg(owner.patientName, PatientRules::paddedId(PatientRules::idFromText(owner.patientId)));
+        text += QLatin1Char('\n') +
+                tr("图像已存入拍摄时的患者：%1 (%2)")
+                    .arg(ownerName, PatientRules::paddedId(PatientRules::idFromText(owner.patientId)));
     }
     if (!corrected)
         text += QLatin1Char('\n') + tr("传感器校正未能写入，图像未经校正保存");

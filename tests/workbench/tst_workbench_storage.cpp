@@ -446,6 +446,25 @@ private slots:
         QCOMPARE(w->imageList().size(), 1);
     }
 
+    // The frame of a patient renamed since her exposure was armed, filed
+    // while another one is shown: the notice gave the name of the arming.
+    void exposureNoticeNamedThePatientByHerOldName()
+    {
+        choose(*w, patient);
+        const Exposure armed = shownExposure(*w, 36);
+        const TestPatient other = addPatient(*model, "Wang Fang", "1985-01-01", "2");
+        choose(*w, other);
+        QVERIFY(model->updatePatient(patient.id, "13800000000", "Li Na", "2", "1990-04-02", "", "", ""));
+        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        QVERIFY(levelImage(100).save(path, "BMP", 100));
+        m_notices.clear();
+        w->sResult_exposure(path, armed);
+        w->sAdd_result(36, path);
+        QCOMPARE(
+            m_notices.texts(),
+            QStringList{QString("结果新建成功\n图像已存入拍摄时的患者：Li Na (%1)").arg(patient.idText())});
+    }
+
     // The image is recorded either way; one the coordinator could not
     // correct is announced as such, for that image only.
     void uncorrectedImageIsAnnounced()
