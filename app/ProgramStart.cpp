@@ -3,8 +3,10 @@
 #include "DeviceSettings.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
+#include "PathText.h"
 #include "PatientArchive.h"
 #include "ReportFolder.h"
+#include "StoreFailure.h"
 #include "print_file_manager.h"
 
 #include <QDebug>
@@ -38,18 +40,32 @@ StartSequence::Hooks ProgramStart::hooks()
     };
     hooks.settleReportFolders = [](QString *why) {
         // The folders are judged by the database they were written with.
-        const ReportFolder::PatientLookup lookup = [](const QString &id,
-                                                      ReportFolder::Patient *patient) -> std::optional<bool> {
+        StoreFailure::Reason unread = StoreFailure::None;
+        const ReportFolder::PatientLookup lookup =
+            [&unread](const QString &id, ReportFolder::Patient *patient) -> std::optional<bool> {
             const auto read = StartSequence::mainDatabasePatient(id);
-            if (!read)
+            if (!read) {
+                unread = read.reason();
                 return std::nullopt;
+            }
             if (!read.value)
                 return false;
             patient->name = read.value->name;
             patient->created = read.value->created;
             return true;
         };
-        return ReportFolder::settleLegacyFolders(print_file_manager::reportsFolder(), lookup, why);
+        const QString folder = print_file_manager::reportsFolder();
+        QString detail;
+        if (ReportFolder::settleLegacyFolders(folder, lookup, &detail))
+            return true;
+        // The log keeps the details; the user is told the folder and a cause
+        // in the words of every other failed write.
+        qWarning().noquote() << "report folders not settled:" << detail;
+        const QString cause = unread != StoreFailure::None
+                                  ? StoreFailure::databaseCause(unread)
+                                  : StoreFailure::writeCause(StoreFailure::writeFailure(folder, 4096));
+        *why = PathText::shown(folder) + QLatin1Char('\n') + cause;
+        return false;
     };
     return hooks;
 }

@@ -201,7 +201,6 @@ std::optional<StartSequence::Verdict> StartSequence::settleReportFolders(Run &ru
         return std::nullopt;
     QString why;
     if (!m_hooks.settleReportFolders(&why)) {
-        qWarning() << "report folders not settled:" << why;
         run.notice =
             QCoreApplication::translate("StartSequence",
                                         "有旧的报告文件夹未能整理，其中的报告暂不显示。下次启动时将重试。") +

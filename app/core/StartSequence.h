@@ -65,8 +65,8 @@ public:
         // killed exports, the temporaries of killed report and template saves.
         std::function<void(const QDateTime &now)> tidyDataSet;
         // Gives report folders from before identity markers theirs; false
-        // with the reason when a marker could not be written (the start
-        // goes on, with a notice).
+        // with the folder and the cause as the user is told them when a
+        // marker could not be written (the start goes on, with a notice).
         std::function<bool(QString *why)> settleReportFolders;
         // Told as each step is entered, before the step looks for a
         // termination signal, so that one can be raised exactly there.

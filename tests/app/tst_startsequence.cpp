@@ -2,6 +2,7 @@
 // decides, which steps ran (none after a refusal), and what each step left
 // behind, with the program's own steps of every subsystem.
 
+#include "PathText.h"
 #include "ConfigDatabase.h"
 #include "DatabaseCheck.h"
 #include "ImportJournal.h"
@@ -266,9 +267,13 @@ private slots:
         QCOMPARE(verdict.title.isEmpty(), kind != int(Kind::Refused));
         // A settling that failed is told before the first window, with its cause.
         QCOMPARE(verdict.notice.isEmpty(), situation != "unsettled");
+        // The folder and a cause the user can read, not the log's English.
         if (situation == "unsettled")
-            QVERIFY2(verdict.notice.contains(PRINT::FILEMANAGER::print_file_manager::reportsFolder()),
-                     qPrintable(verdict.notice));
+            QCOMPARE(verdict.notice.split('\n'),
+                     QStringList({"Some old report folders could not be sorted out; their reports are not "
+                                  "shown for now. This is tried again at the next start.",
+                                  PathText::shown(PRINT::FILEMANAGER::print_file_manager::reportsFolder()),
+                                  "Cannot write to this folder"}));
 
         if (situation == "fresh") {
             QVERIFY(QFileInfo("images/VintrasolSQL.db").isFile());
