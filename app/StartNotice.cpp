@@ -5,23 +5,19 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <csignal>
-
 namespace
 {
 
-// Tests end the start at an exact point of a box's making, which a signal
-// sent from outside cannot hit.
-void raiseForTest(const char *point)
+StartNotice::PointHook &pointHook()
 {
-    static const QByteArray at = qgetenv("DENTALXRAY_TEST_SIGNAL_AT");
-    if (!at.isEmpty() && at == point)
-        std::raise(SIGTERM);
+    static StartNotice::PointHook hook;
+    return hook;
 }
 
 bool endedAt(const char *point)
 {
-    raiseForTest(point);
+    if (pointHook())
+        pointHook()(point);
     if (!TerminationSignals::handlePending())
         return false;
     qWarning() << "start notice closed unread on signal" << TerminationSignals::caught();
@@ -32,6 +28,11 @@ bool endedAt(const char *point)
 
 namespace StartNotice
 {
+
+void setPointHook(PointHook hook)
+{
+    pointHook() = std::move(hook);
+}
 
 std::unique_ptr<QMessageBox> alreadyRunning()
 {
@@ -62,7 +63,11 @@ bool exec(const std::function<std::unique_ptr<QMessageBox>()> &make)
         return false;
     // Shown here rather than by exec, so the signal is looked for once more
     // before the loop; exec would otherwise show it without its modality.
+    // QMessageBox's own setWindowModality makes it a plain dialog again,
+    // which would drop a stay-on-top hint its maker gave it.
+    const Qt::WindowFlags flags = box->windowFlags();
     box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(flags);
     box->show();
     if (endedAt("box-shown"))
         return false;

@@ -18,6 +18,12 @@ std::unique_ptr<QMessageBox> refusal(const QString &title, const QString &text);
 // What the user must hear before the first window.
 std::unique_ptr<QMessageBox> warning(const QString &text);
 
+// Called with the point of a box's making ("before-box", "box-built",
+// "box-shown") just before a pending termination signal is looked for there.
+// Empty by default; a test sets it to send a signal at an exact point.
+using PointHook = std::function<void(const char *point)>;
+void setPointHook(PointHook hook);
+
 // Builds the box with make and runs it until it is closed. Building and first
 // showing a box takes a good part of a second (fonts, the display's
 // libraries), and a session end must not wait for them: a termination signal

@@ -21,15 +21,10 @@ class tst_ProgramSignals : public QObject
     TestWorkDir m_dir{TestWorkDir::WithAll};
 
     // Starts the program in the working folder and waits until it holds
-    // the lock, which it takes after the signals are caught. signalAt names
-    // the point of a start box's making where the program raises SIGTERM
-    // itself (none when empty).
-    void startUntilLocked(QProcess &program, const QString &signalAt = QString())
+    // the lock, which it takes after the signals are caught.
+    void startUntilLocked(QProcess &program)
     {
-        QProcessEnvironment extra;
-        if (!signalAt.isEmpty())
-            extra.insert(QStringLiteral("DENTALXRAY_TEST_SIGNAL_AT"), signalAt);
-        QVERIFY(startProgramCopy(program, m_dir, extra));
+        QVERIFY(startProgramCopy(program, m_dir));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath("dentalxray.lock")), 20000);
     }
 
@@ -57,15 +52,13 @@ class tst_ProgramSignals : public QObject
                                  20000);
     }
 
-    // Sends signal (none when 0: the program raises it itself) and checks
-    // that the program went through its shutdown: a normal exit with
-    // exitCode, the working folder's lock gone. A start that ignored the
-    // signal would keep the lock for good; ended, it is gone well within
-    // the bound.
+    // Sends signal and checks that the program went through its shutdown: a
+    // normal exit with exitCode, the working folder's lock gone. A start that
+    // ignored the signal would keep the lock for good; ended, it is gone well
+    // within the bound.
     void endAndCheckShutdown(QProcess &program, int signal, int exitCode)
     {
-        if (signal != 0)
-            QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);
@@ -166,25 +159,13 @@ private slots:
     }
 
     // Past the lock wait the start refuses in a box that names the program
-    // holding the main database. A session end then ends the program while
-    // the holder still holds the file, whether it comes while the box waits
-    // for a click or while the box is being made: made and shown, a box
-    // would keep the program for a good part of a second before its loop
-    // could act on the signal, so the signal is looked for at each point of
-    // the making, where the program raises it here. The refused data set is
-    // left as it was (the configuration takes its tables at any start that
-    // can read it).
-    void endsWhileTheHeldDatabaseIsRefused_data()
-    {
-        QTest::addColumn<QString>("signalAt");
-        QTest::newRow("box waiting") << QString();
-        QTest::newRow("before the box is built") << "before-box";
-        QTest::newRow("box built") << "box-built";
-        QTest::newRow("box shown") << "box-shown";
-    }
+    // holding the main database. A session end while the box waits for a
+    // click ends the program while the holder still holds the file (a signal
+    // during the box's making: tst_start_notice_signals). The refused data
+    // set is left as it was (the configuration takes its tables at any start
+    // that can read it).
     void endsWhileTheHeldDatabaseIsRefused()
     {
-        QFETCH(QString, signalAt);
         const QString log = DailyLog::filePath(m_dir.filePath("log"), QDate::currentDate());
         QFile::remove(log);
         QProcess holder;
@@ -194,23 +175,18 @@ private slots:
         const QStringList before = imageFolderFiles();
 
         QProcess program;
-        startUntilLocked(program, signalAt);
+        startUntilLocked(program);
         if (QTest::currentTestFailed())
             return;
         auto logged = [&log](const QByteArray &line) {
             QFile file(log);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(line);
         };
-        if (signalAt.isEmpty()) {
-            // The refusal is made after the language is chosen: a signal
-            // before the box stands ends an unrefused start.
-            QTRY_VERIFY_WITH_TIMEOUT(logged("start notice shown"), 60000);
-            QCOMPARE(program.state(), QProcess::Running);
-            endAndCheckShutdown(program, SIGTERM, 1); // the refused start's code
-        } else {
-            endAndCheckShutdown(program, 0, 1);
-            QVERIFY(logged("start notice closed unread on signal 15"));
-        }
+        // The refusal is made after the language is chosen: a signal before
+        // the box stands ends an unrefused start.
+        QTRY_VERIFY_WITH_TIMEOUT(logged("start notice shown"), 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        endAndCheckShutdown(program, SIGTERM, 1); // the refused start's code
         if (QTest::currentTestFailed())
             return;
         QVERIFY(logged("ending on signal 15"));

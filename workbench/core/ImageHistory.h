@@ -112,7 +112,6 @@ public:
     // picture (a preview of the current step) with the current step's strokes; null when out of memory.
     QImage withStrokes(const QImage &picture) const;
     SliderPositions slotPositions(int k) const;
-    const QImage &sliderBase() const { return sliderPicture; }
 
     // The current step scaled to fill display with its strokes drawn, kept
     // for the next call; null when out of memory.

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!h.canUndo());
         QVERIFY(!h.canRedo());
         QCOMPARE(h.currentPositions(), SliderPositions{});
-        QCOMPARE(stepOf(h.sliderBase()), 7);
+        QCOMPARE(stepOf(h.sliderPicture), 7);
     }
 
     // Once slot 0 is reused, the sliders still apply to the loaded image.
@@ -163,7 +163,7 @@ private slots:
         for (int k = 1; k <= 130; ++k)
             push(h, step(k), SliderPositions{});
         QCOMPARE(stepOf(h.slot(0)), 128);
-        QCOMPARE(stepOf(h.sliderBase()), 200);
+        QCOMPARE(stepOf(h.sliderPicture), 200);
     }
 
     // Full-size steps of 40000 bytes under a budget of five of them: the
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(h.strokes().size(), 1);
         QCOMPARE(h.current().pixelColor(21, 21), QColor(Qt::red));
         QCOMPARE(h.current().pixelColor(61, 39), QColor(140, 140, 140));
-        QCOMPARE(h.sliderBase(), loaded);
+        QCOMPARE(h.sliderPicture, loaded);
         QVERIFY(h.undo());
         QCOMPARE(h.current(), drawn);
         QCOMPARE(h.currentPositions(), SliderPositions{});
@@ -275,10 +275,10 @@ private slots:
         QVERIFY(h.apply({ImageHistory::Kind::Picture, filtered, {}, {}, {}, SliderPositions{100, 130, 10}}));
         QVERIFY(h.strokes().isEmpty());
         QCOMPARE(h.current(), filtered);
-        QCOMPARE(h.sliderBase(), filtered);
+        QCOMPARE(h.sliderPicture, filtered);
         QCOMPARE(h.currentPositions(), SliderPositions{});
         QVERIFY(h.undo());
-        QCOMPARE(h.sliderBase(), loaded);
+        QCOMPARE(h.sliderPicture, loaded);
     }
 
     // An edit the history cannot take leaves it exactly as it was.
