@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStyle>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QSpinBox>
@@ -185,6 +187,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("患者管理"));
+    // Without a window manager there is no title bar to close it with.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
     m_ui->save_time->hide();
@@ -355,6 +359,16 @@ void Patient::setColumnWidths()
 
 bool Patient::eventFilter(QObject *watched, QEvent *event)
 {
+    // The held box's only way on is its restart: its title bar's close and
+    // Esc would leave the manager disabled with nothing to click.
+    if (watched == m_busyBox && m_heldUntilRestart) {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
     // The view knows its width only once laid out and shown.
     if (watched == m_ui->patient_list->viewport() && event->type() == QEvent::Resize)
         setColumnWidths();
@@ -491,6 +505,9 @@ void Patient::getPatientInfo(const QString &id)
         return;
     }
     const DbRead<QJsonObject> read = m_model->getPatientInfo(idFromText(id));
+    // Kept before the notice, whose loop delivers the double-click.
+    m_paneReadId = idFromText(id);
+    m_paneRead = read;
     const QJsonObject &info = read.value;
     if (!read) {
         // Nothing of the last patient may stay beside another one's row.
@@ -672,11 +689,16 @@ void Patient::patientItem_2(QModelIndex index)
     const int row = index.row();
     auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
+    // The double-click's first click has just read this patient for the
+    // pane: one gesture waits for a held database once, and says so once.
+    const bool readByClick = !m_online && m_paneReadId == id;
+    const DbRead<QJsonObject> info = readByClick ? m_paneRead : m_model->getPatientInfo(id);
+    m_paneReadId = -1;
     // A birthday that could not be read is no patient without one: she is
     // not chosen, and the manager stays open for another try.
-    const DbRead<QJsonObject> info = m_model->getPatientInfo(id);
     if (!info) {
-        m_message->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        if (!readByClick)
+            m_message->showMessage(StoreFailure::notReadText(info.reason()), 3000);
         return;
     }
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
@@ -686,6 +708,11 @@ void Patient::patientItem_2(QModelIndex index)
 
 void Patient::closeEvent(QCloseEvent *event)
 {
+    if (m_heldUntilRestart) {
+        showAbove(m_busyBox);
+        event->ignore();
+        return;
+    }
     // A disabled manager without the delete confirmation open is busy with
     // the data archive; it must stay until the task ends.
     if (m_archiveBusy || (!isEnabled() && !m_deleteDialog->isVisible())) {

@@ -189,9 +189,16 @@ private:
     // not taken for the user's edit.
     bool m_showingDetails = false;
     QModelIndex m_recordIndex;
+    // The pane's last read of a patient: a double-click's choice takes it
+    // from its own first click rather than waiting on the database again.
+    int m_paneReadId = -1;
+    DbRead<QJsonObject> m_paneRead;
     // Set from the first click of an archive button until its task has ended;
     // closing and further clicks are refused meanwhile.
     bool m_archiveBusy = false;
+    // An import failed and could not put the old set back: the busy box
+    // offers the restart and nothing dismisses it.
+    bool m_heldUntilRestart = false;
     PoolTask m_archiveTask;
     // The list holds the doctor's whole list under the opening header, the
     // one a star or save reloads: only then can the changed line be replaced

@@ -1,5 +1,7 @@
 #include "PatientButtonDelegate.h"
 
+#include "ElidedField.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -37,11 +39,28 @@ bool PatientButtonDelegate::isButtonColumn(int column) const
     return column == m_starColumn || column == m_deleteColumn;
 }
 
+void PatientButtonDelegate::paintText(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    // Cut here rather than by the style, so that "…" ends the value in the
+    // value's own direction whatever the list's: the style's mark takes the
+    // list's side.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).width() - 2 * margin;
+    opt.text = ElidedField::shown(opt.text, opt.fontMetrics, room);
+    opt.textElideMode = Qt::ElideNone;
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
 void PatientButtonDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
 {
     if (!isButtonColumn(index.column())) {
-        QStyledItemDelegate::paint(painter, option, index);
+        paintText(painter, option, index);
         return;
     }
     // Row background (alternate colour, selection) as for any cell, then

@@ -37,6 +37,8 @@ protected:
                      const QModelIndex &index) override;
 
 private:
+    // A text cell, cut to its room with the mark at the value's own end.
+    void paintText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     int m_starColumn;
     int m_deleteColumn;
     QPixmap m_starFilled;

@@ -290,6 +290,8 @@ void Patient::holdUntilRestart(const QString &text)
 {
     // The manager stays busy and the sensor held; the box blocks every
     // window, so its one button, a restart, is the only way on.
+    m_heldUntilRestart = true;
+    m_busyBox->installEventFilter(this);
     m_busyBox->hide();
     m_busyBox->setText(text);
     m_busyBox->setWindowModality(Qt::ApplicationModal);
@@ -303,6 +305,7 @@ void Patient::holdUntilRestart(const QString &text)
 
 void Patient::restartAfterImport()
 {
+    m_heldUntilRestart = false;
     m_archiveBusy = false;
     setEnabled(true);
     emit restart_signal();

@@ -1,3 +1,5 @@
+#include "DatabaseHold.h"
+#include "DbActionBudget.h"
 #include "PatientEvents.h"
 #include "DeletepatientItem.h"
 #include "LanguageFit.h"
@@ -5,6 +7,7 @@
 #include "PatientRules.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
+#include "TextRecorder.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -20,75 +23,10 @@
 #include <QStandardItemModel>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QPaintEngine>
 #include <QtTest>
 #include <memory>
 
 using namespace PatientTestData;
-
-namespace
-{
-
-// A paint device that keeps the texts drawn on it with where they stand, so a
-// test reads what a widget shows rather than what its model holds.
-class TextRecorder : public QPaintDevice
-{
-public:
-    struct Run {
-        QPointF at; // baseline start, device coordinates
-        QString text;
-    };
-
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    ~TextRecorder() override = default;
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    const QVector<Run> &runs() const { return m_engine.runs; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 96;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawRects(const QRectF *, int) override {}
-        void drawTextItem(const QPointF &p, const QTextItem &item) override
-        {
-            runs.append({painter()->transform().map(p), item.text()});
-        }
-        Type type() const override { return User; }
-        QVector<Run> runs;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
-} // namespace
 
 class tst_PatientManager : public QObject
 {
@@ -197,6 +135,7 @@ private slots:
     void deleteWhileDatabaseHeldKeepsRowAndSaysWhy();
     void failedSaveStaysEditableWithTheTyping();
     void unreadDetailsShowNothingOfAnotherPatient();
+    void doubleClickUnderHoldWaitsAndSaysOnce();
     void deletingChosenPatientClearsMainWindow();
     void deleteUsesNumberRecordedAtRequest();
     void deletingOnlyRowOfFilterKeepsFilter();
@@ -690,6 +629,31 @@ void tst_PatientManager::unreadDetailsShowNothingOfAnotherPatient()
     QVERIFY(field<QDateEdit>("birth")->date() != QDate(1970, 3, 4));
 }
 
+// A double-click is one gesture: under a database another program holds it
+// waits one lock wait, not one for its click and one for its double-click,
+// and its refusal is said once. Two waits take twice the budget.
+void tst_PatientManager::doubleClickUnderHoldWaitsAndSaysOnce()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    addPatient(*m_db, "p0", "", kDoctor, stamp(now.addSecs(-60)));
+    addPatient(*m_db, "p1", "", kDoctor, stamp(now.addSecs(-120)));
+    openManager();
+    QSignalSpy chosen(m_w.get(), &Patient::selectPatientID);
+    const DatabaseHold hold(m_dir.filePath("images/VintrasolSQL.db"), StoreFailure::DatabaseInUse);
+    QVERIFY(hold.ok());
+    m_notices.clear();
+    QElapsedTimer gesture;
+    gesture.start();
+    doubleClickCell(1, 2);
+    const qint64 waited = gesture.elapsed();
+    QCOMPARE(m_notices.texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(m_w->isVisible());
+    // At least the one wait (the hold was met), well short of a second.
+    QVERIFY2(waited >= DbActionBudget::kDefaultMs * 9 / 10 && waited < DbActionBudget::kDefaultMs * 3 / 2,
+             qPrintable(QString::number(waited)));
+}
+
 void tst_PatientManager::deleteAfterFilterAsksForPressedRow()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -1003,25 +967,23 @@ void tst_PatientManager::cutNameEndsInEllipsis()
         // The runs of one script each come in drawing order; the ellipsis
         // stands in its own run where the name's script differs from the
         // layout's, and the joiner Qt keeps before it is no letter.
-        bool elided = false;
-        QString letters;
-        for (const TextRecorder::Run &run : shown.runs()) {
-            if (!cell.contains(run.at.toPoint()))
-                continue;
-            QString text = run.text;
-            elided = elided || text.contains(ellipsis);
-            text.remove(ellipsis).remove(QChar(0x200D));
-            letters += text;
-        }
-        letters = letters.trimmed();
-        const bool fine = elided
-                              ? !letters.isEmpty() && letters.size() < name.size() &&
-                                    name.startsWith(letters) && index.data(Qt::ToolTipRole).toString() == name
-                              : letters == name;
+        QVector<TextRecorder::Run> inCell;
+        for (const TextRecorder::Run &run : shown.runs())
+            if (cell.contains(run.at.toPoint()))
+                inCell << run;
+        const CutView view = cutView(inCell, name);
+        const QString &letters = view.letters;
+        const bool elided = view.cut;
+        const bool markAtEnd = view.markAtEnd;
+        const bool fine = elided ? !letters.isEmpty() && letters.size() < name.size() &&
+                                       name.startsWith(letters) && markAtEnd &&
+                                       index.data(Qt::ToolTipRole).toString() == name
+                                 : letters == name;
         if (!fine)
-            wrong << QString("%1 shows as %2%3 in %4 px")
+            wrong << QString("%1 shows as %2%3 in %4 px%5")
                          .arg(name, letters, elided ? QString(ellipsis) : QString())
-                         .arg(cell.width());
+                         .arg(cell.width())
+                         .arg(markAtEnd ? "" : ", the mark at its start");
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
