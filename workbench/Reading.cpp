@@ -112,7 +112,7 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     calibration_window = new CalibrationWidget;
     print_window = new Print_view;
     hint_window = new Hint_Setting;
-    closeOnEscape({print_window, doctor_window, device_config_window, hint_window});
+    closeOnEscape({print_window, doctor_window, device_config_window, hint_window, calibration_window});
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
     history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
@@ -355,7 +355,8 @@ void Reading::sDeviceCalib()
     // reopens it. The sensor in use decides, not a setting read anew.
     if (device_control->currentType() == QLatin1String("XV"))
         emit close_device_signal();
-    calibration_window->show();
+    centre_on_window(calibration_window);
+    show_in_front(calibration_window);
 }
 
 void Reading::on_clinic_information_triggered()

@@ -49,7 +49,7 @@ void Reading::init_doctor(const QString &phone)
     patient_window = new Patient;
     patient_window->setDoctorPhone(phone);
     centre_on_window(patient_window);
-    patient_window->showNormal();
+    show_in_front(patient_window);
 
     connect(patient_window, &Patient::readingPageEnable, this, &Reading::sEnablePage);
     connect(patient_window, &Patient::selectPatientID, this, &Reading::sPatientInfo);
@@ -87,7 +87,7 @@ void Reading::on_manager_clicked()
         return;
     patient_window->setDoctorPhone(current_doctor_phone);
     centre_on_window(patient_window);
-    patient_window->showNormal();
+    show_in_front(patient_window);
     setEnabled(false);
     end_measurement();
 }

@@ -3,6 +3,7 @@
 // opened and stays tied above the main window; the menu reads on a dark panel
 // and stays on screen whatever the presets hold, in either direction.
 #include "AskDialog.h"
+#include "CalibrationWidget.h"
 #include "Doctor.h"
 #include "DatabaseHold.h"
 #include "Hint_Setting.h"
@@ -133,6 +134,10 @@ class tst_WorkbenchToolSettings : public QObject, public MainWindowFixture
         if (window == "patient manager") {
             w->init_doctor("admin");
             return w->patientWindow();
+        }
+        if (window == "device calibration") {
+            w->sDeviceCalib();
+            return w->calibrationWindow();
         }
         if (window == "clinic information") {
             w->sMycenter();
@@ -376,6 +381,7 @@ private slots:
         QTest::newRow("delete prompt") << "delete prompt";
         QTest::newRow("clinic information") << "clinic information";
         QTest::newRow("clinic name input") << "clinic name input";
+        QTest::newRow("device calibration") << "device calibration";
     }
     void windowsOpenOverTheMainWindow()
     {
@@ -418,6 +424,8 @@ private slots:
         QTest::newRow("device settings") << "device settings";
         QTest::newRow("clinic information") << "clinic information";
         QTest::newRow("report editor") << "report editor";
+        QTest::newRow("device calibration") << "device calibration";
+        QTest::newRow("patient manager") << "patient manager";
     }
     void escapeClosesWindowsWithoutTitleBar()
     {
