@@ -38,7 +38,8 @@ void JsonRows::addNumber(const char *key, int value)
     char *end = digits + sizeof digits;
     char *p = end;
     // Unsigned, so the most negative int needs no special case.
-    unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    unsigned int magnitude =
+        value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
     do {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;

@@ -36,7 +36,8 @@ QString PasswordHash::hash(const QString &password)
     const unsigned long long ops = light ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = light ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()), ops, mem) != 0)
+    if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()), ops, mem) !=
+        0)
         return QString();
     return QString::fromLatin1(out);
 }

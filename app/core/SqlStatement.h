@@ -58,4 +58,4 @@ private:
 
 // Runs a write statement; done, or why not.
 DbResult execSql(const QSqlDatabase &db, const char *name, const QString &sql,
-                const QVariantList &values = {});
+                 const QVariantList &values = {});

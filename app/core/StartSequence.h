@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <optional>
 
 class QCoreApplication;
 
