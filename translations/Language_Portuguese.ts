@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>曝光超时，请重新曝光</source>
-        <translation>Tempo de exposição esgotado, exponha novamente</translation>
+        <translation>Exposição não recebida a tempo, exponha de novo</translation>
     </message>
     <message>
         <source>曝光失败,请重新曝光</source>
