@@ -689,9 +689,11 @@ void Patient::patientItem_2(QModelIndex index)
     const int row = index.row();
     auto text = [this, row](int column) { return m_tableModel->index(row, column).data().toString(); };
     const int id = idFromText(text(IdColumn));
-    // The double-click's first click has just read this patient for the
-    // pane: one gesture waits for a held database once, and says so once.
-    const bool readByClick = !m_online && m_paneReadId == id;
+    // The double-click's first click has just tried to read this patient
+    // for the pane: when that read failed, one gesture waits for a held
+    // database once and says so once. A read that succeeded may be from an
+    // earlier gesture and is read again.
+    const bool readByClick = !m_online && m_paneReadId == id && !m_paneRead;
     const DbRead<QJsonObject> info = readByClick ? m_paneRead : m_model->getPatientInfo(id);
     m_paneReadId = -1;
     // A birthday that could not be read is no patient without one: she is
