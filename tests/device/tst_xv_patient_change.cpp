@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace workbench_test;
@@ -35,11 +36,34 @@ using sensor_test::waitForFrames;
 namespace
 {
 
+// A hook the test thread sets while the sensor's thread may be reading it:
+// set and taken under a lock, and run from the copy taken, so the lock is
+// never held while the hook waits for the window.
+template <typename Signature> class SensorHook
+{
+public:
+    SensorHook &operator=(std::function<Signature> hook)
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_hook = std::move(hook);
+        return *this;
+    }
+    std::function<Signature> take() const
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        return m_hook;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::function<Signature> m_hook;
+};
+
 std::atomic<XvEventCallback> g_programEvents{nullptr};
 // Run on the sensor's thread when an exposure starts or times out, in place
 // of passing the event on; empty: passed on as it came.
-std::function<void(XvEventCallback)> g_atShot;
-std::function<void(XvEventCallback)> g_atTimeout;
+SensorHook<void(XvEventCallback)> g_atShot;
+SensorHook<void(XvEventCallback)> g_atTimeout;
 // Hooks running on the sensor's thread now. A row that ended early lets them
 // finish, serving their calls to the window, before the sensor is closed:
 // the close waits for that thread, which may wait for the window.
@@ -54,15 +78,12 @@ const XvFunctions &linked()
 int XV_CALL relayEvent(int id)
 {
     const XvEventCallback program = g_programEvents.load();
-    if (id == Xv::EvtExposureStarted && g_atShot) {
+    const std::function<void(XvEventCallback)> hook = id == Xv::EvtExposureStarted   ? g_atShot.take()
+                                                      : id == Xv::EvtExposureTimeout ? g_atTimeout.take()
+                                                                                     : nullptr;
+    if (hook) {
         ++g_hooksRunning;
-        g_atShot(program);
-        --g_hooksRunning;
-        return 1;
-    }
-    if (id == Xv::EvtExposureTimeout && g_atTimeout) {
-        ++g_hooksRunning;
-        g_atTimeout(program);
+        hook(program);
         --g_hooksRunning;
         return 1;
     }
@@ -78,13 +99,13 @@ void XV_CALL relaySetEvent(XvEventCallback callback, void *context)
 std::atomic<XvImageCallback> g_programImages{nullptr};
 // Runs on the sensor's thread once its read-out has handed a frame over,
 // before the program has it; empty: nothing.
-std::function<void()> g_atHandOver;
+SensorHook<void()> g_atHandOver;
 
 int XV_CALL relayImage(XvImage *image)
 {
-    if (g_atHandOver) {
+    if (const std::function<void()> hook = g_atHandOver.take()) {
         ++g_hooksRunning;
-        g_atHandOver();
+        hook();
         --g_hooksRunning;
     }
     const XvImageCallback program = g_programImages.load();
