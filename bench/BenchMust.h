@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 // A benchmark's set-up write that failed would make every figure after it
 // meaningless: end the run at once.
 inline void must(const DbResult &result)
@@ -14,4 +16,10 @@ inline void must(const DbResult &result)
 template <typename T> void must(const DbRead<T> &read)
 {
     must(read.result);
+}
+// The value of a set-up read; a failed one ends the run as must() does.
+template <typename T> T mustRead(DbRead<T> read)
+{
+    must(read.result);
+    return std::move(read).valueOr(T{});
 }

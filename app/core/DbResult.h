@@ -27,7 +27,9 @@ private:
 };
 
 // What a read found together with whether it could be read at all: a failed
-// read's value is only a default, never an answer.
+// read's value is only a default, never an answer, so it is reached only
+// through a decision on failure: ifRead() (nothing when it failed) or
+// valueOr() (where a default is a deliberate answer to a failure).
 template <typename T> struct [[nodiscard]] DbRead {
     T value{};
     DbResult result;
@@ -41,5 +43,9 @@ template <typename T> struct [[nodiscard]] DbRead {
     explicit operator bool() const { return result.done(); }
     StoreFailure::Reason reason() const { return result.reason(); }
     // The value when it was read, nothing when it could not be.
-    std::optional<T> ifRead() const { return done() ? std::optional<T>(value) : std::nullopt; }
+    std::optional<T> ifRead() const & { return done() ? std::optional<T>(value) : std::nullopt; }
+    std::optional<T> ifRead() && { return done() ? std::optional<T>(std::move(value)) : std::nullopt; }
+    // The value when it was read, else fallback.
+    T valueOr(T fallback) const & { return done() ? value : std::move(fallback); }
+    T valueOr(T fallback) && { return done() ? std::move(value) : std::move(fallback); }
 };
