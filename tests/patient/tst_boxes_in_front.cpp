@@ -71,7 +71,7 @@ void showActive(QWidget *window)
 class tst_BoxesInFront : public QObject
 {
     Q_OBJECT
-    TestWorkDir m_dir{TestWorkDir::WithPictures};
+    TestWorkDir m_dir{TestWorkDir::WithAll};
 
 private slots:
     void init() { resetDatabases(); }
@@ -141,6 +141,55 @@ private slots:
         QCOMPARE(held->buttons().size(), 1);
         held->buttons().first()->click();
         QTRY_VERIFY(restarted);
+    }
+
+    // A second start finds the program running and says so in a box of its
+    // own process; the first program's login window (and the manager, when
+    // open) stay on top, and the second process waits for the box's answer.
+    // Behind them nobody could give it. Both programs are the real one, in
+    // one working folder; the manager is shown by this test.
+    void secondStartsBoxStandsInFront_data()
+    {
+        QTest::addColumn<bool>("withManager");
+        QTest::newRow("over the login window") << false;
+        QTest::newRow("over the login window and the manager") << true;
+    }
+    void secondStartsBoxStandsInFront()
+    {
+        QFETCH(bool, withManager);
+        QProcess first;
+        QProcess second;
+        const auto end = qScopeGuard([&] {
+            for (QProcess *p : {&second, &first}) {
+                p->terminate();
+                if (!p->waitForFinished(30000))
+                    p->kill();
+            }
+        });
+        QVERIFY(startProgramCopy(first, m_dir));
+        QList<WId> front;
+        QTRY_VERIFY_WITH_TIMEOUT(!(front = display->windowsOf(first.processId())).isEmpty(), 120000);
+        QVERIFY(ManagedDisplay::userClick(front.last()));
+        std::unique_ptr<Patient> manager;
+        if (withManager) {
+            manager = std::make_unique<Patient>();
+            manager->setDoctorPhone(PatientTestData::kDoctor);
+            showActive(manager.get());
+            userClick(manager->findChild<QWidget *>(QStringLiteral("patient_list")));
+            front << manager->winId();
+        }
+
+        QVERIFY(startProgramCopy(second, m_dir));
+        QList<WId> box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = display->windowsOf(second.processId())).isEmpty(), 120000);
+        QCOMPARE(box.size(), 1);
+        // Placed for good once the manager made it the active window.
+        if (display->managed())
+            QTRY_COMPARE_WITH_TIMEOUT(ManagedDisplay::activeWindow(), box.first(), 60000);
+        QCOMPARE(display->notInFront(box.first(), front), QString());
+        const QByteArray states = ManagedDisplay::states(box.first());
+        QVERIFY2(states.contains("_NET_WM_STATE_ABOVE"), states.constData());
+        QCOMPARE(second.state(), QProcess::Running);
     }
 
     // The clinic window's "change" input opens over the clinic window.

@@ -113,6 +113,37 @@ public:
         return QString();
     }
 
+    // Whether the window box stands above each of others; empty when it
+    // does, else why not.
+    QString notInFront(WId box, const QList<WId> &others) const
+    {
+        const QList<WId> order = stacking();
+        const int at = order.indexOf(box);
+        if (at < 0)
+            return QStringLiteral("not shown yet");
+        for (WId other : others)
+            if (order.indexOf(other) > at)
+                return QStringLiteral("behind window 0x%1").arg(other, 0, 16);
+        return QString();
+    }
+
+    // The shown windows of process pid in the stack, bottom first.
+    QList<WId> windowsOf(qint64 pid) const
+    {
+        QList<WId> ids;
+        for (WId id : stacking())
+            if (processOf(id) == pid)
+                ids << id;
+        return ids;
+    }
+
+    // The states a window asks of the window manager (_NET_WM_STATE), as
+    // xprop lists them.
+    static QByteArray states(WId window)
+    {
+        return output("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
+    }
+
     // A click through the X server, which tells the window manager the user
     // works there.
     static bool userClick(QWidget *widget)
@@ -120,6 +151,22 @@ public:
         const QPoint at = widget->mapToGlobal(widget->rect().center());
         return QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()),
                                                              QString::number(at.y()), "click", "1"}) == 0;
+    }
+
+    // A click near the top-left corner of a window of any process.
+    static bool userClick(WId window)
+    {
+        return QProcess::execute(
+                   QStringLiteral("xdotool"),
+                   {"mousemove", "--sync", "--window", QString::number(window), "8", "8", "click", "1"}) == 0;
+    }
+
+    // The window the manager holds active, 0 when none or without one.
+    static WId activeWindow()
+    {
+        const QByteArray out = output("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+        const int hash = out.indexOf('#');
+        return hash < 0 ? 0 : WId(out.mid(hash + 1).trimmed().toULongLong(nullptr, 16));
     }
 
     // A key pressed through the X server into the window that has the focus.
