@@ -1,6 +1,7 @@
 #include "Doctor.h"
 
 #include "DbActionBudget.h"
+#include "ElidedField.h"
 #include "AppConstants.h"
 #include "AppSettings.h"
 #include "ClinicHttp.h"
@@ -49,7 +50,8 @@ QString valueOf(const QPushButton *button)
 }
 
 // A button never shortens its text, it cuts it at its edge: a value longer
-// than the button ends in "…" there and reads whole in the tip.
+// than the button ends in "…" where the value itself ends, in a window of
+// either direction, and reads whole in the tip.
 void fitValue(QPushButton *button)
 {
     const QString value = valueOf(button);
@@ -57,7 +59,7 @@ void fitValue(QPushButton *button)
     option.initFrom(button);
     option.features = QStyleOptionButton::Flat;
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const QString shown = button->fontMetrics().elidedText(value, Qt::ElideRight, room);
+    const QString shown = ElidedField::shown(value, button->fontMetrics(), room);
     button->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
     button->setToolTip(shown == value ? QString() : Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal));
 }

@@ -4,10 +4,12 @@
 #include "Localconfig.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
+#include "TextRecorder.h"
 #include "doctorname.h"
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,18 +227,21 @@ private slots:
     }
 
     // A name longer than its button was cut at the button's edge with no
-    // mark, and right to left its start was cut instead.
+    // mark; then the mark stood at the value's start wherever the value's
+    // direction differed from the window's.
     void longValueEndsInEllipsis_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         const QString longName = "Smith & Jones Dental Clinic of the Greater Metropolitan Area";
+        const QString longArabic =
+            QString::fromUtf8("عيادة الدكتور عبد الرحمن بن محمد لطب الأسنان والتقويم & الزراعة");
         QTest::newRow("fits") << "Smith & Jones" << Qt::LeftToRight;
+        QTest::newRow("arabic fits, left to right") << QString::fromUtf8("عيادة النور") << Qt::LeftToRight;
         QTest::newRow("long") << longName << Qt::LeftToRight;
         QTest::newRow("long, right to left") << longName << Qt::RightToLeft;
-        QTest::newRow("long arabic, right to left")
-            << QString::fromUtf8("عيادة الدكتور عبد الرحمن بن محمد لطب الأسنان والتقويم & الزراعة")
-            << Qt::RightToLeft;
+        QTest::newRow("long arabic, left to right") << longArabic << Qt::LeftToRight;
+        QTest::newRow("long arabic, right to left") << longArabic << Qt::RightToLeft;
     }
     void longValueEndsInEllipsis()
     {
@@ -251,17 +256,33 @@ private slots:
         field<QPushButton>(w, "clinic_name")->click();
         answer(typed);
         auto *button = field<QPushButton>(w, "clinic_name");
-        // A button draws "&&" as one ampersand.
-        const QString drawn = QString(button->text()).replace("&&", "&");
+        // What the button draws, run by run, where it draws it. A painter of
+        // another device is begun without the widget's direction, which
+        // decides the side of a neutral mark: it is given the button's.
+        TextRecorder drawn(button->size());
+        QPainter painter(&drawn);
+        painter.setLayoutDirection(button->layoutDirection());
+        button->render(&painter);
+        painter.end();
+        const CutView view = cutView(drawn.runs(), typed);
+        const QString &letters = view.letters;
+        const QString what =
+            QString("%1%2%3").arg(letters, view.cut ? "…" : "", view.markAtEnd ? "" : " (mark at its start)");
         const QFontMetrics metrics(button->font());
-        QVERIFY2(metrics.horizontalAdvance(drawn) <= button->width(), qPrintable(drawn));
         if (metrics.horizontalAdvance(typed) <= button->width() - 8) {
-            QCOMPARE(drawn, typed);
+            QVERIFY2(!view.cut, qPrintable(what));
+            QCOMPARE(letters, typed);
             return;
         }
-        // Qt keeps a joiner before the ellipsis where the letter joins on.
-        const QString start = drawn.chopped(1).remove(QChar(0x200D));
-        QVERIFY2(drawn.endsWith(QChar(0x2026)) && typed.startsWith(start), qPrintable(drawn));
+        QVERIFY2(view.cut && view.markAtEnd, qPrintable(what));
+        QVERIFY2(!letters.isEmpty() && letters.size() < typed.size() && typed.startsWith(letters),
+                 qPrintable(what));
+        // Nothing drawn past the button's edges.
+        const QFontMetricsF exact(button->font());
+        for (const TextRecorder::Run &run : drawn.runs())
+            QVERIFY2(run.at.x() >= 0 &&
+                         run.at.x() + exact.horizontalAdvance(run.text) <= button->width() + 0.5,
+                     qPrintable(QString("%1 at %2").arg(run.text).arg(run.at.x())));
         QTextDocument tip;
         tip.setHtml(button->toolTip());
         QCOMPARE(tip.toPlainText(), typed);
