@@ -46,6 +46,9 @@ deviceconfig::deviceconfig(QWidget *parent)
     m_ui->save_time->setSizePolicy(keep);
     m_statusFont = m_ui->save_time->font();
     m_ui->save_time->hide();
+    for (QComboBox *choice : {m_ui->device_type, m_ui->device_mode, m_ui->device_Threshold})
+        connect(choice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &deviceconfig::choiceChanged);
     load_device_config();
 }
 
@@ -95,24 +98,17 @@ void deviceconfig::load_device_config()
         return;
     }
     m_ui->save_time->hide();
-    const QJsonObject &cfg = read.value;
-    // The dose list follows the stored mode below, not the mode combo's signal.
-    const QSignalBlocker block(m_ui->device_mode);
+    m_refusalShown = false;
+    const QJsonObject cfg = read.valueOr(QJsonObject());
     if (cfg.isEmpty()) {
-        m_ui->device_type->setCurrentIndex(0);
-        m_ui->device_mode->setCurrentIndex(1);
-        fill_doses(QStringLiteral("DC"), QStringLiteral("50uGy"));
+        showSettings({m_ui->device_type->itemText(0), QStringLiteral("DC"), QStringLiteral("50uGy")});
         qDebug() << "device config: dose index" << m_ui->device_Threshold->currentIndex();
-        return;
+    } else {
+        showSettings({cfg.value(QStringLiteral("type")).toString(),
+                      cfg.value(QStringLiteral("mode")).toString(),
+                      cfg.value(QStringLiteral("threshold")).toString()});
     }
-    const int type = m_ui->device_type->findText(cfg.value(QStringLiteral("type")).toString());
-    if (type >= 0)
-        m_ui->device_type->setCurrentIndex(type);
-    const QString mode = cfg.value(QStringLiteral("mode")).toString();
-    const int modeIndex = m_ui->device_mode->findText(mode);
-    if (modeIndex >= 0)
-        m_ui->device_mode->setCurrentIndex(modeIndex);
-    fill_doses(mode, cfg.value(QStringLiteral("threshold")).toString());
+    m_inUse = shownSettings();
 }
 
 void deviceconfig::on_device_mode_currentIndexChanged(const QString &text)
@@ -242,6 +238,11 @@ void deviceconfig::on_save_clicked()
     if (m_busy || m_unread)
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
+    // One click, one wait for a database another program holds; the status
+    // says meanwhile that the save waits.
+    const DbActionBudget budget;
+    showStatus(tr("正在保存…"));
+    m_ui->save_time->repaint();
     const bool readFailed = !m_localconfig->getDeviceConfig().done();
     const QString path = QString::fromLatin1(kWorkDirFile);
     QByteArray previous;
@@ -249,19 +250,56 @@ void deviceconfig::on_save_clicked()
     if (!DeviceSettings::replaceFile(path, DeviceSettings::workDirFor(m_ui->device_type->currentText()),
                                      &previous, &existed)) {
         DeviceSettings::restoreFile(path, previous, existed);
-        showStatus(tr("文件不存在，请重试！ ") + now());
+        refuseSave(tr("文件不存在，请重试！ ") + now());
         return;
     }
     const DbResult stored = store(readFailed);
-    if (!stored && !DeviceSettings::restoreFile(path, previous, existed))
-        qWarning() << "device config: cannot restore" << path;
-    showStatus(stored ? tr("保存成功 ") + now() : StoreFailure::notSavedText(stored.reason()));
+    if (!stored) {
+        if (!DeviceSettings::restoreFile(path, previous, existed))
+            qWarning() << "device config: cannot restore" << path;
+        refuseSave(StoreFailure::notSavedText(stored.reason()));
+        return;
+    }
+    m_inUse = shownSettings();
+    showStatus(tr("保存成功 ") + now());
     QEventLoop pause;
     QTimer::singleShot(1000, &pause, &QEventLoop::quit);
     pause.exec();
     m_ui->save_time->hide();
-    // Reopening the sensor on a setting that was not stored would run it on
-    // one the next start does not know.
-    if (stored)
-        emit device_change_signal();
+    emit device_change_signal();
+}
+
+void deviceconfig::refuseSave(const QString &cause)
+{
+    // The sensor keeps running on the stored settings: the window shows
+    // those again, and the cause stays until the user changes a choice.
+    showSettings(m_inUse);
+    showStatus(cause);
+    m_refusalShown = true;
+}
+
+deviceconfig::Settings deviceconfig::shownSettings() const
+{
+    return {m_ui->device_type->currentText(), m_ui->device_mode->currentText(),
+            m_ui->device_Threshold->currentText()};
+}
+
+void deviceconfig::showSettings(const Settings &settings)
+{
+    const QSignalBlocker block(m_ui->device_mode);
+    const int type = m_ui->device_type->findText(settings.type);
+    if (type >= 0)
+        m_ui->device_type->setCurrentIndex(type);
+    const int mode = m_ui->device_mode->findText(settings.mode);
+    if (mode >= 0)
+        m_ui->device_mode->setCurrentIndex(mode);
+    fill_doses(settings.mode, settings.threshold);
+}
+
+void deviceconfig::choiceChanged()
+{
+    if (!m_refusalShown || m_busy)
+        return;
+    m_refusalShown = false;
+    m_ui->save_time->hide();
 }

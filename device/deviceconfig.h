@@ -48,6 +48,19 @@ private:
     void fill_doses(const QString &mode, const QString &wanted);
     // Stores the current choice; false when nothing was stored.
     DbResult store(bool readFailed);
+
+    struct Settings {
+        QString type;
+        QString mode;
+        QString threshold;
+    };
+    Settings shownSettings() const;
+    // Sets the three choices, the dose list following the mode.
+    void showSettings(const Settings &settings);
+    // A save that stored nothing: the window shows the settings in use
+    // again, with cause in the status until a choice changes.
+    void refuseSave(const QString &cause);
+    void choiceChanged();
     // The import task reaches these by name through a queued call with a
     // plain argument (the threads rule in docs/architecture.md).
     Q_INVOKABLE void importProgress(int percent);
@@ -65,6 +78,10 @@ private:
     bool m_busy = false;
     // The shown settings are not the stored ones: their read failed.
     bool m_unread = false;
+    // What the sensor runs on: the settings last read or stored.
+    Settings m_inUse;
+    // The status holds a refused save's cause.
+    bool m_refusalShown = false;
     // The language that decides the Save button's font has been read.
     bool m_languageRead = false;
     PoolTask m_import;

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>يحتوي ملف المعايرة على قيم كسب خارج النطاق من %1 إلى %2 ولم يتم استيراده!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>校准文件有超出 %1 至 %2 的增益，未导入！</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>正在保存…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

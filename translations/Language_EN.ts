@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>The calibration file has gains outside %1 to %2 and was not imported!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Saving…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

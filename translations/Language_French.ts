@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>Le fichier d&apos;étalonnage contient des gains hors de l&apos;intervalle %1 à %2 ; il n&apos;a pas été importé !</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Enregistrement…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

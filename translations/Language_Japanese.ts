@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>キャリブレーションファイルに %1～%2 の範囲外のゲインがあるため、取り込みませんでした！</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>保存中…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

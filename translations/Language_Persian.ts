@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>فایل کالیبراسیون بهره‌هایی خارج از بازه %1 تا %2 دارد و وارد نشد!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>در حال ذخیره…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>O arquivo de calibração tem ganhos fora do intervalo de %1 a %2; não foi importado!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Salvando…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>В файле калибровки есть коэффициенты усиления вне диапазона от %1 до %2; файл не импортирован!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Сохранение…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>El archivo de calibración tiene ganancias fuera del intervalo de %1 a %2; ¡no se importó!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Guardando…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>ไฟล์การปรับเทียบมีค่าเกนนอกช่วง %1 ถึง %2 จึงไม่ได้นำเข้า!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>กำลังบันทึก…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

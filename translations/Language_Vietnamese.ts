@@ -1828,6 +1828,10 @@
         <source>校准文件有超出 %1 至 %2 的增益，未导入！</source>
         <translation>Tệp hiệu chuẩn có hệ số khuếch đại nằm ngoài khoảng %1 đến %2, chưa được nhập!</translation>
     </message>
+    <message>
+        <source>正在保存…</source>
+        <translation>Đang lưu…</translation>
+    </message>
 </context>
 <context>
     <name>doctorname</name>

@@ -2,10 +2,14 @@
 // stored row, the change signal the main window reopens the device on), the
 // calibration-file import and the Russian font.
 
+#include "DatabaseHold.h"
+#include "DbActionBudget.h"
 #include "DeviceSettings.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
+#include "PrivilegeSkip.h"
 #include "SensorTestSupport.h"
+#include "StoreFailure.h"
 #include "TestSupport.h"
 #include "XvCallLog.h"
 #include "XvDetectorApi.h"
@@ -28,6 +32,19 @@
 
 namespace
 {
+
+// The texts a label showed each time it was painted.
+struct PaintedTexts : QObject {
+    explicit PaintedTexts(QLabel *label) : label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label->text()))
+            texts << label->text();
+        return false;
+    }
+    QLabel *label;
+    QStringList texts;
+};
 
 QComboBox *combo(QWidget *w, const char *name)
 {
@@ -332,17 +349,71 @@ private slots:
         QSignalSpy changed(window.get(), &deviceconfig::device_change_signal);
         combo(window.get(), "device_type")->setCurrentText("K1.5");
         auto *status = window->findChild<QLabel *>("save_time");
-        QString shown;
-        QTimer::singleShot(300, this, [&] { shown = status->text(); });
         window->findChild<QPushButton *>("save")->click();
-        QVERIFY2(shown.startsWith(QStringLiteral("未能保存：")), qPrintable(shown));
-        if (!shownCause.isEmpty())
-            QCOMPARE(shown, QStringLiteral("未能保存：") + shownCause);
         QCOMPARE(changed.size(), 0); // the sensor is not reopened on what was not stored
         QCOMPARE(QFile::exists("workdir_path.txt"), fileBefore);
         if (fileBefore)
             QCOMPARE(readAll("workdir_path.txt"), old);
+        // The cause stays beside the settings the sensor still runs on until
+        // the user changes a choice.
+        const QString shown = status->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("未能保存：")), qPrintable(shown));
+        if (!shownCause.isEmpty())
+            QCOMPARE(shown, QStringLiteral("未能保存：") + shownCause);
+        QVERIFY(status->isVisibleTo(window.get()));
+        QCOMPARE(combo(window.get(), "device_type")->currentText(), QString("K2"));
+        QCOMPARE(combo(window.get(), "device_Threshold")->currentText(), QString("50uGy"));
+        combo(window.get(), "device_Threshold")->setCurrentText("5uGy");
         QVERIFY(status->isHidden());
+    }
+
+    // A Save the configuration database refuses: held by another program
+    // (its read and its write share one wait; two waits take twice the
+    // budget) or read-only. It says while it waits that it saves, then why
+    // it stored nothing, and shows the settings the sensor still runs on.
+    void refusedSaveKeepsItsCauseAndShowsTheSettingsInUse_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::newRow("held by another program") << int(StoreFailure::DatabaseInUse);
+        QTest::newRow("read-only") << int(StoreFailure::DatabaseReadOnly);
+    }
+    void refusedSaveKeepsItsCauseAndShowsTheSettingsInUse()
+    {
+        QFETCH(int, cause);
+        storeRow("K2", "DC", "50uGy");
+        deviceconfig window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *status = window.findChild<QLabel *>("save_time");
+        PaintedTexts painted(status);
+        QSignalSpy changed(&window, &deviceconfig::device_change_signal);
+        combo(&window, "device_mode")->setCurrentText("AC");
+        combo(&window, "device_Threshold")->setCurrentText("100uGy");
+        QElapsedTimer click;
+        {
+            const DatabaseHold hold(m_dir.filePath("VintrasolSQL_config.db"), StoreFailure::Reason(cause));
+            if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
+                QSKIP_PRIVILEGE("no way to make the database read-only here");
+            QVERIFY(hold.ok());
+            click.start();
+            window.findChild<QPushButton *>("save")->click();
+        }
+        const qint64 waited = click.elapsed();
+        QVERIFY2(waited < 2 * DbActionBudget::kDefaultMs, qPrintable(QString::number(waited)));
+        if (cause == StoreFailure::DatabaseInUse) // the hold was met
+            QVERIFY2(waited >= DbActionBudget::kDefaultMs * 9 / 10, qPrintable(QString::number(waited)));
+        QCOMPARE(painted.texts.value(0), QStringLiteral("正在保存…"));
+        // The cause outlasts a success's pause: it goes when the user acts.
+        QTest::qWait(1500);
+        QCOMPARE(status->text(), StoreFailure::notSavedText(StoreFailure::Reason(cause)));
+        QVERIFY(status->isVisible());
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(combo(&window, "device_type")->currentText(), QString("K2"));
+        QCOMPARE(combo(&window, "device_mode")->currentText(), QString("DC"));
+        QCOMPARE(combo(&window, "device_Threshold")->currentText(), QString("50uGy"));
+        QCOMPARE(configSql("SELECT mode || ' ' || threshold FROM deviceconfig").toString(),
+                 QStringLiteral("DC 50uGy"));
+        QVERIFY(window.findChild<QPushButton *>("save")->isEnabled());
     }
 
     void unwritableWorkFolderFileStoresNothing()
