@@ -1413,6 +1413,8 @@ qint64 bytesReadSoFar()
 
 // Report texts are plain: whatever looks like a tag or an entity is what the
 // doctor wrote, and comes back on screen, on paper and in the file unchanged.
+// Every row starts its first line with something Qt's guess would take for
+// markup, so each one changes if the box is given the text as rich text.
 void tst_PrintView::markupLikeTextWasAlteredOnLoad_data()
 {
     QTest::addColumn<QString>("typed");
@@ -1421,15 +1423,15 @@ void tst_PrintView::markupLikeTextWasAlteredOnLoad_data()
     same("less and greater", "Lesion 46: size < a few mm\nDensity > normal\nPlan: root canal 46");
     same("bold tag", "Findings: <b>caries</b> on 36");
     same("link", "See <a href=\"http://x.example/\">film</a> & notes");
-    same("comment", "before <!-- not a comment --> after");
+    same("comment", "<p>before <!-- not a comment --> after</p>");
     same("entities", "&amp; &lt;b&gt; &#65; AT&T");
-    same("edge spaces", "   indented and trailing   ");
-    same("tabs", "11\t12\t13\n\tindented");
-    same("arabic", QString::fromUtf8("تسوس في السن ٣٦"));
-    same("emoji", QString::fromUtf8("pain 😬 on 36 👍"));
-    same("twenty thousand", QString(20000, QChar('<')));
+    same("edge spaces", "   <b>indented</b> and trailing   ");
+    same("tabs", "11\t<i>12</i>\t13\n\tindented");
+    same("arabic", QString::fromUtf8("تسوس في السن <b>٣٦</b>"));
+    same("emoji", QString::fromUtf8("pain 😬 <i>on 36</i> 👍"));
+    same("twenty thousand", QString("&lt;").repeated(5000));
     // A pasted Windows line end is one line break in the box.
-    QTest::newRow("crlf") << QString("first\r\nsecond") << QString("first\nsecond");
+    QTest::newRow("crlf") << QString("<u>first</u>\r\nsecond") << QString("<u>first</u>\nsecond");
 }
 
 void tst_PrintView::markupLikeTextWasAlteredOnLoad()
