@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>نص جاهز %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>إعادة القراءة</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>تعذرت قراءة النصوص الجاهزة.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

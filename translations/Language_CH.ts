@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>预置%1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>未能读取预置文本。</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

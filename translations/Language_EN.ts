@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Preset %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>The preset texts could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

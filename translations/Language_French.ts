@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Texte prédéfini %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>Lecture des textes prédéfinis impossible.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

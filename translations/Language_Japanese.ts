@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>定型文%1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>再読み取り</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>定型文を読み取れません。</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>متن آماده %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>خواندن دوباره</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>متن‌های آماده خوانده نشد.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

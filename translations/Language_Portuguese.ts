@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Predefinido %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>Não foi possível ler os textos predefinidos.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Шаблон %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Прочитать снова</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>Не удалось прочитать шаблоны текста.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Predefinido %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Volver a leer</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>No se pudieron leer los textos predefinidos.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

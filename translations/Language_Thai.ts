@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>ข้อความสำเร็จรูป %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>อ่านข้อความสำเร็จรูปไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

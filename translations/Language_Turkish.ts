@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Hazır metin %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Yeniden oku</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>Hazır metinler okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

@@ -410,6 +410,14 @@
         <source>预置%1</source>
         <translation>Soạn sẵn %1</translation>
     </message>
+    <message>
+        <source>重新读取</source>
+        <translation>Đọc lại</translation>
+    </message>
+    <message>
+        <source>未能读取预置文本。</source>
+        <translation>Không đọc được văn bản soạn sẵn.</translation>
+    </message>
 </context>
 <context>
     <name>ImportBackup</name>

@@ -6,7 +6,9 @@
 #include "StoreFailure.h"
 #include "message.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 Hint_Setting::Hint_Setting(QWidget *parent) : QWidget(parent), m_ui(new Ui::Hint_Setting)
@@ -20,6 +22,21 @@ Hint_Setting::Hint_Setting(QWidget *parent) : QWidget(parent), m_ui(new Ui::Hint
     for (int i = 0; i < 7; ++i)
         names[i]->setText(tr("预置%1").arg(i + 1));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // Shown over the fields' rows while they are hidden.
+    m_unreadNote = new QLabel(m_ui->frame);
+    m_unreadNote->setObjectName(QStringLiteral("unreadNote"));
+    m_unreadNote->setStyleSheet(QStringLiteral("color:white;font-size:14px;"));
+    m_unreadNote->setAlignment(Qt::AlignCenter);
+    m_unreadNote->setWordWrap(true);
+    m_unreadNote->hide();
+    m_ui->gridLayout->addWidget(m_unreadNote, 2, 0, 7, 2);
+    m_readAgain = new QPushButton(tr("重新读取"), this);
+    m_readAgain->setObjectName(QStringLiteral("readAgain"));
+    m_readAgain->setMinimumSize(m_ui->pushButton->minimumSize());
+    m_readAgain->setCursor(Qt::PointingHandCursor);
+    m_readAgain->hide();
+    m_ui->horizontalLayout->insertWidget(1, m_readAgain);
+    connect(m_readAgain, &QPushButton::clicked, this, &Hint_Setting::reload_texts);
 }
 
 Hint_Setting::~Hint_Setting()
@@ -46,22 +63,42 @@ void Hint_Setting::showEvent(QShowEvent *event)
 void Hint_Setting::reload_texts()
 {
     // Texts that could not be read are never shown as empty ones: Save would
-    // write the blanks over the stored texts. The next opening reads again.
+    // write the blanks over the stored texts. Opening the window again or
+    // the button reads again.
     const DbActionBudget budget;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList texts;
-    for (int i = 1; i <= 7; ++i) {
-        const DbRead<QString> read = m_model->getHintText(i);
-        if (!read) {
-            m_ui->pushButton->setEnabled(false);
-            m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
-            return;
-        }
-        texts << read.value;
+    DbResult read;
+    for (int i = 1; i <= 7 && read; ++i) {
+        const DbRead<QString> text = m_model->getHintText(i);
+        read = text.result;
+        texts << text.valueOr(QString());
     }
-    m_reloadOnShow = false;
-    m_ui->pushButton->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    m_reloadOnShow = !read;
+    m_ui->pushButton->setEnabled(read.done());
+    if (!read) {
+        m_unreadNote->setText(StoreFailure::withCause(tr("未能读取预置文本。"), read.reason()));
+        showUnread(true);
+        return;
+    }
     for (int i = 1; i <= 7; ++i)
         line(i)->setText(texts.at(i - 1));
+    showUnread(false);
+}
+
+void Hint_Setting::showUnread(bool unread)
+{
+    QLabel *const names[7] = {m_ui->label_1, m_ui->label_2, m_ui->label_3, m_ui->label_4,
+                              m_ui->label_5, m_ui->label_6, m_ui->label_7};
+    for (int i = 1; i <= 7; ++i) {
+        names[i - 1]->setVisible(!unread);
+        line(i)->setVisible(!unread);
+        if (unread)
+            line(i)->clear();
+    }
+    m_unreadNote->setVisible(unread);
+    m_readAgain->setVisible(unread);
 }
 
 void Hint_Setting::closeEvent(QCloseEvent *event)

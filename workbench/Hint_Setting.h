@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class Model;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QCloseEvent;
 class QShowEvent;
 class message;
@@ -38,13 +40,17 @@ protected:
 
 private:
     QLineEdit *line(int i) const;
-    // Fills the fields from the stored texts, or refuses Save when they
-    // cannot be read.
+    // Fills the fields from the stored texts, or says in their place that
+    // they could not be read and refuses Save.
     void reload_texts();
+    // The seven fields, or in their place why they are not there.
+    void showUnread(bool unread);
 
     Ui::Hint_Setting *m_ui = nullptr;
     Model *m_model = nullptr;
     message *m_message = nullptr;
+    QLabel *m_unreadNote = nullptr;
+    QPushButton *m_readAgain = nullptr;
     // The notice runs a nested event loop; a second save waits for the first.
     bool m_saving = false;
     bool m_reloadOnShow = true;

@@ -6,11 +6,13 @@
 #include "CalibrationWidget.h"
 #include "Doctor.h"
 #include "DatabaseHold.h"
+#include "DbActionBudget.h"
 #include "Hint_Setting.h"
 #include "MainDatabase.h"
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "Localconfig.h"
+#include "ReadValue.h"
 #include "Startup.h"
 #include "AppConstants.h"
 #include <QTranslator>
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -329,26 +332,62 @@ private slots:
     // secondary windows open over the middle of the main window, not over
     // its menu bar in the screen's corner.
     // Preset texts that could not be read are not shown as empty ones that a
-    // Save would store over them; the next opening reads them again.
-    void unreadPresetsAreNotSavedAsBlanks()
+    // Save would store over them: the window says in their place that they
+    // could not be read, with a Save that looks off. Reading again, by its
+    // button or by opening the window again, shows them once the hold ends.
+    void unreadPresetsAreNotShownAsBlanks_data()
     {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("read again by the button") << false;
+        QTest::newRow("window opened again") << true;
+    }
+    void unreadPresetsAreNotShownAsBlanks()
+    {
+        QFETCH(bool, reopen);
         QVERIFY(model->updateHintText(3, "caries"));
         QAction *open = w->findChild<QAction *>("hint_text_setting");
+        Hint_Setting *presets = w->hintWindow();
+        auto *save = presets->findChild<QPushButton *>("pushButton");
+        auto *note = presets->findChild<QLabel *>("unreadNote");
+        auto *readAgain = presets->findChild<QPushButton *>("readAgain");
+        QVERIFY(note && readAgain);
+        QImage saveOff;
         {
             const DatabaseHold hold(MainDatabase::filePath(), StoreFailure::DatabaseInUse);
             QVERIFY(hold.ok());
             open->trigger();
-            Hint_Setting *presets = w->hintWindow();
             QVERIFY(presets->isVisible());
-            QVERIFY(!presets->findChild<QPushButton *>("pushButton")->isEnabled());
-            QCOMPARE(m_notices.texts(), QStringList{StoreFailure::notReadText(StoreFailure::DatabaseInUse)});
-            presets->close();
+            QVERIFY(!save->isEnabled());
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), QStringLiteral("未能读取预置文本。\n数据库正被其他程序使用"));
+            for (QLineEdit *field : presets->findChildren<QLineEdit *>())
+                QVERIFY2(!field->isVisible() && field->text().isEmpty(), qPrintable(field->objectName()));
+            QVERIFY(m_notices.texts().isEmpty()); // said in the window, not in a passing notice
+            saveOff = save->grab().toImage();
+            // Read again while the hold lasts: one wait, still unread.
+            QElapsedTimer again;
+            again.start();
+            readAgain->click();
+            QVERIFY2(again.elapsed() < 2 * DbActionBudget::kDefaultMs,
+                     qPrintable(QString::number(again.elapsed())));
+            QVERIFY(note->isVisible());
+            QVERIFY(!save->isEnabled());
+            if (reopen)
+                presets->close();
         }
-        QCOMPARE(model->getHintText(3).value, QString("caries"));
-        open->trigger();
-        Hint_Setting *presets = w->hintWindow();
-        QVERIFY(presets->findChild<QPushButton *>("pushButton")->isEnabled());
-        QCOMPARE(presets->findChild<QLineEdit *>("lineEdit_3")->text(), QString("caries"));
+        QCOMPARE(readValue(model->getHintText(3)), QString("caries"));
+        if (reopen)
+            open->trigger();
+        else
+            readAgain->click();
+        QVERIFY(presets->isVisible());
+        QVERIFY(save->isEnabled());
+        QVERIFY(!note->isVisible());
+        QVERIFY(!readAgain->isVisible());
+        QLineEdit *third = presets->findChild<QLineEdit *>("lineEdit_3");
+        QVERIFY(third->isVisible());
+        QCOMPARE(third->text(), QString("caries"));
+        QVERIFY2(save->grab().toImage() != saveOff, "Save looks the same whether it can be clicked or not");
         presets->close();
     }
 
