@@ -75,7 +75,15 @@ bool exec(const std::function<std::unique_ptr<QMessageBox>()> &make)
     // any language; the log is English).
     qWarning() << "start notice shown";
     box->exec();
-    return TerminationSignals::caught() == 0;
+    if (TerminationSignals::caught() == 0)
+        return true;
+    // A signal ended the box's loop in the signal pipe's own event. What
+    // follows, the program's teardown (libraries' static destructors, the
+    // display connection), takes up to a second under load; the box leaves
+    // the screen now, not with it.
+    box->hide();
+    QCoreApplication::processEvents();
+    return false;
 }
 
 } // namespace StartNotice
