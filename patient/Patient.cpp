@@ -16,6 +16,7 @@
 #include "ShowAbove.h"
 #include "StoreFailure.h"
 #include "StoredTextEntry.h"
+#include "UnreadNote.h"
 #include "doctorname.h"
 #include "GenderMark.h"
 #include "message.h"
@@ -223,6 +224,8 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     connect(buttons, &PatientButtonDelegate::deleteClicked, this, &Patient::ClickdeleteButton_patient);
     list->viewport()->installEventFilter(this);
     setColumnWidths();
+    m_listUnread = new UnreadNote(list->viewport());
+    connect(m_listUnread, &UnreadNote::readAgain, this, &Patient::readListAgain);
 
     // Filter list.
     m_classifyCaptions[0] = tr("   今天");
@@ -417,14 +420,17 @@ void Patient::appendPatientRows(const DbRead<PatientRows> &read)
 {
     // An unread page is no empty one: the list says nothing it did not read.
     if (!read) {
+        // Said over the list, where it stays until a read succeeds.
+        m_listUnread->showText(StoreFailure::withCause(tr("未能读取患者列表。"), read.reason()));
         m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
-    appendPatientRows(read.value);
+    appendPatientRows(read.valueOr(PatientRows()));
 }
 
 void Patient::appendPatientRows(const PatientRows &rows)
 {
+    m_listUnread->hide();
     if (m_tableModel->rowCount() == 0) {
         m_tableModel->setRows(rows);
         // A new list starts at its first row. The view lays itself out only
@@ -440,10 +446,22 @@ void Patient::appendPatientRows(const PatientRows &rows)
 void Patient::refreshPatients()
 {
     clearList(kStartHeader, true);
+    m_listShown = ListShown::Whole;
     getAllPatients();
     m_wholeListShown = true;
     m_classifyView->reset();
     showFirstRow();
+}
+
+void Patient::readListAgain()
+{
+    const QModelIndex filter = m_classifyView->currentIndex();
+    if (m_listShown == ListShown::Filter && filter.isValid())
+        classifyItem(filter);
+    else if (m_listShown == ListShown::Search)
+        runSearch();
+    else
+        refreshPatients();
 }
 
 void Patient::showFirstRow()
@@ -462,6 +480,7 @@ void Patient::classifyItem(QModelIndex index)
         return;
     clearList(kFilterHeader, false);
     m_wholeListShown = false;
+    m_listShown = ListShown::Filter;
     m_page = 1;
     switch (index.row()) {
     case Today:
@@ -649,6 +668,7 @@ void Patient::afterPatientChanged()
         m_ui->patient_list->selectionModel()->clear(); // as after a reload
     } else {
         clearList(kStartHeader, true);
+        m_listShown = ListShown::Whole;
         getAllPatients();
         m_wholeListShown = true;
     }
@@ -737,6 +757,7 @@ void Patient::closeEvent(QCloseEvent *event)
 void Patient::runSearch()
 {
     clearList(kStartHeader, true);
+    m_listShown = ListShown::Search;
     const QString keyword = m_ui->lineEdit->text();
     const DbActionBudget budget;
     const DbRead<PatientRows> found = m_model->searchPatientRows(keyword, m_doctorPhone);
@@ -873,6 +894,7 @@ void Patient::recoreChange()
 {
     clearList(kFilterHeader, false);
     m_wholeListShown = false;
+    m_listShown = ListShown::Whole;
     getPatientInfo(m_currentId);
     getAllPatients();
     m_classifyView->setCurrentIndex(QModelIndex());

@@ -17,6 +17,7 @@ class QListView;
 class QMessageBox;
 class QNetworkReply;
 class PatientListModel;
+class UnreadNote;
 class DeletepatientItem;
 class Model;
 class doctorname;
@@ -141,6 +142,9 @@ private:
     void patientDeletedElsewhere(qint64 id);
     void afterPatientChanged();
     void runSearch();
+    // Makes again the list's read that failed: the opening list, the chosen
+    // filter or the search.
+    void readListAgain();
     int rowOfPatient(int id) const;
     void setStaysOnTop(bool onTop);
 
@@ -204,4 +208,8 @@ private:
     // one a star or save reloads: only then can the changed line be replaced
     // in place.
     bool m_wholeListShown = false;
+    // What the list shows, or was to show when its read failed.
+    enum class ListShown { Whole, Filter, Search } m_listShown = ListShown::Whole;
+    // Over the list while its rows could not be read.
+    UnreadNote *m_listUnread = nullptr;
 };

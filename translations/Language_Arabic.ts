@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>فشل تصدير بيانات المرضى: لا يمكن حفظ اسم ملف التقرير هذا في الأرشيف</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>تعذرت قراءة قائمة المرضى.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>تعليق نصي</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>إعادة القراءة</translation>
     </message>
 </context>
 <context>

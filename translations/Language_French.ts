@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Échec de l&apos;exportation des données patients : le nom de ce fichier de rapport ne peut pas être enregistré dans l&apos;archive</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>Lecture de la liste des patients impossible.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Annotation texte</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Relire</translation>
     </message>
 </context>
 <context>

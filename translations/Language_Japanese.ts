@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>患者データのエクスポートに失敗しました：このレポートファイルの名前はアーカイブに保存できません</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>患者一覧を読み取れません。</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>テキスト注釈</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>再読み取り</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>صادر کردن داده‌های بیماران ناموفق بود: نام این پرونده گزارش را نمی‌توان در بایگانی ذخیره کرد</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>فهرست بیماران خوانده نشد.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>یادداشت متنی</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>خواندن دوباره</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Falha ao exportar os dados de pacientes: o nome deste arquivo de relatório não pode ser guardado no arquivo compactado</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>Não foi possível ler a lista de pacientes.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Anotação de texto</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Ler novamente</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Не удалось экспортировать данные пациентов: имя этого файла отчёта нельзя сохранить в архиве</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>Не удалось прочитать список пациентов.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Текстовая пометка</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Прочитать снова</translation>
     </message>
 </context>
 <context>

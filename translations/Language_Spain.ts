@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Error al exportar los datos de pacientes: el nombre de este archivo de informe no se puede guardar en el archivo comprimido</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>No se pudo leer la lista de pacientes.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Anotación de texto</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Volver a leer</translation>
     </message>
 </context>
 <context>

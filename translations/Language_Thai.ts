@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>ส่งออกข้อมูลผู้ป่วยไม่สำเร็จ: ไม่สามารถเก็บชื่อไฟล์รายงานนี้ในไฟล์บีบอัดได้</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>อ่านรายชื่อผู้ป่วยไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>คำอธิบายข้อความ</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>อ่านอีกครั้ง</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Hasta verileri dışa aktarılamadı: bu rapor dosyasının adı arşive kaydedilemiyor</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>Hasta listesi okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Metin notu</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Yeniden oku</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <source>患者数据导出失败：该报告文件的名称无法存入压缩包</source>
         <translation>Xuất dữ liệu bệnh nhân thất bại: không thể lưu tên tệp báo cáo này vào tệp nén</translation>
     </message>
+    <message>
+        <source>未能读取患者列表。</source>
+        <translation>Không đọc được danh sách bệnh nhân.</translation>
+    </message>
 </context>
 <context>
     <name>PatientArchive</name>
@@ -1737,6 +1741,13 @@
     <message>
         <source>文字标注</source>
         <translation>Chú thích văn bản</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNote</name>
+    <message>
+        <source>重新读取</source>
+        <translation>Đọc lại</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,8 @@ private slots:
     void detailCaptionsBreakOnlyBetweenWords_data();
     void detailCaptionsBreakOnlyBetweenWords();
     void saveTimeStayedUnderAnotherPatient();
+    void unreadListSaysSoAndReadsAgain_data();
+    void unreadListSaysSoAndReadsAgain();
 };
 
 void tst_PatientManager::doctorWithoutPatients()
@@ -1028,6 +1030,59 @@ void tst_PatientManager::saveTimeStayedUnderAnotherPatient()
 }
 
 QTEST_MAIN(tst_PatientManager)
+// A list that could not be read is not shown as an empty one: the list says
+// so until a read succeeds, and its button makes the failed read again (the
+// opening list, the chosen filter, the search) once the hold has ended.
+void tst_PatientManager::unreadListSaysSoAndReadsAgain_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("shownAfter"); // names, in list order
+    QTest::newRow("opened under the hold") << "open" << QStringList{"p0", "p1", "p2"};
+    QTest::newRow("starred filter") << "starred" << QStringList{"p1"};
+    QTest::newRow("search") << "search" << QStringList{"p2"};
+}
+
+void tst_PatientManager::unreadListSaysSoAndReadsAgain()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, shownAfter);
+    const QDateTime now = QDateTime::currentDateTime();
+    addPatient(*m_db, "p0", "", kDoctor, stamp(now.addSecs(-60)));
+    addPatient(*m_db, "p1", "", kDoctor, stamp(now.addSecs(-120)), "1");
+    addPatient(*m_db, "p2", "", kDoctor, stamp(now.addSecs(-180)));
+    if (gesture != "open")
+        openManager();
+    {
+        const DatabaseHold hold(m_dir.filePath("images/VintrasolSQL.db"), StoreFailure::DatabaseInUse);
+        QVERIFY(hold.ok());
+        m_notices.clear();
+        if (gesture == "open") {
+            openManager();
+        } else if (gesture == "starred") {
+            chooseFilter(PatientRules::Starred);
+        } else {
+            field<QLineEdit>("lineEdit")->setText("p2");
+            field<QPushButton>("SearchButton")->click();
+        }
+        QCOMPARE(m_notices.texts(), QStringList{"未能读取：数据库正被其他程序使用"});
+        QCOMPARE(list()->model()->rowCount(), 0);
+    }
+    auto *note = list()->viewport()->findChild<QWidget *>("unreadNote");
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->geometry(), list()->viewport()->rect());
+    QVERIFY(note->findChildren<QLabel *>().value(0));
+    QCOMPARE(note->findChildren<QLabel *>().value(0)->text(),
+             QStringLiteral("未能读取患者列表。\n数据库正被其他程序使用"));
+    // The hold has ended: nothing reads again by itself, the button does.
+    QCOMPARE(list()->model()->rowCount(), 0);
+    m_notices.clear();
+    note->findChild<QPushButton *>("readAgain")->click();
+    QCOMPARE(column(2), shownAfter);
+    QVERIFY(!note->isVisible());
+    QVERIFY(m_notices.texts().isEmpty());
+}
+
 #include "tst_patientmanager.moc"
 
 void tst_PatientManager::deleteColumnShownBesideLongDetails_data()
