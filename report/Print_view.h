@@ -197,7 +197,7 @@ private:
     // Shows the report's pictures in their boxes; the paths that could not be shown.
     QStringList fill_report_images(const ReportDocument::Patient &patient);
     // Draw the report's contents onto its printed pages.
-    void paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper) const;
+    void paint_page_texts(QPainter &painter, int page, const QSizeF &paper) const;
     void paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper, const QStringList &imagePaths);
     void fit_panel_buttons();
     void clear_thumbnail_layout(QLayout *layout);
@@ -210,9 +210,10 @@ private:
     static QString header_date();
     // The pages shown again with the header as patientInfo holds it now.
     void redraw_pages();
-    // The pages with the boxes' contents; the header too unless headerDate is
-    // null. None when the record or the patient's images cannot be read.
-    QVector<QPixmap> render_pages(QPrinter *target, const QString &headerDate);
+    // The pages with the boxes' pictures, and their texts if asked; the
+    // header too unless headerDate is null. None when the record or the
+    // patient's images cannot be read.
+    QVector<QPixmap> render_pages(QPrinter *target, const QString &headerDate, bool texts);
     QPointF view_centre() const;
     void fit_page(int index);
     void set_draw_mode(int mode);

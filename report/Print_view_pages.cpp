@@ -9,6 +9,7 @@
 #include "MyGraphicsView.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
+#include "ReportText.h"
 #include "ReportTextEdit.h"
 #include "SelectableProxyWidget.h"
 #include "TextFit.h"
@@ -79,15 +80,18 @@ void Print_view::paint_header(QPainter &painter, const QSize &size, bool reportL
                               const QString &date) const
 {
     painter.save();
+    // A line runs in the direction of its first letter, the label's: the same
+    // on the page picture and on the sheet, whoever began the painter.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     painter.setPen(Qt::black);
     painter.setFont(QFont("Microsoft YaHei", 11, QFont::Normal, false));
     const auto style = reportLabels ? ReportLayout::HeaderStyle::Report : ReportLayout::HeaderStyle::Template;
     for (const ReportLayout::HeaderText &text : ReportLayout::headerTexts(size, style)) {
-        const QString value =
-            text.value == "date"
-                ? date
-                : QCoreApplication::translate("Print_view", text.label.toUtf8().constData()) +
-                      patientInfo.value(text.value).toString();
+        const QString value = text.value == "date"
+                                  ? date
+                                  : ReportText::headerLine(QCoreApplication::translate(
+                                                               "Print_view", text.label.toUtf8().constData()),
+                                                           patientInfo.value(text.value).toString());
         const int flags = text.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
         // The name identifies the patient on paper: a long one is made smaller
         // and wrapped rather than cut at its box.

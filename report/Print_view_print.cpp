@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ReportDocument.h"
 #include "ReportLayout.h"
+#include "ReportText.h"
 #include "StoreFailure.h"
 #include "message.h"
 
@@ -16,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
-#include <QTextOption>
 
 DbRead<ReportDocument::Patient> Print_view::report_patient() const
 {
@@ -57,10 +57,10 @@ QPixmap Print_view::missing_image_pixmap(const QSize &size) const
 
 QVector<QPixmap> Print_view::render_report_pages(QPrinter *target)
 {
-    return render_pages(target, header_date());
+    return render_pages(target, header_date(), true);
 }
 
-QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &headerDate)
+QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &headerDate, bool texts)
 {
     get_report_content();
     // The header names the patient as she is stored now, whatever the pages
@@ -75,33 +75,29 @@ QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &heade
     for (int i = 0; i < pixmapList.size(); ++i)
         pages.append(page_picture(i, true, m_reportLabels, headerDate));
     const QSizeF paper = target->paperRect(QPrinter::DevicePixel).size();
-    paint_report_texts(pages, paper);
+    for (int i = 0; texts && i < pages.size(); ++i) {
+        QPainter painter(&pages[i]);
+        paint_page_texts(painter, i, paper);
+    }
     paint_report_images(pages, paper, patient.value.imagePaths);
     return pages;
 }
 
-void Print_view::paint_report_texts(QVector<QPixmap> &pages, const QSizeF &paper) const
+void Print_view::paint_page_texts(QPainter &painter, int page, const QSizeF &paper) const
 {
-    for (int i = 0; i < textBoxsArray.size() && i < pages.size(); ++i) {
-        for (int j = 0; j < textBoxsArray[i].size(); ++j) {
-            const QRectF box = ReportLayout::toPixels(textBoxsArray[i][j], paper);
-            // Boxes without area have no editor; nothing is drawn into them.
-            if (!ReportLayout::isPlaced(box))
-                continue;
-            QPainter painter(&pages[i]);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            QFont font("Microsoft YaHei");
-            font.setPixelSize(ReportLayout::TextPixelSize);
-            painter.setFont(font);
-            QTextOption option(Qt::AlignLeft);
-            option.setWrapMode(QTextOption::WordWrap);
-            // Without a tab stop the painter draws a tab as one space.
-            option.setTabStopDistance(ReportLayout::TabStopPixels);
-            const QRectF area = ReportLayout::textArea(box);
-            painter.setClipRect(area);
-            painter.drawText(area, textData.value(i).value(j), option);
-        }
+    const QVector<QRectF> boxes = textBoxsArray.value(page);
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    QFont font("Microsoft YaHei");
+    font.setPixelSize(ReportLayout::TextPixelSize);
+    for (int j = 0; j < boxes.size(); ++j) {
+        const QRectF box = ReportLayout::toPixels(boxes[j], paper);
+        // Boxes without area have no editor; nothing is drawn into them.
+        if (ReportLayout::isPlaced(box))
+            ReportText::paint(painter, ReportLayout::textArea(box), textData.value(page).value(j), font);
     }
+    painter.restore();
 }
 
 void Print_view::paint_report_images(QVector<QPixmap> &pages, const QSizeF &paper,
@@ -147,8 +143,9 @@ bool Print_view::printReport(QPrinter *target)
 {
     // One time for every sheet: when it was printed.
     const QString date = header_date();
-    // The header goes onto the sheet as text, not as part of the picture.
-    const QVector<QPixmap> pages = render_pages(target, QString());
+    // The header and the boxes' texts go onto the sheet as text, not as part
+    // of the picture.
+    const QVector<QPixmap> pages = render_pages(target, QString(), false);
     if (pages.isEmpty())
         return false;
     // The job's title in the print queue: whose page is printing.
@@ -164,6 +161,7 @@ bool Print_view::printReport(QPrinter *target)
     }
     for (int i = 0; i < pages.size(); ++i) {
         painter.drawPixmap(0, 0, pages.at(i));
+        paint_page_texts(painter, i, pages.at(i).size());
         paint_header(painter, pages.at(i).size(), m_reportLabels, date);
         if (i + 1 < pages.size())
             target->newPage();

@@ -15,6 +15,7 @@
 #include "PrivilegeSkip.h"
 #include "SmallDisk.h"
 #include "TestSupport.h"
+#include "TextRecorder.h"
 #include "print_file_manager.h"
 
 #include "AskDialog.h"
@@ -28,7 +29,9 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QDomDocument>
 #include <QPushButton>
@@ -139,6 +142,8 @@ private slots:
     void deletedPatientStayedInTheEditor();
     void editorWithoutAPatientShowedAWomanOfAgeMinusOne_data();
     void editorWithoutAPatientShowedAWomanOfAgeMinusOne();
+    void mixedLinePrintedInAnotherOrder_data();
+    void mixedLinePrintedInAnotherOrder();
 };
 
 namespace
@@ -1884,6 +1889,188 @@ void tst_PrintView::editorWithoutAPatientShowedAWomanOfAgeMinusOne()
     m_view->on_save_report_clicked();
     QCOMPARE(folderContents(m_appDir.path()), files);
     QCOMPARE(m_notices.texts(), QStringList({"请先选择患者！", "请先选择患者！"}));
+}
+
+namespace
+{
+bool isArabic(const QString &text)
+{
+    for (const QChar c : text)
+        if ((c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) || c.unicode() >= 0xFB50)
+            return true;
+    return false;
+}
+
+// Lines of words as a reader sees them, left to right; each word in its
+// letters' own order.
+using SeenLines = QVector<QStringList>;
+
+// What a widget drew, from its runs: a run's words stand right to left when
+// the run is right-to-left text.
+SeenLines seenOnScreen(QWidget *widget)
+{
+    TextRecorder drawn(widget->size());
+    QPainter painter(&drawn);
+    painter.setLayoutDirection(widget->layoutDirection());
+    widget->render(&painter);
+    painter.end();
+    QVector<TextRecorder::Run> runs = drawn.runs();
+    std::sort(runs.begin(), runs.end(), [](const TextRecorder::Run &a, const TextRecorder::Run &b) {
+        return qRound(a.at.y()) != qRound(b.at.y()) ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    SeenLines lines;
+    qreal baseline = -1e9;
+    for (const TextRecorder::Run &run : runs) {
+        QString text = run.text;
+        for (const ushort mark : {0x200D, 0x200E, 0x200F, 0x2068, 0x2069})
+            text.remove(QChar(mark));
+        QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        if (text.isRightToLeft())
+            std::reverse(words.begin(), words.end());
+        if (qAbs(run.at.y() - baseline) > 3) {
+            lines.append(QStringList());
+            baseline = run.at.y();
+        }
+        lines.last() += words;
+    }
+    return lines;
+}
+
+// What a PDF shows, read by poppler: its words with their boxes, in lines by
+// height. Poppler gives Arabic glyph by glyph in their shaped forms; touching
+// glyphs are one word, read right to left.
+SeenLines seenOnPaper(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    struct Word {
+        qreal left, right, bottom;
+        QString text;
+    };
+    QVector<Word> words;
+    const QRegularExpression tag("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                                 "yMax=\"([\\d.]+)\">([^<]*)</word>");
+    auto it = tag.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QTextDocument unescape;
+        unescape.setHtml(m.captured(4));
+        words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      unescape.toPlainText().normalized(QString::NormalizationForm_KC)});
+    }
+    std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+        return qAbs(a.bottom - b.bottom) > 3 ? a.bottom < b.bottom : a.left < b.left;
+    });
+    SeenLines lines;
+    qreal bottom = -1e9, right = -1e9;
+    bool arabicBefore = false;
+    for (const Word &word : words) {
+        const bool arabic = isArabic(word.text);
+        if (qAbs(word.bottom - bottom) > 3) {
+            lines.append(QStringList());
+            bottom = word.bottom;
+            arabicBefore = false;
+        }
+        if (arabic && arabicBefore && word.left - right < 1.0)
+            lines.last().last().prepend(word.text);
+        else
+            lines.last() << word.text;
+        arabicBefore = arabic;
+        right = word.right;
+    }
+    return lines;
+}
+
+// The lines holding a word, each kept to the words of want.
+SeenLines linesWith(const SeenLines &lines, const QString &word, const QStringList &want)
+{
+    SeenLines out;
+    for (const QStringList &line : lines) {
+        if (!line.contains(word))
+            continue;
+        QStringList kept;
+        for (const QString &w : line)
+            if (want.contains(w))
+                kept << w;
+        out << kept;
+    }
+    return out;
+}
+} // namespace
+
+// An Arabic name with a Latin number, and a note of Arabic and Latin
+// paragraphs: each paragraph runs in the direction of its first letter in
+// the editor's details and boxes, but the sheet set the header in the
+// label's direction and the box in the interface's, so the words stood in
+// another order on paper. The orders below are worked out by hand from the
+// bidirectional rules; the screen and the printed PDF must both show them.
+void tst_PrintView::mixedLinePrintedInAnotherOrder_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("nameSeen");
+    const QString maryam = QString::fromUtf8("مريم");
+    const QString english = QStringLiteral(TEST_RUN_DIR "/language/Language_EN.qm");
+    const QString arabic = QStringLiteral(TEST_RUN_DIR "/language/Language_Arabic.qm");
+    // Right to left: the Latin number stands left of the Arabic name.
+    const QString arabicFirst = maryam + " ID 4711";
+    const QStringList arabicFirstSeen{"ID", "4711", maryam};
+    // Left to right: a number after Arabic letters joins them, right of the
+    // Latin name and left of the Arabic one. Short enough for one line.
+    const QString latinFirst = "Li " + maryam + " 47";
+    const QStringList latinFirstSeen{"Li", "47", maryam};
+    QTest::newRow("Chinese interface") << QString() << Qt::LeftToRight << arabicFirst << arabicFirstSeen;
+    QTest::newRow("English interface") << english << Qt::LeftToRight << arabicFirst << arabicFirstSeen;
+    QTest::newRow("English interface, Latin name")
+        << english << Qt::LeftToRight << latinFirst << latinFirstSeen;
+    QTest::newRow("Arabic interface") << arabic << Qt::RightToLeft << arabicFirst << arabicFirstSeen;
+    QTest::newRow("Arabic interface, Latin name")
+        << arabic << Qt::RightToLeft << latinFirst << latinFirstSeen;
+}
+
+void tst_PrintView::mixedLinePrintedInAnotherOrder()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QFAIL("poppler-utils (pdftotext) missing: run scripts/setup.sh");
+    QFETCH(QString, translation);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, name);
+    QFETCH(QStringList, nameSeen);
+    const auto language = LanguageFit::install(translation);
+    QVERIFY(language);
+    QApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    delete m_view;
+    m_view = new Print_view;
+    m_view->resize(1100, 669);
+
+    const QString caries = QString::fromUtf8("تسوس"), in = QString::fromUtf8("في");
+    open(addPatient(name, "2000-06-01", "2", 0));
+    m_view->textEditsArray[0][0]->setPlainText(caries + " " + in + " 36 caries\nCaries 36 " + caries);
+    // The Arabic paragraph right to left, its Latin end at the left; the
+    // Latin one left to right.
+    const QStringList arabicNote{"caries", "36", in, caries};
+    const QStringList latinNote{"Caries", "36", caries};
+    const QStringList noteWords = arabicNote + latinNote;
+
+    QCOMPARE(seenOnScreen(label("patient_name")), SeenLines{nameSeen});
+    const SeenLines box = seenOnScreen(m_view->textEditsArray[0][0]->viewport());
+    QCOMPARE(linesWith(box, "caries", noteWords), SeenLines{arabicNote});
+    QCOMPARE(linesWith(box, "Caries", noteWords), SeenLines{latinNote});
+
+    const QString path = m_dir.filePath("mixed.pdf");
+    std::unique_ptr<QPrinter> printer(pdfPrinter(path));
+    QVERIFY(m_view->printReport(printer.get()));
+    const SeenLines paper = seenOnPaper(path);
+    // The name stands in the header and the footer.
+    QCOMPARE(linesWith(paper, nameSeen.at(1), nameSeen), SeenLines({nameSeen, nameSeen}));
+    QCOMPARE(linesWith(paper, "caries", noteWords), SeenLines{arabicNote});
+    QCOMPARE(linesWith(paper, "Caries", noteWords), SeenLines{latinNote});
 }
 
 QTEST_MAIN(tst_PrintView)
