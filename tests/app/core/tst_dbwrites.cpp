@@ -265,33 +265,15 @@ private slots:
         const auto before = contents(file);
         for (const StoreFailure::Reason cause :
              {StoreFailure::DatabaseInUse, StoreFailure::DatabaseReadOnly}) {
-            bool immutable = false;
-            const QString other = QStringLiteral("other program");
             {
-                QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", other);
-                holder.setDatabaseName(file);
-                QSqlQuery hold(holder);
-                const auto release = qScopeGuard([&] {
-                    if (immutable)
-                        QProcess::execute("chattr", {"-i", file});
-                    hold.exec("ROLLBACK");
-                    hold.finish();
-                    holder.close();
-                });
-                if (cause == StoreFailure::DatabaseInUse) {
-                    QVERIFY(holder.open());
-                    QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
-                } else {
-                    // Read-only, and for root (whom that does not stop) immutable.
-                    immutable = QProcess::execute("chattr", {"+i", file}) == 0;
-                    if (!immutable)
-                        QSKIP_PRIVILEGE("no way to make the database read-only here");
-                }
+                const DatabaseHold hold(file, cause);
+                if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
+                    QSKIP_NOT_HERE("neither file modes nor the immutable attribute stop this user here");
+                QVERIFY(hold.ok());
                 const DbResult result = write(*m_main, *m_config, m_patient);
                 QVERIFY2(!result, qPrintable(QString("shown as done under cause %1").arg(cause)));
                 QCOMPARE(result.reason(), cause);
             }
-            QSqlDatabase::removeDatabase(other);
             QCOMPARE(contents(file), before);
         }
     }
@@ -378,7 +360,7 @@ private slots:
              {StoreFailure::DatabaseInUse, StoreFailure::DatabaseReadOnly}) {
             const DatabaseHold hold(file, cause);
             if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
-                QSKIP_PRIVILEGE("no way to make the database read-only here");
+                QSKIP_NOT_HERE("neither file modes nor the immutable attribute stop this user here");
             QVERIFY(hold.ok());
             const DbRead<QString> during = read(*m_main, *m_config, m_patient);
             if (cause == StoreFailure::DatabaseInUse) {
