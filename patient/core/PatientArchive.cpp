@@ -6,6 +6,7 @@
 #include "ImportJournal.h"
 #include "ImportedSchema.h"
 #include "MainDatabase.h"
+#include "ReportFileLimit.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -259,7 +260,7 @@ ImportResult collectEntries(zip_t *za, QVector<FileEntry> *files, QStringList *f
         if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
             st.size > zip_uint64_t(std::numeric_limits<qint64>::max() / 2))
             return refused(Refusal::CannotRead, QStringLiteral("entry %1: %2").arg(i).arg(zipErrorText(za)));
-        if (report && st.size > zip_uint64_t(kMaxReportFileBytes))
+        if (report && st.size > zip_uint64_t(ReportFileLimit::MaxBytes))
             return refused(Refusal::CannotRead,
                            QStringLiteral("entry %1: a report of %2 bytes").arg(i).arg(st.size));
         files->append({index, path, qint64(st.size), staged});

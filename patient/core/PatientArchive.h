@@ -54,9 +54,6 @@ const char *refusalText(Refusal refusal);
 
 // Free space an import leaves at least, for the database and new exposures.
 inline constexpr qint64 kFreeSpaceReserve = qint64(1) << 30;
-// A report file beyond this is no report the editor wrote: the most its
-// reader takes (ReportXml::MaxFileBytes, which this folder cannot include).
-inline constexpr qint64 kMaxReportFileBytes = qint64(4) << 20;
 
 // Top-level archive folder of the report folders.
 QString reportsEntry();

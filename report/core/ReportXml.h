@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportFileLimit.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,7 @@ class QDomDocument;
 namespace ReportXml
 {
 
-constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+constexpr qint64 MaxFileBytes = ReportFileLimit::MaxBytes;
 constexpr int MaxDepth = 32;
 constexpr int MaxElements = 200000;
 // Our elements carry no attributes. The readers compare each attribute of an
