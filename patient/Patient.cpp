@@ -168,6 +168,29 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
 
     m_ui = new Ui::patient;
     m_ui->setupUi(this);
+    setUpDetails();
+
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("患者管理"));
+    // Without a window manager there is no title bar to close it with.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    m_ui->birth->setMaximumDate(QDate::currentDate());
+    m_ui->save_time->hide();
+
+    setUpPatientList();
+    setUpFilterList();
+    connectEvents();
+    fixSizeForScreenDpi(this, "Patient");
+    setUpCalendar();
+    setUpArchiveTask();
+    setLanguageFont();
+    m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
+    setDetailEditable(false);
+}
+
+void Patient::setUpDetails()
+{
     StoredTextEntry::guard(this);
     m_ui->deal_date->setTextFormat(Qt::PlainText);
     FixedLayoutMirror::anchorText(m_ui->deal_date);
@@ -185,16 +208,11 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
         ElidedField::install(field);
     ElidedField::install(m_ui->doctor);
     ElidedField::install(m_ui->nurse);
+}
 
-    setWindowFlags(Qt::WindowStaysOnTopHint);
-    setWindowTitle(tr("患者管理"));
-    // Without a window manager there is no title bar to close it with.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
-
-    m_ui->birth->setMaximumDate(QDate::currentDate());
-    m_ui->save_time->hide();
-
-    // Patient list.
+// The patient list: one row per patient, star and delete drawn as buttons.
+void Patient::setUpPatientList()
+{
     setHeaderLabels(kStartHeader, true);
     QTableView *list = m_ui->patient_list;
     list->setModel(m_tableModel);
@@ -226,8 +244,11 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     setColumnWidths();
     m_listUnread = new UnreadNote(list->viewport());
     connect(m_listUnread, &UnreadNote::readAgain, this, &Patient::readListAgain);
+}
 
-    // Filter list.
+// The filters beside the list: today, this week, this month, all, starred.
+void Patient::setUpFilterList()
+{
     m_classifyCaptions[0] = tr("   今天");
     m_classifyCaptions[1] = tr("   本周");
     m_classifyCaptions[2] = tr("   本月");
@@ -246,7 +267,10 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
     m_classifyView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_classifyView->setWordWrap(true);
     connect(m_classifyView, &QListView::clicked, this, &Patient::classifyItem);
+}
 
+void Patient::connectEvents()
+{
     connect(m_ui->star, &QPushButton::clicked, this, [this] { alterPatient(0); });
     connect(m_deleteDialog, &DeletepatientItem::deleteEnsure, this, &Patient::deletepatientItem);
     connect(m_deleteDialog, &DeletepatientItem::deletepatientclose, this, &Patient::deletepatientdone);
@@ -259,14 +283,19 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
         if (!m_showingDetails)
             m_birthdayEdited = true;
     });
+}
 
-    fixSizeForScreenDpi(this, "Patient");
-
+// The birthday's calendar in the installation's language.
+void Patient::setUpCalendar()
+{
     const std::optional<QString> stored = installationLanguage();
     if (const auto language = stored ? calendarLanguage(*stored) : std::nullopt)
         m_ui->birth->calendarWidget()->setLocale(QLocale(*language, QLocale::AnyCountry));
     followTypedYear(m_ui->birth->calendarWidget());
+}
 
+void Patient::setUpArchiveTask()
+{
     m_busyBox->setModal(false);
     m_busyBox->setWindowFlags(Qt::WindowStaysOnTopHint);
     m_busyBox->setStyleSheet(QStringLiteral("QMessageBox{font-size:15pt;}"));
@@ -281,10 +310,6 @@ Patient::Patient(QWidget *parent) : QWidget(parent)
         },
         Qt::QueuedConnection);
     connect(this, &Patient::archive_restart, this, &Patient::restartAfterImport, Qt::QueuedConnection);
-
-    setLanguageFont();
-    m_ui->star->setIcon(PatientButtonDelegate::starIcon(false));
-    setDetailEditable(false);
 }
 
 Patient::~Patient()

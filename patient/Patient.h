@@ -110,6 +110,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Steps of the constructor, in its order.
+    void setUpDetails();
+    void setUpPatientList();
+    void setUpFilterList();
+    void connectEvents();
+    void setUpCalendar();
+    void setUpArchiveTask();
+
     void getAllPatients();
     void getPatientsByTime(const QString &begin, const QString &end);
     void getStarPatients();
