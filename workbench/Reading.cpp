@@ -100,85 +100,17 @@ void closeOnEscape(std::initializer_list<QWidget *> windows)
 
 Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
 {
-    ask_dialog = new AskDialog;
-    message_dialog = new message;
-    doctor_window = new Doctor;
-    model = new Model;
-    new_patient_dialog = new new_patient;
-    edit_patient_window = new editpatient;
-    device_config_window = new deviceconfig;
-    localconfig = new Localconfig;
-    distance_window = new Distancesetting;
-    calibration_window = new CalibrationWidget;
-    print_window = new Print_view;
-    hint_window = new Hint_Setting;
-    closeOnEscape({print_window, doctor_window, device_config_window, hint_window, calibration_window});
-    thumbnail_style = new ThumbnailStyle;
-    thumbnail_style->setParent(this);
-    history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
+    make_windows();
 
     // Builds every widget and connects the on_<object>_<signal> slots; no slot
     // runs, since the initial values are set before the connections exist.
     ui->setupUi(this);
-    for (QLineEdit *field : {ui->patient_name, ui->patient_allergy, ui->patient_doctor, ui->patient_nurse})
-        ElidedField::install(field);
-    StoredTextEntry::guard(this);
-    for (QLabel *label : {ui->patient_id, ui->patient_first_date}) {
-        label->setTextFormat(Qt::PlainText);
-        FixedLayoutMirror::anchorText(label);
-    }
-    designed_minimum = minimumSize();
-
-    connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);
-    // However a patient was changed or deleted, and by which window.
-    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this,
-            &Reading::patient_changed_elsewhere);
-    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this,
-            [this](qint64 id) { sPatientDeleted(int(id)); });
-
-    color_dialog = new Color_choosedialog(this);
-    connect(color_dialog, &Color_choosedialog::setChoose, this, &Reading::setChoose);
-    text_dialog = new TextDialog(this);
-    connect(text_dialog, &TextDialog::setHint, this, &Reading::setHint);
-    color_dialog->hide();
-    text_dialog->hide();
-
-    setWindowTitle(tr("Velquin"));
-    setMouseTracking(true);
-
-    ui->picture->hide();
-    fit_patient_panel();
-    build_first_cell();
-    ui->stackedWidget->installEventFilter(this);
-    ui->widget_show->installEventFilter(this);
-    ui->widget_hide_H->hide();
-    ui->widget_hide_V->hide();
-
-    for (const ToothLabel &tooth : ToothChoice::labels())
-        if (QLabel *label = tooth_label(tooth.tooth))
-            label->installEventFilter(this);
-
-    on_adult_tooth_clicked();
-    // The FDI chart is read facing the patient (their right on the left) in
-    // every language, also when the interface runs right to left.
-    ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
-
-    connect(doctor_window, &Doctor::alterDoctor, this, &Reading::alterClinic);
-    connect(this, &Reading::setvalue, distance_window, &Distancesetting::getvalue);
-    connect(distance_window, &Distancesetting::changevalue, this, &Reading::distancechange);
-    emit setvalue(last_distance_mm);
-
-    connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
-    connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
-
+    prepare_patient_panel();
+    connect_dialogs();
+    build_view();
+    connect_tool_windows();
     read_stored_choices();
-    // Nobody's birthday is the editor's minimum, shown blank rather than as
-    // a date in 1752.
-    ui->patient_birth->setSpecialValueText(QStringLiteral(" "));
-    if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
-        if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
-            connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
-    }
+    prepare_birth_field();
 
     connect(this, &Reading::updatePrintView, print_window, &Print_view::update_patient);
     connect(this, &Reading::edit_template_function_signals, print_window,
@@ -201,6 +133,111 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::device_hint_signal, this, &Reading::device_hint_text, Qt::QueuedConnection);
     device_hint_label();
 
+    start_device();
+    connect(device_config_window, &deviceconfig::device_change_signal, this, &Reading::device_change_slot);
+    init_hint_menu();
+    connect(hint_window, &Hint_Setting::update_hint_text_signal, this, &Reading::update_hint_Menu);
+}
+
+// The windows and helpers this one opens; they live as long as it does.
+void Reading::make_windows()
+{
+    ask_dialog = new AskDialog;
+    message_dialog = new message;
+    doctor_window = new Doctor;
+    model = new Model;
+    new_patient_dialog = new new_patient;
+    edit_patient_window = new editpatient;
+    device_config_window = new deviceconfig;
+    localconfig = new Localconfig;
+    distance_window = new Distancesetting;
+    calibration_window = new CalibrationWidget;
+    print_window = new Print_view;
+    hint_window = new Hint_Setting;
+    closeOnEscape({print_window, doctor_window, device_config_window, hint_window, calibration_window});
+    thumbnail_style = new ThumbnailStyle;
+    thumbnail_style->setParent(this);
+    history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
+}
+
+void Reading::prepare_patient_panel()
+{
+    for (QLineEdit *field : {ui->patient_name, ui->patient_allergy, ui->patient_doctor, ui->patient_nurse})
+        ElidedField::install(field);
+    StoredTextEntry::guard(this);
+    for (QLabel *label : {ui->patient_id, ui->patient_first_date}) {
+        label->setTextFormat(Qt::PlainText);
+        FixedLayoutMirror::anchorText(label);
+    }
+    designed_minimum = minimumSize();
+}
+
+void Reading::connect_dialogs()
+{
+    connect(ask_dialog, &AskDialog::do_reading_this, this, &Reading::dele_photo_fuction);
+    // However a patient was changed or deleted, and by which window.
+    connect(&PatientEvents::instance(), &PatientEvents::patientChanged, this,
+            &Reading::patient_changed_elsewhere);
+    connect(&PatientEvents::instance(), &PatientEvents::patientDeleted, this,
+            [this](qint64 id) { sPatientDeleted(int(id)); });
+
+    color_dialog = new Color_choosedialog(this);
+    connect(color_dialog, &Color_choosedialog::setChoose, this, &Reading::setChoose);
+    text_dialog = new TextDialog(this);
+    connect(text_dialog, &TextDialog::setHint, this, &Reading::setHint);
+    color_dialog->hide();
+    text_dialog->hide();
+}
+
+// The picture area, its first cell and the tooth chart.
+void Reading::build_view()
+{
+    setWindowTitle(tr("Velquin"));
+    setMouseTracking(true);
+
+    ui->picture->hide();
+    fit_patient_panel();
+    build_first_cell();
+    ui->stackedWidget->installEventFilter(this);
+    ui->widget_show->installEventFilter(this);
+    ui->widget_hide_H->hide();
+    ui->widget_hide_V->hide();
+
+    for (const ToothLabel &tooth : ToothChoice::labels())
+        if (QLabel *label = tooth_label(tooth.tooth))
+            label->installEventFilter(this);
+
+    on_adult_tooth_clicked();
+    // The FDI chart is read facing the patient (their right on the left) in
+    // every language, also when the interface runs right to left.
+    ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
+}
+
+void Reading::connect_tool_windows()
+{
+    connect(doctor_window, &Doctor::alterDoctor, this, &Reading::alterClinic);
+    connect(this, &Reading::setvalue, distance_window, &Distancesetting::getvalue);
+    connect(distance_window, &Distancesetting::changevalue, this, &Reading::distancechange);
+    emit setvalue(last_distance_mm);
+
+    connect(this, &Reading::close_calb_device, calibration_window, &CalibrationWidget::closeslot);
+    connect(calibration_window, &CalibrationWidget::close_widget_signal, this, &Reading::calib_widget_close);
+}
+
+void Reading::prepare_birth_field()
+{
+    // Nobody's birthday is the editor's minimum, shown blank rather than as
+    // a date in 1752.
+    ui->patient_birth->setSpecialValueText(QStringLiteral(" "));
+    if (QCalendarWidget *calendar = ui->patient_birth->calendarWidget()) {
+        if (auto *year = calendar->findChild<QSpinBox *>("qt_calendar_yearedit"))
+            connect(year, &QSpinBox::editingFinished, this, [this] { sync_calendar_year(); });
+    }
+}
+
+// The sensor's coordinator, connected both ways, then asked to open the sensor.
+void Reading::start_device()
+{
     device_control = new DeviceControl;
     connect(device_control, &DeviceControl::change_device_state, this, &Reading::device_state_changed);
     connect(this, &Reading::close_exe_signal, device_control, &DeviceControl::app_exit_slot);
@@ -220,12 +257,6 @@ Reading::Reading(QWidget *parent) : QMainWindow(parent), ui(new Ui::Reading)
     connect(this, &Reading::open_device_signal, device_control, &DeviceControl::open_device_slot);
     connect(this, &Reading::close_device_signal, device_control, &DeviceControl::close_device_slot);
     emit open_device_signal();
-
-    connect(device_config_window, &deviceconfig::device_change_signal, this, &Reading::device_change_slot);
-
-    init_hint_menu();
-
-    connect(hint_window, &Hint_Setting::update_hint_text_signal, this, &Reading::update_hint_Menu);
 }
 
 Reading::~Reading()

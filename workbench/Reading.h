@@ -130,6 +130,14 @@ private:
     void stop_tasks();
     void sync_calendar_year();
     void set_calendar_language(const QString &language);
+    // Steps of the constructor, in its order.
+    void make_windows();
+    void prepare_patient_panel();
+    void connect_dialogs();
+    void build_view();
+    void connect_tool_windows();
+    void prepare_birth_field();
+    void start_device();
     // The tool colours and the interface language as the clinic stored them.
     void read_stored_choices();
     void build_first_cell();
