@@ -5,9 +5,11 @@
 #include <QLinearGradient>
 #include <QtMath>
 
-namespace Icons {
+namespace Icons
+{
 
-namespace {
+namespace
+{
 
 // Glyphs are drawn in a 48 x 48 grid in one colour; fills use that colour
 // at lower alpha and holes are punched, so a glyph sits on any background.
@@ -20,8 +22,7 @@ QColor soft(const QColor &c, qreal alpha = 0.3)
     return s;
 }
 
-template<typename F>
-void punch(QPainter &p, F draw)
+template <typename F> void punch(QPainter &p, F draw)
 {
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
@@ -81,7 +82,10 @@ QPainterPath gear(QPointF c, qreal outer, qreal inner)
 
 QPainterPath pagePath(const QRectF &r, qreal fold)
 {
-    return polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold}, r.bottomRight(),
+    return polygon({r.topLeft(),
+                    {r.right() - fold, r.top()},
+                    {r.right(), r.top() + fold},
+                    r.bottomRight(),
                     r.bottomLeft()});
 }
 
@@ -90,24 +94,38 @@ void page(QPainter &p, const QColor &fg, const QRectF &r = QRectF(10, 5, 26, 35)
     fillPath(p, pagePath(r, 8), soft(fg, 0.18));
     strokeWith(p, fg, 2.6);
     p.drawPath(pagePath(r, 8));
-    p.drawPath(polygon({{r.right() - 8, r.top()}, {r.right() - 8, r.top() + 8}, {r.right(), r.top() + 8}}, false));
+    p.drawPath(
+        polygon({{r.right() - 8, r.top()}, {r.right() - 8, r.top() + 8}, {r.right(), r.top() + 8}}, false));
 }
 
 // A round badge at the lower right with a gap around it.
 enum class Mark { Plus, Minus, Gear, Spark };
 void badge(QPainter &p, const QColor &fg, Mark mark, QPointF c = QPointF(35, 36))
 {
-    punch(p, [&] { fillPath(p, [&] { QPainterPath e; e.addEllipse(c, 11.5, 11.5); return e; }(), Qt::black); });
+    punch(p, [&] {
+        fillPath(
+            p,
+            [&] {
+                QPainterPath e;
+                e.addEllipse(c, 11.5, 11.5);
+                return e;
+            }(),
+            Qt::black);
+    });
     if (mark == Mark::Gear) {
         fillPath(p, gear(c, 10, 7), fg);
-        punch(p, [&] { QPainterPath e; e.addEllipse(c, 3.2, 3.2); fillPath(p, e, Qt::black); });
+        punch(p, [&] {
+            QPainterPath e;
+            e.addEllipse(c, 3.2, 3.2);
+            fillPath(p, e, Qt::black);
+        });
         return;
     }
     if (mark == Mark::Spark) {
         QPainterPath s;
         const qreal r = 10, k = 2.2;
-        s = polygon({c + QPointF(0, -r), c + QPointF(k, -k), c + QPointF(r, 0), c + QPointF(k, k), c + QPointF(0, r),
-                     c + QPointF(-k, k), c + QPointF(-r, 0), c + QPointF(-k, -k)});
+        s = polygon({c + QPointF(0, -r), c + QPointF(k, -k), c + QPointF(r, 0), c + QPointF(k, k),
+                     c + QPointF(0, r), c + QPointF(-k, k), c + QPointF(-r, 0), c + QPointF(-k, -k)});
         fillPath(p, s, fg);
         return;
     }
@@ -125,8 +143,13 @@ void badge(QPainter &p, const QColor &fg, Mark mark, QPointF c = QPointF(35, 36)
 void mountain(QPainter &p, const QBrush &b, const QRectF &r)
 {
     const qreal x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    fillPath(p, polygon({{x, y + h}, {x + w * 0.32, y + h * 0.35}, {x + w * 0.52, y + h * 0.65},
-                         {x + w * 0.7, y + h * 0.25}, {x + w, y + h}}), b);
+    fillPath(p,
+             polygon({{x, y + h},
+                      {x + w * 0.32, y + h * 0.35},
+                      {x + w * 0.52, y + h * 0.65},
+                      {x + w * 0.7, y + h * 0.25},
+                      {x + w, y + h}}),
+             b);
 }
 
 void undo(QPainter &p, const QColor &fg)
@@ -191,7 +214,16 @@ void printer(QPainter &p, const QColor &fg)
     fillPath(p, body, soft(fg, 0.3));
     strokeWith(p, fg, 3);
     p.drawPath(body);
-    punch(p, [&] { fillPath(p, [] { QPainterPath r; r.addRect(12, 25, 24, 19); return r; }(), Qt::black); });
+    punch(p, [&] {
+        fillPath(
+            p,
+            [] {
+                QPainterPath r;
+                r.addRect(12, 25, 24, 19);
+                return r;
+            }(),
+            Qt::black);
+    });
     strokeWith(p, fg, 2.6);
     p.drawRect(QRectF(14.5, 27, 19, 15));
     strokeWith(p, fg, 2);
@@ -236,7 +268,14 @@ void doubleArrow(QPainter &p, const QColor &fg, bool vertical)
         p.rotate(90);
         p.translate(-24, -24);
     }
-    fillPath(p, [] { QPainterPath r; r.addRect(12, 9, 24, 30); return r; }(), soft(fg, 0.18));
+    fillPath(
+        p,
+        [] {
+            QPainterPath r;
+            r.addRect(12, 9, 24, 30);
+            return r;
+        }(),
+        soft(fg, 0.18));
     strokeWith(p, fg, 3.2);
     p.drawLine(QPointF(9, 5), QPointF(39, 5));
     p.drawLine(QPointF(9, 43), QPointF(39, 43));
@@ -267,7 +306,8 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
              arc.arcTo(ring, 110, 290);
              p.drawPath(arc);
              const qreal a = qDegreesToRadians(40.0);
-             arrowHead(p, QPointF(24 + 19 * qCos(a), 24 - 19 * qSin(a)) + QPointF(-3, -4), {-0.6, -0.8}, 9, fg);
+             arrowHead(p, QPointF(24 + 19 * qCos(a), 24 - 19 * qSin(a)) + QPointF(-3, -4), {-0.6, -0.8}, 9,
+                       fg);
          }},
         {"photo_save",
          [](QPainter &p, const QColor &fg) {
@@ -277,7 +317,14 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
              p.drawPath(disk);
              strokeWith(p, fg, 2.4);
              p.drawRect(QRectF(15, 7, 15, 10));
-             fillPath(p, [] { QPainterPath r; r.addRect(24.5, 9.5, 3, 5); return r; }(), fg);
+             fillPath(
+                 p,
+                 [] {
+                     QPainterPath r;
+                     r.addRect(24.5, 9.5, 3, 5);
+                     return r;
+                 }(),
+                 fg);
              QPainterPath label;
              label.addRoundedRect(QRectF(14, 25, 21, 16), 1.5, 1.5);
              fillPath(p, label, fg);
@@ -289,7 +336,14 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
          }},
         {"rotate_clockwize",
          [](QPainter &p, const QColor &fg) {
-             fillPath(p, [] { QPainterPath r; r.addRoundedRect(17, 19, 14, 14, 1.5, 1.5); return r; }(), soft(fg, 0.5));
+             fillPath(
+                 p,
+                 [] {
+                     QPainterPath r;
+                     r.addRoundedRect(17, 19, 14, 14, 1.5, 1.5);
+                     return r;
+                 }(),
+                 soft(fg, 0.5));
              const QRectF ring(8, 10, 32, 32);
              QPainterPath arc;
              arc.arcMoveTo(ring, 215);
@@ -372,31 +426,61 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
              p.drawPath(body);
              p.drawPath(polygon({{-8, -5}, {-18, 0}, {-8, 5}}));
              fillPath(p, polygon({{-18, 0}, {-14.5, -1.9}, {-14.5, 1.9}}), fg);
-             fillPath(p, [] { QPainterPath r; r.addRoundedRect(13, -5, 6, 10, 1.5, 1.5); return r; }(), fg);
+             fillPath(
+                 p,
+                 [] {
+                     QPainterPath r;
+                     r.addRoundedRect(13, -5, 6, 10, 1.5, 1.5);
+                     return r;
+                 }(),
+                 fg);
          }},
         {"rectangle",
          [](QPainter &p, const QColor &fg) {
              strokeWith(p, fg, 3);
              p.drawRect(QRectF(9, 12, 30, 24));
              for (QPointF c : {QPointF(9, 12), QPointF(39, 12), QPointF(9, 36), QPointF(39, 36)})
-                 fillPath(p, [&] { QPainterPath r; r.addRect(QRectF(c - QPointF(3.2, 3.2), QSizeF(6.4, 6.4))); return r; }(), fg);
+                 fillPath(
+                     p,
+                     [&] {
+                         QPainterPath r;
+                         r.addRect(QRectF(c - QPointF(3.2, 3.2), QSizeF(6.4, 6.4)));
+                         return r;
+                     }(),
+                     fg);
          }},
         {"circle",
          [](QPainter &p, const QColor &fg) {
              strokeWith(p, fg, 3);
              p.drawEllipse(QPointF(24, 24), 16, 16);
              for (QPointF c : {QPointF(8, 24), QPointF(40, 24)})
-                 fillPath(p, [&] { QPainterPath r; r.addRect(QRectF(c - QPointF(3.2, 3.2), QSizeF(6.4, 6.4))); return r; }(), fg);
+                 fillPath(
+                     p,
+                     [&] {
+                         QPainterPath r;
+                         r.addRect(QRectF(c - QPointF(3.2, 3.2), QSizeF(6.4, 6.4)));
+                         return r;
+                     }(),
+                     fg);
          }},
         {"insert_implant", // crown on a threaded root screw
          [](QPainter &p, const QColor &fg) {
-             QPainterPath crown = smoothPath({{15, 15}, {13.5, 8}, {18, 4.5}, {24, 6}, {30, 4.5}, {34.5, 8}, {33, 15}}, false);
+             QPainterPath crown =
+                 smoothPath({{15, 15}, {13.5, 8}, {18, 4.5}, {24, 6}, {30, 4.5}, {34.5, 8}, {33, 15}}, false);
              crown.closeSubpath();
              fillPath(p, crown, soft(fg, 0.35));
              strokeWith(p, fg, 2.4);
              p.drawPath(crown);
-             fillPath(p, [] { QPainterPath r; r.addRect(20, 15, 8, 4.5); return r; }(), fg);
-             const QPainterPath body = smoothPath({{16, 20}, {17, 32}, {20.5, 41}, {24, 43}, {27.5, 41}, {31, 32}, {32, 20}}, false);
+             fillPath(
+                 p,
+                 [] {
+                     QPainterPath r;
+                     r.addRect(20, 15, 8, 4.5);
+                     return r;
+                 }(),
+                 fg);
+             const QPainterPath body = smoothPath(
+                 {{16, 20}, {17, 32}, {20.5, 41}, {24, 43}, {27.5, 41}, {31, 32}, {32, 20}}, false);
              fillPath(p, body, soft(fg, 0.25));
              strokeWith(p, fg, 2.6);
              p.drawPath(body);
@@ -488,8 +572,16 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
              p.drawLine(QPointF(15, 27), QPointF(24, 27));
              badge(p, fg, Mark::Spark);
          }},
-        {"addpage", [](QPainter &p, const QColor &fg) { page(p, fg); badge(p, fg, Mark::Plus); }},
-        {"remove_page", [](QPainter &p, const QColor &fg) { page(p, fg); badge(p, fg, Mark::Minus); }},
+        {"addpage",
+         [](QPainter &p, const QColor &fg) {
+             page(p, fg);
+             badge(p, fg, Mark::Plus);
+         }},
+        {"remove_page",
+         [](QPainter &p, const QColor &fg) {
+             page(p, fg);
+             badge(p, fg, Mark::Minus);
+         }},
         {"add_img_label",
          [](QPainter &p, const QColor &fg) {
              dashedFrame(p, fg, QRectF(5, 8, 32, 26));
@@ -506,7 +598,11 @@ const QVector<QPair<QString, Glyph>> &buttonGlyphs()
              badge(p, fg, Mark::Plus);
          }},
         {"print1", printer},
-        {"set_page", [](QPainter &p, const QColor &fg) { page(p, fg); badge(p, fg, Mark::Gear); }},
+        {"set_page",
+         [](QPainter &p, const QColor &fg) {
+             page(p, fg);
+             badge(p, fg, Mark::Gear);
+         }},
         {"vertical_adjust", [](QPainter &p, const QColor &fg) { doubleArrow(p, fg, true); }},
         {"horizontal_adjust", [](QPainter &p, const QColor &fg) { doubleArrow(p, fg, false); }},
     };
@@ -560,7 +656,8 @@ void chevron(QPainter &p, const QColor &fg, qreal width)
 void layoutCells(QPainter &p, const QColor &fg, int cols, int rows)
 {
     const QRectF area(5, 9, 38, 30);
-    const qreal gap = 3, w = (area.width() - gap * (cols - 1)) / cols, h = (area.height() - gap * (rows - 1)) / rows;
+    const qreal gap = 3, w = (area.width() - gap * (cols - 1)) / cols,
+                h = (area.height() - gap * (rows - 1)) / rows;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             QPainterPath cell;
@@ -655,7 +752,11 @@ void deviceDisconnected(QPainter &p, const QColor &fg)
     cable.cubicTo(12, 40, 6, 42, 3, 45);
     p.drawPath(cable);
     const QPointF c(36, 37);
-    punch(p, [&] { QPainterPath e; e.addEllipse(c, 12.5, 12.5); fillPath(p, e, Qt::black); });
+    punch(p, [&] {
+        QPainterPath e;
+        e.addEllipse(c, 12.5, 12.5);
+        fillPath(p, e, Qt::black);
+    });
     QPainterPath disc;
     disc.addEllipse(c, 10, 10);
     fillPath(p, disc, QColor("#ff4d4d"));
@@ -674,47 +775,69 @@ QVector<Picture> all()
             out.append({g.first + "_" + QString::number(state + 1) + ".png", buttonImage(g.second, state)});
 
     const QColor grey("#d2d4da"), white("#ffffff");
-    out.append({"contrast.png", single(60, [](QPainter &p, const QColor &fg) {
-                    QPainterPath half;
-                    half.moveTo(24, 24);
-                    half.arcTo(QRectF(8, 8, 32, 32), 90, 180);
-                    fillPath(p, half, fg);
-                    strokeWith(p, fg, 3);
-                    p.drawEllipse(QPointF(24, 24), 16, 16);
-                }, white)});
-    out.append({"luminance.png", single(60, [](QPainter &p, const QColor &fg) {
-                    QPainterPath sun;
-                    sun.addEllipse(QPointF(24, 24), 8, 8);
-                    fillPath(p, sun, fg);
-                    strokeWith(p, fg, 3.4);
-                    for (int i = 0; i < 8; ++i) {
-                        const qreal a = qDegreesToRadians(i * 45.0);
-                        const QPointF u(qCos(a), qSin(a));
-                        p.drawLine(QPointF(24, 24) + u * 13, QPointF(24, 24) + u * 19);
-                    }
-                }, white)});
-    out.append({"gama.png", single(60, [](QPainter &p, const QColor &fg) {
-                    strokeWith(p, fg, 2.6);
-                    p.drawPath(polygon({{7, 6}, {7, 41}, {42, 41}}, false));
-                    p.setPen(QPen(soft(fg, 0.6), 1.6, Qt::DashLine));
-                    p.drawLine(QPointF(7, 41), QPointF(41, 7));
-                    strokeWith(p, fg, 3.4);
-                    QPainterPath curve;
-                    curve.moveTo(7, 41);
-                    curve.cubicTo(10, 22, 20, 10, 41, 8);
-                    p.drawPath(curve);
-                }, white)});
-    out.append({"div1.png", single(48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 1, 1); }, grey)});
-    out.append({"div2.png", single(48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 2, 1); }, grey)});
-    out.append({"div4.png", single(48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 2, 2); }, grey)});
-    out.append({"show_type_arrow.png", single(40, [](QPainter &p, const QColor &fg) { chevron(p, fg, 4.5); }, white)});
-    out.append({"scroll-up-arrow.png", single(20, [](QPainter &p, const QColor &fg) {
-                    fillPath(p, polygon({{8, 33}, {24, 14}, {40, 33}}), fg);
-                }, QColor("#c8c8c8"))});
-    out.append({"scroll-down-arrow.png", single(20, [](QPainter &p, const QColor &fg) {
-                    fillPath(p, polygon({{8, 15}, {24, 34}, {40, 15}}), fg);
-                }, QColor("#c8c8c8"))});
-    out.append({"search_icon.png", single(48, [](QPainter &p, const QColor &fg) { loupeGlass(p, fg, false); }, white)});
+    out.append({"contrast.png", single(
+                                    60,
+                                    [](QPainter &p, const QColor &fg) {
+                                        QPainterPath half;
+                                        half.moveTo(24, 24);
+                                        half.arcTo(QRectF(8, 8, 32, 32), 90, 180);
+                                        fillPath(p, half, fg);
+                                        strokeWith(p, fg, 3);
+                                        p.drawEllipse(QPointF(24, 24), 16, 16);
+                                    },
+                                    white)});
+    out.append({"luminance.png", single(
+                                     60,
+                                     [](QPainter &p, const QColor &fg) {
+                                         QPainterPath sun;
+                                         sun.addEllipse(QPointF(24, 24), 8, 8);
+                                         fillPath(p, sun, fg);
+                                         strokeWith(p, fg, 3.4);
+                                         for (int i = 0; i < 8; ++i) {
+                                             const qreal a = qDegreesToRadians(i * 45.0);
+                                             const QPointF u(qCos(a), qSin(a));
+                                             p.drawLine(QPointF(24, 24) + u * 13, QPointF(24, 24) + u * 19);
+                                         }
+                                     },
+                                     white)});
+    out.append({"gama.png", single(
+                                60,
+                                [](QPainter &p, const QColor &fg) {
+                                    strokeWith(p, fg, 2.6);
+                                    p.drawPath(polygon({{7, 6}, {7, 41}, {42, 41}}, false));
+                                    p.setPen(QPen(soft(fg, 0.6), 1.6, Qt::DashLine));
+                                    p.drawLine(QPointF(7, 41), QPointF(41, 7));
+                                    strokeWith(p, fg, 3.4);
+                                    QPainterPath curve;
+                                    curve.moveTo(7, 41);
+                                    curve.cubicTo(10, 22, 20, 10, 41, 8);
+                                    p.drawPath(curve);
+                                },
+                                white)});
+    out.append({"div1.png", single(
+                                48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 1, 1); }, grey)});
+    out.append({"div2.png", single(
+                                48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 2, 1); }, grey)});
+    out.append({"div4.png", single(
+                                48, [](QPainter &p, const QColor &fg) { layoutCells(p, fg, 2, 2); }, grey)});
+    out.append(
+        {"show_type_arrow.png", single(
+                                    40, [](QPainter &p, const QColor &fg) { chevron(p, fg, 4.5); }, white)});
+    out.append({"scroll-up-arrow.png", single(
+                                           20,
+                                           [](QPainter &p, const QColor &fg) {
+                                               fillPath(p, polygon({{8, 33}, {24, 14}, {40, 33}}), fg);
+                                           },
+                                           QColor("#c8c8c8"))});
+    out.append({"scroll-down-arrow.png", single(
+                                             20,
+                                             [](QPainter &p, const QColor &fg) {
+                                                 fillPath(p, polygon({{8, 15}, {24, 34}, {40, 15}}), fg);
+                                             },
+                                             QColor("#c8c8c8"))});
+    out.append(
+        {"search_icon.png", single(
+                                48, [](QPainter &p, const QColor &fg) { loupeGlass(p, fg, false); }, white)});
     out.append({"warning.png", single(50, warning, white)});
     out.append({"manager_1.png", logo()});
     out.append({"background-image.png", sidePanel()});
@@ -729,27 +852,39 @@ QVector<Picture> resources()
 {
     QVector<Picture> out;
     out.append({"device_disconnect.png", single(46, deviceDisconnected, QColor("#ffa726"))});
-    out.append({"down-arrow.png", single(32, [](QPainter &p, const QColor &fg) { chevron(p, fg, 5); }, QColor("#ffffff"))});
-    out.append({"star_filled.png", single(32, [](QPainter &p, const QColor &) {
-                    p.setPen(QPen(QColor("#d99a00"), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    p.setBrush(QColor("#ffc93c"));
-                    p.drawPath(star(QPointF(24, 26), 20, 8.5));
-                }, QColor())});
-    out.append({"star_empty.png", single(32, [](QPainter &p, const QColor &fg) {
-                    strokeWith(p, fg, 2.8);
-                    p.drawPath(star(QPointF(24, 26), 19, 8));
-                }, QColor("#a0a0a0"))});
+    out.append({"down-arrow.png",
+                single(
+                    32, [](QPainter &p, const QColor &fg) { chevron(p, fg, 5); }, QColor("#ffffff"))});
+    out.append({"star_filled.png", single(
+                                       32,
+                                       [](QPainter &p, const QColor &) {
+                                           p.setPen(QPen(QColor("#d99a00"), 2, Qt::SolidLine, Qt::RoundCap,
+                                                         Qt::RoundJoin));
+                                           p.setBrush(QColor("#ffc93c"));
+                                           p.drawPath(star(QPointF(24, 26), 20, 8.5));
+                                       },
+                                       QColor())});
+    out.append({"star_empty.png", single(
+                                      32,
+                                      [](QPainter &p, const QColor &fg) {
+                                          strokeWith(p, fg, 2.8);
+                                          p.drawPath(star(QPointF(24, 26), 19, 8));
+                                      },
+                                      QColor("#a0a0a0"))});
     out.append({"delete_gray.png", single(32, trash, QColor("#8e8e8e"))});
-    out.append({"delete_black.png", single(32, [](QPainter &p, const QColor &) {
-                    // Dark glyph on a light disc: rows of the list are near black.
-                    QPainterPath disc;
-                    disc.addEllipse(QPointF(24, 24), 23, 23);
-                    fillPath(p, disc, QColor("#dcdcdc"));
-                    p.translate(24, 24);
-                    p.scale(0.78, 0.78);
-                    p.translate(-24, -24);
-                    trash(p, QColor("#141414"));
-                }, QColor())});
+    out.append({"delete_black.png", single(
+                                        32,
+                                        [](QPainter &p, const QColor &) {
+                                            // Dark glyph on a light disc: rows of the list are near black.
+                                            QPainterPath disc;
+                                            disc.addEllipse(QPointF(24, 24), 23, 23);
+                                            fillPath(p, disc, QColor("#dcdcdc"));
+                                            p.translate(24, 24);
+                                            p.scale(0.78, 0.78);
+                                            p.translate(-24, -24);
+                                            trash(p, QColor("#141414"));
+                                        },
+                                        QColor())});
     return out;
 }
 

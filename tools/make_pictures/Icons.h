@@ -2,7 +2,8 @@
 
 #include "Paint.h"
 
-namespace Icons {
+namespace Icons
+{
 
 // Every picture read from "images/icon/" at run time: button glyphs with their
 // "_1" (normal), "_2" (under the mouse) and "_3" (pressed) files, the single

@@ -42,7 +42,8 @@ QPainterPath smoothPath(const QVector<QPointF> &pts, bool closed)
     return path;
 }
 
-namespace {
+namespace
+{
 
 // Glyphs in a box 0.6 wide and 1 high, y downwards.
 QPainterPath glyph(QChar c)
@@ -55,8 +56,12 @@ QPainterPath glyph(QChar c)
             g.lineTo(*it);
     };
     switch (c.unicode()) {
-    case '0': g.addEllipse(QRectF(0.04, 0, 0.52, 1)); break;
-    case '1': poly({{0.12, 0.2}, {0.34, 0}, {0.34, 1}}); break;
+    case '0':
+        g.addEllipse(QRectF(0.04, 0, 0.52, 1));
+        break;
+    case '1':
+        poly({{0.12, 0.2}, {0.34, 0}, {0.34, 1}});
+        break;
     case '2':
         g.moveTo(0.05, 0.22);
         g.cubicTo(0.08, -0.05, 0.56, -0.06, 0.55, 0.27);
@@ -70,7 +75,9 @@ QPainterPath glyph(QChar c)
         g.cubicTo(0.45, 0.47, 0.6, 0.58, 0.58, 0.74);
         g.cubicTo(0.56, 1.03, 0.16, 1.05, 0.03, 0.86);
         break;
-    case '4': poly({{0.44, 1}, {0.44, 0}, {0.02, 0.68}, {0.6, 0.68}}); break;
+    case '4':
+        poly({{0.44, 1}, {0.44, 0}, {0.02, 0.68}, {0.6, 0.68}});
+        break;
     case '5':
         poly({{0.54, 0}, {0.13, 0}, {0.08, 0.45}});
         g.cubicTo(0.2, 0.36, 0.58, 0.34, 0.57, 0.68);
@@ -81,7 +88,9 @@ QPainterPath glyph(QChar c)
         g.cubicTo(0.25, -0.06, 0.04, 0.12, 0.04, 0.68);
         g.addEllipse(QRectF(0.04, 0.4, 0.52, 0.6));
         break;
-    case '7': poly({{0.02, 0}, {0.58, 0}, {0.22, 1}}); break;
+    case '7':
+        poly({{0.02, 0}, {0.58, 0}, {0.22, 1}});
+        break;
     case '8':
         g.addEllipse(QRectF(0.08, 0, 0.44, 0.46));
         g.addEllipse(QRectF(0.04, 0.46, 0.52, 0.54));
@@ -91,26 +100,48 @@ QPainterPath glyph(QChar c)
         g.cubicTo(0.35, 1.06, 0.56, 0.88, 0.56, 0.32);
         g.addEllipse(QRectF(0.04, 0, 0.52, 0.6));
         break;
-    case 'A': poly({{0, 1}, {0.3, 0}, {0.6, 1}}); poly({{0.11, 0.66}, {0.49, 0.66}}); break;
+    case 'A':
+        poly({{0, 1}, {0.3, 0}, {0.6, 1}});
+        poly({{0.11, 0.66}, {0.49, 0.66}});
+        break;
     case 'D':
         poly({{0.05, 0}, {0.05, 1}, {0.24, 1}});
         g.cubicTo(0.64, 1, 0.64, 0, 0.24, 0);
         g.closeSubpath();
         break;
-    case 'E': poly({{0.55, 0}, {0.05, 0}, {0.05, 1}, {0.55, 1}}); poly({{0.05, 0.5}, {0.45, 0.5}}); break;
-    case 'L': poly({{0.05, 0}, {0.05, 1}, {0.55, 1}}); break;
-    case 'N': poly({{0.05, 1}, {0.05, 0}, {0.55, 1}, {0.55, 0}}); break;
+    case 'E':
+        poly({{0.55, 0}, {0.05, 0}, {0.05, 1}, {0.55, 1}});
+        poly({{0.05, 0.5}, {0.45, 0.5}});
+        break;
+    case 'L':
+        poly({{0.05, 0}, {0.05, 1}, {0.55, 1}});
+        break;
+    case 'N':
+        poly({{0.05, 1}, {0.05, 0}, {0.55, 1}, {0.55, 0}});
+        break;
     case 'R':
         poly({{0.05, 1}, {0.05, 0}, {0.32, 0}});
         g.cubicTo(0.62, 0, 0.62, 0.52, 0.32, 0.52);
         g.lineTo(0.05, 0.52);
         poly({{0.3, 0.52}, {0.57, 1}});
         break;
-    case 'T': poly({{0, 0}, {0.6, 0}}); poly({{0.3, 0}, {0.3, 1}}); break;
-    case 'X': poly({{0.02, 0}, {0.58, 1}}); poly({{0.58, 0}, {0.02, 1}}); break;
-    case 'Y': poly({{0, 0}, {0.3, 0.5}, {0.6, 0}}); poly({{0.3, 0.5}, {0.3, 1}}); break;
-    case '-': poly({{0.1, 0.55}, {0.5, 0.55}}); break;
-    default: break;
+    case 'T':
+        poly({{0, 0}, {0.6, 0}});
+        poly({{0.3, 0}, {0.3, 1}});
+        break;
+    case 'X':
+        poly({{0.02, 0}, {0.58, 1}});
+        poly({{0.58, 0}, {0.02, 1}});
+        break;
+    case 'Y':
+        poly({{0, 0}, {0.3, 0.5}, {0.6, 0}});
+        poly({{0.3, 0.5}, {0.3, 1}});
+        break;
+    case '-':
+        poly({{0.1, 0.55}, {0.5, 0.55}});
+        break;
+    default:
+        break;
     }
     return g;
 }

@@ -10,8 +10,7 @@
 #include <functional>
 
 // One generated file: its name below the output folder and its pixels.
-struct Picture
-{
+struct Picture {
     QString name;
     QImage image;
 };

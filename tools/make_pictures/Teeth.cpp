@@ -6,24 +6,24 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Teeth {
+namespace Teeth
+{
 
-namespace {
+namespace
+{
 
 enum class Crown { Incisor, Canine, Premolar, Molar };
 
-struct Root
-{
-    qreal x;    // centre at the neck, mesial positive
-    qreal w;    // width at the neck
+struct Root {
+    qreal x; // centre at the neck, mesial positive
+    qreal w; // width at the neck
     qreal len;
-    qreal tilt; // apex offset, distal negative
+    qreal tilt;          // apex offset, distal negative
     bool behind = false; // the palatal root of upper molars, seen through the others
 };
 
 // Sizes in units of about a third of a millimetre, crown up, mesial to the right.
-struct Shape
-{
+struct Shape {
     Crown crown;
     qreal w;     // widest crown width
     qreal neck;  // crown width at the neck
@@ -41,45 +41,80 @@ Shape shapeOf(int fdi)
     using C = Crown;
     if (!child && upper) {
         switch (pos) {
-        case 1: return {C::Incisor, 19, 12.5, 20, 0, 0, {{0, 0, 27, -0.5}}};
-        case 2: return {C::Incisor, 15, 10, 18, 0, 0, {{0, 0, 26, -1.5}}};
-        case 3: return {C::Canine, 18, 12, 21, 0, 0, {{0, 0, 34, -1}}};
-        case 4: return {C::Premolar, 19, 13, 19, 0, 14, {{2.6, 7.5, 26, 0.6}, {-2.6, 7.5, 25, -2.8}}};
-        case 5: return {C::Premolar, 18, 12.5, 19, 0, 0, {{0, 0, 28, -1.5}}};
-        case 6: return {C::Molar, 30, 23, 19, 2, 5, {{7.5, 8, 24, -2.5}, {-7.5, 7.5, 22, -3}, {0, 9, 26, 0, true}}};
-        case 7: return {C::Molar, 27, 21, 18, 2, 6, {{6.5, 7.5, 22, -3}, {-6.5, 7, 20, -3.5}, {0, 8.5, 23, -1, true}}};
-        default: return {C::Molar, 24, 19, 17, 2, 9, {{3.8, 8, 18, -2.5}, {-3.8, 8, 17, -3}}};
+        case 1:
+            return {C::Incisor, 19, 12.5, 20, 0, 0, {{0, 0, 27, -0.5}}};
+        case 2:
+            return {C::Incisor, 15, 10, 18, 0, 0, {{0, 0, 26, -1.5}}};
+        case 3:
+            return {C::Canine, 18, 12, 21, 0, 0, {{0, 0, 34, -1}}};
+        case 4:
+            return {C::Premolar, 19, 13, 19, 0, 14, {{2.6, 7.5, 26, 0.6}, {-2.6, 7.5, 25, -2.8}}};
+        case 5:
+            return {C::Premolar, 18, 12.5, 19, 0, 0, {{0, 0, 28, -1.5}}};
+        case 6:
+            return {
+                C::Molar, 30, 23, 19, 2, 5, {{7.5, 8, 24, -2.5}, {-7.5, 7.5, 22, -3}, {0, 9, 26, 0, true}}};
+        case 7:
+            return {C::Molar,
+                    27,
+                    21,
+                    18,
+                    2,
+                    6,
+                    {{6.5, 7.5, 22, -3}, {-6.5, 7, 20, -3.5}, {0, 8.5, 23, -1, true}}};
+        default:
+            return {C::Molar, 24, 19, 17, 2, 9, {{3.8, 8, 18, -2.5}, {-3.8, 8, 17, -3}}};
         }
     }
     if (!child) {
         switch (pos) {
-        case 1: return {C::Incisor, 12, 8, 18, 0, 0, {{0, 0, 25, 0}}};
-        case 2: return {C::Incisor, 13, 8.5, 19, 0, 0, {{0, 0, 26, -1}}};
-        case 3: return {C::Canine, 17, 11.5, 22, 0, 0, {{0, 0, 31, -1.5}}};
-        case 4: return {C::Premolar, 17, 11, 19, 0, 0, {{0, 0, 28, -1.5}}};
-        case 5: return {C::Premolar, 18, 12, 18, 0, 0, {{0, 0, 28, -2}}};
-        case 6: return {C::Molar, 32, 24, 18, 3, 4, {{8, 9, 25, -3}, {-8.5, 8.5, 23, -2}}};
-        case 7: return {C::Molar, 29, 22, 18, 2, 5, {{7, 8.5, 23, -3.5}, {-7, 8, 21, -3.5}}};
-        default: return {C::Molar, 26, 20, 17, 2, 8, {{4.5, 8.5, 19, -3}, {-4.5, 8.5, 18, -3.5}}};
+        case 1:
+            return {C::Incisor, 12, 8, 18, 0, 0, {{0, 0, 25, 0}}};
+        case 2:
+            return {C::Incisor, 13, 8.5, 19, 0, 0, {{0, 0, 26, -1}}};
+        case 3:
+            return {C::Canine, 17, 11.5, 22, 0, 0, {{0, 0, 31, -1.5}}};
+        case 4:
+            return {C::Premolar, 17, 11, 19, 0, 0, {{0, 0, 28, -1.5}}};
+        case 5:
+            return {C::Premolar, 18, 12, 18, 0, 0, {{0, 0, 28, -2}}};
+        case 6:
+            return {C::Molar, 32, 24, 18, 3, 4, {{8, 9, 25, -3}, {-8.5, 8.5, 23, -2}}};
+        case 7:
+            return {C::Molar, 29, 22, 18, 2, 5, {{7, 8.5, 23, -3.5}, {-7, 8, 21, -3.5}}};
+        default:
+            return {C::Molar, 26, 20, 17, 2, 8, {{4.5, 8.5, 19, -3}, {-4.5, 8.5, 18, -3.5}}};
         }
     }
     // Primary teeth: short roots, molar roots thin and flared to make room for
     // the successor below them.
     if (upper) {
         switch (pos) {
-        case 1: return {C::Incisor, 17, 12, 15, 0, 0, {{0, 0, 20, -1}}};
-        case 2: return {C::Incisor, 13, 9, 14, 0, 0, {{0, 0, 19, -1.5}}};
-        case 3: return {C::Canine, 16, 10.5, 16, 0, 0, {{0, 0, 24, -1}}};
-        case 4: return {C::Molar, 20, 14, 14, 2, 2, {{5, 4.5, 15, 4.5}, {-5, 4.5, 14, -4.5}, {0, 5, 16, 0, true}}};
-        default: return {C::Molar, 24, 17, 15, 2, 2.5, {{6.5, 5, 17, 5}, {-6.5, 5, 16, -5}, {0, 5.5, 18, 0, true}}};
+        case 1:
+            return {C::Incisor, 17, 12, 15, 0, 0, {{0, 0, 20, -1}}};
+        case 2:
+            return {C::Incisor, 13, 9, 14, 0, 0, {{0, 0, 19, -1.5}}};
+        case 3:
+            return {C::Canine, 16, 10.5, 16, 0, 0, {{0, 0, 24, -1}}};
+        case 4:
+            return {
+                C::Molar, 20, 14, 14, 2, 2, {{5, 4.5, 15, 4.5}, {-5, 4.5, 14, -4.5}, {0, 5, 16, 0, true}}};
+        default:
+            return {
+                C::Molar, 24, 17, 15, 2, 2.5, {{6.5, 5, 17, 5}, {-6.5, 5, 16, -5}, {0, 5.5, 18, 0, true}}};
         }
     }
     switch (pos) {
-    case 1: return {C::Incisor, 10, 7, 14, 0, 0, {{0, 0, 18, 0}}};
-    case 2: return {C::Incisor, 11, 7.5, 15, 0, 0, {{0, 0, 19, -0.5}}};
-    case 3: return {C::Canine, 14, 9.5, 16, 0, 0, {{0, 0, 22, -1}}};
-    case 4: return {C::Molar, 21, 14, 14, 2, 2, {{5.5, 4.5, 15, 4}, {-5.5, 4.5, 14, -4}}};
-    default: return {C::Molar, 24, 17, 15, 3, 2, {{7, 5, 17, 4.5}, {-7, 5, 16, -4.5}}};
+    case 1:
+        return {C::Incisor, 10, 7, 14, 0, 0, {{0, 0, 18, 0}}};
+    case 2:
+        return {C::Incisor, 11, 7.5, 15, 0, 0, {{0, 0, 19, -0.5}}};
+    case 3:
+        return {C::Canine, 14, 9.5, 16, 0, 0, {{0, 0, 22, -1}}};
+    case 4:
+        return {C::Molar, 21, 14, 14, 2, 2, {{5.5, 4.5, 15, 4}, {-5.5, 4.5, 14, -4}}};
+    default:
+        return {C::Molar, 24, 17, 15, 3, 2, {{7, 5, 17, 4.5}, {-7, 5, 16, -4.5}}};
     }
 }
 
@@ -89,16 +124,18 @@ QPainterPath crownPath(const Shape &s)
     QVector<QPointF> pts{{n, h}, {w * 0.95, h * 0.6}, {w, h * 0.3}};
     switch (s.crown) {
     case Crown::Incisor: // straight biting edge, sharp mesial and rounded distal corner
-        pts = {{n, h}, {w * 0.93, h * 0.55}, {w, h * 0.2}, {w - 0.9, 0.5}, {w * 0.2, 0},
-               {-w * 0.45, 0.3}, {-w + 1.8, 1.4}, {-w, h * 0.32}, {-w * 0.93, h * 0.6}, {-n, h}};
+        pts = {{n, h},           {w * 0.93, h * 0.55}, {w, h * 0.2},   {w - 0.9, 0.5},       {w * 0.2, 0},
+               {-w * 0.45, 0.3}, {-w + 1.8, 1.4},      {-w, h * 0.32}, {-w * 0.93, h * 0.6}, {-n, h}};
         break;
     case Crown::Canine: // one pointed cusp, the shorter slope mesial
-        pts = {{n, h}, {w * 0.95, h * 0.55}, {w, h * 0.3}, {w * 0.5, h * 0.12}, {w * 0.1, 0},
-               {-w * 0.45, h * 0.17}, {-w, h * 0.42}, {-w * 0.93, h * 0.68}, {-n, h}};
+        pts = {{n, h},       {w * 0.95, h * 0.55},  {w, h * 0.3},   {w * 0.5, h * 0.12},
+               {w * 0.1, 0}, {-w * 0.45, h * 0.17}, {-w, h * 0.42}, {-w * 0.93, h * 0.68},
+               {-n, h}};
         break;
     case Crown::Premolar: // one broad cheek cusp
-        pts = {{n, h}, {w * 0.97, h * 0.55}, {w, h * 0.3}, {w * 0.62, h * 0.07}, {w * 0.08, 0},
-               {-w * 0.55, h * 0.09}, {-w, h * 0.34}, {-w * 0.95, h * 0.62}, {-n, h}};
+        pts = {{n, h},        {w * 0.97, h * 0.55},  {w, h * 0.3},   {w * 0.62, h * 0.07},
+               {w * 0.08, 0}, {-w * 0.55, h * 0.09}, {-w, h * 0.34}, {-w * 0.95, h * 0.62},
+               {-n, h}};
         break;
     case Crown::Molar: {
         pts = {{n, h}, {w * 0.97, h * 0.62}, {w, h * 0.32}, {w - 1.8, h * 0.07}};
@@ -139,10 +176,10 @@ QPointF rootApex(const Shape &s, const Root &r)
 // Outline of one root alone, for the palatal root seen behind the others.
 QPainterPath rootPath(const Shape &s, const Root &r)
 {
-    QPainterPath path = smoothPath({rootEdge(s, r, 0, 1), rootEdge(s, r, 0.4, 1), rootEdge(s, r, 0.85, 1),
-                                    rootApex(s, r), rootEdge(s, r, 0.85, -1), rootEdge(s, r, 0.4, -1),
-                                    rootEdge(s, r, 0, -1)},
-                                   false);
+    QPainterPath path =
+        smoothPath({rootEdge(s, r, 0, 1), rootEdge(s, r, 0.4, 1), rootEdge(s, r, 0.85, 1), rootApex(s, r),
+                    rootEdge(s, r, 0.85, -1), rootEdge(s, r, 0.4, -1), rootEdge(s, r, 0, -1)},
+                   false);
     path.closeSubpath();
     return path;
 }
@@ -195,8 +232,13 @@ QPainterPath pulpPath(const Shape &s)
     const bool multi = roots.size() > 1;
     const qreal cw = s.neck * (multi ? 0.42 : 0.3), top = s.h * (multi ? 0.5 : 0.4);
     const qreal bottom = multi ? s.h + s.trunk * 0.55 : s.h + 2;
-    QPainterPath pulp = smoothPath({{cw / 2, bottom}, {cw / 2, top + 2}, {cw * 0.32, top - 1}, {0, top + 1.5},
-                                    {-cw * 0.32, top - 1}, {-cw / 2, top + 2}, {-cw / 2, bottom}},
+    QPainterPath pulp = smoothPath({{cw / 2, bottom},
+                                    {cw / 2, top + 2},
+                                    {cw * 0.32, top - 1},
+                                    {0, top + 1.5},
+                                    {-cw * 0.32, top - 1},
+                                    {-cw / 2, top + 2},
+                                    {-cw / 2, bottom}},
                                    false);
     pulp.closeSubpath();
     for (const Root &r : roots) {
@@ -213,8 +255,7 @@ QPainterPath pulpPath(const Shape &s)
     return pulp.simplified();
 }
 
-struct Colours
-{
+struct Colours {
     QColor outline, crownTop, crownNeck, root, canal, number;
 };
 
@@ -222,9 +263,12 @@ Colours coloursFor(Look look)
 {
     // Opaque fills, so the palatal root behind never shows through.
     switch (look) {
-    case Hover: return {"#ffffff", "#f3eddd", "#d2c9b0", "#aaa18b", "#6f6754", "#ffffff"};
-    case Chosen: return {"#fff1cc", "#ffd75a", "#f9a634", "#e07414", "#9a4608", "#ffb347"};
-    default: return {"#e3d8bd", "#57503f", "#353027", "#29251f", "#121110", "#8f8f8f"};
+    case Hover:
+        return {"#ffffff", "#f3eddd", "#d2c9b0", "#aaa18b", "#6f6754", "#ffffff"};
+    case Chosen:
+        return {"#fff1cc", "#ffd75a", "#f9a634", "#e07414", "#9a4608", "#ffb347"};
+    default:
+        return {"#e3d8bd", "#57503f", "#353027", "#29251f", "#121110", "#8f8f8f"};
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include <QList>
 
-namespace Teeth {
+namespace Teeth
+{
 
 enum Look { Normal = 0, Hover = 1, Chosen = 2 };
 

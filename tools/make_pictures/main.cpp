@@ -18,7 +18,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 bool writeAll(const QString &dir, const QVector<Picture> &pictures)
 {
@@ -89,21 +90,33 @@ QImage contactSheet()
     y += 84;
 
     title("Single pictures (shown at their form size, on their background)");
-    struct Shown { QString name; QSize size; QColor bg; };
+    struct Shown {
+        QString name;
+        QSize size;
+        QColor bg;
+    };
     const QVector<Shown> singles{
-        {"contrast.png", {25, 25}, window},      {"luminance.png", {25, 25}, window},
-        {"gama.png", {25, 25}, window},          {"div1.png", {24, 24}, Qt::black},
-        {"div2.png", {24, 24}, Qt::black},       {"div4.png", {24, 24}, Qt::black},
-        {"show_type_arrow.png", {20, 20}, purple}, {"scroll-up-arrow.png", {10, 10}, panel},
-        {"scroll-down-arrow.png", {10, 10}, panel}, {"search_icon.png", {22, 22}, purple},
-        {"star_filled.png", {16, 16}, panel},    {"star_empty.png", {16, 16}, panel},
+        {"contrast.png", {25, 25}, window},
+        {"luminance.png", {25, 25}, window},
+        {"gama.png", {25, 25}, window},
+        {"div1.png", {24, 24}, Qt::black},
+        {"div2.png", {24, 24}, Qt::black},
+        {"div4.png", {24, 24}, Qt::black},
+        {"show_type_arrow.png", {20, 20}, purple},
+        {"scroll-up-arrow.png", {10, 10}, panel},
+        {"scroll-down-arrow.png", {10, 10}, panel},
+        {"search_icon.png", {22, 22}, purple},
+        {"star_filled.png", {16, 16}, panel},
+        {"star_empty.png", {16, 16}, panel},
         {"warning.png", {25, 25}, panel},
     };
     x = 10;
     auto tile = [&](const QString &name, const QImage &img, QSize size, const QColor &bg) {
         const QSize box = size.expandedTo(QSize(90, 40)) + QSize(16, 16);
         p.fillRect(QRect(x, y, box.width(), box.height()), bg);
-        p.drawImage(QRect(QPoint(x + (box.width() - size.width()) / 2, y + (box.height() - size.height()) / 2), size), img);
+        p.drawImage(
+            QRect(QPoint(x + (box.width() - size.width()) / 2, y + (box.height() - size.height()) / 2), size),
+            img);
         p.setFont(small);
         p.setPen(QColor(180, 180, 180));
         p.drawText(QRect(x, y + box.height() + 2, box.width() + 40, 14), Qt::AlignLeft, name);
@@ -180,7 +193,8 @@ int main(int argc, char *argv[])
         sheet = sheet || QByteArray(argv[i]) == "--sheet";
     if (sheet)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv)
+                                                : new QCoreApplication(argc, argv));
     const QStringList args = app->arguments().mid(1);
     QTextStream err(stderr);
     if (args.isEmpty() || args.size() % 2) {
@@ -190,8 +204,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < args.size(); i += 2) {
         const QString flag = args[i], target = args[i + 1];
         if (flag == "--out") {
-            if (!writeAll(QDir(target).filePath("icon"), Icons::all())
-                || !writeAll(QDir(target).filePath("tooth"), Teeth::all()))
+            if (!writeAll(QDir(target).filePath("icon"), Icons::all()) ||
+                !writeAll(QDir(target).filePath("tooth"), Teeth::all()))
                 return 1;
         } else if (flag == "--resources") {
             if (!writeAll(target, Icons::resources()))
