@@ -8,6 +8,7 @@
 #include "ScreenFit.h"
 #include "StoreFailure.h"
 #include "TextFit.h"
+#include "WindowOpening.h"
 #include "ui_Forget.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,7 @@ Forget::Forget(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("找回密码"));
+    WindowOpening::closeOnEscape(this);
     connect(ui->cancel, &QPushButton::clicked, this, &Forget::cancel_clicked);
     connect(ui->do_2, &QPushButton::clicked, this, &Forget::checkAnswers);
     for (QLabel *question : {ui->label_phone, ui->label_4, ui->label_3})

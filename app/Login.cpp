@@ -13,6 +13,7 @@
 #include "SqlStatement.h"
 #include "StoreFailure.h"
 #include "Startup.h"
+#include "WindowOpening.h"
 #include "ui_Login.h"
 
 #include <QApplication>
@@ -43,11 +44,11 @@ Login::Login(QWidget *parent) : QWidget(parent)
     connect(m_ui->login, &QPushButton::clicked, this, &Login::doLogin);
     connect(m_ui->register_2, &QPushButton::clicked, this, [this] {
         close();
-        m_register->show();
+        WindowOpening::openOver(m_register, this);
     });
     connect(m_ui->forget, &QPushButton::clicked, this, [this] {
         close();
-        m_forget->show();
+        WindowOpening::openOver(m_forget, this);
     });
     connect(m_askDialog, &AskDialog::do_this, this, &Login::doContinue);
     connect(m_askDialog, &AskDialog::cancel, this, &Login::doCancel);

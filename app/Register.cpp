@@ -1,6 +1,7 @@
 #include "Register.h"
 
 #include "Model.h"
+#include "WindowOpening.h"
 #include "ui_Register.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@ Register::Register(QWidget *parent) : QWidget(parent), model(new Model), ui(new 
 {
     ui->setupUi(this);
     setWindowTitle(tr("注册"));
+    WindowOpening::closeOnEscape(this);
     ui->hint->hide();
     ui->register_ok->hide();
     ui->tip->hide();

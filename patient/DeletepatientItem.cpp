@@ -5,6 +5,7 @@
 #include "FixedLayoutMirror.h"
 #include "ScriptFont.h"
 #include "TextFit.h"
+#include "WindowOpening.h"
 
 #include <QCloseEvent>
 
@@ -19,6 +20,7 @@ DeletepatientItem::DeletepatientItem(QWidget *parent) : QWidget(parent), m_ui(ne
     m_ui->setupUi(this);
     m_ui->hint->setTextFormat(Qt::PlainText); // it quotes the stored name
     setWindowFlags(Qt::WindowStaysOnTopHint);
+    WindowOpening::closeOnEscape(this);
     setWindowTitle(tr("删除"));
     QFont font = m_ui->hint->font();
     font.setFamily(ScriptFont::family(font.family(), layoutDirection()));

@@ -7,12 +7,12 @@
 #include "ClinicHttp.h"
 #include "Localconfig.h"
 #include "Model.h"
-#include "ScreenFit.h"
 #include "StoreFailure.h"
 #include "ShowAbove.h"
 #include "doctorname.h"
 #include "message.h"
 #include "WindowScaling.h"
+#include "WindowOpening.h"
 #include "ui_Doctor.h"
 
 #include <QDebug>
@@ -170,8 +170,7 @@ void Doctor::setClinicInfo(QString info, int isname)
 void Doctor::askClinicFact(int type)
 {
     // A window of its own: without a place it opens at the screen's corner.
-    if (m_nameDialog->isHidden())
-        m_nameDialog->move(ScreenFit::centred(m_nameDialog->frameGeometry().size(), frameGeometry()));
+    WindowOpening::centreOn(m_nameDialog, this);
     showAbove(m_nameDialog);
     m_nameDialog->setClinicMode(type);
     if (!m_inputConnected) {

@@ -4,6 +4,7 @@
 
 #include "FixedLayoutMirror.h"
 #include "StoredTextEntry.h"
+#include "WindowOpening.h"
 
 #include <QCloseEvent>
 
@@ -12,6 +13,7 @@ doctorname::doctorname(QWidget *parent) : QWidget(parent), m_ui(new Ui::doctorna
     m_ui->setupUi(this);
     StoredTextEntry::guard(this);
     setWindowTitle(tr("信息变更"));
+    WindowOpening::closeOnEscape(this);
     m_ui->tips->hide();
     m_ui->name->setFocus();
     FixedLayoutMirror::install(this);

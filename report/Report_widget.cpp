@@ -2,6 +2,7 @@
 #include "ui_Report_widget.h"
 
 #include "message.h"
+#include "WindowOpening.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -15,6 +16,7 @@ Report_widget::Report_widget(QWidget *parent) : QWidget(parent)
     ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::WindowModal);
+    WindowOpening::closeOnEscape(this);
     reportModel->setHorizontalHeaderLabels(tr("名称,创建日期,更新日期").simplified().split(","));
     ui->tableView_report->setModel(reportModel);
     ui->tableView_report->horizontalHeader()->setVisible(true);

@@ -3,6 +3,7 @@
 
 #include "Measurement.h"
 #include "TextFit.h"
+#include "WindowOpening.h"
 
 #include <QEventLoop>
 #include <QLayout>
@@ -17,6 +18,7 @@ constexpr int kMinStatusPointSize = 7;
 Distancesetting::Distancesetting(QWidget *parent) : QWidget(parent), m_ui(new Ui::Distancesetting)
 {
     m_ui->setupUi(this);
+    WindowOpening::closeOnEscape(this);
     m_ui->distance->setValidator(
         new QRegExpValidator(QRegExp(Measurement::lengthPattern(), Qt::CaseSensitive), this));
     m_ui->save_time->hide();

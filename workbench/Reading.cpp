@@ -30,12 +30,12 @@
 #include "editpatient.h"
 #include "message.h"
 #include "new_patient.h"
+#include "WindowOpening.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
@@ -87,14 +87,6 @@ private:
     QWidget *m_second;
     QBoxLayout *m_box;
 };
-
-// Without a window manager these windows have no title bar and no other
-// way to close: Esc does what the title bar's close button would.
-void closeOnEscape(std::initializer_list<QWidget *> windows)
-{
-    for (QWidget *window : windows)
-        new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
-}
 
 } // namespace
 
@@ -154,7 +146,10 @@ void Reading::make_windows()
     calibration_window = new CalibrationWidget;
     print_window = new Print_view;
     hint_window = new Hint_Setting;
-    closeOnEscape({print_window, doctor_window, device_config_window, hint_window, calibration_window});
+    const QList<QWidget *> ownWindows{print_window, doctor_window, device_config_window, hint_window,
+                                      calibration_window};
+    for (QWidget *window : ownWindows)
+        WindowOpening::closeOnEscape(window);
     thumbnail_style = new ThumbnailStyle;
     thumbnail_style->setParent(this);
     history.setBudget(AppSettings::historyBudget(ImageHistory::machineMemory()));
@@ -408,9 +403,7 @@ void Reading::on_device_calibration_triggered()
 void Reading::on_about_triggered()
 {
     about_window = new about;
-    // A window manager would otherwise put the small window in a corner.
-    about_window->move(frameGeometry().center() - about_window->rect().center());
-    about_window->show();
+    WindowOpening::openOver(about_window, this);
     connect(about_window, &about::sPageEnable, this, &Reading::sEnablePage);
     setDisabled(true);
 }

@@ -11,6 +11,7 @@
 #include "Print_view.h"
 #include "message.h"
 #include "new_patient.h"
+#include "WindowOpening.h"
 
 #include <QJsonObject>
 #include <QListView>
@@ -95,7 +96,7 @@ void Reading::on_manager_clicked()
 void Reading::on_new_patient_clicked()
 {
     new_patient_dialog->setDoctorPhone(current_doctor_phone);
-    new_patient_dialog->showNormal();
+    WindowOpening::openOver(new_patient_dialog, this);
     if (!new_patient_connected) {
         connect(new_patient_dialog, &new_patient::sPageEnable, this, &Reading::sEnablePage);
         new_patient_connected = true;

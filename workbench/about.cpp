@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "ProgramVersion.h"
+#include "WindowOpening.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -12,6 +13,7 @@ about::about(QWidget *parent) : QWidget(parent)
 {
     setObjectName("about");
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint);
+    WindowOpening::closeOnEscape(this);
     resize(300, 100);
     setMinimumSize(300, 100);
     setMaximumSize(300, 100);

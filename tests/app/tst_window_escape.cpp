@@ -1,0 +1,176 @@
+// Windows of their own, on an X server of this program's own with openbox and
+// without a window manager. Without one they have no title bar, nothing
+// places them and nothing gives them the keyboard: each must open over the
+// window it belongs to, take the keyboard, and leave on Esc as its cancel
+// does, with nothing stored and its owner usable again. Esc is pressed
+// through the X server, so it reaches only the window that has the focus.
+#include "Doctor.h"
+#include "Login.h"
+#include "MainWindowFixture.h"
+#include "ManagedDisplay.h"
+#include "Patient.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace workbench_test;
+
+namespace
+{
+
+ManagedDisplay *display = nullptr;
+
+template <typename T = QWidget> T *shownWindow(const char *className)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits(className) && w->isVisible())
+            return qobject_cast<T *>(w);
+    return nullptr;
+}
+
+// What the data holds that a cancelled window must not change.
+QList<QStringList> stored()
+{
+    return readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
+                        "SELECT (SELECT COUNT(*) FROM patients), (SELECT COUNT(*) FROM doctors), "
+                        "(SELECT group_concat(doctor || '|' || nurse) FROM patients)");
+}
+
+} // namespace
+
+class tst_WindowEscape : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+    TestWorkDir m_dir{TestWorkDir::WithAll};
+    std::unique_ptr<Login> m_login;
+
+    // Opens which the way the user does; the window opened and the window it
+    // belongs to.
+    std::pair<QWidget *, QWidget *> open(const QString &which)
+    {
+        if (which == "registration" || which == "password recovery") {
+            m_login = std::make_unique<Login>();
+            m_login->show();
+            if (!QTest::qWaitForWindowExposed(m_login.get()))
+                return {};
+            const bool registration = which == "registration";
+            m_login->findChild<QPushButton *>(registration ? "register_2" : "forget")->click();
+            return {shownWindow(registration ? "Register" : "Forget"), m_login.get()};
+        }
+        if (which == "clinic input") {
+            w->sMycenter();
+            QWidget *clinic = w->doctorWindow();
+            QTest::mouseClick(clinic->findChild<QLabel *>("address"), Qt::LeftButton);
+            return {shownWindow("doctorname"), clinic};
+        }
+        if (which == "delete question") {
+            w->init_doctor("admin");
+            Patient *manager = w->patientWindow();
+            if (!QTest::qWaitForWindowExposed(manager))
+                return {};
+            auto *list = manager->findChild<QAbstractItemView *>("patient_list");
+            const QRect bin = list->visualRect(list->model()->index(0, 5));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
+            return {shownWindow("DeletepatientItem"), manager};
+        }
+        if (which == "new patient") {
+            w->findChild<QPushButton *>("new_patient")->click();
+            return {shownWindow("new_patient"), w.get()};
+        }
+        if (which == "about" || which == "length calibration") {
+            w->findChild<QAction *>(which == "about" ? "about" : "distance_setting")->trigger();
+            return {shownWindow(which == "about" ? "about" : "Distancesetting"), w.get()};
+        }
+        choose(*w, patient);
+        w->findChild<QPushButton *>("printer")->click();
+        QWidget *editor = shownWindow("Print_view");
+        if (!editor)
+            return {};
+        editor->findChild<QPushButton *>("load_report")->click();
+        return {shownWindow("Report_widget"), editor};
+    }
+
+private slots:
+    void init()
+    {
+        setUpWindow();
+        // Whole on the screen, so that centring on it needs no clamping.
+        w->setGeometry(QRect(QPoint(120, 40), QSize(1100, 640)));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        shutDownWindow();
+        m_login.reset();
+    }
+
+    void escapeCancelsWhereTheWindowOpened_data()
+    {
+        QTest::addColumn<QString>("window");
+        // Length Calibration opens beside the picture, where the line it
+        // scales stays in view; the others over the middle of their owner.
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("registration") << "registration" << true;
+        QTest::newRow("password recovery") << "password recovery" << true;
+        QTest::newRow("clinic input") << "clinic input" << true;
+        QTest::newRow("delete question") << "delete question" << true;
+        QTest::newRow("new patient") << "new patient" << true;
+        QTest::newRow("about") << "about" << true;
+        QTest::newRow("length calibration") << "length calibration" << false;
+        QTest::newRow("load report") << "load report" << true;
+    }
+    void escapeCancelsWhereTheWindowOpened()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, centred);
+        const auto [opened, owner] = open(window);
+        QVERIFY2(opened && owner, "the window did not open");
+        const auto closeAll = qScopeGuard([opened = opened] { opened->close(); });
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        // The keyboard comes from the X server's focus, which without a
+        // window manager only the program itself gives.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), opened, 10000);
+        const QList<QStringList> before = stored();
+
+        const QRect frame = opened->frameGeometry();
+        const QRect screen = opened->screen()->geometry();
+        QVERIFY2(
+            screen.contains(frame),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        const QPoint off = frame.center() - owner->frameGeometry().center();
+        // A window manager's frame is unknown until a window is first shown,
+        // so it may shift the centre by half its own margins.
+        const QSize margins = frame.size() - opened->geometry().size();
+        if (centred)
+            QVERIFY2(qAbs(off.x()) <= 4 + margins.width() / 2 && qAbs(off.y()) <= 4 + margins.height() / 2,
+                     qPrintable(QString("%1 px, %2 px from its owner's centre").arg(off.x()).arg(off.y())));
+        else
+            QVERIFY(owner->frameGeometry().contains(frame.center()));
+
+        QVERIFY(ManagedDisplay::userKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), 10000);
+        const QList<QStringList> after = stored();
+        QVERIFY2(
+            after == before,
+            qPrintable(QStringLiteral("%1 -> %2").arg(before.value(0).join(' '), after.value(0).join(' '))));
+        // A way on: the owner is shown and takes clicks again.
+        QTRY_VERIFY_WITH_TIMEOUT(owner->isVisible() && owner->isEnabled(), 10000);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    return runOnOwnDisplay<tst_WindowEscape>(argc, argv, display);
+}
+
+#include "tst_window_escape.moc"
