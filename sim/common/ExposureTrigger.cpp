@@ -14,7 +14,8 @@ Trigger takeTriggerFile()
     if (!std::filesystem::exists(file, ec))
         return Trigger::None;
     // Radiation that met no ready sensor is gone: an old trigger is dropped.
-    const auto age = std::filesystem::file_time_type::clock::now() - std::filesystem::last_write_time(file, ec);
+    const auto age =
+        std::filesystem::file_time_type::clock::now() - std::filesystem::last_write_time(file, ec);
     if (!ec && age > std::chrono::seconds(kTriggerLifetimeSeconds)) {
         std::filesystem::remove(file, ec);
         return Trigger::None;

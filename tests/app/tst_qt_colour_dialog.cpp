@@ -68,7 +68,8 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
 
         QVERIFY(rightToLeft);
-        QVERIFY2(ok != QLatin1String("OK") && ok != QLatin1String("&OK"), "Qt's own catalogue was not installed");
+        QVERIFY2(ok != QLatin1String("OK") && ok != QLatin1String("&OK"),
+                 "Qt's own catalogue was not installed");
         spills.removeAll(QString());
         QVERIFY2(spills.isEmpty(), qPrintable(spills.join(QStringLiteral("; "))));
     }

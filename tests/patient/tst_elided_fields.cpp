@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(longName.size(), 45);
         const auto listWidth = [&db](const QString &care) {
             resetDatabases();
-            if (!db.insertPatient("13800000000", PatientTestData::kDoctor, "Ana", "1", "1990-01-01", "none", "0",
-                                  care, care))
+            if (!db.insertPatient("13800000000", PatientTestData::kDoctor, "Ana", "1", "1990-01-01", "none",
+                                  "0", care, care))
                 return std::make_pair(-1, QString());
             Patient manager;
             manager.setDoctorPhone(PatientTestData::kDoctor);

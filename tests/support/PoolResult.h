@@ -9,8 +9,7 @@
 
 // A value computed on a global pool thread and handed over through PoolTask,
 // so the thread sanitizer sees the hand-over (QFuture's is invisible to it).
-template <typename T>
-class PoolResult
+template <typename T> class PoolResult
 {
 public:
     explicit PoolResult(std::function<T()> work) : m_value(std::make_shared<T>())

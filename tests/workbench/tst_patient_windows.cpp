@@ -65,7 +65,10 @@ class tst_PatientWindows : public QObject, public MainWindowFixture
 
     Patient *manager() { return w->patientWindow(); }
     QWidget *panel() { return w.get(); }
-    QString stored(int id, const char *field) { return model->getPatientInfo(id).value.value(field).toString(); }
+    QString stored(int id, const char *field)
+    {
+        return model->getPatientInfo(id).value.value(field).toString();
+    }
 
     // The manager's pane shows patient id, as a click on its line does.
     void showInManager(int id)

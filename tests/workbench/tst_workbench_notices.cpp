@@ -50,11 +50,11 @@ private slots:
                  t("结果新建成功") + QLatin1Char('\n') +
                      t("图像已存入拍摄时的患者：%1 (%2)").arg("Alexandrova-Petrovskaya Ekaterina", "001234") +
                      QLatin1Char('\n') + t("传感器校正未能写入，图像未经校正保存")},
-                {"patient deleted during the upload",
-                 t("该图像的患者已被删除，图像未归档") + QLatin1Char('\n') + t("原始图像已保存为：%1").arg(kKept)},
-                {"exposure during an import",
-                 t("图像未能保存：患者数据导入期间不接收曝光") + QLatin1Char('\n') +
-                     t("原始图像已保存为：%1").arg(kKept)},
+                {"patient deleted during the upload", t("该图像的患者已被删除，图像未归档") +
+                                                          QLatin1Char('\n') +
+                                                          t("原始图像已保存为：%1").arg(kKept)},
+                {"exposure during an import", t("图像未能保存：患者数据导入期间不接收曝光") +
+                                                  QLatin1Char('\n') + t("原始图像已保存为：%1").arg(kKept)},
             };
             for (const auto &n : notices)
                 QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(n.first))) << n.second;

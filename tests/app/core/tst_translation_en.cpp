@@ -3,7 +3,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QString languageFile(const char *name)
 {
@@ -28,16 +29,36 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("english");
-        QTest::newRow("save notice") << "Reading" << "保存成功" << "Saved";
-        QTest::newRow("patient first") << "message" << "请先选择患者！" << "Please select a patient first!";
-        QTest::newRow("tooth stamp keeps blanks") << "DeviceControl" << "牙位 : " << "Tooth : ";
-        QTest::newRow("status with trailing blank") << "Doctor" << "保存成功 " << "Saved ";
-        QTest::newRow("filter with leading blanks") << "Patient" << "   今天" << "   Today";
-        QTest::newRow("placeholder") << "Hint_Setting" << "预置%1" << "Preset %1";
-        QTest::newRow("aligned caption") << "patient" << "姓    名：" << "Name:";
-        QTest::newRow("column list") << "Patient" << "编号,,姓名,电话,时间,删除" << "ID,,Name,Phone,Time,Delete";
-        QTest::newRow("not Chinese") << "Reading" << "English" << "English";
-        QTest::newRow("language keeps own name") << "Reading" << "中文" << "中文";
+        QTest::newRow("save notice") << "Reading"
+                                     << "保存成功"
+                                     << "Saved";
+        QTest::newRow("patient first") << "message"
+                                       << "请先选择患者！"
+                                       << "Please select a patient first!";
+        QTest::newRow("tooth stamp keeps blanks") << "DeviceControl"
+                                                  << "牙位 : "
+                                                  << "Tooth : ";
+        QTest::newRow("status with trailing blank") << "Doctor"
+                                                    << "保存成功 "
+                                                    << "Saved ";
+        QTest::newRow("filter with leading blanks") << "Patient"
+                                                    << "   今天"
+                                                    << "   Today";
+        QTest::newRow("placeholder") << "Hint_Setting"
+                                     << "预置%1"
+                                     << "Preset %1";
+        QTest::newRow("aligned caption") << "patient"
+                                         << "姓    名："
+                                         << "Name:";
+        QTest::newRow("column list") << "Patient"
+                                     << "编号,,姓名,电话,时间,删除"
+                                     << "ID,,Name,Phone,Time,Delete";
+        QTest::newRow("not Chinese") << "Reading"
+                                     << "English"
+                                     << "English";
+        QTest::newRow("language keeps own name") << "Reading"
+                                                 << "中文"
+                                                 << "中文";
     }
 
     void knownTexts()
@@ -52,11 +73,13 @@ private slots:
     // placeholder, edge blank or list separator breaks the text it builds.
     void everyTextHasEnglish()
     {
-        const QVector<LinguistMessage> messages = linguistMessages(QStringLiteral(TEST_SOURCE_DIR "/translations/Language_EN.ts"));
+        const QVector<LinguistMessage> messages =
+            linguistMessages(QStringLiteral(TEST_SOURCE_DIR "/translations/Language_EN.ts"));
         QVERIFY(!messages.isEmpty());
         QStringList faults;
         for (const LinguistMessage &m : messages) {
-            const QString english = m_english.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+            const QString english =
+                m_english.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
             const QString where = m.context + QLatin1Char('/') + m.source + QStringLiteral(" -> ") + english;
             if (english.isEmpty())
                 faults << QStringLiteral("missing: ") + where;
@@ -64,7 +87,8 @@ private slots:
                 faults << QStringLiteral("placeholders: ") + where;
             else if (edgeBlanksOf(english) != edgeBlanksOf(m.source))
                 faults << QStringLiteral("blanks: ") + where;
-            else if (m.source.count(QLatin1Char(',')) >= 2 && english.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))
+            else if (m.source.count(QLatin1Char(',')) >= 2 &&
+                     english.count(QLatin1Char(',')) != m.source.count(QLatin1Char(',')))
                 faults << QStringLiteral("columns: ") + where;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
