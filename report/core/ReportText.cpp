@@ -17,9 +17,12 @@ QString headerLine(const QString &label, const QString &value)
 {
     if (value.isEmpty())
         return label;
+    // A full-width colon carries its own space; "Name:" or "الاسم:" would
+    // touch the value.
+    const bool spaced = label.isEmpty() || label.back().isSpace() || label.back() == QChar(0xFF1A);
     // First-strong isolate: the value takes its own direction and stays one
     // piece beside the label.
-    return label + QChar(0x2068) + value + QChar(0x2069);
+    return label + (spaced ? QString() : QStringLiteral(" ")) + QChar(0x2068) + value + QChar(0x2069);
 }
 
 void paint(QPainter &painter, const QRectF &area, const QString &text, const QFont &font)

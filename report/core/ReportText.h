@@ -13,9 +13,10 @@ class QRectF;
 namespace ReportText
 {
 
-// A header line: the label in the interface's language, then the patient's
-// value kept whole in its own direction, so an Arabic name with a Latin
-// number reads on the page as it reads in the editor's details.
+// A header line: the label in the interface's language, a blank unless the
+// label ends in one or in a full-width colon, then the patient's value kept
+// whole in its own direction, so an Arabic name with a Latin number reads on
+// the page as it reads in the editor's details.
 QString headerLine(const QString &label, const QString &value);
 
 // Sets a box's text into area as the box's editor lays it out: wrapped at
