@@ -437,7 +437,12 @@ private:
     bool full_screen_event(QObject *watched, QEvent *event);
     void fit_full_screen(QLabel *view);
     bool tooth_event(QObject *watched, QEvent *event);
+    bool is_tooth_press(QObject *watched, QEvent *event) const;
     QLabel *tooth_label(int tooth) const;
+    // The label whose press the chart took last, and when (the event's
+    // clock): a double click is the second press of that one only.
+    const QObject *last_tooth_press = nullptr;
+    ulong last_tooth_press_ms = 0;
     void run_slider_pipeline(int contrast, int brightness, int gamma);
     bool refuse_without_images();
     // The form's minimum size; the window keeps it where the screen allows.

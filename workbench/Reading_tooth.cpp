@@ -5,6 +5,9 @@
 #include "message.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QLabel>
 
 QLabel *Reading::tooth_label(int tooth) const
@@ -40,12 +43,29 @@ void Reading::send_now_tooth()
         emit update_now_tooth_signal(tooth);
 }
 
-// True for every event of a tooth label; presses toggle the tooth. A double
-// click arrives as its own event type, so it toggles only once.
+// Whether event presses a label. The window system turns a press that
+// follows another at the same spot within the double-click time into a
+// double click alone, without a press: that is a second press of the same
+// tooth only when the chart took the first; the first may have gone to a
+// window that has closed since or come while this window was disabled, and
+// then this one is the doctor's press.
+bool Reading::is_tooth_press(QObject *watched, QEvent *event) const
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !watched->isWidgetType())
+        return false;
+    const ulong at = static_cast<QMouseEvent *>(event)->timestamp();
+    return type == QEvent::MouseButtonPress || watched != last_tooth_press ||
+           at - last_tooth_press_ms > ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+// True for every event of a tooth label; presses toggle the tooth, a double
+// click only once.
 bool Reading::tooth_event(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+    if (!is_tooth_press(watched, event))
         return false;
+    const ulong at = static_cast<QMouseEvent *>(event)->timestamp();
     const QString name = watched->objectName();
     int toggle = -1;
     for (int i = 0; i < ToothChoice::kLabelCount && toggle < 0; ++i)
@@ -58,6 +78,8 @@ bool Reading::tooth_event(QObject *watched, QEvent *event)
     // tooth for whoever is on show while the next patient is being chosen.
     if (!isEnabled())
         return true;
+    last_tooth_press = watched;
+    last_tooth_press_ms = at;
     // A choice made while a frame uploads is the next exposure's: the
     // coordinator arms it once that frame is filed under its own record.
     if (sensor_held)

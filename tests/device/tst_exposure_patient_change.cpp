@@ -30,6 +30,9 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QWindow>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -583,6 +586,61 @@ private slots:
         QTRY_VERIFY(w->isEnabled());
         QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
         QVERIFY(w->isToothChosen());
+    }
+
+    // A tooth pressed while the manager is still open is refused with the
+    // disabled window; pressed again at the same spot right after the
+    // manager's double-click closed it, the window system makes that press
+    // a double click of the first. It is the next patient's tooth all the
+    // same: lit and armed. Past the double-click time it is a press anyway.
+    void toothPressedRightAfterTheManagerClosedIsTaken_data()
+    {
+        QTest::addColumn<int>("againMs"); // after the refused press
+        for (int ms : {120, 250, 380, 700})
+            QTest::newRow(qPrintable(QString("again %1 ms later").arg(ms))) << ms;
+    }
+    void toothPressedRightAfterTheManagerClosedIsTaken()
+    {
+        QFETCH(int, againMs);
+        QVERIFY(againMs < 400 || againMs > QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        setUpWindow(WithPatient, [] { sensor_test::freshRun("K1"); });
+        m_other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        w->init_doctor("admin");
+        QVERIFY(QTest::qWaitForWindowExposed(w->patientWindow()));
+        QTRY_VERIFY(managerRow(patient) >= 0);
+        clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
+        QTRY_VERIFY(w->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+
+        openManager();
+        QVERIFY(!w->isEnabled());
+        // Through the window system's queue, which pairs presses by their
+        // time and place as it does the user's.
+        QLabel *tooth = child<QLabel>(w.get(), "label_30"); // tooth 36
+        const QPoint at = tooth->mapTo(w.get(), tooth->rect().center());
+        static ulong clock = 100000000;
+        clock += 100000;
+        const auto press = [this, at](ulong ms) {
+            QWindow *window = w->windowHandle();
+            const QPointF global = window->mapToGlobal(at);
+            qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                                {}, int(ms));
+            qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                {}, int(ms + 40));
+            QCoreApplication::processEvents();
+        };
+        press(clock);
+        QVERIFY(!w->isToothChosen());
+        clickManagerCell(managerRow(m_other), PatientListModel::NameColumn, true);
+        QCOMPARE(w->currentPatientId(), m_other.idText());
+        QVERIFY(w->isEnabled());
+
+        QSignalSpy sent(w.get(), &Reading::update_now_tooth_signal);
+        press(clock + ulong(againMs));
+        QCOMPARE(w->toothChoice().firstChosen(), 36);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toInt(), 36);
+        QTRY_VERIFY(w->isExposing());
     }
     // A device-settings Save that changes the flat panel for the XV while
     // an image uploads: the frame the panel has begun to deliver is filed

@@ -97,9 +97,11 @@ private slots:
             } else {
                 const int tooth = step.left(2).toInt();
                 if (step.endsWith('d')) {
-                    // What the window system delivers: press, release, double click.
-                    QTest::mouseClick(label(tooth), Qt::LeftButton);
-                    QTest::mouseDClick(label(tooth), Qt::LeftButton);
+                    // Through the window system's queue, which turns the
+                    // second press into a double click by its time and place.
+                    QLabel *l = label(tooth);
+                    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                                       l->mapTo(w.get(), l->rect().center()));
                 } else
                     QTest::mouseClick(label(tooth), step.endsWith('r') ? Qt::RightButton : Qt::LeftButton);
             }
