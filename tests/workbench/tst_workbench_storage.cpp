@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTranslator>
 
+#include <optional>
 #include <thread>
 
 using namespace workbench_test;
@@ -232,7 +233,7 @@ private slots:
             const DatabaseHold hold(QDir::current().absoluteFilePath("images/VintrasolSQL.db"),
                                     StoreFailure::Reason(cause));
             if (!hold.ok() && cause == StoreFailure::DatabaseReadOnly)
-                QSKIP_PRIVILEGE("no way to make the database read-only here");
+                QSKIP_NOT_HERE("neither file modes nor the immutable attribute stop this user here");
             QVERIFY(hold.ok());
             confirmDelete();
         }
@@ -565,20 +566,18 @@ private slots:
         const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
         QVERIFY(levelImage(100).save(path));
         const QString database = QDir::current().absoluteFilePath("images/VintrasolSQL.db");
-        bool immutable = false;
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        std::optional<DatabaseHold> readOnly;
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "held by another program");
         QSqlQuery hold(other);
         const auto restore = qScopeGuard([&] {
-            if (immutable)
-                QProcess::execute("chattr", {"-i", database});
             hold.exec("ROLLBACK");
             hold.finish();
             other.close();
         });
         if (cause == "readonly") {
-            immutable = QProcess::execute("chattr", {"+i", database}) == 0;
-            if (!immutable)
-                QSKIP_PRIVILEGE("no way to make the database read-only here");
+            readOnly.emplace(database, StoreFailure::DatabaseReadOnly);
+            if (!readOnly->ok())
+                QSKIP_NOT_HERE("neither file modes nor the immutable attribute stop this user here");
         } else {
             other.setDatabaseName(database);
             QVERIFY(other.open());
