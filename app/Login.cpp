@@ -43,12 +43,12 @@ Login::Login(QWidget *parent) : QWidget(parent)
     connect(m_forget, &Forget::windowClose, this, &QWidget::show);
     connect(m_ui->login, &QPushButton::clicked, this, &Login::doLogin);
     connect(m_ui->register_2, &QPushButton::clicked, this, [this] {
-        close();
         WindowOpening::openOver(m_register, this);
+        close();
     });
     connect(m_ui->forget, &QPushButton::clicked, this, [this] {
-        close();
         WindowOpening::openOver(m_forget, this);
+        close();
     });
     connect(m_askDialog, &AskDialog::do_this, this, &Login::doContinue);
     connect(m_askDialog, &AskDialog::cancel, this, &Login::doCancel);

@@ -140,21 +140,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), opened, 10000);
         const QList<QStringList> before = stored();
 
-        const QRect frame = opened->frameGeometry();
+        // Where the user sees them, as the X server has them.
+        const QRect shown = ManagedDisplay::placed(opened->winId());
+        // Where the display does not answer for the owner's window (the
+        // manager changes its flags while it asks), Qt's idea of it stands in.
+        QRect ownerShown = ManagedDisplay::placed(owner->winId());
+        if (ownerShown.isEmpty())
+            ownerShown = owner->geometry();
         const QRect screen = opened->screen()->geometry();
         QVERIFY2(
-            screen.contains(frame),
+            screen.contains(shown),
             qPrintable(
-                QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-        const QPoint off = frame.center() - owner->frameGeometry().center();
-        // A window manager's frame is unknown until a window is first shown,
-        // so it may shift the centre by half its own margins.
-        const QSize margins = frame.size() - opened->geometry().size();
+                QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        const QPoint off = shown.center() - ownerShown.center();
+        // A window manager's frame is unknown until a window is first shown:
+        // its title bar may push the window's own area down by its height.
+        const QSize margins = opened->frameGeometry().size() - opened->geometry().size() +
+                              owner->frameGeometry().size() - owner->geometry().size();
         if (centred)
-            QVERIFY2(qAbs(off.x()) <= 4 + margins.width() / 2 && qAbs(off.y()) <= 4 + margins.height() / 2,
+            QVERIFY2(qAbs(off.x()) <= 4 + margins.width() && qAbs(off.y()) <= 4 + margins.height(),
                      qPrintable(QString("%1 px, %2 px from its owner's centre").arg(off.x()).arg(off.y())));
         else
-            QVERIFY(owner->frameGeometry().contains(frame.center()));
+            QVERIFY(ownerShown.contains(shown.center()));
 
         QVERIFY(ManagedDisplay::userKey(QStringLiteral("Escape")));
         QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), 10000);

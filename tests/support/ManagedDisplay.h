@@ -137,6 +137,26 @@ public:
         return ids;
     }
 
+    // Where the X server shows a window's own area (without the manager's
+    // frame), whatever the program believes.
+    static QRect placed(WId window)
+    {
+        QRect at;
+        for (const QByteArray &line : output("xwininfo", {"-id", QString::number(window)}).split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(':');
+            const int value = parts.value(1).trimmed().toInt();
+            if (parts.value(0) == "Absolute upper-left X")
+                at.moveLeft(value);
+            else if (parts.value(0) == "Absolute upper-left Y")
+                at.moveTop(value);
+            else if (parts.value(0) == "Width")
+                at.setWidth(value);
+            else if (parts.value(0) == "Height")
+                at.setHeight(value);
+        }
+        return at;
+    }
+
     // The states a window asks of the window manager (_NET_WM_STATE), as
     // xprop lists them.
     static QByteArray states(WId window)
