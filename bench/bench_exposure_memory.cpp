@@ -4,12 +4,14 @@
 // before the first shot, after the first ten (caches and pools filled), and
 // after the last, and the growth per shot over the rest. EXPOSURE_MEMORY_SHOTS
 // sets another count (a full run of one type takes about 20 minutes).
-// Then the same over 200 patients chosen one after another, each with a few
-// sensor-sized images.
+// Then a day of many patients with a few shots each, on each type, and 200
+// patients chosen one after another, each with a few sensor-sized images.
 
 #include "BenchMain.h"
 #include "ExposureDay.h"
 #include "Model.h"
+#include "Patient.h"
+#include "PatientListModel.h"
 #include "Reading.h"
 #include "Startup.h"
 #include "TestWorkDir.h"
@@ -24,6 +26,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -161,6 +165,107 @@ void BM_ResidentMemoryOver300Exposures(benchmark::State &state)
     model.reset();
 }
 BENCHMARK(BM_ResidentMemoryOver300Exposures)->DenseRange(0, 3)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A clinic's day in one process: patients registered and chosen in the
+// patient manager one after another, a tooth clicked for each, a few shots
+// each, on each sensor type. Reported: resident
+// memory after the first ten images and at the end, and the growth per image
+// over the rest. EXPOSURE_DAY_PATIENTS sets another count of patients.
+constexpr int kDayShotsPerPatient = 3;
+
+int dayPatientCount()
+{
+    bool ok = false;
+    const int patients = qEnvironmentVariableIntValue("EXPOSURE_DAY_PATIENTS", &ok);
+    return ok && patients * kDayShotsPerPatient > kWarmUp ? patients : 36;
+}
+
+// The next patient of the day, registered, then chosen in the patient
+// manager (opened from the main window, her row double-clicked) and tooth 36
+// armed for her; false when any step did not come.
+bool nextPatientArmed(Reading &w, Model &model, int number)
+{
+    const DbRead<int> id = model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
+                                               QStringLiteral("Patient %1").arg(number), QStringLiteral("1"),
+                                               QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                                               QStringLiteral("0"), QString(), QString());
+    must(id);
+    must(model.insertRecord(QString::number(id.value), QStringLiteral("admin"), QStringLiteral("pain"),
+                            QString()));
+    w.findChild<QPushButton *>(QStringLiteral("manager"))->click();
+    auto *list = w.patientWindow()->findChild<QTableView *>(QStringLiteral("patient_list"));
+    const QString idText = QStringLiteral("%1").arg(id.value, 6, 10, QLatin1Char('0'));
+    QElapsedTimer wait;
+    wait.start();
+    for (;;) {
+        const QAbstractItemModel *rows = list ? list->model() : nullptr;
+        for (int row = 0; rows && row < rows->rowCount(); ++row)
+            if (rows->index(row, PatientListModel::IdColumn).data().toString() == idText) {
+                w.patientWindow()->patientItem_2(rows->index(row, PatientListModel::NameColumn));
+                QTest::mouseClick(w.findChild<QLabel *>(QStringLiteral("label_30")), Qt::LeftButton);
+                return w.currentPatientId() == idText && armed(w);
+            }
+        if (wait.elapsed() > 20000)
+            return false;
+        QTest::qWait(10);
+    }
+}
+
+void BM_ResidentMemoryOverADay(benchmark::State &state)
+{
+    const QString type = QLatin1String(kSensorTypes[state.range(0)]);
+    state.SetLabel(type.toStdString());
+    TestWorkDir dir(TestWorkDir::WithPictures);
+    resetDatabases();
+    auto model = std::make_unique<Model>();
+    const int patient = prepareExposureDay(*model, type);
+    std::unique_ptr<Reading> w = showExposureWindow();
+    if (!w) {
+        state.SkipWithError("main window not exposed");
+        return;
+    }
+    // The first patient armed on her own: the sensor connects meanwhile.
+    w->init_doctor(QStringLiteral("admin"));
+    w->patientWindow()->close();
+    if (!armForTooth36(*w, patient)) {
+        state.SkipWithError("simulated sensor not ready");
+        return;
+    }
+    QLibrary lib(QStringLiteral(BENCH_RUN_DIR "/libFpdSys.so"));
+    auto fire = type == QLatin1String("XV") ? +[](int32_t kind) { xvSimFire(kind); }
+                                            : reinterpret_cast<void (*)(int32_t)>(lib.resolve("FpdSimFire"));
+    const int patients = dayPatientCount();
+    for (auto _ : state) {
+        const double start = residentMb();
+        double warm = start;
+        int images = 0;
+        for (int p = 0; p < patients; ++p) {
+            if (!nextPatientArmed(*w, *model, p)) {
+                state.SkipWithError(qPrintable(QStringLiteral("patient %1: sensor not armed").arg(p)));
+                return;
+            }
+            for (int shot = 0; shot < kDayShotsPerPatient; ++shot) {
+                if (!shoot(*w, fire)) {
+                    state.SkipWithError(qPrintable(QStringLiteral("patient %1: shot not stored").arg(p)));
+                    return;
+                }
+                if (++images == kWarmUp)
+                    warm = residentMb();
+            }
+        }
+        const double end = residentMb();
+        state.counters["rss_start_mb"] = start;
+        state.counters["rss_after_10_mb"] = warm;
+        state.counters["rss_end_mb"] = end;
+        state.counters["images"] = images;
+        state.counters["growth_kb_per_image"] = (end - warm) * 1024.0 / (images - kWarmUp);
+        state.counters["heap_in_use_end_mb"] = heapInUseMb();
+    }
+    w->close();
+    w.reset();
+    model.reset();
+}
+BENCHMARK(BM_ResidentMemoryOverADay)->DenseRange(0, 3)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Sensor-sized results shared by every patient's rows: the thumbnails and the
 // shown picture are decoded anew on each patient change all the same.
