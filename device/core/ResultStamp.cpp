@@ -30,14 +30,6 @@ QString text(int tooth)
     return tooth > 0 ? label + QString::number(tooth) : label;
 }
 
-int firstChosenTooth(const std::array<bool, 85> &flags)
-{
-    for (size_t i = 0; i < flags.size(); ++i)
-        if (flags[i])
-            return int(i) + 1;
-    return 0;
-}
-
 QImage stamp(const QImage &frame, int tooth, bool xvFamily)
 {
     if (frame.isNull())

@@ -4,8 +4,6 @@
 #include <QRect>
 #include <QString>
 
-#include <array>
-
 // The tooth stamp on a stored result image. Pure functions; any thread.
 namespace ResultStamp
 {
@@ -16,8 +14,6 @@ QRect textRect(int width, int height, bool xvFamily);
 int fontPointSize(bool xvFamily);
 // "牙位 : " followed by the tooth number; the label alone for 0.
 QString text(int tooth);
-// The lowest chosen tooth number (index + 1), 0 when none is chosen.
-int firstChosenTooth(const std::array<bool, 85> &flags);
 // The gray frame as RGB with the stamp painted on; null for a null image.
 QImage stamp(const QImage &frame, int tooth, bool xvFamily);
 // Saves as a 24-bit BMP through a temporary name, so path holds the whole

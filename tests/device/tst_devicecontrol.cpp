@@ -171,14 +171,8 @@ private slots:
 
     void stampText()
     {
-        std::array<bool, 85> flags{};
-        QCOMPARE(ResultStamp::firstChosenTooth(flags), 0);
         QCOMPARE(ResultStamp::text(0), QStringLiteral("牙位 : "));
-        flags[84] = true;
-        QCOMPARE(ResultStamp::firstChosenTooth(flags), 85);
         QCOMPARE(ResultStamp::text(85), QStringLiteral("牙位 : 85"));
-        flags[35] = true;
-        QCOMPARE(ResultStamp::firstChosenTooth(flags), 36);
     }
 
     void stampStaysInsideItsBox()
