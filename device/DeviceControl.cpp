@@ -362,7 +362,6 @@ void DeviceControl::device_state_monitor()
         // sensor even when the type changes meanwhile.
         const QString type = currentType();
         const bool xv = isXvName(type);
-        std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
         MonitorDecision::Flags flags = sensorFlags(xv);
         flags.closeRequested = m_closeRequested.exchange(false);
         flags.exitRequested = m_exit;
@@ -372,43 +371,10 @@ void DeviceControl::device_state_monitor()
 
         if (step.keepCloseRequest)
             m_closeRequested = true;
-        if (step.report >= 0) {
-            // A clinic's support reads when the sensor came and went; the one
-            // that went is the one that came.
-            if (step.report == 1)
-                m_connectedType = type;
-            if (step.report == 1 && !xv)
-                m_flatType = type;
-            if (step.report <= 1)
-                DailyLog::record(
-                    QStringLiteral("sensor %1, type %2")
-                        .arg(step.report == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected"),
-                             m_connectedType));
-            emit change_device_state(step.report);
-        }
-        // Taken before the file is read: a frame finishing meanwhile sets it
-        // again and is handled in the next pass.
-        std::unique_lock<std::mutex> storing(m_storeMutex);
-        if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
-            if (!xv && iray_ready_frames.size() > 0)
-                take_ready_frames();
-            else
-                take_result_frame(xv, step.rearm);
-        }
-        if (xv && take_flat_frames_left() && !m_xvClosed)
-            rearm(); // the arming waited for that frame
-        storing.unlock();
-        {
-            // A close waits for the frame to be taken.
-            std::lock_guard<std::mutex> g(m_monitorMutex);
-        }
-        m_monitorWake.notify_all();
-        if (step.takeXvTimeout && xv_timeout.exchange(false))
-            rearm();
-        if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
-            m_exposures.flatTimedOut();
-            emit expose_failed_signal(ExposeTimedOut);
-        }
+        if (step.report >= 0)
+            report_state(step.report, type, xv);
+        take_frames(step, xv);
+        take_timeouts(step);
 
         if (step.next == Next::End) {
             qDebug() << "device_state_monitor return";
@@ -424,6 +390,53 @@ void DeviceControl::device_state_monitor()
     std::lock_guard<std::mutex> g(m_monitorMutex);
     m_monitorDone = true;
     m_monitorWake.notify_all();
+}
+
+void DeviceControl::report_state(int report, const QString &type, bool xv)
+{
+    // A clinic's support reads when the sensor came and went; the one that
+    // went is the one that came.
+    if (report == 1)
+        m_connectedType = type;
+    if (report == 1 && !xv)
+        m_flatType = type;
+    if (report <= 1)
+        DailyLog::record(QStringLiteral("sensor %1, type %2")
+                             .arg(report == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected"),
+                                  m_connectedType));
+    emit change_device_state(report);
+}
+
+void DeviceControl::take_frames(const MonitorDecision::Step &step, bool xv)
+{
+    std::atomic<bool> &ready = xv ? xv_image_ready : iray_image_ready;
+    // Taken before the file is read: a frame finishing meanwhile sets it
+    // again and is handled in the next pass.
+    std::unique_lock<std::mutex> storing(m_storeMutex);
+    if (step.takeImage && ready.exchange(false, std::memory_order_acq_rel)) {
+        if (!xv && iray_ready_frames.size() > 0)
+            take_ready_frames();
+        else
+            take_result_frame(xv, step.rearm);
+    }
+    if (xv && take_flat_frames_left() && !m_xvClosed)
+        rearm(); // the arming waited for that frame
+    storing.unlock();
+    {
+        // A close waits for the frame to be taken.
+        std::lock_guard<std::mutex> g(m_monitorMutex);
+    }
+    m_monitorWake.notify_all();
+}
+
+void DeviceControl::take_timeouts(const MonitorDecision::Step &step)
+{
+    if (step.takeXvTimeout && xv_timeout.exchange(false))
+        rearm();
+    if (step.takeFlatTimeout && iray_timeout.exchange(false, std::memory_order_acq_rel)) {
+        m_exposures.flatTimedOut();
+        emit expose_failed_signal(ExposeTimedOut);
+    }
 }
 
 void DeviceControl::take_result_frame(bool xv, bool rearmAfter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExposureCoordinator.h"
+#include "MonitorDecision.h"
 #include "MainDatabase.h"
 
 #include <QImage>
@@ -101,6 +102,11 @@ public:
 
 private:
     void device_state_monitor();
+    // The monitor pass's steps: the state to the window (and the daily log),
+    // the finished frames, the exposure time-outs.
+    void report_state(int report, const QString &type, bool xv);
+    void take_frames(const MonitorDecision::Step &step, bool xv);
+    void take_timeouts(const MonitorDecision::Step &step);
     // Stamps and stores the frame in "images/result.bmp"; a StoreFailure
     // reason (None when stored), keptFile naming where the frame went instead.
     int make_result_image(const Exposure &exposure, bool xvFamily, QString *keptFile);
