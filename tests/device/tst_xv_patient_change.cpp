@@ -19,12 +19,14 @@
 #include <QAction>
 #include <QFile>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -150,12 +152,32 @@ class tst_XvPatientChange : public QObject, public MainWindowFixture
     Q_OBJECT
     TestWorkDir m_dir{TestWorkDir::WithPictures};
     NoticeRecorder m_notices;
+    TestPatient m_other; // the second patient of armXvForTooth36
+    std::unique_ptr<QSignalSpy> m_answers;
     QString m_otherId;          // written and read on the window's thread only
     int m_nextTooth = 0;        // the same
     QString m_statusAtHandOver; // the same
     // The window asked for an arming; released at a row's end as well, so a
     // hook waiting for it ends.
     QSemaphore m_armingAsked;
+
+    // The XV window with the given read-out, a second patient (m_other,
+    // m_otherId), the first one chosen and tooth 36 armed for her; the
+    // arming's answers from her choice on in m_answers.
+    void armXvForTooth36(int readOutMs)
+    {
+        setUpWindow(WithPatient, [readOutMs] {
+            sensor_test::freshRun("XV");
+            QVERIFY(writeXvSettingsWithReadOut(readOutMs));
+        });
+        m_other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
+        m_otherId = m_other.idText();
+        m_answers = std::make_unique<QSignalSpy>(w->deviceControl(), &DeviceControl::arming_answered);
+        choose(*w, patient);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+    }
 
 public:
     // Called by name from the sensor's thread, without arguments: nothing
@@ -207,6 +229,7 @@ private slots:
         g_atShot = nullptr;
         g_atTimeout = nullptr;
         g_atHandOver = nullptr;
+        m_answers.reset();
         shutDownWindow();
         QVERIFY(writeXvSettings(300, 400));
     }
@@ -287,17 +310,10 @@ private slots:
     {
         QFETCH(int, changeMs);
         QFETCH(int, clickMs);
-        setUpWindow(WithPatient, [] {
-            sensor_test::freshRun("XV");
-            QVERIFY(writeXvSettingsWithReadOut(400));
-        });
-        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
-        choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
-        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
-        QTRY_VERIFY(w->isExposing());
-
-        m_otherId = other.idText();
+        armXvForTooth36(400);
+        if (QTest::currentTestFailed())
+            return;
+        const TestPatient &other = m_other;
         m_nextTooth = 11;
         // The window asks for an arming from a task of its own; the next one
         // comes only after the patient change and the tooth click.
@@ -380,18 +396,12 @@ private slots:
     void closeOrUnplugDuringTheReadOut()
     {
         QFETCH(bool, unplug);
-        setUpWindow(WithPatient, [] {
-            sensor_test::freshRun("XV");
-            QVERIFY(writeXvSettingsWithReadOut(1500));
-        });
-        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
-        choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
-        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
-        QTRY_VERIFY(w->isExposing());
+        armXvForTooth36(1500);
+        if (QTest::currentTestFailed())
+            return;
+        const TestPatient &other = m_other;
         xvSimFire(0);
         QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(15000));
-        m_otherId = other.idText();
         chooseOtherPatient();
         QVERIFY(w->isUploading()); // still read out
 
@@ -472,19 +482,14 @@ private slots:
         QFETCH(QString, road);
         QFETCH(int, answer);
         QFETCH(QString, firstFiled);
-        setUpWindow(WithPatient, [] {
-            sensor_test::freshRun("XV");
-            QVERIFY(writeXvSettingsWithReadOut(400));
-        });
-        const TestPatient other = addPatient(*model, "Han Meimei", "1992-06-07", "2");
-        QSignalSpy answers(w->deviceControl(), &DeviceControl::arming_answered);
-        choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(15000));
-        QTest::mouseClick(toothLabel(36), Qt::LeftButton);
+        armXvForTooth36(400);
+        if (QTest::currentTestFailed())
+            return;
+        const TestPatient &other = m_other;
+        QSignalSpy &answers = *m_answers;
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, rowWaitMs(15000));
         QCOMPARE(answers.first().at(0).toInt(), int(ExposureLedger::Arming::Allowed));
 
-        m_otherId = other.idText();
         const auto atEvent = [this, road](XvEventCallback program, int event) {
             if (event == Xv::EvtExposureStarted && program)
                 program(event);
