@@ -315,6 +315,9 @@ void Patient::setUpArchiveTask()
 Patient::~Patient()
 {
     m_archiveTask.wait();
+    // The box outlives the form below, and its own teardown still passes
+    // events through this window's filter, which reads the form.
+    m_busyBox->removeEventFilter(this);
     delete m_ui;
     delete m_nameDialog;
     delete m_deleteDialog;
