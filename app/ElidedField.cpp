@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -94,7 +96,7 @@ protected:
         const int room =
             m_button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_button).width();
         const QString shown = ElidedField::shown(value, m_button->fontMetrics(), room);
-        m_button->setToolTip(shown == value ? QString() : value);
+        m_button->setToolTip(ElidedField::isCut(value, m_button->fontMetrics(), room) ? value : QString());
         // The style reads "&" as a shortcut mark.
         option.text = QString(shown).replace(QLatin1Char('&'), QLatin1String("&&"));
         QPainter painter(m_button);
@@ -137,12 +139,23 @@ void install(QPushButton *button)
     button->installEventFilter(new ButtonPainter(button));
 }
 
+bool isCut(const QString &value, const QFontMetrics &metrics, int width)
+{
+    return metrics.horizontalAdvance(value) > width;
+}
+
 QString shown(const QString &value, const QFontMetrics &metrics, int width)
 {
-    if (metrics.horizontalAdvance(value) <= width)
+    const bool cut = isCut(value, metrics, width);
+    const bool rightToLeft = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    if (!cut && !rightToLeft)
         return value;
-    // First-strong isolate: the value's first letter sets its direction.
-    return QChar(0x2068) + metrics.elidedText(value, Qt::ElideRight, width) + QChar(0x2069);
+    // First-strong isolate: the value's first letter sets its direction, so
+    // an Arabic name with a Latin number reads as labels and editors show it
+    // in a window of either direction.
+    return QChar(0x2068) + (cut ? metrics.elidedText(value, Qt::ElideRight, width) : value) + QChar(0x2069);
 }
 
 } // namespace ElidedField

@@ -24,6 +24,10 @@ void install(QPushButton *button);
 // What a locked field width pixels wide shows of value: the value when it
 // fits, else its start and "…", isolated in the value's own direction so
 // that the mark stays at the value's end in a window of the other direction.
+// A value with right-to-left letters is isolated even when it fits: it reads
+// in the direction of its first letter, as labels and editors show it.
 QString shown(const QString &value, const QFontMetrics &metrics, int width);
+// Whether value is too wide for width pixels and shows cut.
+bool isCut(const QString &value, const QFontMetrics &metrics, int width);
 
 } // namespace ElidedField

@@ -61,7 +61,9 @@ void fitValue(QPushButton *button)
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     const QString shown = ElidedField::shown(value, button->fontMetrics(), room);
     button->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
-    button->setToolTip(shown == value ? QString() : Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal));
+    button->setToolTip(ElidedField::isCut(value, button->fontMetrics(), room)
+                           ? Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal)
+                           : QString());
 }
 
 void showValue(QPushButton *button, const QString &value)

@@ -6,11 +6,14 @@
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "PatientTestData.h"
+#include "TextRecorder.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QScopeGuard>
@@ -48,6 +51,34 @@ const QString kLongLatin =
     QStringLiteral("Alexandrova-Petrovskaya Ekaterina Vladimirovna Konstantinopolskaya");
 const QString kLongArabic =
     QStringLiteral(u"عبد الرحمن بن محمد بن عبد الله الأنصاري الخزرجي القرطبي الأندلسي");
+
+// The words a widget draws inside area, as a reader sees them left to right:
+// a run of right-to-left text gives its words right to left.
+QStringList seenWords(QWidget *widget, const QRect &area)
+{
+    TextRecorder drawn(widget->size());
+    QPainter painter(&drawn);
+    // Another device's painter starts without the widget's direction.
+    painter.setLayoutDirection(widget->layoutDirection());
+    widget->render(&painter);
+    painter.end();
+    QVector<TextRecorder::Run> runs;
+    for (const TextRecorder::Run &run : drawn.runs())
+        if (area.contains(run.at.toPoint()))
+            runs << run;
+    std::sort(runs.begin(), runs.end(),
+              [](const TextRecorder::Run &a, const TextRecorder::Run &b) { return a.at.x() < b.at.x(); });
+    QStringList seen;
+    for (const TextRecorder::Run &run : runs) {
+        QString text = run.text;
+        text.remove(QChar(0x2068)).remove(QChar(0x2069));
+        QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (text.isRightToLeft())
+            std::reverse(words.begin(), words.end());
+        seen += words;
+    }
+    return seen;
+}
 
 } // namespace
 
@@ -154,6 +185,49 @@ private slots:
         QCOMPARE(longNames.first, shortNames.first);
         QCOMPARE(shortNames.second, QString());
         QCOMPARE(longNames.second, longName);
+    }
+
+    // A name of Arabic letters and a Latin number read "مريم ID 4711" in a
+    // left-to-right list and locked field, but "ID 4711 مريم" in a
+    // right-to-left one and in every label and editor: it reads in the
+    // direction of its first letter everywhere. Orders worked out by hand.
+    void mixedNameReadsInItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::LayoutDirection>("window");
+        QTest::addColumn<QStringList>("seen");
+        const QString maryam = QStringLiteral(u"مريم");
+        const QStringList arabicFirst{"ID", "4711", maryam};
+        const QStringList latinFirst{"Li", "47", maryam};
+        QTest::newRow("Arabic first, left to right") << maryam + " ID 4711" << Qt::LeftToRight << arabicFirst;
+        QTest::newRow("Arabic first, right to left") << maryam + " ID 4711" << Qt::RightToLeft << arabicFirst;
+        QTest::newRow("Latin first, left to right")
+            << "Li " + maryam + " 47" << Qt::LeftToRight << latinFirst;
+        QTest::newRow("Latin first, right to left")
+            << "Li " + maryam + " 47" << Qt::RightToLeft << latinFirst;
+    }
+    void mixedNameReadsInItsOwnDirection()
+    {
+        QFETCH(QString, name);
+        QFETCH(Qt::LayoutDirection, window);
+        QFETCH(QStringList, seen);
+        QApplication::setLayoutDirection(window);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        Model db;
+        QVERIFY(PatientTestData::addPatient(db, name) > 0);
+        Patient manager;
+        manager.setDoctorPhone(PatientTestData::kDoctor);
+        manager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        auto *list = manager.findChild<QTableView *>(QStringLiteral("patient_list"));
+        QVERIFY(list);
+        const QModelIndex cell = list->model()->index(0, 2);
+        QCOMPARE(cell.data().toString(), name);
+        QCOMPARE(seenWords(list->viewport(), list->visualRect(cell)), seen);
+        auto *field = manager.findChild<QLineEdit *>(QStringLiteral("name"));
+        QCOMPARE(field->text(), name);
+        QVERIFY(!field->isEnabled());
+        QCOMPARE(seenWords(field, field->rect()), seen);
     }
 
     // The main window's patient panel likewise.
