@@ -258,62 +258,85 @@ void Device_iRay::device_iRay_monitor()
     for (;;) {
         pause(timing().awakePauseMs);
         bool woken = false;
-        while (iray_asleep) {
-            if (exitRequested()) {
-                qDebug() << "device_iRay return";
-                // Notified under the lock: the waiter may delete this back end
-                // as soon as it sees the flag.
-                std::lock_guard<std::mutex> g(m_finishedMutex);
-                m_finished = true;
-                m_finishedWake.notify_all();
-                return;
-            }
-            if (iray_wake) {
-                iray_asleep = false;
-                iray_sleep_request = false;
-                woken = true;
-                break;
-            }
-            pause(timing().asleepPauseMs);
+        if (!sleep_until_woken(&woken)) {
+            qDebug() << "device_iRay return";
+            // Notified under the lock: the waiter may delete this back end
+            // as soon as it sees the flag.
+            std::lock_guard<std::mutex> g(m_finishedMutex);
+            m_finished = true;
+            m_finishedWake.notify_all();
+            return;
         }
         if (!woken && sleepRequested()) {
-            if (uploadHoldsRelease())
-                continue;
-            qDebug() << "device_iRay_sleep";
-            device_iRay_release();
-            {
-                std::lock_guard<std::mutex> g(g_connectedLock);
-                iray_connected = false;
-                iray_acquiring = false;
-            }
-            iray_asleep = true;
+            if (!uploadHoldsRelease())
+                fall_asleep();
             continue;
         }
-        if (FpdSysLoader *loader = iray_loader.load()) {
-            char state[512];
-            loader->getAttr(Fpd::AttrState, state);
-            int32_t value = 0;
-            std::memcpy(&value, state, sizeof(value));
-            if (value == Fpd::StateReady) {
-                std::lock_guard<std::mutex> g(g_connectedLock);
-                if (!sleepRequested())
-                    iray_connected = true;
-                continue;
-            }
+        if (panel_ready())
+            continue;
+        reconnect();
+    }
+}
+
+bool Device_iRay::sleep_until_woken(bool *woken)
+{
+    while (iray_asleep) {
+        if (exitRequested())
+            return false;
+        if (iray_wake) {
+            iray_asleep = false;
+            iray_sleep_request = false;
+            *woken = true;
+            return true;
         }
-        // Frames already finished stay queued: they are images the doctor took.
+        pause(timing().asleepPauseMs);
+    }
+    return true;
+}
+
+void Device_iRay::fall_asleep()
+{
+    qDebug() << "device_iRay_sleep";
+    device_iRay_release();
+    {
+        std::lock_guard<std::mutex> g(g_connectedLock);
         iray_connected = false;
         iray_acquiring = false;
-        device_iRay_release();
-
-        int32_t r = device_iRay_create(this);
-        if (r == 0 && !sleepRequested())
-            r = device_iRay_connect();
-        if (r == 0 && !sleepRequested())
-            r = SetParams();
-        if (r != 0 || sleepRequested())
-            device_iRay_release();
     }
+    iray_asleep = true;
+}
+
+bool Device_iRay::panel_ready()
+{
+    FpdSysLoader *loader = iray_loader.load();
+    if (!loader)
+        return false;
+    char state[512];
+    loader->getAttr(Fpd::AttrState, state);
+    int32_t value = 0;
+    std::memcpy(&value, state, sizeof(value));
+    if (value != Fpd::StateReady)
+        return false;
+    std::lock_guard<std::mutex> g(g_connectedLock);
+    if (!sleepRequested())
+        iray_connected = true;
+    return true;
+}
+
+void Device_iRay::reconnect()
+{
+    // Frames already finished stay queued: they are images the doctor took.
+    iray_connected = false;
+    iray_acquiring = false;
+    device_iRay_release();
+
+    int32_t r = device_iRay_create(this);
+    if (r == 0 && !sleepRequested())
+        r = device_iRay_connect();
+    if (r == 0 && !sleepRequested())
+        r = SetParams();
+    if (r != 0 || sleepRequested())
+        device_iRay_release();
 }
 
 int32_t device_iRay_create(Device_iRay *)

@@ -84,6 +84,13 @@ public:
 
 private:
     void device_iRay_monitor();
+    // The monitor's steps: waits while the panel sleeps (false: the program
+    // exits), lets the panel go on a sleep request, looks whether it is
+    // ready, and otherwise loads, connects and sets it up anew.
+    bool sleep_until_woken(bool *woken);
+    void fall_asleep();
+    bool panel_ready();
+    void reconnect();
     // Waits up to ms; open, close and exit cut it short.
     void pause(int ms);
     // A newer back end exists; this one's monitor must end.
