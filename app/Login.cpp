@@ -107,16 +107,16 @@ bool Login::event(QEvent *event)
     return handled;
 }
 
-void Login::showEvent(QShowEvent *event)
+void Login::setVisible(bool visible)
 {
     // Centred on its screen unless placed already; once moved it reopens
     // where it was, which a window manager would otherwise choose anew (or,
     // without one, leave in the corner).
-    if (!testAttribute(Qt::WA_Moved)) {
+    if (visible && !testAttribute(Qt::WA_Moved)) {
         if (const QScreen *where = screen())
             move(ScreenFit::centred(size(), where->availableGeometry()));
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void Login::buildMainWindow()

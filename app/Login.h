@@ -38,6 +38,11 @@ public:
     explicit Login(QWidget *parent = nullptr);
     ~Login() override;
 
+    // Placed before its native window is made: moved once shown, it stood
+    // at 0,0 for Qt under a window manager while the screen showed it
+    // centred.
+    void setVisible(bool visible) override;
+
     // The stored language's translation, then the login window, shown; both
     // live until the process ends.
     static Login *openAtStart(QApplication &app);
@@ -51,7 +56,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void doContinue();

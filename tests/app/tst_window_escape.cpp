@@ -172,6 +172,47 @@ private slots:
         // A way on: the owner is shown and takes clicks again.
         QTRY_VERIFY_WITH_TIMEOUT(owner->isVisible() && owner->isEnabled(), 10000);
     }
+
+    // The program's own login window, placed by the window manager as the
+    // program starts (the login window above may be placed otherwise):
+    // Registration and Password Recovery open over it.
+    void formsOpenOverTheProgramsLoginWindow_data()
+    {
+        QTest::addColumn<int>("buttonX"); // on the login window's design
+        QTest::newRow("registration") << 310;
+        QTest::newRow("password recovery") << 455;
+    }
+    void formsOpenOverTheProgramsLoginWindow()
+    {
+        QFETCH(int, buttonX);
+        QProcess program;
+        const auto end = qScopeGuard([&] {
+            program.terminate();
+            if (!program.waitForFinished(30000))
+                program.kill();
+        });
+        QVERIFY(startProgramCopy(program, m_dir));
+        QList<WId> login;
+        QTRY_VERIFY_WITH_TIMEOUT(!(login = display->windowsOf(program.processId())).isEmpty(), 120000);
+        QCOMPARE(login.size(), 1);
+        const QRect loginAt = ManagedDisplay::placed(login.first());
+        QCOMPARE(loginAt.size(), QSize(550, 350));
+        QCOMPARE(
+            QProcess::execute("xdotool", {"mousemove", "--sync", "--window", QString::number(login.first()),
+                                          QString::number(buttonX), "275", "click", "1"}),
+            0);
+        QList<WId> form;
+        QTRY_VERIFY_WITH_TIMEOUT(!(form = display->windowsOf(program.processId())).isEmpty() &&
+                                     !form.contains(login.first()),
+                                 60000);
+        const QRect formAt = ManagedDisplay::placed(form.last());
+        const QPoint off = formAt.center() - loginAt.center();
+        // The login window has no frame; the form's title bar may push it
+        // down by its height.
+        QVERIFY2(
+            qAbs(off.x()) <= 4 && off.y() >= -4 && off.y() <= 40,
+            qPrintable(QString("%1 px, %2 px from the login window's centre").arg(off.x()).arg(off.y())));
+    }
 };
 
 int main(int argc, char *argv[])
