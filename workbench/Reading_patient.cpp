@@ -297,7 +297,9 @@ void Reading::patient_changed_elsewhere(qint64 id)
 {
     if (current_patient_id.isEmpty() || !PatientRules::samePatient(QString::number(id), current_patient_id))
         return;
-    const bool editing = ui->patient_name->isEnabled();
+    // The manager saves while it disables this window, and with it every
+    // field: the panel's own lock is what tells an unlocked panel.
+    const bool editing = ui->patient_name->isEnabledTo(this);
     const PatientFields typed = panel_typed();
     if (editing && !saving_panel && PatientChange::typedAny(loaded_fields, typed)) {
         const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());

@@ -116,6 +116,33 @@ private slots:
         QCOMPARE(stored(patient.id, "allergic"), QString("penicillin"));
     }
 
+    // The manager opens over the main window and disables it, so the panel's
+    // fields read as disabled while it saves: their typing went unseen.
+    void panelTypingLostWhenTheOpenManagerSaved()
+    {
+        choose(*w, patient);
+        click(panel(), "pushButton");
+        child<QLineEdit>(panel(), "patient_allergy")->setText("typed in the panel");
+        click(panel(), "manager");
+        QVERIFY(manager()->isVisible());
+        QVERIFY(!w->isEnabled());
+
+        renameInManager(patient.id, "Li Changed");
+        QCOMPARE(stored(patient.id, "name"), QString("Li Changed"));
+        QVERIFY2(m_notices.texts().contains("患者资料已在别处更改，您输入的内容已保留"),
+                 qPrintable(m_notices.texts().join(" | ")));
+        manager()->close();
+        QVERIFY(w->isEnabled());
+        QCOMPARE(child<QLineEdit>(panel(), "patient_allergy")->text(), QString("typed in the panel"));
+        QCOMPARE(child<QLineEdit>(panel(), "patient_name")->text(), QString("Li Changed"));
+        QVERIFY(child<QLineEdit>(panel(), "patient_allergy")->isEnabled());
+
+        click(panel(), "pushButton_save_patient");
+        QCOMPARE(m_notices.lastText(), QString("保存成功"));
+        QCOMPARE(stored(patient.id, "allergic"), QString("typed in the panel"));
+        QCOMPARE(stored(patient.id, "name"), QString("Li Changed"));
+    }
+
     // The edit window's save reaches every window that shows the patient.
     void editWindowSaveLeftOtherWindowsStale()
     {
