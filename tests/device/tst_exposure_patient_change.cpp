@@ -149,6 +149,21 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         return nullptr;
     }
 
+    // Tooth 36 clicked for the patient shown once the sensor is connected,
+    // the sensor armed, the shot fired (notices from before it dropped) and
+    // its image uploading.
+    void shootTooth36UntilUploading(void (*fire)())
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
+        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton);
+        QTRY_VERIFY(w->isExposing());
+        m_notices.clear();
+        fire();
+        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+    }
+    static void fireFlat() { sensor_test::fpdSim().fire(0); }
+    static void fireXv() { xvSimFire(0); }
+
     // Patient A chosen in the manager, tooth 36 armed, an exposure uploading.
     void exposeForFirstPatient()
     {
@@ -160,12 +175,7 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         clickManagerCell(managerRow(patient), PatientListModel::NameColumn, true);
         QTRY_VERIFY(w->isEnabled());
         QCOMPARE(w->currentPatientId(), patient.idText());
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
-        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
-        QTRY_VERIFY(w->isExposing());
-        m_notices.clear();
-        sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+        shootTooth36UntilUploading(fireFlat);
     }
 
     void chooseOtherInManager()
@@ -523,11 +533,9 @@ private slots:
         w->init_doctor("admin");
         w->patientWindow()->close();
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
-        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
-        QTRY_VERIFY(w->isExposing());
-        xvSimFire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+        shootTooth36UntilUploading(fireXv);
+        if (QTest::currentTestFailed())
+            return;
 
         child<QAction>(w.get(), "device_set")->trigger();
         deviceconfig *settings = w->deviceConfigWindow();
@@ -660,12 +668,9 @@ private slots:
             setTransferMs(transferMs);
         });
         choose(*w, patient);
-        QTRY_COMPARE_WITH_TIMEOUT(w->sensorConnected(), 1, rowWaitMs(60000));
-        QTest::mouseClick(child<QLabel>(w.get(), "label_30"), Qt::LeftButton); // tooth 36
-        QTRY_VERIFY(w->isExposing());
-        m_notices.clear();
-        sensor_test::fpdSim().fire(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isUploading(), rowWaitMs(5000));
+        shootTooth36UntilUploading(fireFlat);
+        if (QTest::currentTestFailed())
+            return;
 
         // What the settings window's Save does once the type is stored.
         sensor_test::useSensorType("XV");
