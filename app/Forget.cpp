@@ -110,24 +110,26 @@ void Forget::checkAnswers()
     // answers could simply be tried out. Unknown phones count like known ones.
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const DbRead<RecoveryLock::State> read = localconfig->recoveryState(phone);
-    const RecoveryLock::State &state = read.value;
-    if (!read) {
+    const std::optional<RecoveryLock::State> lock = read.ifRead();
+    if (!lock) {
         // The lock-out cannot be checked, so no answer is tried.
         showResult(kRefusedStyle, StoreFailure::databaseCause(read.reason()));
         return;
     }
+    const RecoveryLock::State &state = *lock;
     if (RecoveryLock::isLocked(state, now)) {
         showResult(kRefusedStyle, tr("尝试次数过多，请15分钟后再试！"));
         return;
     }
     // A match resets the password; the fresh one is shown here and nowhere else.
     const DbRead<QString> reset = model->findPassword(phone, answer1, answer2);
-    const QString &password = reset.value;
-    if (!reset) {
+    const std::optional<QString> fresh = reset.ifRead();
+    if (!fresh) {
         // Not the answers' fault: nothing counts toward the lock-out.
         showResult(kRefusedStyle, StoreFailure::databaseCause(reset.reason()));
         return;
     }
+    const QString &password = *fresh;
     if (password.isNull()) {
         const RecoveryLock::State next = RecoveryLock::afterFailure(state, now);
         const DbResult counted = localconfig->setRecoveryState(phone, next);

@@ -175,18 +175,22 @@ void Login::loadRememberedLogin()
             notice.showMessage(StoreFailure::notReadText(reason), 3000);
         });
     }
-    if (phone.value.isEmpty())
+    const std::optional<QString> rememberedPhone = phone.ifRead();
+    if (!rememberedPhone || rememberedPhone->isEmpty())
         return;
-    m_ui->phone->setText(phone.value);
+    m_ui->phone->setText(*rememberedPhone);
     m_ui->checkBox->setChecked(true);
+    // An unread token was told above: the password is typed again.
+    const QString rememberedToken = token.valueOr(QString());
     // A token made before the last password change is worthless: the user
     // types the password again and the box re-remembers it. One that cannot
     // be checked now is checked again at login.
-    const DbRead<bool> valid =
-        token.value.isEmpty() ? DbRead<bool>(false) : m_model->checkRememberToken(phone.value, token.value);
-    if (valid.value || !valid) {
-        m_rememberedPhone = phone.value;
-        m_rememberedToken = token.value;
+    const DbRead<bool> valid = rememberedToken.isEmpty()
+                                   ? DbRead<bool>(false)
+                                   : m_model->checkRememberToken(*rememberedPhone, rememberedToken);
+    if (valid.valueOr(true)) {
+        m_rememberedPhone = *rememberedPhone;
+        m_rememberedToken = rememberedToken;
         m_ui->password->setText(rememberedPlaceholder());
     }
 }
@@ -250,19 +254,21 @@ DbRead<int> Login::checkTyped(const QString &phone, const QString &password)
     if (!remembered)
         return m_model->checkLogin(phone, password);
 
-    const DbRead<bool> matches = m_model->checkRememberToken(phone, m_rememberedToken);
+    const DbRead<bool> read = m_model->checkRememberToken(phone, m_rememberedToken);
+    const std::optional<bool> matches = read.ifRead();
     // A database that cannot be read now says nothing of the remembered login.
     if (!matches)
-        return DbRead<int>::failed(matches.result);
-    if (matches.value)
+        return DbRead<int>::failed(read.result);
+    if (*matches)
         return DbRead<int>(Model::PasswordMatch);
     // The password changed since the login was remembered (or the account
     // went away): the placeholder is no password, so drop it.
     forgetRememberedField();
-    const DbRead<QString> token = m_model->rememberToken(phone);
+    const DbRead<QString> tokenRead = m_model->rememberToken(phone);
+    const std::optional<QString> token = tokenRead.ifRead();
     if (!token)
-        return DbRead<int>::failed(token.result);
-    return DbRead<int>(token.value.isEmpty() ? Model::UnknownPhone : Model::WrongPassword);
+        return DbRead<int>::failed(tokenRead.result);
+    return DbRead<int>(token->isEmpty() ? Model::UnknownPhone : Model::WrongPassword);
 }
 
 void Login::storeRemembered(const QString &phone)
@@ -272,8 +278,9 @@ void Login::storeRemembered(const QString &phone)
     // The login goes on either way; a choice that was not kept is told.
     const DbRead<QString> token =
         phone.isEmpty() ? DbRead<QString>(QString()) : m_model->rememberToken(phone);
+    const std::optional<QString> tokenText = token.ifRead();
     const DbResult stored =
-        token ? m_localconfig->updateRememberedPassword(phone, token.value) : token.result;
+        tokenText ? m_localconfig->updateRememberedPassword(phone, *tokenText) : token.result;
     if (!stored) {
         message notice;
         notice.showMessage(StoreFailure::notSavedText(stored.reason()), 3000);
@@ -292,16 +299,17 @@ void Login::doLogin()
     // The check hashes the password and a match builds the patient manager:
     // seconds on a busy machine, so the pointer shows the program at work.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DbRead<int> checked = checkTyped(phone, password);
+    const DbRead<int> read = checkTyped(phone, password);
     QApplication::restoreOverrideCursor();
+    const std::optional<int> checked = read.ifRead();
     if (!checked) {
         // A lock or a fault is no unknown user: registering would not help.
         // The window stays for the next try once the cause is gone.
         message notice;
-        notice.showMessage(StoreFailure::databaseText(checked.reason(), MainDatabase::filePath()), 3000);
+        notice.showMessage(StoreFailure::databaseText(read.reason(), MainDatabase::filePath()), 3000);
         return;
     }
-    switch (checked.value) {
+    switch (*checked) {
     case Model::PasswordMatch:
         storeRemembered(remember ? phone : QString());
         m_ui->password->clear();

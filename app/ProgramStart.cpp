@@ -44,14 +44,15 @@ StartSequence::Hooks ProgramStart::hooks()
         const ReportFolder::PatientLookup lookup =
             [&unread](const QString &id, ReportFolder::Patient *patient) -> std::optional<bool> {
             const auto read = StartSequence::mainDatabasePatient(id);
-            if (!read) {
+            const auto found = read.ifRead();
+            if (!found) {
                 unread = read.reason();
                 return std::nullopt;
             }
-            if (!read.value)
+            if (!*found)
                 return false;
-            patient->name = read.value->name;
-            patient->created = read.value->created;
+            patient->name = (*found)->name;
+            patient->created = (*found)->created;
             return true;
         };
         const QString folder = print_file_manager::reportsFolder();

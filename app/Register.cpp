@@ -59,13 +59,14 @@ void Register::register_clicked()
     }
 
     ui->tip->hide();
-    const DbRead<int> checked = model->checkLogin(phone, password);
+    const DbRead<int> read = model->checkLogin(phone, password);
+    const std::optional<int> checked = read.ifRead();
     if (!checked) {
         ui->tip->setText(tr("数据库更新失败，请稍后重试！"));
         ui->tip->show();
         return;
     }
-    if (checked.value != Model::UnknownPhone) {
+    if (*checked != Model::UnknownPhone) {
         ui->tip->setText(tr("用户名已存在！"));
         ui->tip->show();
         return;

@@ -44,9 +44,9 @@ inline int prepareExposureDay(Model &model, const QString &type = QStringLiteral
         QStringLiteral("13800000000"), QStringLiteral("admin"), QStringLiteral("Li Lei"), QStringLiteral("1"),
         QStringLiteral("1990-04-02"), QStringLiteral("none"), QStringLiteral("0"), QString(), QString());
     must(patient);
-    must(model.insertRecord(QString::number(patient.value), QStringLiteral("admin"), QStringLiteral("pain"),
-                            QString()));
-    return patient.value;
+    must(model.insertRecord(QString::number(mustRead(patient)), QStringLiteral("admin"),
+                            QStringLiteral("pain"), QString()));
+    return mustRead(patient);
 }
 
 // The main window at the size of a clinic's screen, shown; null when the

@@ -6,6 +6,7 @@
 // reports the time of each stage (number_ms: the wait for the number).
 
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "Model.h"
 #include "ResultStamp.h"
 #include "iRayPipeline.h"
@@ -66,7 +67,7 @@ void BM_Save(benchmark::State &state)
     const QImage stamped = ResultStamp::stamp(QImage(QStringLiteral("images/result.bmp")), 36, false);
     Model model;
     for (auto _ : state) {
-        const int n = model.allocateResultNumber().value;
+        const int n = mustRead(model.allocateResultNumber());
         const QString path = QStringLiteral("images/%1.bmp").arg(n);
         benchmark::DoNotOptimize(ResultStamp::saveBmp(stamped, path));
         state.PauseTiming();
@@ -92,7 +93,7 @@ void BM_FrameToResult(benchmark::State &state)
         const QImage stamped = ResultStamp::stamp(QImage(QStringLiteral("images/result.bmp")), 36, false);
         stampNs += clock.nsecsElapsed();
         clock.start();
-        const QString path = QStringLiteral("images/%1.bmp").arg(number.get().value);
+        const QString path = QStringLiteral("images/%1.bmp").arg(mustRead(number.get()));
         numberNs += clock.nsecsElapsed();
         clock.start();
         benchmark::DoNotOptimize(ResultStamp::saveBmp(stamped, path));

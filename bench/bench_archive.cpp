@@ -6,6 +6,7 @@
 // and reports both times and their ratio.
 
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "MainDatabase.h"
 #include "PatientArchive.h"
 
@@ -80,10 +81,9 @@ struct DataSet {
         QDir::setCurrent(dir.path());
         {
             MainDatabase db;
-            db.insertPatient(QStringLiteral("138"), QStringLiteral("d"), QStringLiteral("bench"),
-                             QStringLiteral("1"), QStringLiteral("1990-01-01"), QString(),
-                             QStringLiteral("0"), QString(), QString())
-                .value;
+            mustRead(db.insertPatient(QStringLiteral("138"), QStringLiteral("d"), QStringLiteral("bench"),
+                                      QStringLiteral("1"), QStringLiteral("1990-01-01"), QString(),
+                                      QStringLiteral("0"), QString(), QString()));
         }
         QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false).close();
         QDir::setCurrent(previous);

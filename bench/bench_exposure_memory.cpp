@@ -8,6 +8,7 @@
 // patients chosen one after another, each with a few sensor-sized images.
 
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "ExposureDay.h"
 #include "Model.h"
 #include "Patient.h"
@@ -296,13 +297,13 @@ QVector<int> preparePatients(Model &model, const QStringList &files)
                                                    QStringLiteral("1990-04-02"), QStringLiteral("none"),
                                                    QStringLiteral("0"), QString(), QString());
         must(id);
-        const DbRead<int> record = model.insertRecord(QString::number(id.value), QStringLiteral("admin"),
+        const DbRead<int> record = model.insertRecord(QString::number(mustRead(id)), QStringLiteral("admin"),
                                                       QStringLiteral("pain"), QString());
         must(record);
         for (int k = 0; k < files.size(); ++k)
-            if (!model.insertResult(record.value, QStringLiteral("36"), files[k]))
+            if (!model.insertResult(mustRead(record), QStringLiteral("36"), files[k]))
                 return {};
-        ids << id.value;
+        ids << mustRead(id);
     }
     return ids;
 }

@@ -1,5 +1,6 @@
 // Patient list and search over 100,000 patients of one doctor.
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "Model.h"
 
 #include <QApplication>
@@ -68,10 +69,8 @@ void BM_getPatients(benchmark::State &state)
 {
     Model &model = *fixture().model;
     for (auto _ : state) {
-        const QJsonArray list = model
-                                    .getPatients(QStringLiteral("2020-01-26 00:00:00"),
-                                                 QStringLiteral("2999-01-01 00:00:00"), 30, 1, kDoctor)
-                                    .value;
+        const QJsonArray list = mustRead(model.getPatients(
+            QStringLiteral("2020-01-26 00:00:00"), QStringLiteral("2999-01-01 00:00:00"), 30, 1, kDoctor));
         if (list.size() != kPatients)
             state.SkipWithError("wrong number of patients");
         benchmark::DoNotOptimize(list);
@@ -86,7 +85,7 @@ void BM_searchPatients(benchmark::State &state)
                                QStringLiteral("000777"), QStringLiteral("nobody")};
     int i = 0;
     for (auto _ : state) {
-        const QJsonArray found = model.searchPatients(keywords.at(i++ % keywords.size()), kDoctor).value;
+        const QJsonArray found = mustRead(model.searchPatients(keywords.at(i++ % keywords.size()), kDoctor));
         benchmark::DoNotOptimize(found);
     }
 }

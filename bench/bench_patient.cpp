@@ -4,6 +4,7 @@
 // its ratio to reading the same rows with a bare prepared statement.
 
 #include "BenchMain.h"
+#include "BenchMust.h"
 #include "Model.h"
 #include "Patient.h"
 #include "message.h"
@@ -140,8 +141,8 @@ void BM_AllPatientsQuery(benchmark::State &state)
     const QString doctor = doctorOf(int(state.range(0)));
     for (auto _ : state) {
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        benchmark::DoNotOptimize(
-            database->model->getPatients(QStringLiteral("2020-01-26 00:00:00"), now, 30, 1, doctor).value);
+        benchmark::DoNotOptimize(mustRead(
+            database->model->getPatients(QStringLiteral("2020-01-26 00:00:00"), now, 30, 1, doctor)));
     }
 }
 BENCHMARK(BM_AllPatientsQuery)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

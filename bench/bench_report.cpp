@@ -38,10 +38,10 @@ struct ReportFixture {
         QFile::copy(BENCH_RUN_DIR "/settings.ini", "settings.ini");
         print_file_manager::setApplicationFolderForTesting(dir.path());
         Model model;
-        const int patient =
-            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "").value;
-        const int record = model.insertRecord(QString::number(patient), "admin", "", "").value;
-        const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber().value);
+        const int patient = mustRead(
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", ""));
+        const int record = mustRead(model.insertRecord(QString::number(patient), "admin", "", ""));
+        const QString path = QString("images/%1.bmp").arg(mustRead(model.allocateResultNumber()));
         // A gray radiograph as the sensors store one: 8 bits a pixel.
         QImage image(kSide, kSide, QImage::Format_Grayscale8);
         for (int y = 0; y < kSide; ++y)

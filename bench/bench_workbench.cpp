@@ -170,11 +170,11 @@ struct ReloadFixture {
         QFile::copy(BENCH_RUN_DIR "/settings.ini", "settings.ini");
         QThreadPool::globalInstance()->setMaxThreadCount(100);
         Model model;
-        const int patient =
-            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", "").value;
-        recordId = QString::number(model.insertRecord(QString::number(patient), "admin", "", "").value);
+        const int patient = mustRead(
+            model.insertPatient("13800000000", "admin", "Bench", "1", "1990-01-01", "", "0", "", ""));
+        recordId = QString::number(mustRead(model.insertRecord(QString::number(patient), "admin", "", "")));
         for (int k = 0; k < 200; ++k) {
-            const QString path = QString("images/%1.bmp").arg(model.allocateResultNumber().value);
+            const QString path = QString("images/%1.bmp").arg(mustRead(model.allocateResultNumber()));
             image().save(path, "BMP", 100);
             must(model.insertResult(recordId.toInt(), "11", path));
         }

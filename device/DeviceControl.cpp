@@ -129,8 +129,8 @@ DeviceControl::DeviceControl(QObject *parent) : QObject(parent)
     m_dialogDevice = new Dialog_Device;
     m_deviceXV = new Device_XV;
     // Unread, the type stays unknown until the device is opened.
-    if (const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig())
-        m_deviceType = read.value.value(QStringLiteral("type")).toString();
+    if (const std::optional<QJsonObject> stored = m_localconfig->getDeviceConfig().ifRead())
+        m_deviceType = stored->value(QStringLiteral("type")).toString();
     qDebug() << "current device type:" << m_deviceType;
     m_deviceIRay = new Device_iRay;
     FrameReadyWake::setListener([this] { kickMonitor(); });
@@ -317,9 +317,9 @@ void DeviceControl::open_device_slot()
     const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
     // An unread setting names no sensor: the one in use stays, and without
     // one nothing is opened on a guess.
-    if (read) {
+    if (const std::optional<QJsonObject> stored = read.ifRead()) {
         std::lock_guard<std::mutex> g(m_lock);
-        m_deviceType = read.value.value(QStringLiteral("type")).toString();
+        m_deviceType = stored->value(QStringLiteral("type")).toString();
     } else if (currentType().isEmpty()) {
         qWarning() << "device settings unread, no sensor opened:" << StoreFailure::logName(read.reason());
         return;
@@ -553,14 +553,15 @@ int DeviceControl::store_result_image(const QImage &frame, const Exposure &expos
         return StoreFailure::SensorHeld;
     }
     const DbRead<int> allocated = number.valid() ? number.get() : m_model->allocateResultNumber();
-    const int n = allocated.value;
-    if (!allocated) {
+    const std::optional<int> given = allocated.ifRead();
+    if (!given) {
         const StoreFailure::Reason reason = allocated.reason();
         *keptFile = keepUnnumbered(stamped, frame);
         qWarning() << "make_result_image: no image number, reason" << StoreFailure::logName(reason)
                    << "; frame kept as" << *keptFile;
         return reason;
     }
+    const int n = *given;
     const QString path = QStringLiteral("images/%1.bmp").arg(n);
     qDebug() << "add imageurl:" << path;
     // The sensor model's correction goes into the one write of the image, so

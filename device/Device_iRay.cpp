@@ -399,11 +399,12 @@ int32_t Device_iRay::SetParams()
     // Armed on the clinic's trigger settings only: an unread row fails this
     // attempt, and the connect loop tries again.
     const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
-    if (!read) {
+    const std::optional<QJsonObject> stored = read.ifRead();
+    if (!stored) {
         qWarning() << "SetParams: device settings unread:" << StoreFailure::logName(read.reason());
         return kSettingsUnread;
     }
-    const QJsonObject &cfg = read.value;
+    const QJsonObject &cfg = *stored;
     if (!cfg.isEmpty()) {
         m_triggerModeCode = iray_trigger_mode_code(cfg.value(QStringLiteral("mode")).toString());
         m_thresholdCode = iray_threshold_code(cfg.value(QStringLiteral("threshold")).toString());

@@ -90,16 +90,17 @@ void deviceconfig::load_device_config()
     const DbRead<QJsonObject> read = m_localconfig->getDeviceConfig();
     // Settings that could not be read are not shown as the clinic's, and the
     // built-in ones are never saved over them: Save waits for a read.
-    m_unread = !read;
-    m_ui->save->setEnabled(read.done());
-    if (!read) {
+    const std::optional<QJsonObject> stored = read.ifRead();
+    m_unread = !stored;
+    m_ui->save->setEnabled(stored.has_value());
+    if (!stored) {
         // In the window's own status line, which stays while Save is off.
         showStatus(StoreFailure::notReadText(read.reason()));
         return;
     }
     m_ui->save_time->hide();
     m_refusalShown = false;
-    const QJsonObject cfg = read.valueOr(QJsonObject());
+    const QJsonObject &cfg = *stored;
     if (cfg.isEmpty()) {
         showSettings({m_ui->device_type->itemText(0), QStringLiteral("DC"), QStringLiteral("50uGy")});
         qDebug() << "device config: dose index" << m_ui->device_Threshold->currentIndex();
@@ -123,7 +124,7 @@ void deviceconfig::set_language_font()
         return;
     const DbRead<QString> language = m_localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
     m_languageRead = language.done();
-    if (language.value == QLatin1String("Russian"))
+    if (language.valueOr(QString()) == QLatin1String("Russian"))
         m_ui->save->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 }
 

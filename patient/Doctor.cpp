@@ -104,7 +104,8 @@ void Doctor::alignToLanguage()
         return;
     const DbRead<QString> language = Localconfig().getLanguage(QString::fromLatin1(kInstallationKey));
     m_languageRead = language.done();
-    if (language.value == QLatin1String("Arabic") || language.value == QLatin1String("Persian"))
+    const QString read = language.valueOr(QString());
+    if (read == QLatin1String("Arabic") || read == QLatin1String("Persian"))
         // Absolute: a right-to-left window would flip a plain right to the
         // left; top, so it stands beside its label.
         m_ui->address->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
@@ -123,13 +124,13 @@ void Doctor::loadClinicInfo(const QString &phone)
     const DbActionBudget budget;
     alignToLanguage();
     const DbRead<QJsonObject> read = m_model->getPersonalInfo(phone);
-    const QJsonObject &info = read.value;
     m_doctorPhone = phone;
     // The defaults below stand for "no row yet"; an unread row is not that,
     // and saving them would overwrite the stored facts. Opening again retries.
-    m_ui->save->setEnabled(read.done());
+    const std::optional<QJsonObject> found = read.ifRead();
+    m_ui->save->setEnabled(found.has_value());
     m_ui->save_time->hide();
-    if (!read) {
+    if (!found) {
         // Blank, and saying so where the address goes: the defaults would
         // pass for the clinic's own facts.
         const QString unread = StoreFailure::notReadText(read.reason());
@@ -139,6 +140,7 @@ void Doctor::loadClinicInfo(const QString &phone)
         m_ui->address->setText(unread);
         return;
     }
+    const QJsonObject &info = *found;
     m_ui->address->setText(tr("无地址信息"));
     if (info.isEmpty()) {
         showValue(m_ui->clinic_name, tr("Kavrel影像系统"));

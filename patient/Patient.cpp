@@ -447,13 +447,14 @@ void Patient::getStarPatients()
 void Patient::appendPatientRows(const DbRead<PatientRows> &read)
 {
     // An unread page is no empty one: the list says nothing it did not read.
-    if (!read) {
+    const std::optional<PatientRows> rows = read.ifRead();
+    if (!rows) {
         // Said over the list, where it stays until a read succeeds.
         m_listUnread->showText(StoreFailure::withCause(tr("未能读取患者列表。"), read.reason()));
         m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
-    appendPatientRows(read.valueOr(PatientRows()));
+    appendPatientRows(*rows);
 }
 
 void Patient::appendPatientRows(const PatientRows &rows)
@@ -555,14 +556,14 @@ void Patient::getPatientInfo(const QString &id)
     // Kept before the notice, whose loop delivers the double-click.
     m_paneReadId = idFromText(id);
     m_paneRead = read;
-    const QJsonObject &info = read.value;
-    if (!read) {
+    const std::optional<QJsonObject> found = read.ifRead();
+    if (!found) {
         // Nothing of the last patient may stay beside another one's row.
         showNoPatient();
         m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
-    showPatientInfo(info);
+    showPatientInfo(*found);
 }
 
 void Patient::showNoPatient()
@@ -662,23 +663,25 @@ bool Patient::alterPatient(int mode)
     editors.loaded = m_loaded;
     const PatientChange::Result result = PatientChange::apply(
         *m_model, isPatientId(m_currentId) ? idFromText(m_currentId) : -1, mode, m_currentStar, editors);
+    const std::optional<PatientChange::Outcome> outcome = result.ifRead();
+    const bool written = outcome && outcome->kind == PatientChange::Outcome::Written;
     // A refused change is no save: the time of an earlier one would say so.
-    if (!result.ok)
+    if (!written)
         m_ui->save_time->hide();
-    if (result.stale) {
+    if (outcome && outcome->kind == PatientChange::Outcome::Stale) {
         // Another window saved this patient since the pane was filled.
         getPatientInfo(m_currentId);
         m_message->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
         return false;
     }
-    if (!result.ok) {
-        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
-                               result.failure == StoreFailure::None ? 2000 : 3000);
+    if (!written) {
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.reason()),
+                               result ? 2000 : 3000);
         return false;
     }
-    m_currentStar = result.starred;
+    m_currentStar = outcome->starred;
     if (mode == PatientChange::Save) {
-        m_loadedBirthday = result.birthday;
+        m_loadedBirthday = outcome->birthday;
         m_birthdayEdited = false;
     }
     afterPatientChanged();
@@ -692,7 +695,9 @@ void Patient::afterPatientChanged()
     const DbRead<std::optional<PatientListRow>> row = m_wholeListShown
                                                           ? m_model->patientRow(idFromText(m_currentId))
                                                           : DbRead<std::optional<PatientListRow>>();
-    if (m_wholeListShown && row.value && m_tableModel->updateRow(*row.value)) {
+    // An unread line is no line: the whole list is read again instead.
+    const std::optional<PatientListRow> line = row.valueOr(std::nullopt);
+    if (m_wholeListShown && line && m_tableModel->updateRow(*line)) {
         m_ui->patient_list->selectionModel()->clear(); // as after a reload
     } else {
         clearList(kStartHeader, true);
@@ -742,17 +747,18 @@ void Patient::patientItem_2(QModelIndex index)
     // database once and says so once. A read that succeeded may be from an
     // earlier gesture and is read again.
     const bool readByClick = !m_online && m_paneReadId == id && !m_paneRead;
-    const DbRead<QJsonObject> info = readByClick ? m_paneRead : m_model->getPatientInfo(id);
+    const DbRead<QJsonObject> read = readByClick ? m_paneRead : m_model->getPatientInfo(id);
     m_paneReadId = -1;
     // A birthday that could not be read is no patient without one: she is
     // not chosen, and the manager stays open for another try.
+    const std::optional<QJsonObject> info = read.ifRead();
     if (!info) {
         if (!readByClick)
-            m_message->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+            m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
     emit selectPatientID(text(IdColumn), text(NameColumn), text(PhoneColumn), text(TimeColumn),
-                         jsonText(info.value, "birthday"));
+                         jsonText(*info, "birthday"));
     close();
 }
 
@@ -788,10 +794,11 @@ void Patient::runSearch()
     m_listShown = ListShown::Search;
     const QString keyword = m_ui->lineEdit->text();
     const DbActionBudget budget;
-    const DbRead<PatientRows> found = m_model->searchPatientRows(keyword, m_doctorPhone);
+    const DbRead<PatientRows> read = m_model->searchPatientRows(keyword, m_doctorPhone);
     // A search that could not be read found nothing only in appearance.
-    const bool none = found && found.value.isEmpty();
-    DbRead<PatientRows> rows = found;
+    const std::optional<PatientRows> found = read.ifRead();
+    const bool none = found && found->isEmpty();
+    DbRead<PatientRows> rows = read;
     if (none) {
         const TimeRange range = wholeListRange(QDateTime::currentDateTime());
         rows = m_model->patientRows(range.begin, range.end, kPageSize, m_page, m_doctorPhone);
@@ -800,7 +807,7 @@ void Patient::runSearch()
     appendPatientRows(rows);
     showFirstRow();
     m_classifyView->reset();
-    if (found && searchNoticeNeeded(keyword, found.value.size()))
+    if (found && searchNoticeNeeded(keyword, found->size()))
         m_message->showMessage(tr("未检索到查询信息"), 2000);
 }
 
@@ -870,8 +877,8 @@ void Patient::patientChangedElsewhere(qint64 id)
     // brings it.
     if (m_tableModel->rowOfId(int(id)) >= 0) {
         const DbRead<std::optional<PatientListRow>> read = m_model->patientRow(int(id));
-        if (read.value)
-            m_tableModel->updateRow(*read.value);
+        if (const std::optional<PatientListRow> row = read.valueOr(std::nullopt))
+            m_tableModel->updateRow(*row);
     }
     if (isPatientId(m_currentId) && idFromText(m_currentId) == id)
         getPatientInfo(m_currentId);

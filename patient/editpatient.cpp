@@ -46,8 +46,8 @@ editpatient::editpatient(QWidget *parent) : QWidget(parent)
 
     m_ui->birth->setMaximumDate(QDate::currentDate());
     // Unread, the calendar keeps its own language rather than that of no choice.
-    if (const DbRead<QString> language = m_model->getLanguage(QString::fromLatin1(kInstallationKey))) {
-        const bool english = language.value == QLatin1String("en");
+    if (const auto language = m_model->getLanguage(QString::fromLatin1(kInstallationKey)).ifRead()) {
+        const bool english = *language == QLatin1String("en");
         m_ui->birth->calendarWidget()->setLocale(
             QLocale(english ? QLocale::English : QLocale::Chinese, QLocale::AnyCountry));
     }
@@ -104,7 +104,7 @@ void editpatient::loadPatient(const QString &id)
     // nothing is written for her until she is read.
     if (!read)
         m_message->showMessage(StoreFailure::notReadText(read.reason()), 3000);
-    const QJsonObject &info = read.value;
+    const QJsonObject info = read.valueOr(QJsonObject());
     // A patient that is not stored reads back with id 0.
     m_loaded = number > 0 && info.value(QLatin1String("id")).toVariant().toInt() == number;
     m_loadedFields = PatientChange::fieldsOf(info);
@@ -145,21 +145,22 @@ bool editpatient::alterPatient(int mode)
     // Nothing is written for a patient the last load did not find.
     const PatientChange::Result result =
         m_loaded ? PatientChange::apply(*m_model, idFromText(m_patientId), mode, m_star, editors)
-                 : PatientChange::Result{};
-    if (result.stale) {
+                 : PatientChange::Result(PatientChange::Outcome{});
+    const std::optional<PatientChange::Outcome> outcome = result.ifRead();
+    if (outcome && outcome->kind == PatientChange::Outcome::Stale) {
         // Another window saved this patient since this one was filled.
         loadPatient(m_patientId);
         m_message->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
         return true;
     }
-    if (!result.ok) {
-        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.failure),
-                               result.failure == StoreFailure::None ? 2000 : 3000);
+    if (!outcome || outcome->kind != PatientChange::Outcome::Written) {
+        m_message->showMessage(StoreFailure::withCause(tr("更新失败"), result.reason()),
+                               result ? 2000 : 3000);
         return false;
     }
-    m_star = result.starred;
+    m_star = outcome->starred;
     if (mode == PatientChange::Save) {
-        m_loadedBirthday = result.birthday;
+        m_loadedBirthday = outcome->birthday;
         m_birthdayEdited = false;
     }
     showSaved();

@@ -50,9 +50,9 @@ new_patient::new_patient(QWidget *parent) : QDialog(parent)
     {
         Localconfig config;
         // Unread, the calendar keeps its own language: no choice is no "none".
-        const DbRead<QString> language = config.getLanguage(QString::fromLatin1(kInstallationKey));
-        if (const auto calendarLanguage =
-                language ? PatientRules::calendarLanguage(language.value) : std::nullopt)
+        const std::optional<QString> language =
+            config.getLanguage(QString::fromLatin1(kInstallationKey)).ifRead();
+        if (const auto calendarLanguage = language ? PatientRules::calendarLanguage(*language) : std::nullopt)
             calendar->setLocale(QLocale(*calendarLanguage, QLocale::AnyCountry));
     }
 
@@ -130,13 +130,14 @@ void new_patient::commitInput()
         return;
     }
     // Same-name patients are allowed, but only after the user agrees.
-    const DbRead<bool> sameName = m_model->patientNameExists(m_ui->name->text());
+    const DbRead<bool> read = m_model->patientNameExists(m_ui->name->text());
+    const std::optional<bool> sameName = read.ifRead();
     if (!sameName) {
         // Unasked, a second patient of the same name could be made.
-        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), sameName.reason()), 3000);
+        m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), read.reason()), 3000);
         return;
     }
-    if (sameName.value) {
+    if (*sameName) {
         m_askDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
         m_askDialog->setAskInfo(tr("已存在同名患者，是否继续创建？"), true, QStringLiteral("createpatient"));
         return;
@@ -185,11 +186,12 @@ bool new_patient::createPatient(const QString &name, const QString &phone, const
     const DbRead<int> inserted =
         m_model->insertPatient(phone, m_doctorPhone, name, QString::number(gender), birthday, allergic,
                                QString::number(star), doctor, nurse);
-    const int id = inserted.value;
-    if (!inserted) {
+    const std::optional<int> insertedId = inserted.ifRead();
+    if (!insertedId) {
         m_message->showMessage(StoreFailure::withCause(tr("新建患者失败"), inserted.reason()), 3000);
         return false;
     }
+    const int id = *insertedId;
     emit addPatient(QString::number(id));
     const DbRead<int> record =
         m_model->insertRecord(QString::number(id), m_doctorPhone, QString(), QString());

@@ -155,12 +155,13 @@ DbResult Print_view::refresh_patient()
     if (id <= 0)
         return DbResult();
     const DbRead<QJsonObject> read = model->getPatientInfo(int(id));
-    if (!read)
+    const std::optional<QJsonObject> info = read.ifRead();
+    if (!info)
         return read.result;
-    if (read.value.value("id").toInt() != id)
+    if (info->value("id").toInt() != id)
         show_no_patient();
     else
-        show_patient_header(read.value);
+        show_patient_header(*info);
     return DbResult();
 }
 
@@ -176,13 +177,16 @@ void Print_view::update_patient(QString patient_id)
 {
     const DbActionBudget budget;
     const DbRead<QJsonObject> patient = model->getPatientInfo(patient_id.toInt());
+    const std::optional<QJsonObject> info = patient.ifRead();
     DbRead<QJsonArray> results = DbRead<QJsonArray>::failed(patient.result);
-    if (patient) {
+    if (info) {
         const DbRead<QString> record = model->getRecordId(patient_id);
-        results = record ? model->getRecordResults(record.value) : DbRead<QJsonArray>::failed(record.result);
+        const std::optional<QString> recordId = record.ifRead();
+        results = recordId ? model->getRecordResults(*recordId) : DbRead<QJsonArray>::failed(record.result);
     }
     m_patientRead = results.result;
-    if (!results) {
+    const std::optional<QJsonArray> images = results.ifRead();
+    if (!info || !images) {
         // Nobody rather than a patient without data or images: no report is
         // filed under a patient that could not be read.
         show_no_patient();
@@ -190,15 +194,15 @@ void Print_view::update_patient(QString patient_id)
         return;
     }
     // No patient chosen, or one deleted meanwhile: not a woman of age -1.
-    if (patient.value.value("id").toInt() <= 0) {
+    if (info->value("id").toInt() <= 0) {
         show_no_patient();
         messageDialog->showMessage(tr("请先选择患者！"), 2000);
         return;
     }
     patientInfo["id"] = patient_id;
     ui->patient_id->setText(patient_id);
-    show_patient_header(patient.value);
-    show_thumbnails(results.value);
+    show_patient_header(*info);
+    show_thumbnails(*images);
     update_report_list();
 }
 

@@ -25,11 +25,12 @@ DbRead<ReportDocument::Patient> Print_view::report_patient() const
     const QString id = patientInfo.value("id").toString();
     // Unread, the images a report may show are not "none": a report saved or
     // printed on that would lose every picture.
-    const DbRead<QStringList> images = model->patientImagePaths(id.toInt());
+    const DbRead<QStringList> read = model->patientImagePaths(id.toInt());
+    const std::optional<QStringList> images = read.ifRead();
     if (!images)
-        return DbRead<ReportDocument::Patient>::failed(images.result);
+        return DbRead<ReportDocument::Patient>::failed(read.result);
     return DbRead<ReportDocument::Patient>(
-        {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(), images.value});
+        {patientInfo.value("name").toString(), id, patientInfo.value("created_at").toString(), *images});
 }
 
 void Print_view::paint_missing_image(QPainter &painter, const QRect &area) const
@@ -66,8 +67,7 @@ QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &heade
     // The header names the patient as she is stored now, whatever the pages
     // were drawn with.
     const DbResult read = refresh_patient();
-    const DbRead<ReportDocument::Patient> patient =
-        read ? report_patient() : DbRead<ReportDocument::Patient>::failed(read);
+    const std::optional<ReportDocument::Patient> patient = read ? report_patient().ifRead() : std::nullopt;
     // A patient deleted meanwhile is printed for nobody.
     if (!patient || !patientRead())
         return {};
@@ -79,7 +79,7 @@ QVector<QPixmap> Print_view::render_pages(QPrinter *target, const QString &heade
         QPainter painter(&pages[i]);
         paint_page_texts(painter, i, paper);
     }
-    paint_report_images(pages, paper, patient.value.imagePaths);
+    paint_report_images(pages, paper, patient->imagePaths);
     return pages;
 }
 

@@ -75,11 +75,12 @@ bool Print_view::save_report()
     // The pages stay for another try: a save without the patient's images
     // would drop every picture from the report.
     const DbRead<ReportDocument::Patient> read = report_patient();
-    if (!read) {
+    const std::optional<ReportDocument::Patient> found = read.ifRead();
+    if (!found) {
         messageDialog->showMessage(StoreFailure::withCause(tr("保存失败"), read.reason()), 2000);
         return false;
     }
-    const ReportDocument::Patient &patient = read.value;
+    const ReportDocument::Patient &patient = *found;
     const int index = ui->comboBox_template->currentIndex();
     if (m_document.isNew())
         qDebug() << "currReportName.isEmpty()";
@@ -179,11 +180,12 @@ void Print_view::select_report(QString reportName, QString createTime, QString u
     // Judged whole before anything is built: a report that cannot be read or
     // would cost too much leaves the pages as they are.
     const DbRead<ReportDocument::Patient> read = report_patient();
-    if (!read) {
+    const std::optional<ReportDocument::Patient> found = read.ifRead();
+    if (!found) {
         messageDialog->showMessage(StoreFailure::notReadText(read.reason()), 2000);
         return;
     }
-    const ReportDocument::Patient &patient = read.value;
+    const ReportDocument::Patient &patient = *found;
     const auto report = m_document.read(patient, reportName);
     if (!report) {
         messageDialog->showMessage(tr("报告读取失败"), 2000);

@@ -288,13 +288,13 @@ void Reading::read_stored_choices()
     DbResult unread;
     for (const char *key : {"drawCircle", "drawRect", "drawText", "drawArc", "line", "distance", "Implant"}) {
         const DbRead<QString> color = localconfig->getColor(key);
-        tool_colors[key] = QColor(color ? color.value : QStringLiteral("#ff0000"));
+        tool_colors[key] = QColor(color.valueOr(QStringLiteral("#ff0000")));
         if (!color)
             unread = color.result;
     }
     const DbRead<QString> language = localconfig->getLanguage(kInstallationKey);
-    if (language) {
-        current_language = language.value;
+    if (const std::optional<QString> stored = language.ifRead()) {
+        current_language = *stored;
         set_calendar_language(current_language);
     } else {
         unread = language.result;

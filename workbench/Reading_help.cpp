@@ -32,9 +32,10 @@ const QString kManualFolder = QStringLiteral("./manual");
 DbResult readBack(Localconfig &config, const QString &key)
 {
     const DbRead<QString> read = config.getLanguage(QString::fromLatin1(kInstallationKey));
-    if (!read)
+    const std::optional<QString> stored = read.ifRead();
+    if (!stored)
         return read.result;
-    return read.value == key ? DbResult() : DbResult(StoreFailure::WriteNotKept);
+    return *stored == key ? DbResult() : DbResult(StoreFailure::WriteNotKept);
 }
 
 DbResult storeLanguage(Localconfig &config, const QString &key, const QString &stored)
@@ -72,11 +73,12 @@ void Reading::switch_language(const QString &key)
     // Without the stored choice there is nothing to compare with, and an
     // unread one is not an empty one that a second row would fill.
     const DbRead<QString> read = localconfig->getLanguage(QString::fromLatin1(kInstallationKey));
-    if (!read) {
+    const std::optional<QString> choice = read.ifRead();
+    if (!choice) {
         message_dialog->showMessage(StoreFailure::withCause(tr("语言切换失败！"), read.reason()), 3000);
         return;
     }
-    const QString &stored = read.value;
+    const QString &stored = *choice;
     switch (LanguageSwitch::decide(key, stored)) {
     case LanguageSwitch::Step::Ignore:
         return;
@@ -244,9 +246,10 @@ void Reading::sUpdateSoftware()
 void Reading::Preview(QPrinter *printer)
 {
     // A page without its doctor would pass for one that has none.
-    const DbRead<QJsonObject> info = model->getPatientInfo(current_patient_id.toInt());
+    const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());
+    const std::optional<QJsonObject> info = read.ifRead();
     if (!info) {
-        message_dialog->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        message_dialog->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
     QPainter painter;
@@ -264,7 +267,7 @@ void Reading::Preview(QPrinter *printer)
     c.patientName = current_patient_name;
     c.checkDate = current_checkdate;
     c.birthday = current_birthday;
-    c.doctorName = info.value.value("doctor").toString();
+    c.doctorName = info->value("doctor").toString();
     c.division = division;
     if (division == 1) {
         // With its strokes, at full size; none when memory ran out.

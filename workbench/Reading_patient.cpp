@@ -70,12 +70,13 @@ void Reading::alterClinic()
 void Reading::alter_clinic_texts(const QString &defaultTitle)
 {
     // Unread facts keep the texts the reports carry as they were.
-    const DbRead<QJsonObject> info = model->getPersonalInfo(current_doctor_phone);
+    const DbRead<QJsonObject> read = model->getPersonalInfo(current_doctor_phone);
+    const std::optional<QJsonObject> info = read.ifRead();
     if (!info) {
-        message_dialog->showMessage(StoreFailure::notReadText(info.reason()), 3000);
+        message_dialog->showMessage(StoreFailure::notReadText(read.reason()), 3000);
         return;
     }
-    const ClinicTexts t = clinic_texts(info.value, current_doctor_phone, defaultTitle, tr("无地址信息"));
+    const ClinicTexts t = clinic_texts(*info, current_doctor_phone, defaultTitle, tr("无地址信息"));
     clinic_title = t.title;
     clinic_number = t.number;
     clinic_address = t.address;
@@ -162,28 +163,30 @@ void Reading::sPatientInfo(QString id, QString name, QString treatment, QString 
 
 bool Reading::reload_shown_patient()
 {
-    const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());
-    if (read.done())
-        load_patient_info(read.value);
-    return read.done();
+    const std::optional<QJsonObject> info = model->getPatientInfo(current_patient_id.toInt()).ifRead();
+    if (info)
+        load_patient_info(*info);
+    return info.has_value();
 }
 
 DbResult Reading::read_patient_choice(const QString &id, QJsonObject *info, QString *record)
 {
     const DbRead<QJsonObject> patient = model->getPatientInfo(id.toInt());
-    if (!patient)
+    const std::optional<QJsonObject> found = patient.ifRead();
+    if (!found)
         return patient.result;
-    const DbRead<QString> first = model->getRecordId(id);
+    const DbRead<QString> firstRead = model->getRecordId(id);
+    const std::optional<QString> first = firstRead.ifRead();
     if (!first)
-        return first.result;
+        return firstRead.result;
     // Her images are shown next: a list that cannot be read refuses her now.
-    if (!first.value.isEmpty()) {
-        const DbRead<QJsonArray> results = model->getRecordResults(first.value);
+    if (!first->isEmpty()) {
+        const DbRead<QJsonArray> results = model->getRecordResults(*first);
         if (!results)
             return results.result;
     }
-    *info = patient.value;
-    *record = first.value;
+    *info = *found;
+    *record = *first;
     return DbResult();
 }
 
@@ -257,20 +260,21 @@ void Reading::on_pushButton_save_patient_clicked()
     const PatientChange::Result result = PatientChange::apply(*model, ui->patient_id->text().toInt(),
                                                               PatientChange::Save, false, panel_editors());
     saving_panel = false;
-    if (result.stale) {
+    const std::optional<PatientChange::Outcome> outcome = result.ifRead();
+    if (outcome && outcome->kind == PatientChange::Outcome::Stale) {
         // Another window saved this patient since the panel was filled.
         reload_shown_patient();
         current_patient_name = ui->patient_name->text();
         message_dialog->showMessage(tr("患者资料已在别处更改，已重新载入"), 3000);
         return;
     }
-    if (!result.ok) {
+    if (!outcome || outcome->kind != PatientChange::Outcome::Written) {
         // The panel stays open with what was typed, for another try.
-        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), result.failure), 3000);
+        message_dialog->showMessage(StoreFailure::withCause(tr("保存失败"), result.reason()), 3000);
         return;
     }
     lock_patient_panel(true);
-    loaded_birthday = result.birthday;
+    loaded_birthday = outcome->birthday;
     shown_birthday = shown;
     message_dialog->showMessage(tr("保存成功"), 2000);
 }
@@ -302,10 +306,10 @@ void Reading::patient_changed_elsewhere(qint64 id)
     const bool editing = ui->patient_name->isEnabledTo(this);
     const PatientFields typed = panel_typed();
     if (editing && !saving_panel && PatientChange::typedAny(loaded_fields, typed)) {
-        const DbRead<QJsonObject> read = model->getPatientInfo(current_patient_id.toInt());
+        const std::optional<QJsonObject> info = model->getPatientInfo(current_patient_id.toInt()).ifRead();
         // A deletion is told by its own event.
-        if (read.done() && read.value.value("id").toInt() > 0)
-            show_typing_over(read.value, typed);
+        if (info && info->value("id").toInt() > 0)
+            show_typing_over(*info, typed);
         return;
     }
     // A record that cannot be read now leaves the panel as it is.

@@ -66,7 +66,8 @@ bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
 {
     const DbRead<QJsonArray> results =
         record_id.isEmpty() ? DbRead<QJsonArray>(QJsonArray()) : model->getRecordResults(record_id);
-    if (!results) {
+    const std::optional<QJsonArray> images = results.ifRead();
+    if (!images) {
         message_dialog->showMessage(StoreFailure::notReadText(results.reason()), 3000);
         return false;
     }
@@ -76,7 +77,7 @@ bool Reading::reload_image_list(const QString &record_id, bool reuse_thumbnails)
     thumbnail_labels.clear();
     caption_labels.clear();
 
-    image_list = results.value;
+    image_list = *images;
     const int n = image_list.size();
     thumbnail_labels.resize(n);
     caption_labels.resize(n);

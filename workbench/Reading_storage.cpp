@@ -44,11 +44,12 @@ bool Reading::store_new_result(const QImage &image)
     }
     // The same reasons as a failed exposure, so the user knows what to mend.
     const DbRead<int> allocated = model->allocateResultNumber();
-    if (!allocated) {
+    const std::optional<int> given = allocated.ifRead();
+    if (!given) {
         message_dialog->showMessage(StoreFailure::text(allocated.reason()), 2000);
         return false;
     }
-    const int number = allocated.value;
+    const int number = *given;
     const QString path = ResultFiles::resultPath(number);
     QString why;
     if (!ImageFile::saveWhole(image, path, "BMP", 100, {}, &why)) {
@@ -139,13 +140,14 @@ void Reading::sAdd_result(int chose_tooth, QString iamge_url)
     QString ownerName = owner.patientName;
     // Not asked while the database is being replaced.
     if (!sensor_held && !owner.patientId.isEmpty()) {
-        const DbRead<QJsonObject> stored = model->getPatientInfo(PatientRules::idFromText(owner.patientId));
+        const std::optional<QJsonObject> stored =
+            model->getPatientInfo(PatientRules::idFromText(owner.patientId)).ifRead();
         if (stored)
-            facts.ownerRow = stored.value.value(QStringLiteral("id")).toInt() == 0
+            facts.ownerRow = stored->value(QStringLiteral("id")).toInt() == 0
                                  ? FrameFiling::OwnerRow::Missing
                                  : FrameFiling::OwnerRow::Present;
-        if (facts.ownerRow == FrameFiling::OwnerRow::Present)
-            ownerName = stored.value.value(QStringLiteral("name")).toString();
+        if (stored && facts.ownerRow == FrameFiling::OwnerRow::Present)
+            ownerName = stored->value(QStringLiteral("name")).toString();
     }
     const FrameFiling::Verdict verdict = FrameFiling::decide(facts);
     switch (verdict) {
@@ -359,8 +361,8 @@ void Reading::dele_photo_fuction()
     // The newest row leaves a bare row behind so its number is never given
     // out again; when the largest id cannot be read, keep one to be safe.
     const DbActionBudget budget;
-    const DbRead<int> largest = model->getMaxResultId();
-    const DbResult removed = model->deleteResult(id, !largest || id >= largest.value);
+    const std::optional<int> largest = model->getMaxResultId().ifRead();
+    const DbResult removed = model->deleteResult(id, !largest || id >= *largest);
     if (!removed) {
         // File and row stay together, and the image stays shown.
         message_dialog->showMessage(StoreFailure::notDeletedText(removed.reason()), 3000);

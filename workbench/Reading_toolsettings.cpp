@@ -107,10 +107,11 @@ DbResult Reading::refresh_hint_menu()
     QStringList texts;
     for (int i = 0; i < 7; ++i) {
         const DbRead<QString> read = model->getHintText(i + 1);
-        hint_menu_unread = !read;
-        if (!read)
+        const std::optional<QString> text = read.ifRead();
+        hint_menu_unread = !text;
+        if (!text)
             return read.result;
-        texts << read.value;
+        texts << *text;
     }
     // A preset may be of any length: the menu shows its start, the image
     // gets all of it.

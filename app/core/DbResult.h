@@ -30,8 +30,11 @@ private:
 // read's value is only a default, never an answer, so it is reached only
 // through a decision on failure: ifRead() (nothing when it failed) or
 // valueOr() (where a default is a deliberate answer to a failure).
-template <typename T> struct [[nodiscard]] DbRead {
+template <typename T> class [[nodiscard]] DbRead
+{
     T value{};
+
+public:
     DbResult result;
 
     DbRead() = default;

@@ -96,10 +96,11 @@ DbRead<PatientRows> patientList(SqlStatement &q)
 
 DbRead<QJsonArray> toJson(const DbRead<PatientRows> &list)
 {
-    if (!list)
+    const std::optional<PatientRows> read = list.ifRead();
+    if (!read)
         return DbRead<QJsonArray>::failed(list.result);
     JsonRows rows;
-    for (const PatientListRow &row : list.value) {
+    for (const PatientListRow &row : *read) {
         rows.beginObject();
         rows.addNumber("id", row.id);
         rows.addText("name", row.name);
@@ -356,10 +357,11 @@ DbRead<bool> MainDatabase::checkRememberToken(const QString &phone, const QStrin
 {
     if (token.isEmpty())
         return DbRead<bool>(false);
-    const DbRead<QString> expected = rememberToken(phone);
+    const DbRead<QString> read = rememberToken(phone);
+    const std::optional<QString> expected = read.ifRead();
     if (!expected)
-        return {false, expected.result};
-    return DbRead<bool>(!expected.value.isEmpty() && PasswordHash::equalPlain(expected.value, token));
+        return {false, read.result};
+    return DbRead<bool>(!expected->isEmpty() && PasswordHash::equalPlain(*expected, token));
 }
 
 DbRead<QString> MainDatabase::getLanguage(const QString &phone)
@@ -462,12 +464,13 @@ DbRead<std::optional<PatientListRow>> MainDatabase::patientRow(int id)
     SqlStatement q(db(), "patientRow", kListColumns + QStringLiteral("WHERE id = ?"), {id});
     if (!q.ok())
         return DbRead<std::optional<PatientListRow>>::failed(q.result());
-    const DbRead<PatientRows> rows = patientList(q);
+    const DbRead<PatientRows> read = patientList(q);
+    const std::optional<PatientRows> rows = read.ifRead();
     if (!rows)
-        return DbRead<std::optional<PatientListRow>>::failed(rows.result);
-    if (rows.value.isEmpty())
+        return DbRead<std::optional<PatientListRow>>::failed(read.result);
+    if (rows->isEmpty())
         return DbRead<std::optional<PatientListRow>>(std::nullopt);
-    return DbRead<std::optional<PatientListRow>>(rows.value.first());
+    return DbRead<std::optional<PatientListRow>>(rows->first());
 }
 
 namespace
@@ -603,16 +606,18 @@ DbRead<int> MainDatabase::getMaxResultId()
 DbRead<int> MainDatabase::allocateResultNumber()
 {
     std::lock_guard<std::mutex> lock(numberingMutex());
-    const DbRead<int> largest = getMaxResultId();
+    const DbRead<int> largestRead = getMaxResultId();
+    const std::optional<int> largest = largestRead.ifRead();
     if (!largest)
-        return {-1, largest.result};
+        return {-1, largestRead.result};
     // Numbers given before an import or a new database: the import takes the
     // results rows back to the export's, but a report may still name them.
     ConfigDatabase config;
-    const DbRead<int> issued = config.issuedResultNumber();
+    const DbRead<int> issuedRead = config.issuedResultNumber();
+    const std::optional<int> issued = issuedRead.ifRead();
     if (!issued)
-        return {-1, issued.result};
-    int n = std::max({largest.value, lastHandedOut, issued.value}) + 1;
+        return {-1, issuedRead.result};
+    int n = std::max({*largest, lastHandedOut, *issued}) + 1;
     // A file without a row (a store that failed half-way) keeps its number.
     while (QFileInfo::exists(QStringLiteral("images/%1.bmp").arg(n)))
         ++n;

@@ -223,9 +223,10 @@ DbRead<std::optional<StartSequence::StoredPatient>> StartSequence::mainDatabaseP
     if (!isNumber)
         return Found(std::nullopt);
     const DbRead<QJsonObject> read = MainDatabase().getPatientInfo(number);
-    if (!read)
+    const std::optional<QJsonObject> found = read.ifRead();
+    if (!found)
         return Found::failed(read.result);
-    const QJsonObject &info = read.value;
+    const QJsonObject &info = *found;
     if (info.value(QStringLiteral("id")).toInt() != number)
         return Found(std::nullopt);
     return Found(StoredPatient{info.value(QStringLiteral("name")).toString(),

@@ -225,7 +225,8 @@ QString Startup::installStoredTranslation(QCoreApplication &app, ConfigDatabase 
 {
     const QString key = QString::fromLatin1(kInstallationKey);
     const DbRead<QString> stored = config.getLanguage(key);
-    const QString language = stored.value;
+    // An unread choice is no choice: English, as for none.
+    const QString language = stored.valueOr(QString());
     // An unread choice is no missing one: no second row for it. Either way
     // this run speaks English, and the next start asks again.
     if (stored && language.isEmpty() && !config.insertLanguage(QStringLiteral("en"), key))

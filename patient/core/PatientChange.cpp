@@ -15,16 +15,17 @@ QString text(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toVariant().toString();
 }
 
-void toggleStar(MainDatabase &db, int id, Result &result)
+Result toggleStar(MainDatabase &db, int id, Outcome outcome)
 {
-    const DbResult written = db.setPatientStar(id, !result.starred);
-    result.ok = written.done();
-    result.failure = written.reason();
-    if (result.ok)
-        result.starred = !result.starred;
+    const DbResult written = db.setPatientStar(id, !outcome.starred);
+    if (!written)
+        return Result::failed(written);
+    outcome.kind = Outcome::Written;
+    outcome.starred = !outcome.starred;
+    return Result(outcome);
 }
 
-void save(MainDatabase &db, int id, const Editors &editors, Result &result)
+Result save(MainDatabase &db, int id, const Editors &editors, Outcome outcome)
 {
     const QString birthday =
         PatientRules::birthdayToSave(editors.loadedBirthday, editors.birthdayEdited, editors.editorDate);
@@ -38,12 +39,14 @@ void save(MainDatabase &db, int id, const Editors &editors, Result &result)
     now.allergic = editors.allergic;
     now.doctor = editors.doctor;
     now.nurse = editors.nurse;
-    const DbRead<bool> replaced = db.replacePatient(id, editors.loaded, now);
-    result.failure = replaced.reason();
-    result.stale = replaced.done() && !replaced.value;
-    result.ok = replaced.done() && replaced.value;
-    if (result.ok)
-        result.birthday = birthday;
+    const DbRead<bool> read = db.replacePatient(id, editors.loaded, now);
+    const std::optional<bool> replaced = read.ifRead();
+    if (!replaced)
+        return Result::failed(read.result);
+    outcome.kind = *replaced ? Outcome::Written : Outcome::Stale;
+    if (*replaced)
+        outcome.birthday = birthday;
+    return Result(outcome);
 }
 
 } // namespace
@@ -91,22 +94,20 @@ bool typedAny(const PatientFields &loaded, const PatientFields &typed)
 
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors)
 {
-    Result result;
-    result.starred = starred;
-    result.birthday = editors.loadedBirthday;
+    Outcome outcome;
+    outcome.starred = starred;
+    outcome.birthday = editors.loadedBirthday;
     if ((mode != Star && mode != Save) || id <= 0)
-        return result;
+        return Result(outcome);
+    // A lock or a damaged file is told as such, not as a missing patient.
     const DbRead<std::optional<PatientListRow>> read = db.patientRow(id);
-    if (!read.value) {
-        // A lock or a damaged file is told as such, not as a missing patient.
-        result.failure = read.reason();
-        return result;
-    }
-    if (mode == Star)
-        toggleStar(db, id, result);
-    else
-        save(db, id, editors, result);
-    if (result.ok || result.stale)
+    const std::optional<std::optional<PatientListRow>> row = read.ifRead();
+    if (!row)
+        return Result::failed(read.result);
+    if (!*row)
+        return Result(outcome);
+    const Result result = mode == Star ? toggleStar(db, id, outcome) : save(db, id, editors, outcome);
+    if (result)
         emit PatientEvents::instance().patientChanged(id);
     return result;
 }

@@ -32,18 +32,23 @@ struct Editors {
     QString nurse;
 };
 
-struct Result {
-    bool ok = false;
-    // Why the database failed, for the user; None when there was no such
-    // patient or nothing to do.
-    StoreFailure::Reason failure = StoreFailure::None;
-    // Star state after the change (unchanged on failure or for a save).
+// What a change did once the database answered; a database that could not
+// answer is the failed read around it.
+struct Outcome {
+    enum Kind {
+        Written,
+        // The save wrote nothing: the stored record is no longer the loaded one.
+        Stale,
+        // No stored patient has this id, or the mode asks for nothing.
+        Refused,
+    };
+    Kind kind = Refused;
+    // Star state after the change (unchanged unless a star was written).
     bool starred = false;
-    // Birthday text stored by a successful save (else the loaded one).
+    // Birthday text stored by a written save (else the loaded one).
     QString birthday;
-    // The save wrote nothing: the stored record is no longer the loaded one.
-    bool stale = false;
 };
+using Result = DbRead<Outcome>;
 
 // A patient's editable fields from a getPatientInfo object.
 PatientFields fieldsOf(const QJsonObject &info);
@@ -58,14 +63,14 @@ PatientFields keepTyping(const PatientFields &loaded, const PatientFields &store
 // Whether any field of typed differs from loaded (storedBytes aside).
 bool typedAny(const PatientFields &loaded, const PatientFields &typed);
 
-// Applies `mode` to patient `id`, whose star is `starred` now. Fails without
+// Applies `mode` to patient `id`, whose star is `starred` now. Refuses without
 // writing when no stored patient has this id: an update that matches no row
-// would otherwise count as done. A save fails as stale, writing nothing, when
+// would otherwise count as done. A save is refused as stale, writing nothing, when
 // the stored record differs from editors.loaded. Every text is stored on
 // one line without the characters StoredText keeps out. A change that was
 // written, and a save refused as stale (the record changed elsewhere, maybe
 // by another program), are announced through PatientEvents, so that every
-// window shows the record as stored. Any other mode does nothing and fails.
+// window shows the record as stored. Any other mode does nothing and is refused.
 Result apply(MainDatabase &db, int id, int mode, bool starred, const Editors &editors);
 
 } // namespace PatientChange

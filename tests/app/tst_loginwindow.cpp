@@ -11,6 +11,7 @@
 #include "Model.h"
 #include "Reading.h"
 #include "Register.h"
+#include "ReadValue.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -149,12 +150,12 @@ void tst_Login::firstStartCreatesDefaultAccount()
 {
     const QString admin = QStringLiteral("admin");
     const QString password = AppSettings::adminPassword();
-    QCOMPARE(Model().checkLogin(admin, password).value, int(Model::UnknownPhone));
+    QCOMPARE(readValue(Model().checkLogin(admin, password)), int(Model::UnknownPhone));
 
     Login login;
     QVERIFY(!login.isVisible());
     QVERIFY(!shown<Reading>());
-    QCOMPARE(Model().checkLogin(admin, password).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(Model().checkLogin(admin, password)), int(Model::PasswordMatch));
     // Nothing shows the account's password in the clear.
     QVERIFY(phoneField(login)->text().isEmpty());
     QVERIFY(passwordField(login)->text().isEmpty());
@@ -461,8 +462,8 @@ void tst_Login::rememberedLoginSurvivesRestart()
 
     // The configuration keeps a token, never the password.
     Localconfig config;
-    QCOMPARE(config.getRememberedPhone().value, kDoctor);
-    const QString stored = config.getRememberedPassword().value;
+    QCOMPARE(readValue(config.getRememberedPhone()), kDoctor);
+    const QString stored = readValue(config.getRememberedPassword());
     QVERIFY(!stored.isEmpty());
     QVERIFY(!stored.contains(kPassword));
 
@@ -499,7 +500,7 @@ void tst_Login::untickedBoxForgets()
     }
     cleanup();
 
-    QVERIFY(Localconfig().getRememberedPhone().value.isEmpty());
+    QVERIFY(readValue(Localconfig().getRememberedPhone()).isEmpty());
     Login third;
     QVERIFY(phoneField(third)->text().isEmpty());
     QVERIFY(passwordField(third)->text().isEmpty());
@@ -514,7 +515,7 @@ void tst_Login::failedLoginKeepsRemembered()
     }
     cleanup();
     Localconfig config;
-    const QString token = config.getRememberedPassword().value;
+    const QString token = readValue(config.getRememberedPassword());
 
     Login second;
     logIn(second, kDoctor, QStringLiteral("wrong"), false);
@@ -522,15 +523,15 @@ void tst_Login::failedLoginKeepsRemembered()
     logIn(second, QStringLiteral("13999999999"), kPassword, false);
     QCOMPARE(promptText(shown<AskDialog>()), QStringLiteral("用户名不存在，请注册！"));
 
-    QCOMPARE(config.getRememberedPhone().value, kDoctor);
-    QCOMPARE(config.getRememberedPassword().value, token);
+    QCOMPARE(readValue(config.getRememberedPhone()), kDoctor);
+    QCOMPARE(readValue(config.getRememberedPassword()), token);
 }
 
 // A remembered login that could not be read is no "nobody remembered": the
 // user hears why, and logging in with the box as it looked keeps it stored.
 void tst_Login::unreadRememberedLoginIsKept()
 {
-    if (Model().checkLogin(kDoctor, kPassword).value == Model::UnknownPhone)
+    if (readValue(Model().checkLogin(kDoctor, kPassword)) == Model::UnknownPhone)
         QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
     {
         Login first;
@@ -538,7 +539,7 @@ void tst_Login::unreadRememberedLoginIsKept()
     }
     cleanup();
     Localconfig config;
-    const QString token = config.getRememberedPassword().value;
+    const QString token = readValue(config.getRememberedPassword());
     QVERIFY(!token.isEmpty());
     m_notices.clear();
 
@@ -559,8 +560,8 @@ void tst_Login::unreadRememberedLoginIsKept()
 
     logIn(second, kDoctor, kPassword, false);
     QVERIFY(shown<Reading>());
-    QCOMPARE(config.getRememberedPhone().value, kDoctor);
-    QCOMPARE(config.getRememberedPassword().value, token);
+    QCOMPARE(readValue(config.getRememberedPhone()), kDoctor);
+    QCOMPARE(readValue(config.getRememberedPassword()), token);
 }
 
 void tst_Login::passwordResetEndsRemembered()
@@ -580,7 +581,8 @@ void tst_Login::passwordResetEndsRemembered()
     before.show();
     QCOMPARE(passwordField(before)->text(), Login::rememberedPlaceholder());
 
-    const QString fresh = Model().findPassword(phone, QStringLiteral("1111"), QStringLiteral("2222")).value;
+    const QString fresh =
+        readValue(Model().findPassword(phone, QStringLiteral("1111"), QStringLiteral("2222")));
     QVERIFY(!fresh.isNull());
 
     // ...refuses the remembered login now.
@@ -658,7 +660,7 @@ QTEST_MAIN(tst_Login)
 // and offers no registration.
 void tst_Login::lockedDatabaseIsNoUnknownUser()
 {
-    if (Model().checkLogin(kDoctor, kPassword).value == Model::UnknownPhone)
+    if (readValue(Model().checkLogin(kDoctor, kPassword)) == Model::UnknownPhone)
         QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
     Login login;
     login.show();

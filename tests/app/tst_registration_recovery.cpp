@@ -1,6 +1,7 @@
 // Registration and password recovery windows against a real main database.
 
 #include "Forget.h"
+#include "ReadValue.h"
 #include "LanguageFit.h"
 #include "Model.h"
 #include "PrivilegeSkip.h"
@@ -195,7 +196,7 @@ void tst_LoginAccounts::registration()
     QFETCH(QString, tip);
     QFETCH(bool, stored);
 
-    const bool existed = Model().checkLogin(phone, password).value != Model::UnknownPhone;
+    const bool existed = readValue(Model().checkLogin(phone, password)) != Model::UnknownPhone;
     Register window;
     window.show();
     QSignalSpy closed(&window, &Register::windowClose);
@@ -216,7 +217,7 @@ void tst_LoginAccounts::registration()
     if (stored) {
         QVERIFY(!window.isVisible());
         QVERIFY(closed.count() >= 1);
-        QCOMPARE(model.checkLogin(phone, password).value, int(Model::PasswordMatch));
+        QCOMPARE(readValue(model.checkLogin(phone, password)), int(Model::PasswordMatch));
         for (const char *edit : {"phone", "password", "password2", "answer1", "answer2"})
             QVERIFY2(text(&window, edit).isEmpty(), edit);
     } else {
@@ -225,7 +226,7 @@ void tst_LoginAccounts::registration()
         QCOMPARE(text(&window, "phone"), phone);
         QCOMPARE(text(&window, "answer1"), answer1);
         if (!existed)
-            QCOMPARE(model.checkLogin(phone, password).value, int(Model::UnknownPhone));
+            QCOMPARE(readValue(model.checkLogin(phone, password)), int(Model::UnknownPhone));
     }
 }
 
@@ -296,7 +297,7 @@ void tst_LoginAccounts::pressingAgainDuringSuccessPause()
     QCOMPARE(tipDuringPause, QStringLiteral("请完善注册信息！"));
     QVERIFY(!window.isVisible());
     QVERIFY(!part<QLabel>(&window, "tip")->isVisibleTo(&window));
-    QCOMPARE(Model().checkLogin(QStringLiteral("13500000010"), QStringLiteral("pw")).value,
+    QCOMPARE(readValue(Model().checkLogin(QStringLiteral("13500000010"), QStringLiteral("pw"))),
              int(Model::PasswordMatch));
 }
 
@@ -414,14 +415,14 @@ void tst_LoginAccounts::recovery()
     QLineEdit *password = part<QLineEdit>(&window, "newPassword");
     QCOMPARE(password->isVisible(), !reset.isEmpty());
     if (!reset.isEmpty())
-        QCOMPARE(Model().checkLogin(reset, password->text()).value, int(Model::PasswordMatch));
+        QCOMPARE(readValue(Model().checkLogin(reset, password->text())), int(Model::PasswordMatch));
 
     // Only the named account changes its password.
     Model model;
     const QVector<QPair<QString, QString>> accounts = {
         {kDoctor, kDoctorPassword}, {kTwinA, kTwinPassword}, {kTwinB, kTwinPassword}};
     for (const auto &account : accounts)
-        QCOMPARE(model.checkLogin(account.first, account.second).value,
+        QCOMPARE(readValue(model.checkLogin(account.first, account.second)),
                  int(account.first == reset ? Model::WrongPassword : Model::PasswordMatch));
 }
 
@@ -452,7 +453,7 @@ void tst_LoginAccounts::recoveryLocksAPhoneOutAfterFiveFailures()
     Forget restarted;
     restarted.show();
     QCOMPARE(attempt(restarted, kDoctor, QStringLiteral("5678")), locked);
-    QCOMPARE(Model().checkLogin(kDoctor, kDoctorPassword).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(Model().checkLogin(kDoctor, kDoctorPassword)), int(Model::PasswordMatch));
 }
 
 void tst_LoginAccounts::heldOrReadOnlyDatabaseIsToldAndCountsNoTry_data()
@@ -508,7 +509,7 @@ void tst_LoginAccounts::heldOrReadOnlyDatabaseIsToldAndCountsNoTry()
     QCOMPARE(shown, told);
     QVERIFY(!part<QLineEdit>(&window, "newPassword")->isVisible());
     QCOMPARE(readRowTexts("VintrasolSQL_config.db", "SELECT * FROM recoverylock"), QList<QStringList>());
-    QCOMPARE(Model().checkLogin(kDoctor, kDoctorPassword).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(Model().checkLogin(kDoctor, kDoctorPassword)), int(Model::PasswordMatch));
 }
 
 void tst_LoginAccounts::recoveredPasswordIsReadableAndSelectable()
@@ -586,14 +587,14 @@ void tst_LoginAccounts::recoveryReplacesPassword()
     QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
 
     Model model;
-    QCOMPARE(model.checkLogin(kDoctor, kDoctorPassword).value, int(Model::WrongPassword));
-    QCOMPARE(model.checkLogin(kDoctor, fresh).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(model.checkLogin(kDoctor, kDoctorPassword)), int(Model::WrongPassword));
+    QCOMPARE(readValue(model.checkLogin(kDoctor, fresh)), int(Model::PasswordMatch));
 
     // A second OK must not hand out yet another password: the one written
     // down stays in force, and OK now closes the window.
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
-    QCOMPARE(model.checkLogin(kDoctor, fresh).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(model.checkLogin(kDoctor, fresh)), int(Model::PasswordMatch));
 
     // A new showing recovers afresh.
     window.show();
@@ -603,8 +604,8 @@ void tst_LoginAccounts::recoveryReplacesPassword()
     QTest::mouseClick(part<QPushButton>(&window, "do_2"), Qt::LeftButton);
     const QString again = part<QLineEdit>(&window, "newPassword")->text();
     QVERIFY(!again.isEmpty() && again != fresh);
-    QCOMPARE(model.checkLogin(kDoctor, fresh).value, int(Model::WrongPassword));
-    QCOMPARE(model.checkLogin(kDoctor, again).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(model.checkLogin(kDoctor, fresh)), int(Model::WrongPassword));
+    QCOMPARE(readValue(model.checkLogin(kDoctor, again)), int(Model::PasswordMatch));
 }
 
 void tst_LoginAccounts::answersAreFixedOnceThePasswordShows()
@@ -675,7 +676,7 @@ void tst_LoginAccounts::newPasswordShownWholeInEveryLanguage()
     const int room = field->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
     QVERIFY2(10 * widest <= room, qPrintable(QStringLiteral("%1 of %2").arg(10 * widest).arg(room)));
     QVERIFY(metrics.horizontalAdvance(field->text()) <= room);
-    QCOMPARE(Model().checkLogin(kDoctor, field->text()).value, int(Model::PasswordMatch));
+    QCOMPARE(readValue(Model().checkLogin(kDoctor, field->text())), int(Model::PasswordMatch));
 }
 
 void tst_LoginAccounts::closingForgetsShownPassword()

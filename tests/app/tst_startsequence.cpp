@@ -3,6 +3,7 @@
 // behind, with the program's own steps of every subsystem.
 
 #include "PathText.h"
+#include "ReadValue.h"
 #include "ConfigDatabase.h"
 #include "DatabaseCheck.h"
 #include "ImportJournal.h"
@@ -354,9 +355,8 @@ private slots:
         QFETCH(QString, id);
         QFETCH(bool, found);
         MainDatabase db;
-        const int stored =
-            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", "")
-                .value;
+        const int stored = readValue(
+            db.insertPatient("13800000000", "13800000000", "Wang Fang", "2", "1980-01-02", "", "0", "", ""));
         QVERIFY(stored > 0);
         const QList<QStringList> rows =
             readRowTexts("images/VintrasolSQL.db",
@@ -364,10 +364,10 @@ private slots:
         QCOMPARE(rows.size(), 1);
         const auto read = StartSequence::mainDatabasePatient(id == "first" ? QString::number(stored) : id);
         QVERIFY(read);
-        QCOMPARE(read.value.has_value(), found);
+        QCOMPARE(readValue(read).has_value(), found);
         if (found) {
-            QCOMPARE(read.value->name, rows.first().at(0));
-            QCOMPARE(read.value->created, rows.first().at(1));
+            QCOMPARE(readValue(read)->name, rows.first().at(0));
+            QCOMPARE(readValue(read)->created, rows.first().at(1));
         }
     }
 };

@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "ReadValue.h"
 #include "AppShutdown.h"
 #include "Localconfig.h"
 #include "Startup.h"
@@ -119,7 +120,7 @@ private slots:
         const int before = installedTranslators();
         QCOMPARE(Startup::installStoredTranslation(*qApp, config), installed);
         QCOMPARE(installedTranslators() - before, installed.isEmpty() ? 0 : 1);
-        QCOMPARE(config.getLanguage(key).value, languageAfter);
+        QCOMPARE(readValue(config.getLanguage(key)), languageAfter);
     }
 
     void unreadableConfigurationFallsBackToEnglish()

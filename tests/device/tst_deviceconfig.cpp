@@ -5,6 +5,7 @@
 #include "DatabaseHold.h"
 #include "DbActionBudget.h"
 #include "DeviceSettings.h"
+#include "ReadValue.h"
 #include "DialogSeam.h"
 #include "Localconfig.h"
 #include "PrivilegeSkip.h"
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), file);
         Localconfig config;
-        const QJsonObject row = config.getDeviceConfig().value;
+        const QJsonObject row = readValue(config.getDeviceConfig());
         QCOMPARE(row.value("type").toString(), type);
         QCOMPARE(row.value("mode").toString(), mode);
         QCOMPARE(row.value("threshold").toString(), dose);
@@ -317,7 +318,8 @@ private slots:
         storeRow("K1", "DC", "150uGy");
         deviceconfig window;
         window.findChild<QPushButton *>("save")->click();
-        QCOMPARE(Localconfig().getDeviceConfig().value.value("threshold").toString(), QStringLiteral("5uGy"));
+        QCOMPARE(readValue(Localconfig().getDeviceConfig()).value("threshold").toString(),
+                 QStringLiteral("5uGy"));
     }
 
     void failedStoreRestoresWorkFolderFile_data()
@@ -429,7 +431,7 @@ private slots:
         QVERIFY(status->isVisibleTo(&window));
         QVERIFY(status->text().startsWith(QStringLiteral("文件不存在，请重试！ ")));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(Localconfig().getDeviceConfig().value.value("type").toString(), QStringLiteral("K2"));
+        QCOMPARE(readValue(Localconfig().getDeviceConfig()).value("type").toString(), QStringLiteral("K2"));
         QVERIFY(QDir().rmdir("workdir_path.txt"));
     }
 
@@ -467,7 +469,7 @@ private slots:
         QCOMPARE(QDir("work_dir/Rodud0002X").entryList(QDir::Files),
                  (QStringList{"a.dft", "a.dft.previous", "b.dft", "keep.gn"}));
         QCOMPARE(readAll("work_dir/Rodud0002X/a.dft.previous"), QByteArray("old a"));
-        QCOMPARE(Localconfig().getDeviceConfig().value.value("type").toString(), QStringLiteral("K2"));
+        QCOMPARE(readValue(Localconfig().getDeviceConfig()).value("type").toString(), QStringLiteral("K2"));
 
         // The unsaved choice decides the folder.
         combo(&window, "device_type")->setCurrentText("XV");

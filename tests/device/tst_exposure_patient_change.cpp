@@ -5,6 +5,7 @@
 // simulated flat panel with a slow read-out and the real patient windows.
 
 #include "MainWindowFixture.h"
+#include "ReadValue.h"
 
 #include "DeletepatientItem.h"
 #include "DialogSeam.h"
@@ -197,7 +198,7 @@ class tst_ExposurePatientChange : public QObject, public MainWindowFixture
         child<QPushButton>(form, "commit")->click();
         QTRY_VERIFY(!w->currentPatientId().isEmpty() && w->currentPatientId() != patient.idText());
         m_other.id = w->currentPatientId().toInt();
-        m_other.recordId = model->getRecordId(QString::number(m_other.id)).value;
+        m_other.recordId = readValue(model->getRecordId(QString::number(m_other.id)));
         QVERIFY(!m_other.recordId.isEmpty());
     }
 

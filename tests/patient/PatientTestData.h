@@ -4,6 +4,7 @@
 // test can give a patient any latest-visit time or stored value.
 
 #include "Model.h"
+#include "ReadValue.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -62,10 +63,9 @@ inline int addPatient(Model &model, const QString &name, const QString &phone = 
                       const QString &doctor = kDoctor, const QString &lateTime = QString(),
                       const QString &star = QStringLiteral("0"))
 {
-    const int id = model
-                       .insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-02-03"),
-                                      QString(), star, QString(), QString())
-                       .value;
+    const int id =
+        readValue(model.insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-02-03"),
+                                      QString(), star, QString(), QString()));
     if (id > 0 && !lateTime.isEmpty())
         exec(QStringLiteral("UPDATE patients SET late_time = ? WHERE id = ?"), {lateTime, id});
     return id;

@@ -1,4 +1,5 @@
 #include "ClinicHttp.h"
+#include "ReadValue.h"
 #include "Doctor.h"
 #include "Patient.h"
 #include "PatientTestData.h"
@@ -390,8 +391,8 @@ private slots:
         QSignalSpy saved(&w, &Doctor::alterDoctor);
         w.findChild<QPushButton *>("save")->click();
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(m_db->getPersonalInfo(kDoctor).value.value("clinicname").toString(), QString("C3"));
-        QVERIFY(m_db->getPersonalInfo("<b>999</b>").value.isEmpty());
+        QCOMPARE(readValue(m_db->getPersonalInfo(kDoctor)).value("clinicname").toString(), QString("C3"));
+        QVERIFY(readValue(m_db->getPersonalInfo("<b>999</b>")).isEmpty());
     }
 
     void uploadSendsTheMultipartBody()

@@ -1,4 +1,5 @@
 #include "DatabaseHold.h"
+#include "ReadValue.h"
 #include "PatientTestData.h"
 #include "TestSupport.h"
 #include "doctorname.h"
@@ -57,8 +58,8 @@ private slots:
     // without data.
     void unreadPatientIsToldNotShownEmpty()
     {
-        const int id =
-            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N").value;
+        const int id = readValue(
+            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N"));
         {
             QSqlDatabase own = QSqlDatabase::database(QStringLiteral("qt_sql_vintrasol"), false);
             own.close();
@@ -76,8 +77,8 @@ private slots:
 
     void showsTheRecordAndSavesEdits()
     {
-        const int id =
-            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N").value;
+        const int id = readValue(
+            m_db->insertPatient("138", kDoctor, "Li", "2", "1990-02-03", "none", "1", "", "Nurse N"));
         open(QString::number(id).rightJustified(6, '0'));
         QCOMPARE(m_w->windowTitle(), QString("编辑患者"));
         QCOMPARE(field<QLineEdit>("name")->text(), QString("Li"));

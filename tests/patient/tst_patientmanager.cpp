@@ -1,4 +1,5 @@
 #include "DatabaseHold.h"
+#include "ReadValue.h"
 #include "DbActionBudget.h"
 #include "PatientEvents.h"
 #include "DeletepatientItem.h"
@@ -524,7 +525,7 @@ void tst_PatientManager::deleteConfirmedRemovesRowAndPatientOnly()
     int ids_[3];
     for (int i = 0; i < 3; ++i)
         ids_[i] = addPatient(*m_db, QString("p%1").arg(i), "", kDoctor, stamp(now.addSecs(-(i + 1) * 60)));
-    m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", "").value;
+    readValue(m_db->insertRecord(QString::number(ids_[1]), kDoctor, "", ""));
     openManager();
     clickCell(1, 5);
     QCOMPARE(deleteDialog()->prompt(), QString("  您确定删除 [p1] 患者吗？"));

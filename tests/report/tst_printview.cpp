@@ -1,4 +1,5 @@
 #include "CustomItemBase.h"
+#include "ReadValue.h"
 #include "DailyLog.h"
 #include "ImageLeftovers.h"
 #include "LanguageFit.h"
@@ -64,7 +65,7 @@ class tst_PrintView : public QObject
     // A results row of the open patient for an image file the test wrote.
     bool recordImage(const QString &path)
     {
-        const QString record = m_model->getRecordId(m_view->patientInfo.value("id").toString()).value;
+        const QString record = readValue(m_model->getRecordId(m_view->patientInfo.value("id").toString()));
         return m_model->insertResult(record.toInt(), "11", path).done();
     }
     void replaceMainDatabase(const QString &with);
@@ -171,11 +172,11 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
                               int results)
 {
     const int id =
-        m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", "").value;
-    const int record = m_model->insertRecord(QString::number(id), "admin", "", "").value;
+        readValue(m_model->insertPatient("13800000000", "admin", name, gender, birthday, "", "0", "", ""));
+    const int record = readValue(m_model->insertRecord(QString::number(id), "admin", "", ""));
     m_paths.clear();
     for (int i = 0; i < results; ++i) {
-        const int n = m_model->allocateResultNumber().value;
+        const int n = readValue(m_model->allocateResultNumber());
         const QString path = QString("images/%1.bmp").arg(n);
         QImage image(60 + 10 * i, 40, QImage::Format_RGB32);
         image.fill(qRgb(40 * (i + 1), 0, 0));
@@ -191,12 +192,12 @@ int tst_PrintView::addPatient(const QString &name, const QString &birthday, cons
 // number unless number is given.
 QString tst_PrintView::storeImage(int patient, QRgb colour, int number)
 {
-    const int n = number > 0 ? number : m_model->allocateResultNumber().value;
+    const int n = number > 0 ? number : readValue(m_model->allocateResultNumber());
     const QString path = QString("images/%1.bmp").arg(n);
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(colour);
     if (n <= 0 || !image.save(path) ||
-        !m_model->insertResult(m_model->getRecordId(QString::number(patient)).value.toInt(), "11", path))
+        !m_model->insertResult(readValue(m_model->getRecordId(QString::number(patient))).toInt(), "11", path))
         return QString();
     return path;
 }
@@ -1107,8 +1108,8 @@ void tst_PrintView::importedDatabaseNeverShowsAnotherPersonsReports()
     if (!otherName.isEmpty()) {
         // The other installation: the same ids for other people, created at other times.
         QVERIFY(QFile::remove("images/VintrasolSQL.db"));
-        QCOMPARE(m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "", "0", "", "")
-                     .value,
+        QCOMPARE(readValue(m_model->insertPatient("13900000000", "admin", otherName, "2", "1980-02-02", "",
+                                                  "0", "", "")),
                  patient);
         QSqlQuery stamp(QSqlDatabase::database("qt_sql_vintrasol"));
         QVERIFY(stamp.exec("UPDATE patients SET created_at = '2019-05-05 08:00:00'"));

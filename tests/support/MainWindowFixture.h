@@ -4,6 +4,7 @@
 // them apart.
 
 #include "AppShutdown.h"
+#include "ReadValue.h"
 #include "Model.h"
 #include "Reading.h"
 #include "TestSupport.h"
@@ -46,7 +47,7 @@ inline int levelOf(const QLabel *label)
 inline QString addResult(Model &model, const QString &recordId, const QImage &img,
                          const QString &tooth = "11")
 {
-    const int n = model.allocateResultNumber().value;
+    const int n = readValue(model.allocateResultNumber());
     const QString path = QString("images/%1.bmp").arg(n);
     if (!img.save(path, "BMP", 100) || !model.insertResult(recordId.toInt(), tooth, path))
         return QString();
@@ -63,11 +64,9 @@ inline TestPatient addPatient(Model &model, const QString &name = "Li Lei",
                               const QString &birthday = "1990-04-02", const QString &gender = "1")
 {
     TestPatient p;
-    p.id = model
-               .insertPatient("13800000000", "admin", name, gender, birthday, "none", "0", "Dr Wang",
-                              "Nurse Zhao")
-               .value;
-    p.recordId = QString::number(model.insertRecord(QString::number(p.id), "admin", "pain", "").value);
+    p.id = readValue(model.insertPatient("13800000000", "admin", name, gender, birthday, "none", "0",
+                                         "Dr Wang", "Nurse Zhao"));
+    p.recordId = QString::number(readValue(model.insertRecord(QString::number(p.id), "admin", "pain", "")));
     return p;
 }
 

@@ -2,6 +2,7 @@
 // against a real configuration database, the manuals and the update page
 // handed to the system's URL handlers.
 #include "AppShutdown.h"
+#include "ReadValue.h"
 #include "LanguageSwitch.h"
 #include "Localconfig.h"
 #include "ManualList.h"
@@ -228,11 +229,11 @@ private slots:
         trigger(*w, "language_en");
         m_recorder = std::make_unique<NoticeRecorder>();
         QCOMPARE(shown, QStringList{"语言切换成功，重启软件后生效"});
-        QCOMPARE(config.getLanguage("456").value, QString("en"));
+        QCOMPARE(readValue(config.getLanguage("456")), QString("en"));
 
         // Once the first has ended, the menu works again.
         trigger(*w, "language_Thai");
-        QCOMPARE(config.getLanguage("456").value, QString("Thai"));
+        QCOMPARE(readValue(config.getLanguage("456")), QString("Thai"));
     }
 
     // Every entry of the submenu stores its own key.
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(config.insertLanguage("none yet", "456"));
         auto w = makeWindow();
         trigger(*w, action);
-        QCOMPARE(config.getLanguage("456").value, key);
+        QCOMPARE(readValue(config.getLanguage("456")), key);
     }
 
     void manuals_data()

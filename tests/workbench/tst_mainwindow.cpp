@@ -1,6 +1,7 @@
 // The main window's frame: the form, its by-name connections, the rules for
 // opening secondary windows and the one shutdown.
 #include "AppShutdown.h"
+#include "ReadValue.h"
 #include "LanguageFit.h"
 #include "CalibrationWidget.h"
 #include "LanguageFit.h"
@@ -467,7 +468,7 @@ private slots:
             Localconfig config;
             QVERIFY(config.insertLanguage(stored, "456"));
             QVERIFY(config.updateLanguage(stored, "456"));
-            QCOMPARE(config.getLanguage("456").value, stored);
+            QCOMPARE(readValue(config.getLanguage("456")), stored);
         }
         auto w = makeWindow();
         QCOMPARE(w->currentLanguage(), stored);

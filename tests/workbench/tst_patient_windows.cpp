@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "Patient.h"
 #include "Print_view.h"
+#include "ReadValue.h"
 #include "doctorname.h"
 #include "editpatient.h"
 #include "message.h"
@@ -67,7 +68,7 @@ class tst_PatientWindows : public QObject, public MainWindowFixture
     QWidget *panel() { return w.get(); }
     QString stored(int id, const char *field)
     {
-        return model->getPatientInfo(id).value.value(field).toString();
+        return readValue(model->getPatientInfo(id)).value(field).toString();
     }
 
     // The manager's pane shows patient id, as a click on its line does.
@@ -185,7 +186,7 @@ private slots:
         QMetaObject::invokeMethod(manager(), "ClickdeleteButton_patient", Q_ARG(QModelIndex, bin));
         manager()->deletepatientItem();
         manager()->deletepatientdone();
-        QVERIFY(model->getPatientInfo(patient.id).value.value("id").toInt() == 0);
+        QVERIFY(readValue(model->getPatientInfo(patient.id)).value("id").toInt() == 0);
 
         auto *birth = child<QDateEdit>(panel(), "patient_birth");
         QCOMPARE(birth->date(), birth->minimumDate());
@@ -251,7 +252,7 @@ private slots:
         if (save.isEmpty())
             return;
         click(window == "panel" ? panel() : form, qPrintable(save));
-        const QJsonObject info = model->getPatientInfo(patient.id).value;
+        const QJsonObject info = readValue(model->getPatientInfo(patient.id));
         QCOMPARE(info.value("name").toString(), kClean);
         for (const QString &key : info.keys()) {
             const QString text = info.value(key).toVariant().toString();

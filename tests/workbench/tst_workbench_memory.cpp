@@ -3,6 +3,7 @@
 // The memory limit is set in a child process of this program, so the limit
 // ends nothing but that child.
 #include "DialogSeam.h"
+#include "ReadValue.h"
 #include "MainWindowFixture.h"
 #include "PrivilegeSkip.h"
 #include "Startup.h"
@@ -167,7 +168,7 @@ int workWithoutNewThreads(const QString &action)
         if (addResult(*fixture.model, fixture.patient.recordId, levelImage(level, QSize(1300, 1700)))
                 .isEmpty())
             return 2;
-    const int largest = fixture.model->getMaxResultId().value;
+    const int largest = readValue(fixture.model->getMaxResultId());
     if (!forbidNewThreads())
         return 3;
     report("limited");
@@ -175,7 +176,8 @@ int workWithoutNewThreads(const QString &action)
     if (action == "number") {
         // As the device does: the number on a thread of its own, or here.
         std::future<DbRead<int>> ahead = fixture.model->allocateResultNumberAhead();
-        const int n = ahead.valid() ? ahead.get().value : fixture.model->allocateResultNumber().value;
+        const int n =
+            ahead.valid() ? readValue(ahead.get()) : readValue(fixture.model->allocateResultNumber());
         report(QString("number %1").arg(n == largest + 1 ? "next" : QString::number(n)));
         return 0;
     }

@@ -1,5 +1,6 @@
 // The chosen patient and the patient panel of the main window.
 #include "PatientChange.h"
+#include "ReadValue.h"
 #include "PatientEvents.h"
 #include "DatabaseHold.h"
 #include "Localconfig.h"
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(child<QLineEdit>("patient_name")->text(), QString("Li Lei")); // the selection's name wins
         QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1990, 4, 2));
         QCOMPARE(child<QLineEdit>("patient_nurse")->text(), QString("Nurse Zhao"));
-        const QString created = model->getPatientInfo(p.id).value.value("created_at").toString();
+        const QString created = readValue(model->getPatientInfo(p.id)).value("created_at").toString();
         QCOMPARE(child<QLabel>("patient_first_date")->text(), created.left(10));
         QCOMPARE(child<QRadioButton>("radioButton_man")->isChecked(), man);
         QCOMPARE(child<QRadioButton>("radioButton_woman")->isChecked(), !man);
@@ -146,8 +147,8 @@ private slots:
             QCOMPARE(edit->text(), QString("LiQing"));
         }
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(p.id).value.value("name").toString(), QString("LiQing"));
-        QCOMPARE(model->getPatientInfo(p.id).value.value("allergic").toString(), QString("LiQing"));
+        QCOMPARE(readValue(model->getPatientInfo(p.id)).value("name").toString(), QString("LiQing"));
+        QCOMPARE(readValue(model->getPatientInfo(p.id)).value("allergic").toString(), QString("LiQing"));
     }
 
     // The manager saved the patient while her allergies were being typed
@@ -162,7 +163,7 @@ private slots:
         child<QDateEdit>("patient_birth")->setDate(QDate(1991, 5, 6));
         // The manager's save: a new name and gender, as every window writes.
         PatientChange::Editors manager;
-        manager.loaded = PatientChange::fieldsOf(model->getPatientInfo(p.id).value);
+        manager.loaded = PatientChange::fieldsOf(readValue(model->getPatientInfo(p.id)));
         manager.phone = "13800000000";
         manager.name = "Li Na";
         manager.man = false;
@@ -170,7 +171,8 @@ private slots:
         manager.allergic = "none";
         manager.doctor = "Dr Wang";
         manager.nurse = "Nurse Zhao";
-        QVERIFY(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager).ok);
+        QCOMPARE(readValue(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager)).kind,
+                 PatientChange::Outcome::Written);
 
         QCOMPARE(m_notices.texts(), QStringList{"患者资料已在别处更改，您输入的内容已保留"});
         QCOMPARE(editable().size(), 7);
@@ -183,7 +185,7 @@ private slots:
         m_notices.clear();
         click("pushButton_save_patient");
         QCOMPARE(m_notices.texts(), QStringList{"保存成功"});
-        const QJsonObject info = model->getPatientInfo(p.id).value;
+        const QJsonObject info = readValue(model->getPatientInfo(p.id));
         QCOMPARE(info.value("name").toString(), QString("Li Na"));
         QCOMPARE(info.value("gender").toString(), QString("2"));
         QCOMPARE(info.value("allergic").toString(), QString("latex"));
@@ -191,10 +193,11 @@ private slots:
 
         // Nothing typed: the panel simply shows the stored record.
         m_notices.clear();
-        manager.loaded = PatientChange::fieldsOf(model->getPatientInfo(p.id).value);
+        manager.loaded = PatientChange::fieldsOf(readValue(model->getPatientInfo(p.id)));
         manager.allergic = "pollen";
         manager.loadedBirthday = "1991-05-06";
-        QVERIFY(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager).ok);
+        QCOMPARE(readValue(PatientChange::apply(*model, p.id, PatientChange::Save, false, manager)).kind,
+                 PatientChange::Outcome::Written);
         QVERIFY(m_notices.texts().isEmpty());
         QCOMPARE(child<QLineEdit>("patient_allergy")->text(), QString("pollen"));
     }
@@ -215,7 +218,7 @@ private slots:
         QCOMPARE(m_notices.notices()[0].ms, 2000);
         QVERIFY(editable().isEmpty());
 
-        const QJsonObject info = model->getPatientInfo(p.id).value;
+        const QJsonObject info = readValue(model->getPatientInfo(p.id));
         QCOMPARE(info.value("name").toString(), QString("Li Na"));
         QCOMPARE(info.value("gender").toString(), QString("2"));
         QCOMPARE(info.value("allergic").toString(), QString("penicillin"));
@@ -235,14 +238,14 @@ private slots:
         QCOMPARE(child<QDateEdit>("patient_birth")->date(), QDate(1985, 1, 1));
         click("pushButton");
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(b.id).value.value("birthday").toString(), QString("unknown"));
+        QCOMPARE(readValue(model->getPatientInfo(b.id)).value("birthday").toString(), QString("unknown"));
 
         // A date the doctor picks is written.
         click("pushButton");
         child<QDateEdit>("patient_birth")->setDate(QDate(2001, 2, 3));
         click("pushButton_save_patient");
-        QCOMPARE(model->getPatientInfo(b.id).value.value("birthday").toString(), QString("2001-02-03"));
-        QCOMPARE(model->getPatientInfo(a.id).value.value("birthday").toString(), QString("1985-01-01"));
+        QCOMPARE(readValue(model->getPatientInfo(b.id)).value("birthday").toString(), QString("2001-02-03"));
+        QCOMPARE(readValue(model->getPatientInfo(a.id)).value("birthday").toString(), QString("1985-01-01"));
     }
 
     void saveWithoutPatientWritesNothing()

@@ -1,6 +1,7 @@
 // Storing, importing, exporting and deleting result images, and detector
 // images arriving from the coordinator's thread.
 #include "PrivilegeSkip.h"
+#include "ReadValue.h"
 #include "AskDialog.h"
 #include "DatabaseHold.h"
 #include "DialogSeam.h"
@@ -329,7 +330,8 @@ private slots:
         if (state == "empty") {
             choose(*w, patient);
         } else if (state == "norecord") {
-            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "").value;
+            const int id =
+                readValue(model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", ""));
             w->sPatientInfo(QString::number(id), "No Record", "", "", "");
         } else if (state == "cleared") {
             load({10});
@@ -429,7 +431,7 @@ private slots:
         QVERIFY(config.getDeviceConfig().done());
         QVERIFY(config.updateDeviceConfig(type, "DC", "50uGy"));
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        const QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         QVERIFY(levelImage(100).save(path, "BMP", 100));
         QFile before(path);
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -456,7 +458,7 @@ private slots:
         const TestPatient other = addPatient(*model, "Wang Fang", "1985-01-01", "2");
         choose(*w, other);
         QVERIFY(model->updatePatient(patient.id, "13800000000", "Li Na", "2", "1990-04-02", "", "", ""));
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        const QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         QVERIFY(levelImage(100).save(path, "BMP", 100));
         m_notices.clear();
         w->sResult_exposure(path, armed);
@@ -473,7 +475,7 @@ private slots:
         choose(*w, patient);
         QStringList paths;
         for (int i = 0; i < 2; ++i) {
-            paths << QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+            paths << QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
             QVERIFY(levelImage(100).save(paths.last(), "BMP", 100));
         }
         m_notices.clear();
@@ -518,12 +520,13 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, notice);
         if (state == "norecord") {
-            const int id = model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", "").value;
+            const int id =
+                readValue(model->insertPatient("139", "admin", "No Record", "2", "", "", "0", "", ""));
             w->sPatientInfo(QString::number(id), "No Record", "", "", "");
         } else if (state != "nopatient") {
             choose(*w, patient);
         }
-        QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         if (state != "nofile")
             QVERIFY(levelImage(100).save(path));
         m_notices.clear();
@@ -563,7 +566,7 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, notice);
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        const QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         QVERIFY(levelImage(100).save(path));
         const QString database = QDir::current().absoluteFilePath("images/VintrasolSQL.db");
         std::optional<DatabaseHold> readOnly;
@@ -596,7 +599,7 @@ private slots:
     void detectorImageWithoutToothIsStoredUnderToothZero()
     {
         choose(*w, patient);
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        const QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         QVERIFY(levelImage(100).save(path));
         m_notices.clear();
         announceDetectorFrame(*w, 0, path);
@@ -618,7 +621,7 @@ private slots:
         const Exposure exposure = shownExposure(*w, 11);
         std::thread monitor([&] {
             for (int k = 0; k < kEach; ++k) {
-                const int n = deviceModel->allocateResultNumber().value;
+                const int n = readValue(deviceModel->allocateResultNumber());
                 const QString path = QString("images/%1.bmp").arg(n);
                 levelImage(100).save(path, "BMP", 100);
                 devicePaths << path;

@@ -1,6 +1,7 @@
 // Drawing and measuring tools of the main window, driven by mouse events on
 // the shown image; tool colours, preset texts and the length calibration.
 #include "Color_choosedialog.h"
+#include "ReadValue.h"
 #include "DialogSeam.h"
 #include "Distancesetting.h"
 #include "Hint_Setting.h"
@@ -420,7 +421,7 @@ private slots:
         measure(QPoint(50, 120), QPoint(250, 120));
         QCOMPARE(calibrationShows(), QString::number(uncalibrated.toDouble() * 1.069, 'g', 6));
 
-        const QString path = QString("images/%1.bmp").arg(model->allocateResultNumber().value);
+        const QString path = QString("images/%1.bmp").arg(readValue(model->allocateResultNumber()));
         QVERIFY(levelImage(kGrey, QSize(600, 400)).save(path, "BMP", 100));
         announceDetectorFrame(*w, 36, path);
         QCOMPARE(w->imageList().size(), 2);

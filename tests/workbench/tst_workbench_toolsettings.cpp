@@ -3,6 +3,7 @@
 // opened and stays tied above the main window; the menu reads on a dark panel
 // and stays on screen whatever the presets hold, in either direction.
 #include "AskDialog.h"
+#include "ReadValue.h"
 #include "CalibrationWidget.h"
 #include "Doctor.h"
 #include "DatabaseHold.h"

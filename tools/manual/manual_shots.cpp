@@ -59,6 +59,12 @@ template <typename T> void must(const DbRead<T> &read)
 {
     must(read.result);
 }
+// The value of a set-up read or insert; a failed one ends the run as must().
+template <typename T> T stored(DbRead<T> read)
+{
+    must(read.result);
+    return std::move(read).valueOr(T{});
+}
 } // namespace
 
 namespace
@@ -165,21 +171,18 @@ Demo addDemoPatients(Model &model, const SampleText &text)
     Demo first;
     for (const auto &person : text.people) {
         const QString name = QString::fromUtf8(person.name);
-        const int id = model
-                           .insertPatient(person.phone, doctor, name, person.gender, person.birthday,
-                                          QString::fromUtf8(first.id.isEmpty() ? text.allergy : text.none),
-                                          QStringLiteral("0"), QString::fromUtf8(text.doctor),
-                                          QString::fromUtf8(text.nurse))
-                           .value;
-        const int record =
-            model.insertRecord(QString::number(id), doctor, QString::fromUtf8(text.treatment), QString())
-                .value;
+        const int id = stored(model.insertPatient(
+            person.phone, doctor, name, person.gender, person.birthday,
+            QString::fromUtf8(first.id.isEmpty() ? text.allergy : text.none), QStringLiteral("0"),
+            QString::fromUtf8(text.doctor), QString::fromUtf8(text.nurse)));
+        const int record = stored(
+            model.insertRecord(QString::number(id), doctor, QString::fromUtf8(text.treatment), QString()));
         if (first.id.isEmpty()) {
             first = {QStringLiteral("%1").arg(id, 6, 10, QChar('0')), name, person.phone,
                      QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), person.birthday};
             int seed = 3;
             for (int tooth : {36, 37, 46}) {
-                const int n = model.allocateResultNumber().value;
+                const int n = stored(model.allocateResultNumber());
                 const QString path = QStringLiteral("images/%1.bmp").arg(n);
                 const QImage stamped = ResultStamp::stamp(phantom(uint32_t(seed++)), tooth, false);
                 if (ResultStamp::saveBmp(stamped, path))

@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "ReadValue.h"
 #include "ConfigDatabase.h"
 #include "PoolResult.h"
 #include "TestWorkDir.h"
@@ -85,52 +86,52 @@ private slots:
         // A new process: the shared connection is gone, the file stays.
         forgetDatabaseConnections();
         m_config = std::make_unique<ConfigDatabase>();
-        QCOMPARE(m_config->getLanguage(key).value, QStringLiteral("ch"));
+        QCOMPARE(readValue(m_config->getLanguage(key)), QStringLiteral("ch"));
         QCOMPARE(
             rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).first().first(),
             QStringLiteral("9")); // eight tables and SQLite's sequence table
         ConfigDatabase second;    // shares the connection
-        QCOMPARE(second.getLanguage(key).value, QStringLiteral("ch"));
+        QCOMPARE(readValue(second.getLanguage(key)), QStringLiteral("ch"));
     }
 
     void languageRows()
     {
-        QCOMPARE(m_config->getLanguage(key).value, QString());
+        QCOMPARE(readValue(m_config->getLanguage(key)), QString());
         QVERIFY(m_config->insertLanguage(QStringLiteral("en"), key));
         QVERIFY(m_config->insertLanguage(QStringLiteral("Thai"), QStringLiteral("other")));
-        QCOMPARE(m_config->getLanguage(key).value, QStringLiteral("en"));
+        QCOMPARE(readValue(m_config->getLanguage(key)), QStringLiteral("en"));
         QVERIFY(m_config->updateLanguage(QStringLiteral("Japanese"), key));
-        QCOMPARE(m_config->getLanguage(key).value, QStringLiteral("Japanese"));
-        QCOMPARE(m_config->getLanguage(QStringLiteral("other")).value, QStringLiteral("Thai"));
+        QCOMPARE(readValue(m_config->getLanguage(key)), QStringLiteral("Japanese"));
+        QCOMPARE(readValue(m_config->getLanguage(QStringLiteral("other"))), QStringLiteral("Thai"));
     }
 
     void rememberedLogin()
     {
-        QCOMPARE(m_config->getRememberedPassword().value, QString());
+        QCOMPARE(readValue(m_config->getRememberedPassword()), QString());
         QVERIFY(rows(QStringLiteral("SELECT * FROM repassword")).isEmpty());
         // Updating a missing row changes nothing and still succeeds.
         QVERIFY(m_config->updateRememberedPassword(QStringLiteral("138"), QStringLiteral("t")));
         QVERIFY(rows(QStringLiteral("SELECT * FROM repassword")).isEmpty());
 
-        QCOMPARE(m_config->getRememberedPhone().value, QString());
-        QCOMPARE(m_config->getRememberedPhone().value, QString());
+        QCOMPARE(readValue(m_config->getRememberedPhone()), QString());
+        QCOMPARE(readValue(m_config->getRememberedPhone()), QString());
         QCOMPARE(rows(QStringLiteral("SELECT phone, password, num FROM repassword")),
                  (QList<QStringList>{{"", "", key}}));
 
         QVERIFY(m_config->updateRememberedPassword(QStringLiteral("13800000000"), QStringLiteral("it's")));
-        QCOMPARE(m_config->getRememberedPhone().value, QStringLiteral("13800000000"));
-        QCOMPARE(m_config->getRememberedPassword().value, QStringLiteral("it's"));
+        QCOMPARE(readValue(m_config->getRememberedPhone()), QStringLiteral("13800000000"));
+        QCOMPARE(readValue(m_config->getRememberedPassword()), QStringLiteral("it's"));
     }
 
     void colours()
     {
-        QCOMPARE(m_config->getColor(QStringLiteral("line")).value, QStringLiteral("#ff0000"));
+        QCOMPARE(readValue(m_config->getColor(QStringLiteral("line"))), QStringLiteral("#ff0000"));
         QCOMPARE(rows(QStringLiteral("SELECT name, color FROM colortable")),
                  (QList<QStringList>{{"line", "#ff0000"}}));
         QVERIFY(m_config->updateColor(QStringLiteral("line"), QStringLiteral("#00ff00")));
-        QCOMPARE(m_config->getColor(QStringLiteral("line")).value, QStringLiteral("#00ff00"));
+        QCOMPARE(readValue(m_config->getColor(QStringLiteral("line"))), QStringLiteral("#00ff00"));
         // Keys are case-sensitive: "Line" is a tool of its own.
-        QCOMPARE(m_config->getColor(QStringLiteral("Line")).value, QStringLiteral("#ff0000"));
+        QCOMPARE(readValue(m_config->getColor(QStringLiteral("Line"))), QStringLiteral("#ff0000"));
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM colortable")).first().first(),
                  QStringLiteral("2"));
     }
@@ -138,13 +139,13 @@ private slots:
     void deviceConfigDefaultIsStoredOnce()
     {
         const QJsonObject expected{{"type", "K1"}, {"mode", "DC"}, {"threshold", "50uGy"}};
-        QCOMPARE(m_config->getDeviceConfig().value, expected);
-        QCOMPARE(m_config->getDeviceConfig().value, expected);
+        QCOMPARE(readValue(m_config->getDeviceConfig()), expected);
+        QCOMPARE(readValue(m_config->getDeviceConfig()), expected);
         QCOMPARE(rows(QStringLiteral("SELECT id, type, mode, threshold FROM deviceconfig")),
                  (QList<QStringList>{{"1", "K1", "DC", "50uGy"}}));
         QVERIFY(
             m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("AC"), QStringLiteral("5uGy")));
-        QCOMPARE(m_config->getDeviceConfig().value,
+        QCOMPARE(readValue(m_config->getDeviceConfig()),
                  (QJsonObject{{"type", "XV"}, {"mode", "AC"}, {"threshold", "5uGy"}}));
     }
 
@@ -155,20 +156,20 @@ private slots:
             "INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (5, 'K2', 'AC', '20uGy')"));
         QVERIFY(
             m_config->updateDeviceConfig(QStringLiteral("XV"), QStringLiteral("DC"), QStringLiteral("5uGy")));
-        QCOMPARE(m_config->getDeviceConfig().value.value("type").toString(), QStringLiteral("K2"));
+        QCOMPARE(readValue(m_config->getDeviceConfig()).value("type").toString(), QStringLiteral("K2"));
         // With row 1 present as well, reads and updates both address it.
         exec(QStringLiteral(
             "INSERT INTO deviceconfig (id, type, mode, threshold) VALUES (1, 'K1', 'DC', '50uGy')"));
         QVERIFY(m_config->updateDeviceConfig(QStringLiteral("K1.5"), QStringLiteral("AC"),
                                              QStringLiteral("200uGy")));
-        QCOMPARE(m_config->getDeviceConfig().value,
+        QCOMPARE(readValue(m_config->getDeviceConfig()),
                  (QJsonObject{{"type", "K1.5"}, {"mode", "AC"}, {"threshold", "200uGy"}}));
     }
 
-    void deviceConfigFailureIsAnEmptyObject()
+    void deviceConfigFailureGivesNoObject()
     {
         exec(QStringLiteral("DROP TABLE deviceconfig"));
-        QCOMPARE(m_config->getDeviceConfig().value, QJsonObject());
+        QVERIFY(!m_config->getDeviceConfig().ifRead());
         QVERIFY(!m_config->updateDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"),
                                               QStringLiteral("50uGy")));
         QVERIFY(!m_config->insertDeviceConfig(QStringLiteral("K1"), QStringLiteral("DC"),
@@ -186,11 +187,11 @@ private slots:
     {
         QFETCH(QString, value);
         QVERIFY(m_config->insertColor(value, value));
-        QCOMPARE(m_config->getColor(value).value, value);
+        QCOMPARE(readValue(m_config->getColor(value)), value);
         QVERIFY(m_config->insertDevice(value));
-        QCOMPARE(m_config->getDevice().value, value);
+        QCOMPARE(readValue(m_config->getDevice()), value);
         QVERIFY(m_config->insertDevice2(value));
-        QCOMPARE(m_config->getDevice2().value, value);
+        QCOMPARE(readValue(m_config->getDevice2()), value);
     }
 
     void readsFromPoolThreadsUseConnectionsOfTheirOwn()
@@ -200,11 +201,11 @@ private slots:
         ConfigDatabase *shared = m_config.get();
         std::vector<PoolResult<QJsonObject>> futures;
         for (int i = 0; i < 16; ++i)
-            futures.emplace_back([shared] { return shared->getDeviceConfig().value; });
+            futures.emplace_back([shared] { return readValue(shared->getDeviceConfig()); });
         for (auto &f : futures)
             QCOMPARE(f.result().value("type").toString(), QStringLiteral("XV"));
         // The GUI thread's connection is still usable and unaffected.
-        QCOMPARE(m_config->getDeviceConfig().value.value("mode").toString(), QStringLiteral("AC"));
+        QCOMPARE(readValue(m_config->getDeviceConfig()).value("mode").toString(), QStringLiteral("AC"));
     }
 
     void threadConnectionIsRemovedWhenTheThreadEnds()

@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "ReadValue.h"
 #include "ConfigDatabase.h"
 #include "DatabaseHold.h"
 #include "DbActionBudget.h"
@@ -29,14 +30,14 @@ namespace
 template <typename T> DbRead<QString> asText(const DbRead<T> &read)
 {
     QString text;
-    QDebug(&text) << read.value;
+    QDebug(&text) << read.valueOr(T{});
     return {text, read.result};
 }
 
 DbRead<QString> asText(const DbRead<PatientRows> &read)
 {
     QString text;
-    for (const PatientListRow &row : read.value)
+    for (const PatientListRow &row : read.valueOr(PatientRows()))
         text += QStringLiteral("%1|%2|%3|%4|%5\n")
                     .arg(row.id)
                     .arg(row.star)
@@ -95,9 +96,9 @@ private slots:
         QDir().mkpath("images");
         m_main = std::make_unique<MainDatabase>();
         m_config = std::make_unique<ConfigDatabase>();
-        m_patient = m_main->insertPatient("130", "d1", "Wu", "1", "1990-01-02", "", "0", "", "").value;
+        m_patient = readValue(m_main->insertPatient("130", "d1", "Wu", "1", "1990-01-02", "", "0", "", ""));
         QVERIFY(m_patient > 0);
-        const int record = m_main->insertRecord(QString::number(m_patient), "d1", "", "").value;
+        const int record = readValue(m_main->insertRecord(QString::number(m_patient), "d1", "", ""));
         QVERIFY(record > 0);
         QVERIFY(m_main->insertResult(record, "11", "images/1.bmp"));
         QVERIFY(m_main->insertResult(record, "12", "images/2.bmp"));
@@ -215,9 +216,11 @@ private slots:
                    now.phone = now.name = now.birthday = now.allergic = now.doctor = now.nurse = raw;
                    now.gender = QStringLiteral("1");
                    const DbRead<bool> saved = m.replacePatient(
-                       p, {"", "", "", "", "", "", "", m.getPatientInfo(p).value["stored_bytes"].toString()},
+                       p,
+                       {"", "", "", "", "", "", "",
+                        m.getPatientInfo(p).valueOr(QJsonObject())["stored_bytes"].toString()},
                        now);
-                   return saved.value ? saved.result : DbResult(StoreFailure::DatabaseUnreadable);
+                   return saved.valueOr(false) ? saved.result : DbResult(StoreFailure::DatabaseUnreadable);
                })
             << "SELECT hex(phone), hex(name), hex(birthday), hex(allergic), hex(doctor), hex(nurse) "
                "FROM patients WHERE id = 1"
@@ -314,18 +317,20 @@ private slots:
         main("search as records", [](MainDatabase &m, int) { return asText(m.searchPatients("Wu", "")); });
         main("patient line", [](MainDatabase &m, int p) {
             const auto row = m.patientRow(p);
-            return DbRead<QString>(row.value ? row.value->name : QString("none"), row.result);
+            const std::optional<PatientListRow> line = row.valueOr(std::nullopt);
+            return DbRead<QString>(line ? line->name : QString("none"), row.result);
         });
         main("patient", [](MainDatabase &m, int p) { return asText(m.getPatientInfo(p)); });
         main("first record",
              [](MainDatabase &m, int p) { return asText(m.getRecordId(QString::number(p))); });
         main("largest image number", [](MainDatabase &m, int) { return asText(m.getMaxResultId()); });
         main("images of a record", [](MainDatabase &m, int p) {
-            return asText(m.getRecordResults(m.getRecordId(QString::number(p)).value));
+            // Without its id no record is read, and the read fails as the id's did.
+            return asText(m.getRecordResults(m.getRecordId(QString::number(p)).valueOr(QString())));
         });
         main("recorded image names", [](MainDatabase &m, int) {
             const auto names = m.recordedImageNames();
-            QStringList sorted = names.value.values();
+            QStringList sorted = names.valueOr(QSet<QString>()).values();
             sorted.sort();
             return DbRead<QString>(sorted.join(','), names.result);
         });
@@ -343,7 +348,8 @@ private slots:
         config("second device", [](ConfigDatabase &c) { return asText(c.getDevice2()); });
         config("recovery lock-out", [](ConfigDatabase &c) {
             const auto state = c.recoveryState("d1");
-            return DbRead<QString>(QString::number(state.value.failures), state.result);
+            return DbRead<QString>(QString::number(state.valueOr(RecoveryLock::State()).failures),
+                                   state.result);
         });
         config("issued image number", [](ConfigDatabase &c) { return asText(c.issuedResultNumber()); });
     }
@@ -364,11 +370,11 @@ private slots:
             QVERIFY(hold.ok());
             const DbRead<QString> during = read(*m_main, *m_config, m_patient);
             if (cause == StoreFailure::DatabaseInUse) {
-                QVERIFY2(!during, qPrintable("read as " + during.value));
+                QVERIFY2(!during, qPrintable("read as " + during.valueOr(QString())));
                 QCOMPARE(during.reason(), cause);
             } else {
                 QVERIFY2(during.done(), qPrintable(QString("failed with %1").arg(during.reason())));
-                QCOMPARE(during.value, before.value);
+                QCOMPARE(readValue(during), readValue(before));
             }
         }
     }
@@ -455,7 +461,7 @@ private slots:
             QCOMPARE(m_main->savePersonalInfo("d1", "New", "C2", "Road").reason(),
                      StoreFailure::DatabaseInUse);
             const DbRead<QJsonObject> read = m_main->getPersonalInfo("d1");
-            QCOMPARE(read.value, QJsonObject());
+            QVERIFY(!read.ifRead());
             QCOMPARE(read.reason(), StoreFailure::DatabaseInUse);
             hold.exec("ROLLBACK");
             hold.finish();

@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "ReadValue.h"
 #include "PasswordHash.h"
 #include "TestWorkDir.h"
 
@@ -42,10 +43,9 @@ class tst_DoctorPatientQueries : public QObject
     int patient(const QString &name, const QString &doctor = kDoctor, const QString &phone = QString(),
                 const QString &star = QStringLiteral("0"))
     {
-        return m_model
-            ->insertPatient(phone, doctor, name, QStringLiteral("1"), QStringLiteral("1990-05-06"), QString(),
-                            star, QString(), QString())
-            .value;
+        return readValue(m_model->insertPatient(phone, doctor, name, QStringLiteral("1"),
+                                                QStringLiteral("1990-05-06"), QString(), star, QString(),
+                                                QString()));
     }
 
     // Sets late_time of a patient directly: nothing in the program changes it.
@@ -115,20 +115,20 @@ private slots:
                                       QStringLiteral("2")));
         QVERIFY(m_model->insertDoctor(kDoctor, QStringLiteral("later"), QStringLiteral("1"),
                                       QStringLiteral("2")));
-        QCOMPARE(m_model->checkLogin(phone, password).value, expected);
+        QCOMPARE(readValue(m_model->checkLogin(phone, password)), expected);
     }
 
     void legacyPlainPasswordIsAcceptedOnceAndHashed()
     {
         scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
                               "VALUES ('old', '007abc', '1', '2')"));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007ABC"))),
                  int(MainDatabase::WrongPassword));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc"))),
                  int(MainDatabase::PasswordMatch));
         QVERIFY(
             scalar(QStringLiteral("SELECT passwords FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("old"), QStringLiteral("007abc"))),
                  int(MainDatabase::PasswordMatch));
     }
 
@@ -140,15 +140,16 @@ private slots:
         QVERIFY(m_model->insertDoctor(QStringLiteral("other"), QStringLiteral("pw"), QStringLiteral("123"),
                                       QStringLiteral("456")));
         const QString fresh =
-            m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")).value;
+            readValue(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")));
         QVERIFY(!fresh.isNull());
         QVERIFY2(fresh.size() >= 8 && fresh.size() <= 10, qPrintable(fresh));
-        QCOMPARE(m_model->checkLogin(kDoctor, fresh).value, int(MainDatabase::PasswordMatch));
-        QCOMPARE(m_model->checkLogin(kDoctor, QStringLiteral("0012ab")).value,
+        QCOMPARE(readValue(m_model->checkLogin(kDoctor, fresh)), int(MainDatabase::PasswordMatch));
+        QCOMPARE(readValue(m_model->checkLogin(kDoctor, QStringLiteral("0012ab"))),
                  int(MainDatabase::WrongPassword));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("other"), QStringLiteral("pw"))),
                  int(MainDatabase::PasswordMatch));
-        QVERIFY(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456")).value != fresh);
+        QVERIFY(readValue(m_model->findPassword(kDoctor, QStringLiteral("123"), QStringLiteral("456"))) !=
+                fresh);
     }
 
     // The account went away between the answers' check and the reset: said
@@ -199,11 +200,11 @@ private slots:
                                       QStringLiteral("456")));
         QVERIFY(m_model->insertDoctor(QStringLiteral("b"), QStringLiteral("pb"), QStringLiteral("111"),
                                       QStringLiteral("222")));
-        QVERIFY(m_model->findPassword(phone, answer1, answer2).value.isNull());
+        QVERIFY(readValue(m_model->findPassword(phone, answer1, answer2)).isNull());
         // Nobody's password changed.
-        QCOMPARE(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("a"), QStringLiteral("pa"))),
                  int(MainDatabase::PasswordMatch));
-        QCOMPARE(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb")).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("b"), QStringLiteral("pb"))),
                  int(MainDatabase::PasswordMatch));
     }
 
@@ -221,20 +222,21 @@ private slots:
     {
         scalar(QStringLiteral("INSERT INTO doctors (phone, passwords, answer1, answer2) "
                               "VALUES ('old', '007abc', '1234', '5678')"));
-        QVERIFY(m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5679"))
-                    .value.isNull());
+        QVERIFY(readValue(m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"),
+                                                QStringLiteral("5679")))
+                    .isNull());
         QCOMPARE(scalar(QStringLiteral("SELECT answer1 FROM doctors")), QStringLiteral("1234"));
-        const QString fresh =
-            m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5678"))
-                .value;
+        const QString fresh = readValue(
+            m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5678")));
         QVERIFY(!fresh.isNull());
         QVERIFY(
             scalar(QStringLiteral("SELECT answer1 FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
         QVERIFY(
             scalar(QStringLiteral("SELECT answer2 FROM doctors")).startsWith(QStringLiteral("$argon2id$")));
         // The hashed answers still open the account.
-        QVERIFY(!m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"), QStringLiteral("5678"))
-                     .value.isNull());
+        QVERIFY(!readValue(m_model->findPassword(QStringLiteral("old"), QStringLiteral("1234"),
+                                                 QStringLiteral("5678")))
+                     .isNull());
     }
 
     void recoveredPasswordsHaveNoLookAlikes()
@@ -253,17 +255,18 @@ private slots:
     {
         QVERIFY(
             m_model->insertDoctor(kDoctor, QStringLiteral("pw1"), QStringLiteral("1"), QStringLiteral("2")));
-        const QString token = m_model->rememberToken(kDoctor).value;
+        const QString token = readValue(m_model->rememberToken(kDoctor));
         QVERIFY(!token.isEmpty());
         QVERIFY(!token.contains(QStringLiteral("pw1")));
-        QVERIFY(m_model->checkRememberToken(kDoctor, token).value);
-        QVERIFY(!m_model->checkRememberToken(kDoctor, QString()).value);
-        QVERIFY(!m_model->checkRememberToken(kDoctor, QStringLiteral("pw1")).value);
-        QVERIFY(!m_model->checkRememberToken(QStringLiteral("nobody"), token).value);
-        QVERIFY(m_model->rememberToken(QStringLiteral("nobody")).value.isEmpty());
+        QVERIFY(readValue(m_model->checkRememberToken(kDoctor, token)));
+        QVERIFY(!readValue(m_model->checkRememberToken(kDoctor, QString())));
+        QVERIFY(!readValue(m_model->checkRememberToken(kDoctor, QStringLiteral("pw1"))));
+        QVERIFY(!readValue(m_model->checkRememberToken(QStringLiteral("nobody"), token)));
+        QVERIFY(readValue(m_model->rememberToken(QStringLiteral("nobody"))).isEmpty());
 
-        QVERIFY(!m_model->findPassword(kDoctor, QStringLiteral("1"), QStringLiteral("2")).value.isNull());
-        QVERIFY(!m_model->checkRememberToken(kDoctor, token).value);
+        QVERIFY(
+            !readValue(m_model->findPassword(kDoctor, QStringLiteral("1"), QStringLiteral("2"))).isNull());
+        QVERIFY(!readValue(m_model->checkRememberToken(kDoctor, token)));
     }
 
     void defaultAdminFromSettings()
@@ -272,14 +275,14 @@ private slots:
         QSettings settings(QStringLiteral("settings.ini"), QSettings::IniFormat);
         const QString password = settings.value(QStringLiteral("account/admin_password")).toString();
         QVERIFY(!password.isEmpty());
-        QCOMPARE(m_model->checkLogin(QStringLiteral("admin"), password).value,
+        QCOMPARE(readValue(m_model->checkLogin(QStringLiteral("admin"), password)),
                  int(MainDatabase::PasswordMatch));
         // An existing admin is never changed or duplicated.
         QVERIFY(m_model->ensureDefaultAdmin());
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM doctors")), QStringLiteral("1"));
         const QString answer1 = settings.value(QStringLiteral("account/admin_answer1")).toString();
         const QString answer2 = settings.value(QStringLiteral("account/admin_answer2")).toString();
-        QVERIFY(!m_model->findPassword(QStringLiteral("admin"), answer1, answer2).value.isNull());
+        QVERIFY(!readValue(m_model->findPassword(QStringLiteral("admin"), answer1, answer2)).isNull());
         // The recovery window asks for the last four digits of each number.
         const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
         QVERIFY2(fourDigits.match(answer1).hasMatch(), qPrintable(answer1));
@@ -316,17 +319,15 @@ private slots:
     void insertPatientStampsBothTimesAlike()
     {
         const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        const int id = m_model
-                           ->insertPatient(QStringLiteral("139"), kDoctor, QStringLiteral("O'Neil \"Jr\""),
-                                           QStringLiteral("2"), QStringLiteral("1980-02-29"),
-                                           QStringLiteral("penicillin"), QStringLiteral("1"),
-                                           QStringLiteral("Dr"), QStringLiteral("N"))
-                           .value;
+        const int id = readValue(m_model->insertPatient(
+            QStringLiteral("139"), kDoctor, QStringLiteral("O'Neil \"Jr\""), QStringLiteral("2"),
+            QStringLiteral("1980-02-29"), QStringLiteral("penicillin"), QStringLiteral("1"),
+            QStringLiteral("Dr"), QStringLiteral("N")));
         QVERIFY(id > 0);
         QCOMPARE(scalar(QStringLiteral("SELECT late_time = created_at FROM patients")), QStringLiteral("1"));
         QCOMPARE(scalar(QStringLiteral("SELECT typeof(gender) || typeof(star) FROM patients")),
                  QStringLiteral("integerinteger"));
-        const QJsonObject info = m_model->getPatientInfo(id).value;
+        const QJsonObject info = readValue(m_model->getPatientInfo(id));
         QVERIFY(info.value("created_at").toString() >= before);
         QCOMPARE(info.value("name").toString(), QStringLiteral("O'Neil \"Jr\""));
         QCOMPARE(info.value("gender").toString(), QStringLiteral("2"));
@@ -352,23 +353,24 @@ private slots:
         setLateTime(d, QStringLiteral("2019-01-01 08:00:00"));
         setLateTime(other, QStringLiteral("2024-03-02 08:00:00"));
 
-        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).value), (QStringList{"b", "c", "a"}));
+        QCOMPARE(names(readValue(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor))),
+                 (QStringList{"b", "c", "a"}));
         // Both bounds are included; page size and page are ignored for a doctor.
-        QCOMPARE(names(m_model
-                           ->getPatients(QStringLiteral("2024-03-01 08:00:00"),
-                                         QStringLiteral("2024-03-03 08:00:00"), 1, 5, kDoctor)
-                           .value),
+        QCOMPARE(names(readValue(m_model->getPatients(QStringLiteral("2024-03-01 08:00:00"),
+                                                      QStringLiteral("2024-03-03 08:00:00"), 1, 5, kDoctor))),
                  (QStringList{"c", "a"}));
-        QCOMPARE(m_model->getPatients(kTo, kFrom, 30, 1, kDoctor).value, QJsonArray());
+        QCOMPARE(readValue(m_model->getPatients(kTo, kFrom, 30, 1, kDoctor)), QJsonArray());
 
-        const QJsonObject first = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).value.first().toObject();
+        const QJsonObject first =
+            readValue(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor)).first().toObject();
         QCOMPARE(
             first,
             (QJsonObject{
                 {"id", b}, {"name", "b"}, {"star", 0}, {"late_time", "2024-03-05 08:00:00"}, {"phone", ""}}));
         // Every doctor, paged.
-        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 1, QString()).value), (QStringList{"b", "c"}));
-        QCOMPARE(names(m_model->getPatients(kFrom, kTo, 2, 2, QString()).value),
+        QCOMPARE(names(readValue(m_model->getPatients(kFrom, kTo, 2, 1, QString()))),
+                 (QStringList{"b", "c"}));
+        QCOMPARE(names(readValue(m_model->getPatients(kFrom, kTo, 2, 2, QString()))),
                  (QStringList{"other doctor's", "a"}));
     }
 
@@ -406,10 +408,10 @@ private slots:
                                    {"name", name},
                                    {"star", 1},
                                    {"phone", name},
-                                   {"late_time", m_model->getPatientInfo(id).value.value("created_at")}};
-        QCOMPARE(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).value, QJsonArray{expected});
-        QCOMPARE(m_model->getStarPatients(30, 1, kDoctor).value, QJsonArray{expected});
-        QCOMPARE(m_model->searchPatients(name, kDoctor).value, QJsonArray{expected});
+                                   {"late_time", readValue(m_model->getPatientInfo(id)).value("created_at")}};
+        QCOMPARE(readValue(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor)), QJsonArray{expected});
+        QCOMPARE(readValue(m_model->getStarPatients(30, 1, kDoctor)), QJsonArray{expected});
+        QCOMPARE(readValue(m_model->searchPatients(name, kDoctor)), QJsonArray{expected});
     }
 
     void getStarPatientsPages()
@@ -422,11 +424,11 @@ private slots:
         for (int i = 1; i <= 70; ++i)
             if (i % 7 != 0)
                 starred << QString::number(i);
-        QCOMPARE(names(m_model->getStarPatients(30, 1, kDoctor).value), starred.mid(0, 30));
-        QCOMPARE(names(m_model->getStarPatients(30, 2, kDoctor).value), starred.mid(30, 30));
-        QCOMPARE(names(m_model->getStarPatients(30, 3, kDoctor).value), starred.mid(60));
+        QCOMPARE(names(readValue(m_model->getStarPatients(30, 1, kDoctor))), starred.mid(0, 30));
+        QCOMPARE(names(readValue(m_model->getStarPatients(30, 2, kDoctor))), starred.mid(30, 30));
+        QCOMPARE(names(readValue(m_model->getStarPatients(30, 3, kDoctor))), starred.mid(60));
         QVERIFY(m_model->setPatientStar(1, false));
-        QCOMPARE(names(m_model->getStarPatients(30, 1, kDoctor).value).first(), QStringLiteral("2"));
+        QCOMPARE(names(readValue(m_model->getStarPatients(30, 1, kDoctor))).first(), QStringLiteral("2"));
     }
 
     void searchPatients_data()
@@ -460,15 +462,15 @@ private slots:
         for (int i = 6; i < 12; ++i)
             patient(QStringLiteral("filler"), QStringLiteral("nobody"), QString::number(i));
         QCOMPARE(patient(QStringLiteral("twelve"), kDoctor, QString()), 12);
-        QCOMPARE(names(m_model->searchPatients(keyword, doctor).value), expected);
+        QCOMPARE(names(readValue(m_model->searchPatients(keyword, doctor))), expected);
     }
 
     void patientNameExistsForAnyDoctor()
     {
         patient(QStringLiteral("Chen"), QStringLiteral("other"));
-        QVERIFY(m_model->patientNameExists(QStringLiteral("Chen")).value);
-        QVERIFY(!m_model->patientNameExists(QStringLiteral("chen")).value);
-        QVERIFY(!m_model->patientNameExists(QStringLiteral("Chen ")).value);
+        QVERIFY(readValue(m_model->patientNameExists(QStringLiteral("Chen"))));
+        QVERIFY(!readValue(m_model->patientNameExists(QStringLiteral("chen"))));
+        QVERIFY(!readValue(m_model->patientNameExists(QStringLiteral("Chen "))));
     }
 
     void updatePatientKeepsStarOwnerAndTimes()
@@ -480,35 +482,35 @@ private slots:
                                        QStringLiteral("D"), QStringLiteral("N")));
         QVERIFY(m_model->updatePatient(999, QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("1"),
                                        QString(), QString(), QString(), QString()));
-        const QJsonArray list = m_model->getPatients(kFrom, kTo, 30, 1, kDoctor).value;
+        const QJsonArray list = readValue(m_model->getPatients(kFrom, kTo, 30, 1, kDoctor));
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().toObject(), (QJsonObject{{"id", id},
                                                        {"name", "after"},
                                                        {"star", 1},
                                                        {"late_time", "2024-01-01 00:00:00"},
                                                        {"phone", "2"}}));
-        QCOMPARE(m_model->getPatientInfo(id).value.value("gender").toString(), QStringLiteral("2"));
+        QCOMPARE(readValue(m_model->getPatientInfo(id)).value("gender").toString(), QStringLiteral("2"));
     }
 
     void deletedPatientReadsEmptyWithoutItsOrphanRecords()
     {
         const int id = patient(QStringLiteral("gone"));
         const int first =
-            m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("ache"), QString()).value;
-        const int second =
-            m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("check"), QString()).value;
+            readValue(m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("ache"), QString()));
+        const int second = readValue(
+            m_model->insertRecord(QString::number(id), kDoctor, QStringLiteral("check"), QString()));
         QVERIFY(first > 0 && second > first);
         scalar(
             QStringLiteral("UPDATE records SET created_at = '2024-01-01 00:00:00' WHERE id = %1").arg(first));
 
-        const QJsonArray live = m_model->getPatientInfo(id).value.value("records").toArray();
+        const QJsonArray live = readValue(m_model->getPatientInfo(id)).value("records").toArray();
         QCOMPARE(live.size(), 2);
         QCOMPARE(live.at(0).toObject().value("id").toInt(), second); // newest first
         QCOMPARE(live.at(0).toObject().value("dcotor_phone").toString(), kDoctor);
         QCOMPARE(live.at(1).toObject().value("chief_ask").toString(), QStringLiteral("ache"));
 
         QVERIFY(m_model->deletePatient(id));
-        const QJsonObject info = m_model->getPatientInfo(id).value;
+        const QJsonObject info = readValue(m_model->getPatientInfo(id));
         QCOMPARE(info.value("id").toInt(), 0);
         QCOMPARE(info.value("name").toString(), QString());
         QCOMPARE(info.value("gender").toString(), QStringLiteral("0"));
@@ -518,21 +520,21 @@ private slots:
         // The rows themselves stay; nothing is lost by reading.
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM records WHERE patient_id = %1").arg(id)),
                  QStringLiteral("2"));
-        QCOMPARE(m_model->getRecordId(QString::number(id)).value, QString::number(first));
+        QCOMPARE(readValue(m_model->getRecordId(QString::number(id))), QString::number(first));
     }
 
     void getRecordIdWithoutRecordIsEmpty()
     {
         const int id = patient(QStringLiteral("new"));
-        QCOMPARE(m_model->getRecordId(QString::number(id)).value, QString());
-        QCOMPARE(m_model->getRecordId(QStringLiteral("999")).value, QString());
+        QCOMPARE(readValue(m_model->getRecordId(QString::number(id))), QString());
+        QCOMPARE(readValue(m_model->getRecordId(QStringLiteral("999"))), QString());
     }
 
     void languageOfTheMainDatabase()
     {
-        QCOMPARE(m_model->getLanguage(QStringLiteral("456")).value, QString());
+        QCOMPARE(readValue(m_model->getLanguage(QStringLiteral("456"))), QString());
         scalar(QStringLiteral("INSERT INTO settinginfo (phone, language) VALUES ('456', 'ch')"));
-        QCOMPARE(m_model->getLanguage(QStringLiteral("456")).value, QStringLiteral("ch"));
+        QCOMPARE(readValue(m_model->getLanguage(QStringLiteral("456"))), QStringLiteral("ch"));
     }
 };
 

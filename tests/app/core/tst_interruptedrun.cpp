@@ -2,6 +2,7 @@
 // image, and what the next start makes of it.
 
 #include "PrivilegeSkip.h"
+#include "ReadValue.h"
 #include "DailyLog.h"
 #include "InterruptedRun.h"
 #include "MainDatabase.h"
@@ -135,7 +136,7 @@ private slots:
         });
         resetDatabases();
         MainDatabase db;
-        QVERIFY(db.getMaxResultId().value >= 0);
+        QVERIFY(readValue(db.getMaxResultId()) >= 0);
         QFile filler("images/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'f');

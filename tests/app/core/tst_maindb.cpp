@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "ReadValue.h"
 #include "TestWorkDir.h"
 
 #include <QDir>
@@ -86,14 +87,14 @@ private slots:
     {
         {
             MainDatabase model;
-            QVERIFY(model.insertPatient("1", "d", "kept", "1", "2000-01-01", "", "0", "", "").value > 0);
-            QCOMPARE(model.getHintText(1).value, QStringLiteral("preset"));
+            QVERIFY(readValue(model.insertPatient("1", "d", "kept", "1", "2000-01-01", "", "0", "", "")) > 0);
+            QCOMPARE(readValue(model.getHintText(1)), QStringLiteral("preset"));
         }
         const auto schemaBefore = rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid"));
         forgetDatabaseConnections(); // the next start of the program
         MainDatabase model;
         QCOMPARE(rows(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid")), schemaBefore);
-        QCOMPARE(model.searchPatients(QStringLiteral("kept"), QStringLiteral("d")).value.size(), 1);
+        QCOMPARE(readValue(model.searchPatients(QStringLiteral("kept"), QStringLiteral("d"))).size(), 1);
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM hinttext")).first().first(), QStringLiteral("7"));
     }
 
@@ -111,8 +112,8 @@ private slots:
             MainDatabase model;
             // Names run against the ids, so an index ordered by name would show.
             for (const char *name : {"c", "b", "a", "z"})
-                QVERIFY(model.insertPatient("1", "d", name, "1", "", "", "0", "", "").value > 0);
-            QVERIFY(model.insertPatient("1", "other", "elsewhere", "1", "", "", "0", "", "").value > 0);
+                QVERIFY(readValue(model.insertPatient("1", "d", name, "1", "", "", "0", "", "")) > 0);
+            QVERIFY(readValue(model.insertPatient("1", "other", "elsewhere", "1", "", "", "0", "", "")) > 0);
         }
         rows(QStringLiteral("UPDATE patients SET late_time = '2024-05-05 10:00:00'"));
         rows(QStringLiteral("UPDATE patients SET late_time = '2024-06-01 00:00:00' WHERE name = 'z'"));
@@ -124,10 +125,8 @@ private slots:
         forgetDatabaseConnections(); // the next start of the program
         MainDatabase model;
         const QJsonArray list =
-            model
-                .getPatients(QStringLiteral("2024-01-01 00:00:00"), QStringLiteral("2024-12-31 00:00:00"), 30,
-                             1, QStringLiteral("d"))
-                .value;
+            readValue(model.getPatients(QStringLiteral("2024-01-01 00:00:00"),
+                                        QStringLiteral("2024-12-31 00:00:00"), 30, 1, QStringLiteral("d")));
         QStringList seen;
         for (const QJsonValue &v : list) {
             const QJsonObject o = v.toObject();
@@ -155,7 +154,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("seed"));
         MainDatabase model;
         QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));
-        QCOMPARE(model.getRecordResults(QStringLiteral("1")).value, QJsonArray());
+        QVERIFY(!model.getRecordResults(QStringLiteral("1")).ifRead());
         QCOMPARE(rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'results'")).first().first(),
                  QStringLiteral("CREATE TABLE results(id integer primary key, other text)"));
         // The other tables were still created.
@@ -179,22 +178,22 @@ private slots:
         QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
         MainDatabase model;
         QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
-        QCOMPARE(model.getMaxResultId().value, -1);
-        QCOMPARE(model.allocateResultNumber().value, -1);
+        // Every read fails and has no value to misread.
+        QVERIFY(!model.getMaxResultId().ifRead());
+        QVERIFY(!model.allocateResultNumber().ifRead());
         // A database that cannot be read says nothing of the phone.
         QVERIFY(!model.checkLogin(QStringLiteral("admin"), QStringLiteral("x")));
-        QCOMPARE(model.insertPatient("1", "d", "n", "1", "", "", "0", "", "").value, -1);
-        QCOMPARE(model.insertRecord("1", "d", "", "").value, -1);
-        QCOMPARE(model
+        QVERIFY(!model.insertPatient("1", "d", "n", "1", "", "", "0", "", "").ifRead());
+        QVERIFY(!model.insertRecord("1", "d", "", "").ifRead());
+        QVERIFY(!model
                      .getPatients(QStringLiteral("2020-01-01 00:00:00"),
                                   QStringLiteral("2999-01-01 00:00:00"), 30, 1, QStringLiteral("d"))
-                     .value,
-                 QJsonArray());
-        QCOMPARE(model.getPatientInfo(1).value, QJsonObject());
+                     .ifRead());
+        QVERIFY(!model.getPatientInfo(1).ifRead());
         QVERIFY(!model.insertResult(1, QStringLiteral("11"), QStringLiteral("images/1.bmp")));
-        QVERIFY(model.getRecordId(QStringLiteral("1")).value.isEmpty());
+        QVERIFY(!model.getRecordId(QStringLiteral("1")).ifRead());
         QVERIFY(!model.updateHintText(1, QStringLiteral("x")));
-        QCOMPARE(model.getPersonalInfo(QStringLiteral("d")).value, QJsonObject());
+        QVERIFY(!model.getPersonalInfo(QStringLiteral("d")).ifRead());
         QVERIFY(!QFile::exists(QStringLiteral("images/VintrasolSQL.db")));
     }
 };

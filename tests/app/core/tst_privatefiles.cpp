@@ -1,6 +1,7 @@
 // Files with account secrets or patient data are owner-only, and the
 // recovery lock-out's rules, without widgets.
 #include "ConfigDatabase.h"
+#include "ReadValue.h"
 #include "DailyLog.h"
 #include "ImageFile.h"
 #include "MainDatabase.h"
@@ -190,13 +191,13 @@ private slots:
         }
         forgetDatabaseConnections();
         ConfigDatabase config;
-        const RecoveryLock::State locked = config.recoveryState(QStringLiteral("13800000001")).value;
+        const RecoveryLock::State locked = readValue(config.recoveryState(QStringLiteral("13800000001")));
         QCOMPARE(locked.failures, 5);
         QCOMPARE(locked.lockedUntil, until);
-        QCOMPARE(config.recoveryState(QStringLiteral("13800000002")).value.failures, 2);
-        QVERIFY(!config.recoveryState(QStringLiteral("13800000002")).value.lockedUntil.isValid());
+        QCOMPARE(readValue(config.recoveryState(QStringLiteral("13800000002"))).failures, 2);
+        QVERIFY(!readValue(config.recoveryState(QStringLiteral("13800000002"))).lockedUntil.isValid());
         QVERIFY(config.clearRecoveryState(QStringLiteral("13800000001")));
-        QCOMPARE(config.recoveryState(QStringLiteral("13800000001")).value.failures, 0);
+        QCOMPARE(readValue(config.recoveryState(QStringLiteral("13800000001"))).failures, 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "MainDatabase.h"
+#include "ReadValue.h"
 #include "PoolResult.h"
 #include "SqlStatement.h"
 #include "TestWorkDir.h"
@@ -32,7 +33,7 @@ QString path(int n)
 // What the detector monitor and the workbench do for each new image.
 int storeImage(MainDatabase &model, int record)
 {
-    const int n = model.allocateResultNumber().value;
+    const int n = readValue(model.allocateResultNumber());
     if (n < 0)
         return -1;
     QFile file(path(n));
@@ -70,10 +71,10 @@ private slots:
 
     void firstImageIsNumberOne()
     {
-        QCOMPARE(m_model->getMaxResultId().value, 0);
+        QCOMPARE(readValue(m_model->getMaxResultId()), 0);
         QCOMPARE(storeImage(*m_model, 1), 1);
         QCOMPARE(ids(QStringLiteral("SELECT id FROM results")), QList<int>{1});
-        QCOMPARE(m_model->getMaxResultId().value, 1);
+        QCOMPARE(readValue(m_model->getMaxResultId()), 1);
     }
 
     void newRowFields()
@@ -81,7 +82,7 @@ private slots:
         const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         QVERIFY(m_model->insertResult(4, QStringLiteral("36"), QStringLiteral("images/1.bmp")));
         const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        const QJsonArray items = m_model->getRecordResults(QStringLiteral("4")).value;
+        const QJsonArray items = readValue(m_model->getRecordResults(QStringLiteral("4")));
         QCOMPARE(items.size(), 1);
         const QJsonObject item = items.first().toObject();
         QCOMPARE(item.keys(),
@@ -120,7 +121,7 @@ private slots:
     {
         QVERIFY(m_model->insertResult(1, QStringLiteral("11"), path(5)));
         QVERIFY(!m_model->insertResult(2, QStringLiteral("21"), path(5)));
-        QCOMPARE(teeth(m_model->getRecordResults(QStringLiteral("2")).value), QStringList());
+        QCOMPARE(teeth(readValue(m_model->getRecordResults(QStringLiteral("2")))), QStringList());
     }
 
     void deletingTheNewestKeepsItsNumber()
@@ -129,15 +130,15 @@ private slots:
             QCOMPARE(storeImage(*m_model, 9), i);
         QVERIFY(m_model->deleteResult(5, true));
         QCOMPARE(ids(QStringLiteral("SELECT id FROM results WHERE record_id IS NULL")), QList<int>{5});
-        QCOMPARE(m_model->getMaxResultId().value, 5);
-        QCOMPARE(m_model->getRecordResults(QStringLiteral("9")).value.size(), 4);
+        QCOMPARE(readValue(m_model->getMaxResultId()), 5);
+        QCOMPARE(readValue(m_model->getRecordResults(QStringLiteral("9"))).size(), 4);
 
         QVERIFY(m_model->deleteResult(3, false));
         QCOMPARE(ids(QStringLiteral("SELECT id FROM results ORDER BY id")), (QList<int>{1, 2, 4, 5}));
-        QCOMPARE(m_model->getMaxResultId().value, 5);
+        QCOMPARE(readValue(m_model->getMaxResultId()), 5);
         QFile::remove(path(5));
         QCOMPARE(storeImage(*m_model, 9), 6);
-        QCOMPARE(m_model->getRecordResults(QStringLiteral("9")).value.size(), 4);
+        QCOMPARE(readValue(m_model->getRecordResults(QStringLiteral("9"))).size(), 4);
     }
 
     void afterAFreshStartNumbersContinueFromTheTable()
@@ -147,7 +148,7 @@ private slots:
         QFile::remove(path(1));
         forgetDatabaseConnections(); // a new process: nothing handed out yet
         MainDatabase model;
-        QCOMPARE(model.allocateResultNumber().value, 2);
+        QCOMPARE(readValue(model.allocateResultNumber()), 2);
     }
 
     // An import takes the results rows back to an export's, and a damaged
@@ -177,7 +178,7 @@ private slots:
             QVERIFY(QFile::copy(exported, QStringLiteral("images/VintrasolSQL.db")));
         QVERIFY(QFile::rename(path(4), QStringLiteral("images/unrecorded-4.bmp")));
         MainDatabase restarted;
-        QCOMPARE(restarted.getMaxResultId().value, madeAnew ? 0 : 3);
+        QCOMPARE(readValue(restarted.getMaxResultId()), madeAnew ? 0 : 3);
         QCOMPARE(storeImage(restarted, 1), 5);
         // Also from the device monitor's thread, on its own connection.
         PoolResult<int> monitor([] {
@@ -194,16 +195,16 @@ private slots:
         QCOMPARE(storeImage(*m_model, 1), 1);
         const int connections = QSqlDatabase::connectionNames().size();
         auto ahead = m_model->allocateResultNumberAhead();
-        const int direct = m_model->allocateResultNumber().value;
+        const int direct = readValue(m_model->allocateResultNumber());
         const DbRead<int> got = ahead.get();
         QVERIFY(got.done());
-        QCOMPARE((QSet<int>{got.value, direct}), (QSet<int>{2, 3}));
+        QCOMPARE((QSet<int>{readValue(got), direct}), (QSet<int>{2, 3}));
         // The thread's own connections go with it, not one pair per image.
         QTRY_COMPARE(QSqlDatabase::connectionNames().size(), connections);
         forgetDatabaseConnections();
         QVERIFY(QFile::remove(QStringLiteral("images/VintrasolSQL.db")));
         MainDatabase anew;
-        QCOMPARE(anew.allocateResultNumber().value, 4);
+        QCOMPARE(readValue(anew.allocateResultNumber()), 4);
     }
 
     void numberAllocatedAheadCarriesItsThreadsFailure()
@@ -213,10 +214,9 @@ private slots:
         QVERIFY(QDir(QStringLiteral("images")).removeRecursively());
         MainDatabase model;
         const DbRead<int> got = model.allocateResultNumberAhead().get();
-        QCOMPARE(got.value, -1);
+        QVERIFY(!got.ifRead());
         const DbRead<int> here = model.allocateResultNumber();
-        QCOMPARE(here.value, -1);
-        QVERIFY(!here.done());
+        QVERIFY(!here.ifRead());
         QCOMPARE(got.reason(), here.reason());
         QVERIFY(QDir().mkpath(QStringLiteral("images")));
     }
@@ -224,14 +224,14 @@ private slots:
     void allocatorSkipsHandedOutNumbersAndExistingFiles()
     {
         // Two images numbered before either row exists must not share a number.
-        QCOMPARE(m_model->allocateResultNumber().value, 1);
-        QCOMPARE(m_model->allocateResultNumber().value, 2);
+        QCOMPARE(readValue(m_model->allocateResultNumber()), 1);
+        QCOMPARE(readValue(m_model->allocateResultNumber()), 2);
         // A file without a row (a store that failed after writing) keeps its number.
         QFile(path(3)).open(QIODevice::WriteOnly);
         QFile(path(4)).open(QIODevice::WriteOnly);
-        QCOMPARE(m_model->allocateResultNumber().value, 5);
+        QCOMPARE(readValue(m_model->allocateResultNumber()), 5);
         QVERIFY(m_model->insertResult(1, QStringLiteral("11"), path(20)));
-        QCOMPARE(m_model->allocateResultNumber().value, 21);
+        QCOMPARE(readValue(m_model->allocateResultNumber()), 21);
     }
 
     void recordResultsInCreationOrder()
@@ -240,8 +240,9 @@ private slots:
         QVERIFY(m_model->insertResult(2, QStringLiteral("x"), path(4)));
         QVERIFY(m_model->insertResult(1, QStringLiteral("b"), path(5)));
         QVERIFY(m_model->insertResult(1, QStringLiteral("O'c"), path(6)));
-        QCOMPARE(teeth(m_model->getRecordResults(QStringLiteral("1")).value), (QStringList{"a", "b", "O'c"}));
-        QCOMPARE(m_model->getRecordResults(QStringLiteral("3")).value, QJsonArray());
+        QCOMPARE(teeth(readValue(m_model->getRecordResults(QStringLiteral("1")))),
+                 (QStringList{"a", "b", "O'c"}));
+        QCOMPARE(readValue(m_model->getRecordResults(QStringLiteral("3"))), QJsonArray());
     }
 
     void concurrentStoresGetDistinctNumbersMatchingTheirRows()
@@ -286,7 +287,7 @@ private slots:
             readers.emplace_back([model, &stop] {
                 QList<int> seen;
                 while (!stop.load() || seen.isEmpty())
-                    seen << model->getMaxResultId().value;
+                    seen << readValue(model->getMaxResultId());
                 return seen;
             });
         for (int i = 2; i <= 20; ++i)
@@ -302,13 +303,13 @@ private slots:
 
     void hintTexts()
     {
-        QCOMPARE(m_model->getHintText(1).value, QStringLiteral("preset"));
+        QCOMPARE(readValue(m_model->getHintText(1)), QStringLiteral("preset"));
         QCOMPARE(ids(QStringLiteral("SELECT id FROM hinttext WHERE text = 'preset' ORDER BY id")),
                  (QList<int>{1, 2, 3, 4, 5, 6, 7}));
         const QString quoted = QStringLiteral("it's \"caries\"; --");
         QVERIFY(m_model->updateHintText(3, quoted));
-        QCOMPARE(m_model->getHintText(3).value, quoted);
-        QCOMPARE(m_model->getHintText(7).value, QStringLiteral("preset"));
+        QCOMPARE(readValue(m_model->getHintText(3)), quoted);
+        QCOMPARE(readValue(m_model->getHintText(7)), QStringLiteral("preset"));
         QVERIFY(m_model->updateHintText(42, QStringLiteral("none"))); // no such row: still a success
         QCOMPARE(ids(QStringLiteral("SELECT count(*) FROM hinttext")), QList<int>{7});
     }
@@ -316,22 +317,22 @@ private slots:
     void clinicInformation()
     {
         const QString doctor = QStringLiteral("13800000001");
-        QCOMPARE(m_model->getPersonalInfo(doctor).value, QJsonObject());
+        QCOMPARE(readValue(m_model->getPersonalInfo(doctor)), QJsonObject());
         QVERIFY(m_model->updatePersonalInfo(doctor, QStringLiteral("x"), QStringLiteral("y"),
                                             QStringLiteral("z")));
-        QCOMPARE(m_model->getPersonalInfo(doctor).value, QJsonObject());
+        QCOMPARE(readValue(m_model->getPersonalInfo(doctor)), QJsonObject());
         QVERIFY(m_model->insertPersonalInfo(doctor, QStringLiteral("Smile's"), QStringLiteral("C-1"),
                                             QStringLiteral("1 Road")));
-        QCOMPARE(m_model->getPersonalInfo(doctor).value, (QJsonObject{{"doctorphone", doctor},
-                                                                      {"clinicname", "Smile's"},
-                                                                      {"cliniccode", "C-1"},
-                                                                      {"imgpath", "1 Road"}}));
+        QCOMPARE(readValue(m_model->getPersonalInfo(doctor)), (QJsonObject{{"doctorphone", doctor},
+                                                                           {"clinicname", "Smile's"},
+                                                                           {"cliniccode", "C-1"},
+                                                                           {"imgpath", "1 Road"}}));
         QVERIFY(m_model->updatePersonalInfo(doctor, QStringLiteral("New"), QStringLiteral("C-2"), QString()));
         QCOMPARE(
-            m_model->getPersonalInfo(doctor).value,
+            readValue(m_model->getPersonalInfo(doctor)),
             (QJsonObject{
                 {"doctorphone", doctor}, {"clinicname", "New"}, {"cliniccode", "C-2"}, {"imgpath", ""}}));
-        QCOMPARE(m_model->getPersonalInfo(QStringLiteral("other")).value, QJsonObject());
+        QCOMPARE(readValue(m_model->getPersonalInfo(QStringLiteral("other"))), QJsonObject());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PrivilegeSkip.h"
+#include "ReadValue.h"
 #include "ImportBackup.h"
 #include "ImportJournal.h"
 #include "MainDatabase.h"
@@ -123,7 +124,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
+            QVERIFY(readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "")) > 0);
         }
         forgetDatabaseConnections();
         m_database = TestFile::read(MainDatabase::filePath());
@@ -325,9 +326,10 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            const int patient = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
+            const int patient =
+                readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""));
             QVERIFY(patient > 0);
-            const int record = db.insertRecord(QString::number(patient), "d", "", "").value;
+            const int record = readValue(db.insertRecord(QString::number(patient), "d", "", ""));
             QVERIFY(record > 0);
             QVERIFY(db.insertResult(record, "11", "images/1.bmp"));
             QVERIFY(db.insertResult(record, "12", "images/2.bmp"));
@@ -358,7 +360,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
+            QVERIFY(readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "")) > 0);
         }
         forgetDatabaseConnections();
         // Radiographs barely compress: random bytes keep the archive as large.

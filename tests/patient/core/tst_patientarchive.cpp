@@ -1,4 +1,5 @@
 #include "ImportBackup.h"
+#include "ReadValue.h"
 #include "MainDatabase.h"
 #include "PatientArchive.h"
 #include "TestWorkDir.h"
@@ -111,7 +112,7 @@ private slots:
         resetDatabases();
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value > 0);
+            QVERIFY(readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "")) > 0);
         }
         forgetDatabaseConnections();
         m_database = TestFile::read(MainDatabase::filePath());
@@ -407,7 +408,7 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.detail));
         {
             MainDatabase db;
-            QVERIFY(db.insertPatient("139", "d", "Zhao", "1", "1990-01-01", "", "0", "", "").value > 0);
+            QVERIFY(readValue(db.insertPatient("139", "d", "Zhao", "1", "1990-01-01", "", "0", "", "")) > 0);
         }
         forgetDatabaseConnections();
         const QString file = images + "/VintrasolSQL.db";

@@ -3,6 +3,7 @@
 #include "MainDatabase.h"
 #include "PatientChange.h"
 #include "PatientEvents.h"
+#include "ReadValue.h"
 #include "TestWorkDir.h"
 
 #include <QSqlDatabase>
@@ -45,13 +46,14 @@ private slots:
     void starTogglesBothWays()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
-        PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Star, false, editors());
-        QVERIFY(r.ok);
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""));
+        PatientChange::Outcome r =
+            readValue(PatientChange::apply(db, id, PatientChange::Star, false, editors()));
+        QCOMPARE(r.kind, PatientChange::Outcome::Written);
         QVERIFY(r.starred);
         QCOMPARE(stored(id).last(), QString("1"));
-        r = PatientChange::apply(db, id, PatientChange::Star, true, editors());
-        QVERIFY(r.ok);
+        r = readValue(PatientChange::apply(db, id, PatientChange::Star, true, editors()));
+        QCOMPARE(r.kind, PatientChange::Outcome::Written);
         QVERIFY(!r.starred);
         QCOMPARE(stored(id).last(), QString("0"));
         // A star change leaves the details alone.
@@ -78,14 +80,15 @@ private slots:
         QFETCH(QDate, editorDate);
         QFETCH(QString, expectedBirthday);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", "").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", loaded, "", "1", "", ""));
         PatientChange::Editors e = editors();
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
         e.loadedBirthday = loaded;
         e.birthdayEdited = edited;
         e.editorDate = editorDate;
-        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, true, e);
-        QVERIFY(r.ok);
+        const PatientChange::Outcome r =
+            readValue(PatientChange::apply(db, id, PatientChange::Save, true, e));
+        QCOMPARE(r.kind, PatientChange::Outcome::Written);
         QVERIFY(r.starred);
         QCOMPARE(r.birthday, expectedBirthday);
         QCOMPARE(stored(id),
@@ -95,11 +98,12 @@ private slots:
     void emptyEditorsStoreEmptyTextsNotNull()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z"));
         PatientChange::Editors e;
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
         e.loadedBirthday = QStringLiteral("1990-02-03");
-        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        QCOMPARE(readValue(PatientChange::apply(db, id, PatientChange::Save, false, e)).kind,
+                 PatientChange::Outcome::Written);
         const auto rows = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                                        QStringLiteral("SELECT COUNT(*) FROM patients WHERE name = '' AND "
                                                       "phone = '' AND doctor = '' AND nurse = ''"));
@@ -123,13 +127,13 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, mode);
         MainDatabase db;
-        QCOMPARE(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value, 1);
-        QCOMPARE(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", "").value, 2);
+        QCOMPARE(readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "")), 1);
+        QCOMPARE(readValue(db.insertPatient("139", "d", "Wu", "2", "1990-02-03", "", "0", "", "")), 2);
         QVERIFY(db.deletePatient(2));
         const auto before = readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                                          QStringLiteral("SELECT * FROM patients ORDER BY id"));
-        const PatientChange::Result r = PatientChange::apply(db, id, mode, false, editors());
-        QVERIFY(!r.ok);
+        const PatientChange::Outcome r = readValue(PatientChange::apply(db, id, mode, false, editors()));
+        QCOMPARE(r.kind, PatientChange::Outcome::Refused);
         QVERIFY(!r.starred);
         QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                               QStringLiteral("SELECT * FROM patients ORDER BY id")),
@@ -166,9 +170,9 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, meanwhile);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z"));
         PatientChange::Editors e = editors();
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
         // Behind the window's back, as another program would.
         {
             QSqlDatabase raw =
@@ -182,16 +186,17 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("meanwhile"));
         const QStringList before = stored(id);
         QSignalSpy changed(&PatientEvents::instance(), &PatientEvents::patientChanged);
-        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
-        QVERIFY(!r.ok);
-        QVERIFY(r.stale);
+        const PatientChange::Outcome r =
+            readValue(PatientChange::apply(db, id, PatientChange::Save, false, e));
+        QCOMPARE(r.kind, PatientChange::Outcome::Stale);
         QCOMPARE(stored(id), before);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toLongLong(), qint64(id));
 
         // Filled anew from the stored record, the same save goes through.
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
-        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
+        QCOMPARE(readValue(PatientChange::apply(db, id, PatientChange::Save, false, e)).kind,
+                 PatientChange::Outcome::Written);
         QCOMPARE(stored(id).at(1), QString("Li Wei"));
         QCOMPARE(changed.count(), 2);
     }
@@ -230,11 +235,11 @@ private slots:
         QFETCH(QString, bytes);
         QFETCH(bool, rename);
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z"));
         writeBehind(QStringLiteral("UPDATE patients SET %1 = CAST(X'%2' AS TEXT) WHERE id = %3")
                         .arg(column, bytes)
                         .arg(id));
-        const QJsonObject info = db.getPatientInfo(id).value;
+        const QJsonObject info = readValue(db.getPatientInfo(id));
         PatientChange::Editors e;
         e.loaded = PatientChange::fieldsOf(info);
         e.loadedBirthday = e.loaded.birthday;
@@ -244,9 +249,9 @@ private slots:
         e.allergic = e.loaded.allergic;
         e.doctor = e.loaded.doctor;
         e.nurse = e.loaded.nurse;
-        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
-        QVERIFY(!r.stale);
-        QVERIFY(r.ok);
+        const PatientChange::Outcome r =
+            readValue(PatientChange::apply(db, id, PatientChange::Save, false, e));
+        QCOMPARE(r.kind, PatientChange::Outcome::Written);
         const QStringList now = stored(id);
         QCOMPARE(now.at(0), QString("555"));
         if (rename)
@@ -258,15 +263,15 @@ private slots:
     void saveSeesAChangeTheReaderHides()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "x", "0", "y", "z"));
         writeBehind(QStringLiteral("UPDATE patients SET name = CAST(X'4CFE' AS TEXT) WHERE id = %1").arg(id));
         PatientChange::Editors e = editors();
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
         writeBehind(QStringLiteral("UPDATE patients SET name = CAST(X'4CFF' AS TEXT) WHERE id = %1").arg(id));
-        QCOMPARE(PatientChange::fieldsOf(db.getPatientInfo(id).value).name, e.loaded.name);
-        const PatientChange::Result r = PatientChange::apply(db, id, PatientChange::Save, false, e);
-        QVERIFY(!r.ok);
-        QVERIFY(r.stale);
+        QCOMPARE(PatientChange::fieldsOf(readValue(db.getPatientInfo(id))).name, e.loaded.name);
+        const PatientChange::Outcome r =
+            readValue(PatientChange::apply(db, id, PatientChange::Save, false, e));
+        QCOMPARE(r.kind, PatientChange::Outcome::Stale);
         QCOMPARE(readRowTexts(QStringLiteral("images/VintrasolSQL.db"),
                               QStringLiteral("SELECT hex(name), phone FROM patients WHERE id = %1").arg(id)),
                  QList<QStringList>({{"4CFF", "138"}}));
@@ -321,14 +326,15 @@ private slots:
     void saveStoredRawCharacters()
     {
         MainDatabase db;
-        const int id = db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", "").value;
+        const int id = readValue(db.insertPatient("138", "d", "Li", "2", "1990-02-03", "", "0", "", ""));
         PatientChange::Editors e;
-        e.loaded = PatientChange::fieldsOf(db.getPatientInfo(id).value);
+        e.loaded = PatientChange::fieldsOf(readValue(db.getPatientInfo(id)));
         e.loadedBirthday = QStringLiteral("1990-02-03");
         const QString raw = QString::fromUtf16(u"A\fB\x02"
                                                u"C\uFFFFD");
         e.phone = e.name = e.allergic = e.doctor = e.nurse = raw;
-        QVERIFY(PatientChange::apply(db, id, PatientChange::Save, false, e).ok);
+        QCOMPARE(readValue(PatientChange::apply(db, id, PatientChange::Save, false, e)).kind,
+                 PatientChange::Outcome::Written);
         QCOMPARE(stored(id), QStringList({"ABCD", "ABCD", "2", "1990-02-03", "ABCD", "ABCD", "ABCD", "0"}));
     }
 };
