@@ -186,16 +186,14 @@ int dayPatientCount()
 // armed for her; false when any step did not come.
 bool nextPatientArmed(Reading &w, Model &model, int number)
 {
-    const DbRead<int> id = model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
-                                               QStringLiteral("Patient %1").arg(number), QStringLiteral("1"),
-                                               QStringLiteral("1990-04-02"), QStringLiteral("none"),
-                                               QStringLiteral("0"), QString(), QString());
-    must(id);
-    must(model.insertRecord(QString::number(id.value), QStringLiteral("admin"), QStringLiteral("pain"),
-                            QString()));
+    const int id = mustRead(model.insertPatient(QStringLiteral("13800000000"), QStringLiteral("admin"),
+                                                QStringLiteral("Patient %1").arg(number), QStringLiteral("1"),
+                                                QStringLiteral("1990-04-02"), QStringLiteral("none"),
+                                                QStringLiteral("0"), QString(), QString()));
+    must(model.insertRecord(QString::number(id), QStringLiteral("admin"), QStringLiteral("pain"), QString()));
     w.findChild<QPushButton *>(QStringLiteral("manager"))->click();
     auto *list = w.patientWindow()->findChild<QTableView *>(QStringLiteral("patient_list"));
-    const QString idText = QStringLiteral("%1").arg(id.value, 6, 10, QLatin1Char('0'));
+    const QString idText = QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'));
     QElapsedTimer wait;
     wait.start();
     for (;;) {
