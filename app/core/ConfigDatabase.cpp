@@ -4,6 +4,7 @@
 #include "DbConnection.h"
 #include "DbSchema.h"
 #include "SqlStatement.h"
+#include "SqlTransaction.h"
 
 #include <QDebug>
 
@@ -61,6 +62,10 @@ QSqlDatabase ConfigDatabase::db()
 
 DbResult ConfigDatabase::createTables()
 {
+    // One transaction: one sync to disk for all, and all or none kept.
+    SqlTransaction transaction(db());
+    if (!transaction.begun())
+        return transaction.begun();
     DbResult made;
     const auto create = [&](const QString &table, const QString &statement) {
         const DbResult one = createTableIfMissing(table, statement);
@@ -75,7 +80,7 @@ DbResult ConfigDatabase::createTables()
     create(QStringLiteral("resultnumber"),
            QStringLiteral("CREATE TABLE resultnumber(id integer primary key not NULL,"
                           "issued integer not NULL);"));
-    return made;
+    return made ? transaction.commit() : made;
 }
 
 DbResult ConfigDatabase::createTableIfMissing(const QString &table, const QString &statement)

@@ -7,6 +7,7 @@
 #include "JsonRows.h"
 #include "PasswordHash.h"
 #include "SqlStatement.h"
+#include "SqlTransaction.h"
 #include "StoredText.h"
 
 #include <QDateTime>
@@ -162,6 +163,11 @@ QSqlDatabase MainDatabase::db()
 
 DbResult MainDatabase::createTables()
 {
+    // One transaction: a fresh file gets every table with one sync to disk,
+    // and a start cut short leaves all of them or none.
+    SqlTransaction transaction(db());
+    if (!transaction.begun())
+        return transaction.begun();
     DbResult made;
     const auto create = [&](const auto &table) {
         const DbResult one =
@@ -179,7 +185,7 @@ DbResult MainDatabase::createTables()
     // at the next start.
     for (const char *index : kIndexes)
         static_cast<void>(execSql(db(), "create index", QString::fromLatin1(index)));
-    return made;
+    return made ? transaction.commit() : made;
 }
 
 QStringList MainDatabase::schemaStatements()

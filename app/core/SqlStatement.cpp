@@ -1,6 +1,7 @@
 #include "SqlStatement.h"
 
 #include "DbActionBudget.h"
+#include "SqlTransaction.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -106,7 +107,8 @@ SqlStatement::~SqlStatement()
 {
     // The query must let go of the connection before it closes.
     m_query = QSqlQuery();
-    m_db.close();
+    if (!SqlTransaction::holdsOpen(m_db.connectionName()))
+        m_db.close();
 }
 
 bool SqlStatement::next()

@@ -142,6 +142,36 @@ private slots:
                  (QList<QStringList>{{"patients_doctor_recent"}}));
     }
 
+    // A new file gets its tables as one: one that cannot be made leaves none
+    // of the others, as a start cut short leaves none, and the next start
+    // makes them all.
+    void tablesOfANewFileAreMadeAsOne()
+    {
+        const auto seed = [](const QString &sql) {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+                db.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(sql));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        };
+        const QString tables = QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'");
+        // The last table of the list cannot be made while a view has its name.
+        seed(QStringLiteral("CREATE VIEW hinttext AS SELECT 1 AS text"));
+        {
+            MainDatabase cut;
+        }
+        QCOMPARE(rows(tables), (QList<QStringList>{{"0"}}));
+        seed(QStringLiteral("DROP VIEW hinttext"));
+        forgetDatabaseConnections();
+        MainDatabase next;
+        QCOMPARE(rows(tables), (QList<QStringList>{{"13"}}));
+    }
+
     void tableWithAnotherLayoutStaysAndFailsItsOperations()
     {
         {
