@@ -1,17 +1,20 @@
 // The workbench's hot paths: one slider step on a sensor-sized display image
 // against a plain copy of it, the quarter turn and a display mode against
-// the ways they were done before, and reloading a record of 200 result images.
+// the ways they were done before, reloading a record of 200 result images,
+// and closing Patient Management.
 #include "BenchMain.h"
 #include "BenchMust.h"
 #include "DisplayMode.h"
 #include "ImageOps.h"
 #include "Model.h"
+#include "Patient.h"
 #include "Reading.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTransform>
@@ -201,6 +204,36 @@ void BM_ReloadRecord200(benchmark::State &state)
     state.counters["thumbnails"] = fixture.window->thumbnailLabels().size();
 }
 BENCHMARK(BM_ReloadRecord200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Closing Patient Management back to the main window, as after the login:
+// the manager opened by its button, closed, and the events the close set
+// off handled (until the main window takes input again).
+void BM_ManagerClose(benchmark::State &state)
+{
+    if (!g_reload)
+        g_reload = std::make_unique<ReloadFixture>();
+    Reading &window = *g_reload->window;
+    if (!window.patientWindow())
+        window.init_doctor(QStringLiteral("admin"));
+    QCoreApplication::processEvents();
+    auto *manager = window.findChild<QPushButton *>(QStringLiteral("manager"));
+    for (auto _ : state) {
+        if (!window.patientWindow()->isVisible()) {
+            manager->click();
+            QCoreApplication::processEvents();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        window.patientWindow()->close();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!window.isEnabled()) {
+            state.SkipWithError("the main window stayed disabled");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ManagerClose)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // The parts of one reload entry, to see what dominates.
 void BM_DecodeOneResult(benchmark::State &state)
