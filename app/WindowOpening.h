@@ -18,7 +18,7 @@ void closeOnEscape(QWidget *window);
 void centreOn(QWidget *window, const QWidget *owner);
 
 // Centred on owner, shown, raised and with the keyboard, so that Esc
-// reaches it.
-void openOver(QWidget *window, const QWidget *owner);
+// reaches it. When it closes, owner, if still shown, takes the keyboard back.
+void openOver(QWidget *window, QWidget *owner);
 
 } // namespace WindowOpening

@@ -8,7 +8,6 @@
 #include "Localconfig.h"
 #include "Model.h"
 #include "StoreFailure.h"
-#include "ShowAbove.h"
 #include "doctorname.h"
 #include "message.h"
 #include "WindowScaling.h"
@@ -78,6 +77,8 @@ Doctor::Doctor(QWidget *parent) : QWidget(parent)
 {
     m_message = new message;
     m_nameDialog = new doctorname;
+    // In front of this window, which stays on top.
+    m_nameDialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_model = new Model;
     m_ui = new Ui::Doctor;
     m_ui->setupUi(this);
@@ -174,8 +175,7 @@ void Doctor::setClinicInfo(QString info, int isname)
 void Doctor::askClinicFact(int type)
 {
     // A window of its own: without a place it opens at the screen's corner.
-    WindowOpening::centreOn(m_nameDialog, this);
-    showAbove(m_nameDialog);
+    WindowOpening::openOver(m_nameDialog, this);
     m_nameDialog->setClinicMode(type);
     if (!m_inputConnected) {
         connect(m_nameDialog, &doctorname::changeClinic, this, &Doctor::setClinicInfo);

@@ -10,10 +10,10 @@
 #include "PatientEditors.h"
 #include "PatientListModel.h"
 #include "PatientRules.h"
-#include "ScreenFit.h"
 #include "ElidedField.h"
 #include "FixedLayoutMirror.h"
 #include "ShowAbove.h"
+#include "WindowOpening.h"
 #include "StoreFailure.h"
 #include "StoredTextEntry.h"
 #include "UnreadNote.h"
@@ -838,8 +838,7 @@ void Patient::ClickdeleteButton_patient(const QModelIndex &index)
     setEnabled(false);
     // Over the manager whose row it names: left to itself it opens in the
     // screen's corner, over the main window's menu.
-    m_deleteDialog->move(ScreenFit::centred(m_deleteDialog->frameGeometry().size(), frameGeometry()));
-    showAbove(m_deleteDialog);
+    WindowOpening::openOver(m_deleteDialog, this);
 }
 
 int Patient::rowOfPatient(int id) const

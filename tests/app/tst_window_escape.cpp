@@ -173,6 +173,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(owner->isVisible() && owner->isEnabled(), 10000);
     }
 
+    // Once a box is answered its owner has the keyboard again: without a
+    // window manager nobody else gives it back, and Esc would reach nothing.
+    void escapeReachesTheOwnerOnceItsBoxIsAnswered_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("answer"); // a button of the box, or Esc
+        QTest::newRow("clinic input, cancel") << "clinic input"
+                                              << "cancel";
+        QTest::newRow("clinic input, Esc") << "clinic input"
+                                           << "Escape";
+        QTest::newRow("delete question, cancel") << "delete question"
+                                                 << "cancel";
+        QTest::newRow("delete question, delete") << "delete question"
+                                                 << "ensure";
+    }
+    void escapeReachesTheOwnerOnceItsBoxIsAnswered()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, answer);
+        const auto [opened, owner] = open(box);
+        QVERIFY2(opened && owner, "the box did not open");
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), opened, 10000);
+        if (answer == "Escape") {
+            QVERIFY(ManagedDisplay::userKey(answer));
+        } else {
+            auto *button = opened->findChild<QPushButton *>(answer);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(owner->isEnabled() && QApplication::activeWindow() == owner, 10000);
+
+        QVERIFY(ManagedDisplay::userKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!owner->isVisible(), 10000);
+    }
+
     // The program's own login window, placed by the window manager as the
     // program starts (the login window above may be placed otherwise):
     // Registration and Password Recovery open over it.
