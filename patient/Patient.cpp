@@ -715,14 +715,14 @@ void Patient::afterPatientChanged()
 void Patient::on_doctor_clicked()
 {
     m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    showAbove(m_nameDialog);
+    WindowOpening::openOver(m_nameDialog, this);
     m_nameDialog->setNameMode(true);
 }
 
 void Patient::on_nurse_clicked()
 {
     m_nameDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    showAbove(m_nameDialog);
+    WindowOpening::openOver(m_nameDialog, this);
     m_nameDialog->setNameMode(false);
 }
 

@@ -71,12 +71,20 @@ class tst_WindowEscape : public QObject, public MainWindowFixture
             QTest::mouseClick(clinic->findChild<QLabel *>("address"), Qt::LeftButton);
             return {shownWindow("doctorname"), clinic};
         }
-        if (which == "delete question") {
+        if (which == "delete question" || which == "doctor name" || which == "nurse name") {
             w->init_doctor("admin");
             Patient *manager = w->patientWindow();
             if (!QTest::qWaitForWindowExposed(manager))
                 return {};
             auto *list = manager->findChild<QAbstractItemView *>("patient_list");
+            if (which != "delete question") {
+                // The pane's names change only while its patient is edited.
+                const QRect name = list->visualRect(list->model()->index(0, 1));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, name.center());
+                manager->findChild<QPushButton *>("pushButton_3")->click();
+                manager->findChild<QPushButton *>(which == "doctor name" ? "doctor" : "nurse")->click();
+                return {shownWindow("doctorname"), manager};
+            }
             const QRect bin = list->visualRect(list->model()->index(0, 5));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
             return {shownWindow("DeletepatientItem"), manager};
@@ -122,6 +130,7 @@ private slots:
         QTest::newRow("password recovery") << "password recovery" << true;
         QTest::newRow("clinic input") << "clinic input" << true;
         QTest::newRow("delete question") << "delete question" << true;
+        QTest::newRow("doctor name") << "doctor name" << true;
         QTest::newRow("new patient") << "new patient" << true;
         QTest::newRow("about") << "about" << true;
         QTest::newRow("length calibration") << "length calibration" << false;
@@ -187,6 +196,10 @@ private slots:
                                                  << "cancel";
         QTest::newRow("delete question, delete") << "delete question"
                                                  << "ensure";
+        QTest::newRow("doctor name, cancel") << "doctor name"
+                                             << "cancel";
+        QTest::newRow("nurse name, Esc") << "nurse name"
+                                         << "Escape";
     }
     void escapeReachesTheOwnerOnceItsBoxIsAnswered()
     {
