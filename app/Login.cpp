@@ -11,6 +11,7 @@
 #include "ScreenFit.h"
 #include "message.h"
 #include "SqlStatement.h"
+#include "StartSign.h"
 #include "StoreFailure.h"
 #include "Startup.h"
 #include "WindowOpening.h"
@@ -100,6 +101,8 @@ bool Login::event(QEvent *event)
     // The main window takes a while to build: it waits until this window has
     // been painted once (or until it is needed, if that comes first).
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint)
+        m_startSign.reset();
     if (event->type() == QEvent::Paint && !m_mainWindow && !m_mainWindowQueued) {
         m_mainWindowQueued = true;
         QTimer::singleShot(0, this, [this] { buildMainWindow(); });
@@ -205,7 +208,17 @@ void Login::forgetRememberedField()
 void Login::ensureDefaultAdmin()
 {
     // Created from the settings file only; an existing "admin" is left as it is.
+    // Making it hashes three secrets, seconds before the first window: while
+    // no password is stored for it, a sign and the busy pointer say that the
+    // program is at work. A read that fails here fails the making too.
+    if (m_model->rememberToken(QStringLiteral("admin")).valueOr(QString()).isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_startSign = std::make_unique<StartSign>();
+        m_startSign->showNow();
+    }
     const DbResult made = m_model->ensureDefaultAdmin();
+    if (m_startSign)
+        QApplication::restoreOverrideCursor();
     if (made)
         return;
     qWarning() << "default account not created:" << StoreFailure::logName(made.reason());

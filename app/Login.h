@@ -16,6 +16,7 @@ class Localconfig;
 class Model;
 class Reading;
 class Register;
+class StartSign;
 class Ui_Login;
 
 // The first window: a doctor logs in with phone and password. Building it
@@ -84,6 +85,9 @@ private:
     Localconfig *m_localconfig = nullptr;
     Reading *m_mainWindow = nullptr;
     bool m_mainWindowQueued = false;
+    // Shown while the first start makes the default account; gone at the
+    // first paint.
+    std::unique_ptr<StartSign> m_startSign;
     AskDialog *m_askDialog = nullptr;
     QPoint m_dragStart;
     Ui_Login *m_ui = nullptr;

@@ -1595,6 +1595,13 @@
     </message>
 </context>
 <context>
+    <name>StartSign</name>
+    <message>
+        <source>正在启动…</source>
+        <translation>در حال راه‌اندازی…</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>数据库文件已损坏：%1</source>

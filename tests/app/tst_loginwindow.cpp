@@ -99,6 +99,7 @@ private slots:
     void cleanup();
 
     void firstStartCreatesDefaultAccount();
+    void signWhileTheFirstStartMakesTheAccount();
     void poolThreadsMadeAfterTheFirstPaintBeforeTheMainWindow();
     void login_data();
     void login();
@@ -161,6 +162,71 @@ void tst_Login::firstStartCreatesDefaultAccount()
     QVERIFY(passwordField(login)->text().isEmpty());
 
     QVERIFY(Model().insertDoctor(kDoctor, kPassword, QStringLiteral("1234"), QStringLiteral("5678")));
+}
+
+// What the start sign showed, as it was shown.
+struct StartSignWatch : QObject {
+    int shows = 0;
+    QStringList doctorsWhenShown;
+    int cursor = -1;
+    QString text;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QLatin1String("startSign")) {
+            ++shows;
+            doctorsWhenShown << readRowTexts(
+                                    QStringLiteral("images/VintrasolSQL.db"),
+                                    QStringLiteral("SELECT count(*) FROM doctors WHERE phone = 'admin'"))
+                                    .value(0)
+                                    .value(0);
+            cursor = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+            text = qobject_cast<QLabel *>(object)->text();
+        }
+        return false;
+    }
+};
+
+QWidget *startSign()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("startSign"))
+            return w;
+    return nullptr;
+}
+
+// The first start hashes the default account's secrets for seconds before
+// its first window: a sign and the busy pointer are up before that, and gone
+// once the login window is painted. A later start shows none.
+void tst_Login::signWhileTheFirstStartMakesTheAccount()
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sign test"));
+    other.setDatabaseName(QStringLiteral("images/VintrasolSQL.db"));
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("DELETE FROM doctors WHERE phone = 'admin'")));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("sign test"));
+
+    StartSignWatch watch;
+    qApp->installEventFilter(&watch);
+    {
+        Login first;
+        QCOMPARE(watch.shows, 1);
+        QCOMPARE(watch.doctorsWhenShown, QStringList{"0"});
+        QCOMPARE(watch.cursor, int(Qt::WaitCursor));
+        QCOMPARE(watch.text, QStringLiteral("正在启动…"));
+        QVERIFY(startSign() && startSign()->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        first.show();
+        QTRY_VERIFY(!startSign());
+    }
+    Login later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.shows, 1);
+    QCOMPARE(readValue(Model().checkLogin(QStringLiteral("admin"), AppSettings::adminPassword())),
+             int(Model::PasswordMatch));
 }
 
 // The threads of the process, from the kernel's own list.

@@ -242,11 +242,13 @@ private slots:
                 program.kill();
         });
         QVERIFY(startProgramCopy(program, m_dir));
+        // A first start shows its sign before the login window, and takes
+        // it down once the login window is painted.
         QList<WId> login;
-        QTRY_VERIFY_WITH_TIMEOUT(!(login = display->windowsOf(program.processId())).isEmpty(), 120000);
-        QCOMPARE(login.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT((login = display->windowsOf(program.processId())).size() == 1 &&
+                                     ManagedDisplay::placed(login.first()).size() == QSize(550, 350),
+                                 120000);
         const QRect loginAt = ManagedDisplay::placed(login.first());
-        QCOMPARE(loginAt.size(), QSize(550, 350));
         QCOMPARE(
             QProcess::execute("xdotool", {"mousemove", "--sync", "--window", QString::number(login.first()),
                                           QString::number(buttonX), "275", "click", "1"}),

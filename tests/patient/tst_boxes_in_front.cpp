@@ -167,8 +167,11 @@ private slots:
             }
         });
         QVERIFY(startProgramCopy(first, m_dir));
+        // The login window alone: a first start's sign goes once it is painted.
         QList<WId> front;
-        QTRY_VERIFY_WITH_TIMEOUT(!(front = display->windowsOf(first.processId())).isEmpty(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT((front = display->windowsOf(first.processId())).size() == 1 &&
+                                     ManagedDisplay::placed(front.first()).size() == QSize(550, 350),
+                                 120000);
         QVERIFY(ManagedDisplay::userClick(front.last()));
         std::unique_ptr<Patient> manager;
         if (withManager) {
