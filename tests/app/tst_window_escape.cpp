@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -25,6 +26,20 @@ using namespace workbench_test;
 
 namespace
 {
+
+// Waits by the clock. Each look runs programs of its own (xprop, xwininfo),
+// which under a sanitizer's load take far longer than QTRY's step, so a
+// count of steps would outlive the test function's limit.
+template <typename Done> bool waitUntil(Done done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
 
 ManagedDisplay *display = nullptr;
 
@@ -244,19 +259,28 @@ private slots:
         QVERIFY(startProgramCopy(program, m_dir));
         // A first start shows its sign before the login window, and takes
         // it down once the login window is painted.
+        // Two waits and the program's end stay within the function's limit.
         QList<WId> login;
-        QTRY_VERIFY_WITH_TIMEOUT((login = display->windowsOf(program.processId())).size() == 1 &&
-                                     ManagedDisplay::placed(login.first()).size() == QSize(550, 350),
-                                 120000);
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return (login = display->windowsOf(program.processId())).size() == 1 &&
+                                ManagedDisplay::placed(login.first()).size() == QSize(550, 350);
+                     },
+                     150000),
+                 "no login window alone in 150 s");
         const QRect loginAt = ManagedDisplay::placed(login.first());
         QCOMPARE(
             QProcess::execute("xdotool", {"mousemove", "--sync", "--window", QString::number(login.first()),
                                           QString::number(buttonX), "275", "click", "1"}),
             0);
         QList<WId> form;
-        QTRY_VERIFY_WITH_TIMEOUT(!(form = display->windowsOf(program.processId())).isEmpty() &&
-                                     !form.contains(login.first()),
-                                 60000);
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return !(form = display->windowsOf(program.processId())).isEmpty() &&
+                                !form.contains(login.first());
+                     },
+                     60000),
+                 "no form in 60 s");
         const QRect formAt = ManagedDisplay::placed(form.last());
         const QPoint off = formAt.center() - loginAt.center();
         // The login window has no frame; the form's title bar may push it
